@@ -1,0 +1,269 @@
+#include "engine/storage/Storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+Storage::WriteStep& InjectedFailure() {
+    static Storage::WriteStep step = Storage::WriteStep::None;
+    return step;
+}
+
+bool ShouldFail(Storage::WriteStep step) { return InjectedFailure() == step; }
+
+std::string Quote(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+// Closes a descriptor when it goes out of scope.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : _fd(fd) {}
+    ~FileHandle() { Close(); }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    void Reset(int fd) {
+        Close();
+        _fd = fd;
+    }
+    int get() const { return _fd; }
+    explicit operator bool() const { return _fd >= 0; }
+    // The error of close() itself matters for a write: it may be the first sign of a full disk.
+    int Close() {
+        if (_fd < 0) return 0;
+        const int result = ::close(_fd);
+        _fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int _fd;
+};
+
+int WriteFully(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Renames without ever replacing the target. Returns 0 or an errno value (EEXIST when taken).
+int RenameNoReplace(const fs::path& from, const fs::path& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+#endif
+    // A hard link fails when the target exists, which gives the same guarantee.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+    // Last resort on file systems without hard links: look, then rename.
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+void SyncDirectory(const fs::path& directory) {
+    FileHandle dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Some file systems cannot sync a directory; the rename itself has happened either way.
+    if (dir) ::fsync(dir.get());
+}
+
+std::string LocalStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool EnsureDirectory(const fs::path& directory, std::string_view forName) {
+    std::error_code ec;
+    if (fs::is_directory(directory, ec)) return true;
+    fs::create_directories(directory, ec);
+    if (ec || !fs::is_directory(directory)) {
+        Log::Error("Cannot create the data directory " + directory.string() + " for " + Quote(forName) + ": " +
+                   (ec ? ec.message() : std::string("not a directory")));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Storage::Storage(std::filesystem::path directory) : _directory(std::move(directory)) {}
+
+bool Storage::IsValidName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    // No separators of any platform, so a name means the same file everywhere.
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::optional<std::filesystem::path> Storage::PathOf(std::string_view name) const {
+    if (!IsValidName(name)) {
+        Log::Error("Refused storage file name " + Quote(name) + ": only plain names inside the data directory");
+        return std::nullopt;
+    }
+    return _directory / fs::path(std::string(name));
+}
+
+std::optional<std::string> Storage::ReadAll(std::string_view name) const {
+    const auto path = PathOf(name);
+    if (!path) return std::nullopt;
+    FileHandle file(::open(path->c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) {
+        const int error = errno;
+        if (error != ENOENT) Log::Error("Cannot open " + path->string() + ": " + ErrnoText(error));
+        return std::nullopt;
+    }
+    struct stat info{};
+    if (::fstat(file.get(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        Log::Error("Cannot read " + path->string() + ": not a regular file");
+        return std::nullopt;
+    }
+    std::string contents;
+    if (info.st_size > 0) contents.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Log::Error("Cannot read " + path->string() + ": " + ErrnoText(errno));
+            return std::nullopt;
+        }
+        contents.append(buffer, static_cast<std::size_t>(n));
+    }
+    return contents;
+}
+
+bool Storage::WriteAll(std::string_view name, std::string_view bytes) const {
+    const auto path = PathOf(name);
+    if (!path) return false;
+    if (!EnsureDirectory(_directory, name)) return false;
+
+    const auto fail = [&](std::string_view what, int error, const fs::path& temp) {
+        if (!temp.empty()) ::unlink(temp.c_str());
+        Log::Error("Cannot write " + path->string() + ": " + std::string(what) + ": " + ErrnoText(error));
+        return false;
+    };
+
+    // The temporary file sits beside the target so that the final rename stays on one file
+    // system and is atomic. A stale one left by a crashed run is skipped, never reused.
+    static unsigned counter = 0;
+    fs::path temp;
+    FileHandle file(-1);
+    for (int attempt = 0; attempt < 100 && !file; ++attempt) {
+        temp = _directory / ("." + std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(++counter));
+        if (ShouldFail(WriteStep::Create)) return fail("creating the temporary file", EACCES, {});
+        file.Reset(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        if (!file && errno != EEXIST) return fail("creating the temporary file", errno, {});
+    }
+    if (!file) return fail("creating the temporary file", EEXIST, {});
+
+    if (ShouldFail(WriteStep::Write)) {
+        WriteFully(file.get(), bytes.substr(0, bytes.size() / 2));  // a half-written file, as a full disk leaves
+        file.Close();
+        return fail("writing", ENOSPC, temp);
+    }
+    if (const int error = WriteFully(file.get(), bytes)) {
+        file.Close();
+        return fail("writing", error, temp);
+    }
+    if (ShouldFail(WriteStep::Sync)) {
+        file.Close();
+        return fail("flushing to disk", EIO, temp);
+    }
+    if (::fsync(file.get()) != 0) {
+        const int error = errno;
+        file.Close();
+        return fail("flushing to disk", error, temp);
+    }
+    if (const int error = file.Close()) return fail("closing", error, temp);
+    if (ShouldFail(WriteStep::Rename)) return fail("replacing the old file", EIO, temp);
+    if (::rename(temp.c_str(), path->c_str()) != 0) return fail("replacing the old file", errno, temp);
+    SyncDirectory(_directory);
+    return true;
+}
+
+bool Storage::Exists(std::string_view name) const {
+    const auto path = PathOf(name);
+    if (!path) return false;
+    std::error_code ec;
+    return fs::exists(*path, ec);
+}
+
+bool Storage::Delete(std::string_view name) const {
+    const auto path = PathOf(name);
+    if (!path) return false;
+    if (::unlink(path->c_str()) != 0 && errno != ENOENT) {
+        Log::Error("Cannot delete " + path->string() + ": " + ErrnoText(errno));
+        return false;
+    }
+    return true;
+}
+
+bool Storage::Rename(std::string_view from, std::string_view to) const {
+    const auto source = PathOf(from);
+    const auto target = PathOf(to);
+    if (!source || !target) return false;
+    if (const int error = RenameNoReplace(*source, *target)) {
+        Log::Error("Cannot rename " + source->string() + " to " + Quote(to) + ": " + ErrnoText(error));
+        return false;
+    }
+    SyncDirectory(_directory);
+    return true;
+}
+
+std::optional<std::string> Storage::MoveAside(std::string_view name) const { return MoveAside(name, LocalStamp()); }
+
+std::optional<std::string> Storage::MoveAside(std::string_view name, std::string_view stamp) const {
+    const auto source = PathOf(name);
+    if (!source) return std::nullopt;
+    const std::string base = std::string(name) + ".damaged-" + std::string(stamp);
+    for (int n = 0; n < 1000; ++n) {
+        const std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
+        const auto target = PathOf(candidate);
+        if (!target) return std::nullopt;
+        const int error = RenameNoReplace(*source, *target);
+        if (error == 0) {
+            SyncDirectory(_directory);
+            return candidate;
+        }
+        if (error != EEXIST) {
+            Log::Error("Cannot move " + source->string() + " aside: " + ErrnoText(error));
+            return std::nullopt;
+        }
+    }
+    Log::Error("Cannot move " + source->string() + " aside: too many damaged copies already");
+    return std::nullopt;
+}
+
+void Storage::FailWritesAt(WriteStep step) { InjectedFailure() = step; }
+
+}  // namespace engine

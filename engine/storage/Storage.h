@@ -1,0 +1,51 @@
+#pragma once
+// Whole-file storage in one directory (normally the persistent data directory, see DataDir).
+// Every operation takes a plain file name, never a path: a name with a directory separator, a
+// "." or ".." name, or an absolute path is refused with an error line and nothing is touched.
+// Nothing here throws; failures give false or nothing and an error line naming the file.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Storage {
+public:
+    explicit Storage(std::filesystem::path directory);
+
+    const std::filesystem::path& directory() const { return _directory; }
+
+    // The file's contents; nothing when it does not exist (no error line: a missing file is an
+    // ordinary answer, ask Exists to tell it apart) or cannot be read (error line).
+    std::optional<std::string> ReadAll(std::string_view name) const;
+    // Replaces the file atomically: the bytes go to a temporary file in the same directory, are
+    // flushed to disk, then renamed over the old file. On failure the old file is left as it was.
+    // Creates the directory when it is missing.
+    bool WriteAll(std::string_view name, std::string_view bytes) const;
+    bool Exists(std::string_view name) const;
+    // True when the file is gone afterwards (also when it never existed).
+    bool Delete(std::string_view name) const;
+    // Renames within the directory; refuses to replace an existing `to`.
+    bool Rename(std::string_view from, std::string_view to) const;
+    // Keeps a damaged file out of the way: renames it to name + ".damaged-<local time>" (with
+    // "-1", "-2", ... appended if that exists already; nothing is ever overwritten) and gives the
+    // new name.
+    std::optional<std::string> MoveAside(std::string_view name) const;
+    // The same with a given time stamp text, so that collisions can be arranged.
+    std::optional<std::string> MoveAside(std::string_view name, std::string_view stamp) const;
+
+    // The full path of a file; nothing (and an error line) for a name that is not allowed.
+    std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+    static bool IsValidName(std::string_view name);
+
+    // Fault injection for tests: makes the next atomic writes fail at the given step, as a full
+    // disk or a crash would. Reset with WriteStep::None.
+    enum class WriteStep { None, Create, Write, Sync, Rename };
+    static void FailWritesAt(WriteStep step);
+
+private:
+    std::filesystem::path _directory;
+};
+
+}  // namespace engine
