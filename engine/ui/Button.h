@@ -1,0 +1,16 @@
+#pragma once
+// A push button: a primary click while interactable raises onClick.
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    UIEvent<> onClick;
+
+    const char* TypeName() const override { return "Button"; }
+    void OnPointerClick(PointerEventData& e) override;
+};
+
+}  // namespace engine

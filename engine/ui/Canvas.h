@@ -1,0 +1,52 @@
+#pragma once
+// The root of a UI tree. Every canvas covers the design canvas (1920x1080 units, y up, origin
+// bottom-left); the renderer letterboxes that onto the window, so layouts never see the window's
+// own size. Canvases draw in order of sortingOrder (ties: the order they were found in the
+// scenes); inside one canvas, objects draw in hierarchy order, a child after its parent. A nested
+// canvas with overrideSorting draws on its own, by its own sortingOrder (drop-down lists do).
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Graphic;
+class RectTransform;
+
+class Canvas : public Component {
+public:
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+
+    const char* TypeName() const override { return "Canvas"; }
+    void DumpState(nlohmann::json& out) const override;
+
+    // The design size every root canvas has, in canvas units.
+    static Vec2 canvasSize();
+    // Window pixels per canvas unit (the letterbox scale of the current resolution).
+    float scaleFactor() const;
+
+    RectTransform* rectTransform() const;
+    bool isRootCanvas() const;
+    bool isSortingCanvas() const { return overrideSorting || isRootCanvas(); }
+    Canvas* rootCanvas();
+
+    // Graphics this sorting canvas draws, back to front, leaving out nested sorting canvases.
+    void CollectGraphics(std::vector<Graphic*>& out) const;
+    // Every active sorting canvas, back to front.
+    static std::vector<Canvas*> SortedCanvases();
+    // Every graphic on screen, back to front (what the renderer draws and the raycaster walks).
+    static void CollectAllGraphics(std::vector<Graphic*>& out);
+
+    // Runs layout groups and size fitters and brings every rect up to date, for all root
+    // canvases. Root canvases do it in LateUpdate; the EventSystem before its pointer tests.
+    static void ForceUpdateCanvases();
+    void UpdateLayout();
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Fades and locks a whole branch of the UI at once. The effective values multiply (alpha) or
+// combine (interactable, blocksRaycasts) over every enabled group from an object up to the root,
+// stopping after a group that ignores its parents.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class GameObject;
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    const char* TypeName() const override { return "CanvasGroup"; }
+    void DumpState(nlohmann::json& out) const override;
+
+    // Combined values for an object (1 / true when no group is above it).
+    static float EffectiveAlpha(const GameObject& go);
+    static bool AllowsInteraction(const GameObject& go);
+    static bool AllowsRaycasts(const GameObject& go);
+};
+
+}  // namespace engine

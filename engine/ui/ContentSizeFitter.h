@@ -1,0 +1,18 @@
+#pragma once
+// Resizes its rect to the preferred size of its content (a layout group's children or a label's
+// text) on the chosen axes.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class ContentSizeFitter : public Component {
+public:
+    enum class FitMode { Unconstrained, PreferredSize };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    const char* TypeName() const override { return "ContentSizeFitter"; }
+    void DumpState(nlohmann::json& out) const override;
+};
+
+}  // namespace engine

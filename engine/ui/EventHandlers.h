@@ -1,0 +1,43 @@
+#pragma once
+// The events the EventSystem sends. A component takes an event by deriving from its interface; the
+// EventSystem finds handlers by asking each component of the hit object (or its nearest parent
+// that has one).
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+struct IEventHandler {
+    virtual ~IEventHandler() = default;
+};
+struct IPointerEnterHandler : virtual IEventHandler {
+    virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+struct IPointerExitHandler : virtual IEventHandler {
+    virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+struct IPointerDownHandler : virtual IEventHandler {
+    virtual void OnPointerDown(PointerEventData& e) = 0;
+};
+struct IPointerUpHandler : virtual IEventHandler {
+    virtual void OnPointerUp(PointerEventData& e) = 0;
+};
+struct IPointerClickHandler : virtual IEventHandler {
+    virtual void OnPointerClick(PointerEventData& e) = 0;
+};
+struct IBeginDragHandler : virtual IEventHandler {
+    virtual void OnBeginDrag(PointerEventData& e) = 0;
+};
+struct IDragHandler : virtual IEventHandler {
+    virtual void OnDrag(PointerEventData& e) = 0;
+};
+struct IEndDragHandler : virtual IEventHandler {
+    virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+struct ISelectHandler : virtual IEventHandler {
+    virtual void OnSelect() = 0;
+};
+struct IDeselectHandler : virtual IEventHandler {
+    virtual void OnDeselect() = 0;
+};
+
+}  // namespace engine

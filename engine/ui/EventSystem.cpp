@@ -1,0 +1,213 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/PointerTarget2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+Ref<EventSystem> s_current;
+}
+
+EventSystem::~EventSystem() = default;
+
+EventSystem* EventSystem::current() {
+    if (EventSystem* es = s_current.Get(); es != nullptr && es->isActiveAndEnabled()) return es;
+    for (EventSystem* es : FindObjectsOfType<EventSystem>())
+        if (es->isActiveAndEnabled()) {
+            s_current = es;
+            return es;
+        }
+    return nullptr;
+}
+
+GameObject* EventSystem::Parent(GameObject* go) {
+    Transform* p = go->transform().parent();
+    return p ? &p->gameObject() : nullptr;
+}
+
+void EventSystem::OnEnable() {
+    s_current = this;
+    if (_hookId < 0) _hookId = Engine::AddPhaseHook(Engine::Phase::EventSystem, [this] { Process(); });
+}
+
+void EventSystem::OnDisable() {
+    if (_hookId >= 0) Engine::RemovePhaseHook(_hookId);
+    _hookId = -1;
+    if (s_current.Get() == this) s_current.Reset();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+    GameObject* old = _selected.Get();
+    if (old == go) return;
+    _selected = go;
+    Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    Execute<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+GameObject* EventSystem::Raycast(Vec2 screenPoint, bool* isUI) const {
+    if (isUI) *isUI = false;
+    Canvas::CollectAllGraphics(_graphics);
+    for (auto it = _graphics.rbegin(); it != _graphics.rend(); ++it) {
+        const Graphic* g = *it;
+        if (g->IsRaycastable() && g->Raycast(screenPoint)) {
+            if (isUI) *isUI = true;
+            return &g->gameObject();
+        }
+    }
+    const Camera* cam = Camera::main();
+    if (cam == nullptr) return nullptr;
+    const Vec2 world = cam->ScreenToWorldPoint(Vec3{screenPoint}).xy();
+    const PointerTarget2D* best = nullptr;
+    for (const PointerTarget2D* t : FindObjectsOfType<PointerTarget2D>()) {
+        if (!t->isActiveAndEnabled() || !t->OverlapPoint(world)) continue;
+        // Later objects draw over earlier ones of the same layer and order.
+        if (best == nullptr || !PointerTarget2D::DrawsBefore(*t, *best)) best = t;
+    }
+    return best ? &best->gameObject() : nullptr;
+}
+
+void EventSystem::HandleEnterExit(GameObject* hit) {
+    _pointer.pointerEnter = hit;
+    const bool stale = std::any_of(_entered.begin(), _entered.end(), [](const Ref<GameObject>& r) { return r == nullptr; });
+    if (hit == _hovered.Get() && !stale && (hit != nullptr || _entered.empty())) return;
+    std::vector<GameObject*> chain;
+    for (GameObject* g = hit; g != nullptr; g = Parent(g)) chain.push_back(g);
+    // Exits first, deepest first, for objects the pointer left.
+    for (const Ref<GameObject>& r : _entered) {
+        GameObject* g = r.Get();
+        if (g == nullptr || std::find(chain.begin(), chain.end(), g) != chain.end()) continue;
+        Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(_pointer); });
+    }
+    std::vector<Ref<GameObject>> entered;
+    for (GameObject* g : chain) {
+        const bool was = std::any_of(_entered.begin(), _entered.end(), [g](const Ref<GameObject>& r) { return r.Get() == g; });
+        if (!was) Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(_pointer); });
+        entered.emplace_back(g);
+    }
+    _entered = std::move(entered);
+    _hovered = hit;
+}
+
+void EventSystem::Press(GameObject* hit) {
+    _pointer.Reset();
+    _pointer.button = PointerButton::Left;
+    _pointer.pressPosition = _pointer.position;
+    _pointer.eligibleForClick = true;
+    _pointer.dragging = false;
+    _pointer.rawPointerPress = hit;
+    // Pressing anything but the selected control (or its children) clears the selection.
+    if (GetEventHandler<ISelectHandler>(hit) != _selected.Get()) SetSelectedGameObject(nullptr);
+    GameObject* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(_pointer); });
+    if (pressed == nullptr) pressed = GetEventHandler<IPointerClickHandler>(hit);
+    _press = pressed;
+    _pointer.pointerPress = pressed;
+    _drag = GetEventHandler<IDragHandler>(hit);
+    _pointer.pointerDrag = _drag.Get();
+    _pressed = true;
+}
+
+void EventSystem::Drag() {
+    GameObject* drag = _drag.Get();
+    if (drag == nullptr) return;
+    _pointer.pointerDrag = drag;
+    if (!_pointer.dragging) {
+        if (Vec2::Distance(_pointer.position, _pointer.pressPosition) < dragThreshold) return;
+        _pointer.dragging = true;
+        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(_pointer); });
+        // A drag that belongs to something else (a list under a button) cancels the press.
+        if (GameObject* press = _press.Get(); press != nullptr && press != drag) {
+            Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_pointer); });
+            _pointer.eligibleForClick = false;
+            _press.Reset();
+            _pointer.pointerPress = nullptr;
+        }
+    }
+    if (_pointer.delta.x != 0 || _pointer.delta.y != 0 || _pointer.dragging)
+        Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(_pointer); });
+}
+
+void EventSystem::Release(GameObject* hit) {
+    GameObject* press = _press.Get();
+    _pointer.pointerPress = press;
+    Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_pointer); });
+    // The press may have destroyed or moved things; look the click target up afresh.
+    if (press != nullptr && _pointer.eligibleForClick && press == GetEventHandler<IPointerClickHandler>(hit) &&
+        _press.Get() != nullptr) {
+        ++_pointer.clickCount;
+        Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) {
+            if (!_pointer.used()) h.OnPointerClick(_pointer);
+        });
+    }
+    if (_pointer.dragging)
+        if (GameObject* drag = _drag.Get())
+            Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(_pointer); });
+    _pointer.dragging = false;
+    _pointer.eligibleForClick = false;
+    _press.Reset();
+    _drag.Reset();
+    _pointer.pointerPress = nullptr;
+    _pointer.pointerDrag = nullptr;
+    _pressed = false;
+}
+
+void EventSystem::Process() {
+    Canvas::ForceUpdateCanvases();
+    const Vec2 pos = Input::mousePosition();
+    _pointer.delta = pos - _pointer.position;
+    _pointer.position = pos;
+    bool isUI = false;
+    GameObject* hit = Raycast(pos, &isUI);
+    _overUI = isUI;
+    HandleEnterExit(hit);
+    if (Input::GetMouseButtonDown(0)) Press(hit);
+    if (_pressed && Input::GetMouseButton(0)) Drag();
+    if (_pressed && Input::GetMouseButtonUp(0)) Release(hit);
+}
+
+bool EventSystem::SimulateClick(GameObject& go) {
+    if (!go.activeInHierarchy()) {
+        Log::Warning("EventSystem: cannot click " + go.Path() + ": it is inactive");
+        return false;
+    }
+    if (!CanvasGroup::AllowsRaycasts(go)) {
+        Log::Warning("EventSystem: cannot click " + go.Path() + ": a canvas group lets pointer input through");
+        return false;
+    }
+    Canvas::ForceUpdateCanvases();
+    const Vec2 realPosition = _pointer.position;
+    if (const auto* rt = dynamic_cast<const RectTransform*>(&go.transform())) {
+        _pointer.position = rt->GetWorldRect().center();
+    } else if (const Camera* cam = Camera::main()) {
+        _pointer.position = cam->WorldToScreenPoint(go.transform().position()).xy();
+    }
+    _pointer.delta = Vec2{};
+    _pointer.isSimulated = true;
+    HandleEnterExit(&go);
+    Press(&go);
+    Release(&go);
+    _pointer.isSimulated = false;
+    _pointer.position = realPosition;
+    return true;
+}
+
+void EventSystem::DumpState(nlohmann::json& out) const {
+    const GameObject* sel = _selected.Get();
+    const GameObject* hov = _hovered.Get();
+    out["currentSelectedGameObject"] = sel ? sel->Path() : std::string();
+    out["hovered"] = hov ? hov->Path() : std::string();
+    out["pointerOverUI"] = _overUI;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+// Turns the pointer into UI and world events. Once a frame (the engine's EventSystem phase) it
+// finds the top-most object under the pointer - UI first (last drawn wins), then world objects
+// with a PointerTarget2D (highest sorting layer and order wins) - and sends enter/exit, down, up,
+// click and drag events to the handlers on that object or its nearest parent that has one. A click
+// is a press and a release over the same object. It also keeps the current selection.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace engine {
+
+class Graphic;
+
+class EventSystem : public Component {
+public:
+    float dragThreshold = 10.0f;  // canvas units the pointer moves before a press becomes a drag
+
+    ~EventSystem() override;
+    const char* TypeName() const override { return "EventSystem"; }
+    void DumpState(nlohmann::json& out) const override;
+
+    // The one in use: the last one enabled that is still enabled.
+    static EventSystem* current();
+
+    GameObject* currentSelectedGameObject() const { return _selected.Get(); }
+    void SetSelectedGameObject(GameObject* go);
+    // Whether the pointer was over a UI graphic at the last pointer test.
+    bool IsPointerOverGameObject() const { return _overUI; }
+    GameObject* hoveredGameObject() const { return _hovered.Get(); }
+
+    // The top-most object at a canvas point: a UI graphic's object, else a world target's.
+    GameObject* Raycast(Vec2 screenPoint, bool* isUI = nullptr) const;
+
+    // Delivers enter, down, up and click to go as a real pointer click over it would. False (and a
+    // warning) when the pointer could not reach it: inactive, or under a canvas group that lets
+    // pointer input through. Interactable checks stay with the controls, as for a real click.
+    bool SimulateClick(GameObject& go);
+
+    // One frame of pointer processing (the engine hook calls it).
+    void Process();
+
+    // The object on or above go with a handler of type H (null when none).
+    template <class H>
+    static GameObject* GetEventHandler(GameObject* go) {
+        for (GameObject* g = go; g != nullptr; g = Parent(g))
+            if (HasHandler<H>(*g)) return g;
+        return nullptr;
+    }
+    // Calls fn on every active handler of type H on go. True when there was one.
+    template <class H, class Fn>
+    static bool Execute(GameObject* go, Fn&& fn) {
+        if (go == nullptr) return false;
+        bool any = false;
+        for (Component* c : go->GetComponents<Component>()) {
+            H* h = dynamic_cast<H*>(c);
+            if (h == nullptr || !c->isActiveAndEnabled()) continue;
+            any = true;
+            fn(*h);
+        }
+        return any;
+    }
+    // Execute on the nearest object on or above go that has a handler; that object or null.
+    template <class H, class Fn>
+    static GameObject* ExecuteHierarchy(GameObject* go, Fn&& fn) {
+        GameObject* target = GetEventHandler<H>(go);
+        if (target != nullptr) Execute<H>(target, fn);
+        return target;
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    template <class H>
+    static bool HasHandler(const GameObject& go) {
+        for (const auto& c : go.components())
+            if (dynamic_cast<H*>(c.get()) != nullptr && c->isActiveAndEnabled()) return true;
+        return false;
+    }
+    static GameObject* Parent(GameObject* go);
+
+    void HandleEnterExit(GameObject* hit);
+    void Press(GameObject* hit);
+    void Release(GameObject* hit);
+    void Drag();
+
+    int _hookId = -1;
+    PointerEventData _pointer;
+    Ref<GameObject> _hovered;
+    Ref<GameObject> _press;
+    Ref<GameObject> _drag;
+    Ref<GameObject> _selected;
+    std::vector<Ref<GameObject>> _entered;  // objects that got enter and not yet exit
+    bool _overUI = false;
+    bool _pressed = false;
+    mutable std::vector<Graphic*> _graphics;  // scratch for raycasts
+};
+
+}  // namespace engine

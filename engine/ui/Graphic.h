@@ -1,0 +1,46 @@
+#pragma once
+// Base of everything the UI draws. The renderer reads EffectiveColor() (the colour times the
+// selectable tint, the fade alpha and the canvas groups' alpha) and the rect's world corners; the
+// EventSystem asks IsRaycastable() and Raycast() to find what the pointer is over.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    const char* TypeName() const override { return "Graphic"; }
+    void DumpState(nlohmann::json& out) const override;
+
+    // Set by a Selectable's colour transition; multiplies the colour.
+    Color tint() const { return _tint; }
+    void SetTint(Color c) { _tint = c; }
+    // Extra alpha a toggle uses to show or hide its check mark.
+    float fadeAlpha() const { return _fadeAlpha; }
+    void CrossFadeAlpha(float alpha) { _fadeAlpha = alpha; }
+
+    Color EffectiveColor() const;
+    float EffectiveAlpha() const { return EffectiveColor().a; }
+
+    RectTransform* rectTransform() const;
+    // The nearest canvas on this object or above it (null outside a canvas).
+    Canvas* canvas() const;
+
+    // Whether the pointer can hit this graphic at all: active, enabled, a raycast target, and not
+    // under a canvas group that lets pointer input through.
+    bool IsRaycastable() const;
+    // Whether a canvas point lies on the graphic.
+    virtual bool Raycast(Vec2 screenPoint) const;
+
+private:
+    Color _tint = Color::White();
+    float _fadeAlpha = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Per-child layout overrides: leave the child out of its parent's layout group, or give the size
+// it asks for.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class LayoutElement : public Component {
+public:
+    bool ignoreLayout = false;
+    float preferredWidth = -1;   // negative: not set
+    float preferredHeight = -1;
+
+    const char* TypeName() const override { return "LayoutElement"; }
+    void DumpState(nlohmann::json& out) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// A label. With richText on, colour and bold tags are markup (see RichText.h); the renderer draws
+// runs(), which are parsed once per change of the text or its style, not per frame.
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;        // wrap at the rect's width; off: lines run past it
+    bool richText = true;
+    bool bold = false;
+    float lineSpacing = 1.0f;
+
+    const char* TypeName() const override { return "Text"; }
+    void DumpState(nlohmann::json& out) const override;
+
+    const std::string& text() const { return _text; }
+    void SetText(std::string text);
+
+    // The text split into styled runs (one run of the whole text when richText is off).
+    const std::vector<TextRun>& runs() const;
+    // The visible characters, markup removed.
+    std::string visibleText() const;
+
+    // Size the text wants, unwrapped: widest line by the default font's advances, and the line
+    // count times the line height.
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+private:
+    std::string _text;
+    mutable std::vector<TextRun> _runs;
+    mutable bool _runsValid = false;
+    mutable std::string _runsText;
+    mutable Color _runsColor;
+    mutable bool _runsBold = false;
+    mutable bool _runsRich = true;
+};
+
+}  // namespace engine
