@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+using namespace engine;
+
+namespace {
+class KeyWatcher : public Component {
+public:
+    std::vector<std::string> seen;
+
+protected:
+    void Update() override {
+        std::string s;
+        if (Input::GetKeyDown(Key::Space)) s += "down ";
+        if (Input::GetKey(Key::Space)) s += "held ";
+        if (Input::GetKeyUp(Key::Space)) s += "up ";
+        if (Input::GetMouseButtonDown(0)) s += "click ";
+        s += Input::inputString();
+        seen.push_back(s);
+    }
+};
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Engine::Init({});
+    }
+    void TearDown() override { Engine::Init({}); }
+};
+}  // namespace
+
+TEST_F(InputTest, EdgesLastOneFrameHeldStateStays) {
+    auto* w = GameObject::Create("W")->AddComponent<KeyWatcher>();
+    Engine::RunFrame(1.0 / 60);  // Start
+    Input::BeginFrame();
+    Input::SetKey(Key::Space, true);
+    Input::SetMouseButton(0, true);
+    Input::AddText("虫");
+    Engine::RunFrame(1.0 / 60);
+    Input::BeginFrame();
+    Engine::RunFrame(1.0 / 60);
+    Input::BeginFrame();
+    Input::SetKey(Key::Space, false);
+    Engine::RunFrame(1.0 / 60);
+    Engine::RunFrame(1.0 / 60);  // no BeginFrame from a platform: the frame still ends the edges
+    EXPECT_EQ(w->seen, (std::vector<std::string>{"", "down held click 虫", "held ", "up ", ""}));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+}
+
+TEST_F(InputTest, OutOfRangeButtonsAndKeyNames) {
+    Input::SetMouseButton(7, true);
+    EXPECT_FALSE(Input::GetMouseButton(7));
+    EXPECT_FALSE(Input::GetKey(Key::None));
+    EXPECT_EQ(KeyFromName("space"), Key::Space);
+    EXPECT_EQ(KeyFromName("F4"), Key::F4);
+    EXPECT_EQ(KeyFromName("1"), Key::Alpha1);
+    EXPECT_EQ(KeyFromName("Bogus"), Key::None);
+    EXPECT_EQ(KeyName(Key::Escape), "Escape");
+}
