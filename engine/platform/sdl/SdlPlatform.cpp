@@ -1,0 +1,265 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/platform/sdl/SdlKeys.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderPass.h"
+
+namespace engine {
+
+namespace {
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+    // An ES 2.0 context first (what the web build will have); otherwise a desktop context, of
+    // which only the ES 2.0 subset is used.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    if (SDL_GLContext c = SDL_GL_CreateContext(window)) return c;
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    return SDL_GL_CreateContext(window);
+}
+
+int MouseButtonFromSdl(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a finger is the pointer
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Warning(std::string("No display: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    int width = config.width, height = config.height;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w * 9 / 10);
+        height = std::min(height, usable.h * 9 / 10);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    p->_window = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(320, width),
+                                  std::max(180, height),
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!p->_window) {
+        Log::Warning(std::string("No window: ") + SDL_GetError());
+        return nullptr;  // the destructor quits SDL
+    }
+    p->_context = CreateContext(p->_window);
+    if (!p->_context) {
+        Log::Warning(std::string("No OpenGL context: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(p->_window, p->_context);
+    p->_vsync = config.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    p->_renderer = GlRenderer::Create([](const char* name) { return SDL_GL_GetProcAddress(name); });
+    if (!p->_renderer) return nullptr;
+    p->RefreshDrawableSize();
+    SDL_StartTextInput();
+    p->_startCounter = SDL_GetPerformanceCounter();
+    AudioMixer::Instance().Attach(p->_audio);
+    return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+    RenderPass::Uninstall();
+    AudioMixer::Instance().Detach();
+    _audio.Close();
+    _renderer.reset();  // GL objects go while the context still exists
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void SdlPlatform::RefreshDrawableSize() {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(_window, &dw, &dh);
+    SDL_GetWindowSize(_window, &_windowW, &_windowH);
+    _windowW = std::max(1, _windowW);
+    _windowH = std::max(1, _windowH);
+    if (_renderer) _renderer->SetDrawableSize(std::max(1, dw), std::max(1, dh));
+}
+
+Vec2 SdlPlatform::WindowToCanvas(int x, int y) const {
+    const int dw = _renderer->drawableWidth(), dh = _renderer->drawableHeight();
+    const float px = static_cast<float>(x) * dw / _windowW;
+    const float py = static_cast<float>(y) * dh / _windowH;  // from the top
+    const Viewport v = _renderer->letterbox();
+    if (v.width <= 0 || v.height <= 0) return {};
+    const float fromBottom = static_cast<float>(dh) - py;
+    return {(px - v.x) * kCanvasWidth / v.width, (fromBottom - v.y) * kCanvasHeight / v.height};
+}
+
+void SdlPlatform::HandleKey(const SDL_KeyboardEvent& e) {
+    const bool down = e.type == SDL_KEYDOWN;
+    if (down && !e.repeat) {
+        const bool altEnter = (e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER) && (e.keysym.mod & KMOD_ALT);
+        if (e.keysym.sym == SDLK_F11 || altEnter) {
+            ToggleFullScreen();
+            if (altEnter) return;  // the game does not also see Return
+        }
+    }
+    if (e.repeat) return;  // held keys stay down; repeats are not new presses
+    const Key key = KeyFromSdl(e.keysym.sym);
+    if (key != Key::None) Input::SetKey(key, down);
+}
+
+bool SdlPlatform::PumpEvents() {
+    RenderPass::EnsureInstalled(*_renderer);
+    Input::BeginFrame();
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                    RefreshDrawableSize();
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: HandleKey(e.key); break;
+            case SDL_MOUSEMOTION: Input::SetMousePosition(WindowToCanvas(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                Input::SetMousePosition(WindowToCanvas(e.button.x, e.button.y));
+                const int b = MouseButtonFromSdl(e.button.button);
+                if (b >= 0) Input::SetMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                Input::AddText(e.text.text);
+                Input::SetComposition({});
+                break;
+            case SDL_TEXTEDITING: Input::SetComposition(e.edit.text); break;
+            default: break;
+        }
+    }
+    return open;
+}
+
+double SdlPlatform::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - _startCounter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::EndFrame(int targetFrameRate) {
+    SDL_GL_SwapWindow(_window);
+    // With vsync the swap paces us; a lower target frame rate, or no vsync, sleeps to the next
+    // frame's deadline (60 per second when the game sets none).
+    int fps = targetFrameRate;
+    if (fps <= 0) {
+        if (_vsync) return;
+        fps = 60;
+    }
+    SDL_DisplayMode mode{};
+    if (_vsync && SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0 && fps >= mode.refresh_rate) {
+        return;
+    }
+    const double period = 1.0 / fps;
+    const double now = Now();
+    if (_nextFrame <= 0 || now - _nextFrame > period) _nextFrame = now;  // a long stall: start afresh
+    _nextFrame += period;
+    while (true) {
+        const double left = _nextFrame - Now();
+        if (left <= 0) break;
+        if (left > 0.002) {
+            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+        } else {
+            std::this_thread::yield();
+        }
+    }
+}
+
+std::string SdlPlatform::SystemLanguageName() {
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        std::string name;
+        if (locales[0].language) {
+            name = locales[0].language;
+            if (locales[0].country) name += std::string("_") + locales[0].country;
+        }
+        SDL_free(locales);
+        if (!name.empty()) {
+            std::string language = LanguageFromLocale(name);
+            if (language != "Unknown") return language;
+        }
+    }
+    return SystemLanguageFromEnvironment();
+}
+
+void SdlPlatform::OpenURL(std::string_view url) {
+    // Only web pages: an address from the settings must not start some other program.
+    const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    if (!web || url.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos) {
+        Log::Warning("Not a web address, not opened: " + std::string(url));
+        return;
+    }
+    if (SDL_OpenURL(std::string(url).c_str()) != 0) {
+        Log::Warning(std::string("Could not open the web page: ") + SDL_GetError());
+    }
+}
+
+std::vector<Resolution> SdlPlatform::resolutions() {
+    std::set<std::tuple<int, int, int>> modes;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(_window));
+    const int count = SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode m{};
+        if (SDL_GetDisplayMode(display, i, &m) == 0) modes.insert({m.w, m.h, m.refresh_rate});
+    }
+    std::vector<Resolution> out;
+    for (const auto& [w, h, r] : modes) out.push_back({w, h, r});  // smallest first
+    if (out.empty()) out.push_back(currentResolution());
+    return out;
+}
+
+Resolution SdlPlatform::currentResolution() {
+    // Windowed, the desktop's mode; full screen, the mode the window covers.
+    SDL_DisplayMode m{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(_window));
+    if (SDL_GetDesktopDisplayMode(display, &m) == 0) return {m.w, m.h, m.refresh_rate};
+    return {_windowW, _windowH, 60};
+}
+
+void SdlPlatform::SetResolution(int width, int height, bool full) {
+    width = std::clamp(width, 320, 16384);
+    height = std::clamp(height, 180, 16384);
+    if (full) {
+        SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(_window, 0);
+        SDL_SetWindowSize(_window, width, height);
+    }
+    RefreshDrawableSize();
+}
+
+bool SdlPlatform::fullScreen() { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlPlatform::ToggleFullScreen() {
+    SDL_SetWindowFullscreen(_window, fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    RefreshDrawableSize();
+}
+
+void SdlPlatform::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+bool SdlPlatform::SaveScreenshot(const std::string& path) { return WritePng(_renderer->Capture(), path); }
+
+}  // namespace engine

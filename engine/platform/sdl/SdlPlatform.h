@@ -1,0 +1,65 @@
+#pragma once
+// The desktop backend on SDL2: a resizable window with an OpenGL (ES 2.0 level) context, the
+// 1920x1080 design canvas scaled to fit with bars, keys, pointer (touch arrives as the pointer),
+// typed text and IME composition into Input, the sound card, and frame pacing.
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+#include "engine/audio/sdl/SdlAudioOutput.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/gl/GlRenderer.h"
+
+namespace engine {
+
+struct SdlPlatformConfig {
+    const char* title = "Bug Summer";
+    int width = 1280;   // the window's first size; shrunk to fit the screen
+    int height = 720;
+    bool vsync = true;
+};
+
+class SdlPlatform : public Platform {
+public:
+    ~SdlPlatform() override;
+
+    bool PumpEvents() override;
+    double Now() override;
+    void EndFrame(int targetFrameRate) override;
+    Renderer& renderer() override { return *_renderer; }
+    AudioOutput& audio() override { return _audio; }
+    std::string SystemLanguageName() override;
+    void OpenURL(std::string_view url) override;
+    std::vector<Resolution> resolutions() override;
+    Resolution currentResolution() override;
+    void SetResolution(int width, int height, bool fullScreen) override;
+    bool fullScreen() override;
+    void SetCursorVisible(bool visible) override;
+    bool headless() const override { return false; }
+    bool SaveScreenshot(const std::string& path) override;
+
+    void ToggleFullScreen();
+    // A window-pixel position to design-canvas units (y up), through the letterbox.
+    Vec2 WindowToCanvas(int x, int y) const;
+
+private:
+    friend std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config);
+    SdlPlatform() = default;
+    void RefreshDrawableSize();
+    void HandleKey(const SDL_KeyboardEvent& e);
+
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+    std::unique_ptr<GlRenderer> _renderer;
+    SdlAudioOutput _audio;
+    Uint64 _startCounter = 0;
+    double _nextFrame = 0;
+    bool _vsync = false;
+    int _windowW = 1, _windowH = 1;
+};
+
+// Null when no display can be opened (no X server, no GL context that has what we need).
+std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config);
+inline std::unique_ptr<Platform> MakeSdlPlatform() { return MakeSdlPlatform(SdlPlatformConfig{}); }
+
+}  // namespace engine

@@ -1,0 +1,334 @@
+#include "engine/render/RenderPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/ImageGeometry.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/Affine2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+// The pass's process-wide state: the hook, the glyph atlas and the label layout cache.
+struct PassState {
+    int hook = -1;
+    Renderer* target = nullptr;
+    bool resetRegistered = false;
+    std::unique_ptr<text::GlyphAtlas> atlas;
+    DrawList frame;  // reused, so drawing does not allocate once the scene has settled
+};
+
+PassState& State() {
+    static PassState state;
+    return state;
+}
+
+struct LayoutKey {
+    std::string text;
+    Color color;
+    bool bold = false, rich = true, wrap = true;
+    int fontSize = 0;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1;
+    float width = 0, height = 0;
+    bool operator==(const LayoutKey&) const = default;
+};
+
+struct LayoutEntry {
+    LayoutKey key;
+    text::TextLayoutResult layout;
+    std::int64_t lastFrame = 0;
+};
+
+std::unordered_map<std::uint64_t, LayoutEntry>& Layouts() {
+    static std::unordered_map<std::uint64_t, LayoutEntry> layouts;
+    return layouts;
+}
+
+// A quad over local x0..x1, y0..y1 with a UV rectangle (y from the top of the texture).
+void EmitLocal(DrawList& out, const Affine2D& m, float x0, float y0, float x1, float y1, const Rect& uv,
+               std::shared_ptr<const Bitmap> tex, const Color& color) {
+    DrawQuad q;
+    q.texture = std::move(tex);
+    q.pos[0] = m.Apply({x0, y0});
+    q.pos[1] = m.Apply({x1, y0});
+    q.pos[2] = m.Apply({x1, y1});
+    q.pos[3] = m.Apply({x0, y1});
+    q.uv[0] = {uv.x, uv.y + uv.height};
+    q.uv[1] = {uv.x + uv.width, uv.y + uv.height};
+    q.uv[2] = {uv.x + uv.width, uv.y};
+    q.uv[3] = {uv.x, uv.y};
+    q.color = color;
+    out.Add(std::move(q));
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    const float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    const float x1 = std::min(a->xMax(), b.xMax()), y1 = std::min(a->yMax(), b.yMax());
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Scroll views clip what lies inside their viewport.
+std::unordered_map<const Transform*, Rect> Viewports() {
+    std::unordered_map<const Transform*, Rect> out;
+    for (ScrollRect* s : FindObjectsOfType<ScrollRect>()) {
+        if (!s->isActiveAndEnabled()) continue;
+        const RectTransform* vp = s->viewport ? s->viewport.Get() : dynamic_cast<RectTransform*>(&s->transform());
+        if (vp) out[vp] = vp->GetWorldRect();
+    }
+    return out;
+}
+
+std::optional<Rect> ClipFor(const Transform& t, const std::unordered_map<const Transform*, Rect>& viewports) {
+    std::optional<Rect> clip;
+    if (viewports.empty()) return clip;
+    for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) {
+        if (auto it = viewports.find(p); it != viewports.end()) clip = Intersect(clip, it->second);
+    }
+    return clip;
+}
+
+void ApplyClip(DrawList& out, std::size_t from, const std::optional<Rect>& clip) {
+    if (!clip) return;
+    for (std::size_t i = from; i < out.size(); ++i) {
+        out.quads()[i].clipped = true;
+        out.quads()[i].clip = *clip;
+    }
+}
+
+void DrawWorld(DrawList& out, Color& clear) {
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    clear = camera->backgroundColor;
+    std::vector<SpriteRenderer*> sprites;
+    for (SpriteRenderer* s : FindObjectsOfType<SpriteRenderer>()) {
+        if (s->isActiveAndEnabled() && s->sprite && s->color.a > 0) sprites.push_back(s);
+    }
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        const int la = a->sortingLayerValue(), lb = b->sortingLayerValue();
+        if (la != lb) return la < lb;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    // World units to canvas units: the camera's view fills the canvas.
+    const Vec2 canvas = Canvas::canvasSize();
+    const float k = camera->orthographicSize > 0 ? canvas.y / (2.0f * camera->orthographicSize) : 0.0f;
+    const Vec3 eye = camera->transform().position();
+    const Affine2D view{k, 0, 0, k, canvas.x * 0.5f - eye.x * k, canvas.y * 0.5f - eye.y * k};
+    const Rect visible{0, 0, canvas.x, canvas.y};
+    for (SpriteRenderer* s : sprites) {
+        Affine2D flip;
+        flip.a = s->flipX ? -1.0f : 1.0f;
+        flip.d = s->flipY ? -1.0f : 1.0f;
+        const Affine2D m = view * Affine2D::World(s->transform()) * flip;
+        const Rect local = s->localBounds();
+        const std::size_t first = out.size();
+        if (s->drawMode == SpriteRenderer::DrawMode::Sliced && s->sprite->pixelsPerUnit > 0) {
+            ImageGeometry::AppendSliced(out, m, local, s->sprite, s->color, 1.0f / s->sprite->pixelsPerUnit);
+        } else {
+            ImageGeometry::AppendSimple(out, m, local, s->sprite, s->color);
+        }
+        // Off-screen sprites cost nothing to drop here.
+        bool onScreen = false;
+        for (std::size_t i = first; i < out.size() && !onScreen; ++i) {
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (const Vec2& p : out.quads()[i].pos) {
+                x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+            }
+            onScreen = x1 >= visible.x && x0 <= visible.xMax() && y1 >= visible.y && y0 <= visible.yMax();
+        }
+        if (!onScreen) out.quads().resize(first);
+    }
+}
+
+void DrawImage(DrawList& out, const Image& image, const Color& color) {
+    const RectTransform* rt = image.rectTransform();
+    if (!rt) return;
+    const Affine2D m = Affine2D::World(*rt);
+    const Rect rect = image.DrawRect();
+    const SpriteRef& sprite = image.sprite;
+    switch (image.type) {
+        case Image::Type::Sliced: {
+            const float ppu = sprite && sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100.0f;
+            ImageGeometry::AppendSliced(out, m, rect, sprite, color, 100.0f / ppu);
+            break;
+        }
+        case Image::Type::Filled: {
+            FillSettings fill;
+            fill.amount = image.fillAmount();
+            fill.origin = image.fillOrigin;
+            fill.clockwise = image.fillClockwise;
+            switch (image.fillMethod) {
+                case Image::FillMethod::Horizontal: fill.method = FillMethod::Horizontal; break;
+                case Image::FillMethod::Vertical: fill.method = FillMethod::Vertical; break;
+                default: fill.method = FillMethod::Radial360; break;  // quarter and half sweeps drawn as full ones
+            }
+            ImageGeometry::AppendFilled(out, m, rect, sprite, color, fill);
+            break;
+        }
+        default: ImageGeometry::AppendSimple(out, m, rect, sprite, color); break;
+    }
+}
+
+}  // namespace
+
+text::GlyphAtlas& RenderPass::atlas() {
+    PassState& s = State();
+    if (!s.atlas) s.atlas = std::make_unique<text::GlyphAtlas>(text::Font::Default());
+    return *s.atlas;
+}
+
+const text::TextLayoutResult& RenderPass::LayoutFor(const Text& label, const Rect& rect) {
+    LayoutKey key{label.text(), label.color, label.bold, label.richText, label.wrap, label.fontSize,
+                  label.alignment, label.lineSpacing, rect.width, rect.height};
+    auto& layouts = Layouts();
+    LayoutEntry& entry = layouts[label.GetInstanceID()];
+    entry.lastFrame = Time::frameCount();
+    if (!(entry.key == key)) {
+        text::TextSettings s;
+        s.fontSize = static_cast<float>(label.fontSize);
+        s.lineSpacing = label.lineSpacing;
+        s.alignment = label.alignment;
+        s.wrap = label.wrap;
+        s.extent = {rect.width, rect.height};
+        entry.layout = text::LayoutText(atlas().font(), label.runs(), s);
+        entry.key = std::move(key);
+    }
+    return entry.layout;
+}
+
+namespace {
+
+void DrawText(DrawList& out, const Text& label, const Color& modifier,
+              const text::TextLayoutResult& layout, text::GlyphAtlas& atlas) {
+    const RectTransform* rt = label.rectTransform();
+    const Affine2D m = Affine2D::World(*rt);
+    const Rect rect = rt->rect();
+    // Glyphs are rasterised at the size they cover on the canvas, so scaled labels stay sharp.
+    const float scale = std::sqrt(std::fabs(m.Determinant()));
+    const std::vector<TextRun>& runs = label.runs();
+    for (const text::PlacedGlyph& g : layout.glyphs) {
+        if (g.codepoint == U' ' || g.codepoint == U'\n' || g.run < 0 || g.run >= static_cast<int>(runs.size())) continue;
+        const int pixels = std::max(1, static_cast<int>(std::lround(g.size * scale)));
+        const text::AtlasGlyph glyph = atlas.Get(g.codepoint, pixels);
+        if (glyph.empty) continue;
+        const float k = g.size / static_cast<float>(pixels);  // local units per atlas pixel
+        const TextRun& run = runs[static_cast<std::size_t>(g.run)];
+        const Color c = run.color * modifier;
+        if (c.a <= 0) continue;
+        const float x0 = rect.x + g.pen.x + glyph.offset.x * k;
+        const float y0 = rect.y + g.pen.y + glyph.offset.y * k;
+        const float x1 = x0 + glyph.pixelSize.x * k, y1 = y0 + glyph.pixelSize.y * k;
+        // An italic run leans by shearing its glyphs.
+        Affine2D lean = m;
+        if (run.italic) {
+            Affine2D shear;
+            shear.c = 0.2f;
+            shear.tx = -0.2f * (rect.y + g.pen.y);
+            lean = m * shear;
+        }
+        EmitLocal(out, lean, x0, y0, x1, y1, glyph.uv, atlas.texture(), c);
+        if (run.bold) {
+            const float dx = text::BoldOffset(g.size);
+            EmitLocal(out, lean, x0 + dx, y0, x1 + dx, y1, glyph.uv, atlas.texture(), c);
+        }
+    }
+}
+
+}  // namespace
+
+void RenderPass::Build(DrawList& out, Color& clear) {
+    out.Clear();
+    clear = Color::Black();
+    DrawWorld(out, clear);
+
+    std::vector<Graphic*> graphics;
+    Canvas::CollectAllGraphics(graphics);
+    const auto viewports = Viewports();
+    text::GlyphAtlas& glyphs = atlas();
+    // Texture pointers and UVs must come from one atlas texture: if the atlas grows or restarts
+    // while labels are emitted, their glyphs are emitted again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::size_t uiStart = out.size();
+        const std::uint64_t generation = glyphs.generation();
+        for (Graphic* g : graphics) {
+            if (!g->isActiveAndEnabled()) continue;
+            const Color effective = g->EffectiveColor();
+            if (effective.a <= 0) continue;
+            const std::size_t first = out.size();
+            if (const auto* image = dynamic_cast<const Image*>(g)) {
+                DrawImage(out, *image, effective);
+            } else if (const auto* label = dynamic_cast<const Text*>(g)) {
+                if (label->rectTransform() && !label->text().empty()) {
+                    Color modifier = g->tint();
+                    modifier.a *= g->fadeAlpha() * CanvasGroup::EffectiveAlpha(g->gameObject());
+                    DrawText(out, *label, modifier, LayoutFor(*label, label->rectTransform()->rect()), glyphs);
+                }
+            }
+            ApplyClip(out, first, ClipFor(g->transform(), viewports));
+        }
+        if (glyphs.generation() == generation) break;
+        out.quads().resize(uiStart);
+    }
+
+    // Labels gone for a while leave the cache.
+    auto& layouts = Layouts();
+    const std::int64_t frame = Time::frameCount();
+    if (frame % 120 == 0) {
+        std::erase_if(layouts, [frame](const auto& kv) { return frame - kv.second.lastFrame > 120; });
+    }
+}
+
+void RenderPass::DrawFrame(Renderer& renderer) {
+    DrawList& list = State().frame;
+    Color clear;
+    Build(list, clear);
+    renderer.BeginFrame(renderer.letterbox(), clear);
+    renderer.Submit(list);
+    renderer.EndFrame();
+}
+
+void RenderPass::EnsureInstalled(Renderer& target) {
+    PassState& s = State();
+    if (!s.resetRegistered) {
+        s.resetRegistered = true;
+        // An engine restart drops every hook; the next frame puts this one back.
+        Engine::AddResetHandler([] {
+            State().hook = -1;
+            Layouts().clear();
+        });
+    }
+    if (s.hook >= 0 && s.target == &target) return;
+    if (s.hook >= 0) Engine::RemovePhaseHook(s.hook);
+    s.target = &target;
+    s.hook = Engine::AddPhaseHook(Engine::Phase::Draw, [] {
+        if (State().target) DrawFrame(*State().target);
+    });
+}
+
+void RenderPass::Uninstall() {
+    PassState& s = State();
+    if (s.hook >= 0) Engine::RemovePhaseHook(s.hook);
+    s.hook = -1;
+    s.target = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Turns the scene into quads each frame, in the engine's Draw phase: first the world's sprite
+// renderers through the main camera (by sorting layer, sorting order, then hierarchy order), then
+// every canvas in its sorting order with its graphics in hierarchy order: images (simple, sliced,
+// filled), labels (laid out by engine/render/text, glyphs from a shared atlas), all with their
+// canvas groups' alpha. Inactive objects, disabled components and invisible graphics are
+// skipped; content inside a scroll view's viewport is clipped to it.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/text/GlyphAtlas.h"
+#include "engine/render/text/TextLayout.h"
+
+namespace engine {
+
+class Text;
+
+class RenderPass {
+public:
+    // Hooks the pass into the Draw phase, drawing into `target` (again after an engine restart,
+    // which clears hooks). The window backend calls it every frame with its renderer and
+    // uninstalls before the renderer goes; headless runs leave drawing out unless asked.
+    static void EnsureInstalled(Renderer& target);
+    static void Uninstall();
+
+    // One frame into a renderer: begin, the scene's quads, end.
+    static void DrawFrame(Renderer& renderer);
+    // The scene's quads in draw order, and the colour behind them (the main camera's).
+    static void Build(DrawList& out, Color& clear);
+
+    // The glyph atlas labels draw from.
+    static text::GlyphAtlas& atlas();
+
+private:
+    static const text::TextLayoutResult& LayoutFor(const Text& label, const Rect& rect);
+};
+
+}  // namespace engine

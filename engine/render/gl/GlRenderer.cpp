@@ -1,0 +1,358 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// Every entry point is looked up at run time, so the same binary works with an ES context or a
+// desktop one that offers the ES 2.0 subset.
+#define BS_GL_FUNCTIONS(X)                                                                        \
+    X(glActiveTexture) X(glAttachShader) X(glBindBuffer) X(glBindFramebuffer) X(glBindTexture)   \
+    X(glBlendFuncSeparate) X(glBufferData) X(glCheckFramebufferStatus) X(glClear)                \
+    X(glClearColor) X(glCompileShader) X(glCreateProgram) X(glCreateShader) X(glDeleteBuffers)   \
+    X(glDeleteFramebuffers) X(glDeleteProgram) X(glDeleteShader) X(glDeleteTextures)             \
+    X(glDisable) X(glDrawElements) X(glEnable) X(glEnableVertexAttribArray)                      \
+    X(glFramebufferTexture2D) X(glGenBuffers) X(glGenFramebuffers) X(glGenTextures)              \
+    X(glGetAttribLocation) X(glGetProgramInfoLog) X(glGetProgramiv) X(glGetShaderInfoLog)        \
+    X(glGetShaderiv) X(glGetUniformLocation) X(glLinkProgram) X(glPixelStorei) X(glReadPixels)  \
+    X(glScissor) X(glShaderSource) X(glTexImage2D) X(glTexParameteri) X(glTexSubImage2D)         \
+    X(glUniform1i) X(glUniform2f) X(glUseProgram) X(glVertexAttribPointer) X(glViewport)         \
+    X(glGetString) X(glBindAttribLocation)
+
+struct GlRenderer::Api {
+#define BS_GL_MEMBER(name) decltype(&::name) name = nullptr;
+    BS_GL_FUNCTIONS(BS_GL_MEMBER)
+#undef BS_GL_MEMBER
+};
+
+namespace {
+
+constexpr int kFloatsPerVertex = 8;  // x, y, u, v, r, g, b, a
+constexpr int kMaxQuadsPerDraw = 16384;  // 16-bit indices
+
+const char* kVertexShader = R"(
+attribute vec2 aPos;
+attribute vec2 aUv;
+attribute vec4 aColor;
+uniform vec2 uScale;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    gl_Position = vec4(aPos * uScale - 1.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* kFragmentShader = R"(
+#ifdef GL_ES
+precision mediump float;
+#endif
+uniform sampler2D uTex;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(uTex, vUv) * vColor;
+}
+)";
+
+bool SameBatch(const DrawQuad& a, const DrawQuad& b) {
+    if (a.texture != b.texture || a.clipped != b.clipped) return false;
+    return !a.clipped || a.clip == b.clip;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() : _gl(std::make_unique<Api>()) {}
+
+GlRenderer::~GlRenderer() {
+    // The context may already be gone at exit; only delete while the entry points are known.
+    if (!_gl || !_gl->glDeleteTextures) return;
+    for (auto& [key, entry] : _textures) _gl->glDeleteTextures(1, &entry.id);
+    if (_white) _gl->glDeleteTextures(1, &_white);
+    if (_vbo) _gl->glDeleteBuffers(1, &_vbo);
+    if (_ibo) _gl->glDeleteBuffers(1, &_ibo);
+    if (_program) _gl->glDeleteProgram(_program);
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const ProcLoader& loader) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+#define BS_GL_LOAD(name)                                                           \
+    r->_gl->name = reinterpret_cast<decltype(&::name)>(loader(#name));             \
+    if (!r->_gl->name) {                                                           \
+        Log::Error(std::string("OpenGL function missing: ") + #name);              \
+        return nullptr;                                                            \
+    }
+    BS_GL_FUNCTIONS(BS_GL_LOAD)
+#undef BS_GL_LOAD
+    if (!r->Init()) return nullptr;
+    return r;
+}
+
+bool GlRenderer::Init() {
+    auto& gl = *_gl;
+    auto compile = [&](GLenum type, const char* src) -> GLuint {
+        GLuint s = gl.glCreateShader(type);
+        gl.glShaderSource(s, 1, &src, nullptr);
+        gl.glCompileShader(s);
+        GLint ok = 0;
+        gl.glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+        if (!ok) {
+            char info[1024] = {};
+            gl.glGetShaderInfoLog(s, sizeof info, nullptr, info);
+            Log::Error(std::string("Shader does not compile: ") + info);
+            gl.glDeleteShader(s);
+            return 0;
+        }
+        return s;
+    };
+    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs) return false;
+    _program = gl.glCreateProgram();
+    gl.glAttachShader(_program, vs);
+    gl.glAttachShader(_program, fs);
+    gl.glBindAttribLocation(_program, 0, "aPos");
+    gl.glBindAttribLocation(_program, 1, "aUv");
+    gl.glBindAttribLocation(_program, 2, "aColor");
+    gl.glLinkProgram(_program);
+    gl.glDeleteShader(vs);
+    gl.glDeleteShader(fs);
+    GLint linked = 0;
+    gl.glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char info[1024] = {};
+        gl.glGetProgramInfoLog(_program, sizeof info, nullptr, info);
+        Log::Error(std::string("Shader does not link: ") + info);
+        return false;
+    }
+    _aPos = 0;
+    _aUv = 1;
+    _aColor = 2;
+    _uScale = gl.glGetUniformLocation(_program, "uScale");
+    _uTex = gl.glGetUniformLocation(_program, "uTex");
+
+    gl.glGenBuffers(1, &_vbo);
+    gl.glGenBuffers(1, &_ibo);
+    std::vector<GLushort> indices(static_cast<std::size_t>(kMaxQuadsPerDraw) * 6);
+    for (int q = 0; q < kMaxQuadsPerDraw; ++q) {
+        const auto base = static_cast<GLushort>(q * 4);
+        GLushort* i = &indices[static_cast<std::size_t>(q) * 6];
+        i[0] = base; i[1] = base + 1; i[2] = base + 2;
+        i[3] = base; i[4] = base + 2; i[5] = base + 3;
+    }
+    gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    gl.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                    indices.data(), GL_STATIC_DRAW);
+
+    // Untextured quads sample a white texel, so one shader serves both.
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    gl.glGenTextures(1, &_white);
+    gl.glBindTexture(GL_TEXTURE_2D, _white);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    const char* version = reinterpret_cast<const char*>(gl.glGetString(GL_VERSION));
+    const char* renderer = reinterpret_cast<const char*>(gl.glGetString(GL_RENDERER));
+    Log::Info(std::string("Renderer: ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
+    return true;
+}
+
+void GlRenderer::BeginFrame(const Viewport& viewport, const Color& clear) {
+    auto& gl = *_gl;
+    _viewport = viewport;
+    _clear = clear;
+    _frame.clear();
+    _stats = {};
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glViewport(0, 0, std::max(_drawableWidth, viewport.x + viewport.width), std::max(_drawableHeight, viewport.y + viewport.height));
+    gl.glClearColor(0, 0, 0, 1);  // the letterbox bars
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+    gl.glEnable(GL_SCISSOR_TEST);
+    gl.glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    gl.glClearColor(clear.r, clear.g, clear.b, clear.a);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::Submit(const DrawList& list) {
+    const std::size_t first = _frame.size();
+    _frame.insert(_frame.end(), list.quads().begin(), list.quads().end());
+    std::stable_sort(_frame.begin() + static_cast<std::ptrdiff_t>(first), _frame.end(),
+                     [](const DrawQuad& a, const DrawQuad& b) { return a.sortKey < b.sortKey; });
+    DrawQuads(std::span<const DrawQuad>(_frame).subspan(first), _viewport);
+}
+
+void GlRenderer::EndFrame() {
+    std::swap(_last, _frame);
+    _frame.clear();
+    if (++_framesSinceSweep >= 60) {
+        _framesSinceSweep = 0;
+        ReleaseDeadTextures();
+    }
+}
+
+void GlRenderer::ReleaseDeadTextures() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.bitmap.expired()) {
+            _gl->glDeleteTextures(1, &it->second.id);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+unsigned GlRenderer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 ||
+        bitmap->rgba.size() != static_cast<std::size_t>(bitmap->width) * bitmap->height * 4) {
+        return _white;
+    }
+    auto& gl = *_gl;
+    auto it = _textures.find(bitmap.get());
+    // A new bitmap at the address of a freed one must not pick up the old texture.
+    if (it != _textures.end() && it->second.bitmap.lock() != bitmap) {
+        gl.glDeleteTextures(1, &it->second.id);
+        _textures.erase(it);
+        it = _textures.end();
+    }
+    if (it == _textures.end()) {
+        TextureEntry e;
+        e.bitmap = bitmap;
+        gl.glGenTextures(1, &e.id);
+        gl.glBindTexture(GL_TEXTURE_2D, e.id);
+        // Clamp and no mipmaps: the rules for any texture size on ES 2.0.
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        e.version = bitmap->version + 1;  // forces the upload below
+        it = _textures.emplace(bitmap.get(), e).first;
+    }
+    TextureEntry& e = it->second;
+    gl.glBindTexture(GL_TEXTURE_2D, e.id);
+    if (e.version != bitmap->version) {
+        gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (e.width != bitmap->width || e.height != bitmap->height) {
+            gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap->width, bitmap->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                            bitmap->rgba.data());
+            e.width = bitmap->width;
+            e.height = bitmap->height;
+        } else {
+            gl.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap->width, bitmap->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                               bitmap->rgba.data());
+        }
+        e.version = bitmap->version;
+        ++_stats.textureUploads;
+    }
+    return e.id;
+}
+
+void GlRenderer::DrawQuads(std::span<const DrawQuad> quads, const Viewport& target) {
+    if (quads.empty()) return;
+    auto& gl = *_gl;
+    gl.glViewport(target.x, target.y, target.width, target.height);
+    gl.glUseProgram(_program);
+    gl.glUniform2f(_uScale, 2.0f / kCanvasWidth, 2.0f / kCanvasHeight);
+    gl.glUniform1i(_uTex, 0);
+    gl.glActiveTexture(GL_TEXTURE0);
+    gl.glEnable(GL_BLEND);
+    gl.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl.glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    gl.glEnableVertexAttribArray(static_cast<GLuint>(_aPos));
+    gl.glEnableVertexAttribArray(static_cast<GLuint>(_aUv));
+    gl.glEnableVertexAttribArray(static_cast<GLuint>(_aColor));
+
+    const float sx = static_cast<float>(target.width) / kCanvasWidth;
+    const float sy = static_cast<float>(target.height) / kCanvasHeight;
+    std::size_t i = 0;
+    while (i < quads.size()) {
+        std::size_t end = i + 1;
+        while (end < quads.size() && end - i < kMaxQuadsPerDraw && SameBatch(quads[i], quads[end])) ++end;
+        const DrawQuad& head = quads[i];
+        if (head.clipped) {
+            const int x0 = target.x + static_cast<int>(std::floor(head.clip.x * sx));
+            const int y0 = target.y + static_cast<int>(std::floor(head.clip.y * sy));
+            const int x1 = target.x + static_cast<int>(std::ceil((head.clip.x + head.clip.width) * sx));
+            const int y1 = target.y + static_cast<int>(std::ceil((head.clip.y + head.clip.height) * sy));
+            gl.glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        } else {
+            gl.glScissor(target.x, target.y, target.width, target.height);
+        }
+        gl.glBindTexture(GL_TEXTURE_2D, TextureFor(head.texture));
+        _vertices.clear();
+        for (std::size_t q = i; q < end; ++q) {
+            const DrawQuad& d = quads[q];
+            for (int k = 0; k < 4; ++k) {
+                _vertices.insert(_vertices.end(), {d.pos[k].x, d.pos[k].y, d.uv[k].x, d.uv[k].y, d.color.r, d.color.g,
+                                                   d.color.b, d.color.a});
+            }
+        }
+        gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(float)), _vertices.data(),
+                        GL_STREAM_DRAW);
+        gl.glVertexAttribPointer(static_cast<GLuint>(_aPos), 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+        gl.glVertexAttribPointer(static_cast<GLuint>(_aUv), 2, GL_FLOAT, GL_FALSE, stride,
+                                 reinterpret_cast<const void*>(2 * sizeof(float)));
+        gl.glVertexAttribPointer(static_cast<GLuint>(_aColor), 4, GL_FLOAT, GL_FALSE, stride,
+                                 reinterpret_cast<const void*>(4 * sizeof(float)));
+        gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - i) * 6), GL_UNSIGNED_SHORT, nullptr);
+        _stats.quads += static_cast<int>(end - i);
+        ++_stats.drawCalls;
+        i = end;
+    }
+}
+
+Bitmap GlRenderer::Capture() {
+    auto& gl = *_gl;
+    Bitmap out;
+    GLuint fbo = 0, colour = 0;
+    gl.glGenFramebuffers(1, &fbo);
+    gl.glGenTextures(1, &colour);
+    gl.glBindTexture(GL_TEXTURE_2D, colour);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kCanvasWidth, kCanvasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    if (gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        const Viewport canvas{0, 0, kCanvasWidth, kCanvasHeight};
+        gl.glDisable(GL_SCISSOR_TEST);
+        gl.glViewport(0, 0, kCanvasWidth, kCanvasHeight);
+        gl.glClearColor(_clear.r, _clear.g, _clear.b, _clear.a);
+        gl.glClear(GL_COLOR_BUFFER_BIT);
+        gl.glEnable(GL_SCISSOR_TEST);
+        const RenderStats kept = _stats;
+        DrawQuads(_last, canvas);
+        _stats = kept;
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight * 4);
+        gl.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        gl.glReadPixels(0, 0, kCanvasWidth, kCanvasHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        // GL reads bottom row first; bitmaps keep the top row first.
+        out.width = kCanvasWidth;
+        out.height = kCanvasHeight;
+        out.rgba.resize(rows.size());
+        const std::size_t stride = static_cast<std::size_t>(kCanvasWidth) * 4;
+        for (int y = 0; y < kCanvasHeight; ++y) {
+            std::memcpy(&out.rgba[static_cast<std::size_t>(y) * stride],
+                        &rows[static_cast<std::size_t>(kCanvasHeight - 1 - y) * stride], stride);
+        }
+    } else {
+        Log::Error("Offscreen framebuffer incomplete: no screenshot");
+    }
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.glDeleteFramebuffers(1, &fbo);
+    gl.glDeleteTextures(1, &colour);
+    return out;
+}
+
+}  // namespace engine

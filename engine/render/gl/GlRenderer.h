@@ -1,0 +1,62 @@
+#pragma once
+// The window's renderer, written against the OpenGL ES 2.0 feature set (GLSL ES 1.00 shaders,
+// client-side nothing, no VAOs) so the same code can run on WebGL. Quads are batched while they
+// share a texture and a clip; bitmaps become textures the first time they are drawn and are
+// uploaded again when their version changes. The quads of the last frame are kept, so a
+// screenshot can redraw them into an offscreen canvas-sized framebuffer at any time.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class GlRenderer : public Renderer {
+public:
+    using ProcLoader = std::function<void*(const char*)>;
+
+    // Loads the GL entry points through `loader` (SDL_GL_GetProcAddress) and builds the shader.
+    // Null when the context lacks what the renderer needs; the reason goes to the log.
+    static std::unique_ptr<GlRenderer> Create(const ProcLoader& loader);
+    ~GlRenderer() override;
+
+    void BeginFrame(const Viewport& viewport, const Color& clear) override;
+    void Submit(const DrawList& list) override;
+    void EndFrame() override;
+    // The last frame redrawn at the design size (1920x1080) and read back.
+    Bitmap Capture() override;
+    const char* Name() const override { return "gles2"; }
+
+    struct Api;
+
+private:
+    GlRenderer();
+    bool Init();
+    unsigned TextureFor(const std::shared_ptr<const Bitmap>& bitmap);
+    void DrawQuads(std::span<const DrawQuad> quads, const Viewport& target);
+    void ReleaseDeadTextures();
+
+    std::unique_ptr<Api> _gl;
+    unsigned _program = 0, _vbo = 0, _ibo = 0, _white = 0;
+    int _uScale = -1, _uTex = -1, _aPos = -1, _aUv = -1, _aColor = -1;
+    Viewport _viewport;
+    Color _clear;
+
+    struct TextureEntry {
+        std::weak_ptr<const Bitmap> bitmap;
+        unsigned id = 0;
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<const Bitmap*, TextureEntry> _textures;
+    std::vector<DrawQuad> _frame;  // this frame's quads in draw order
+    std::vector<DrawQuad> _last;   // the last finished frame's
+    std::vector<float> _vertices;
+    int _framesSinceSweep = 0;
+};
+
+}  // namespace engine

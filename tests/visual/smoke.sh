@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Visual smoke test: draws through the real window under a virtual X display and checks pixels.
+#   tests/visual/smoke.sh [BUILD_DIR]
+# Runs the window test binary (bugsummer_visual_tests), then the program itself for a few frames with a
+# screenshot, and checks the picture's size. Skips (exit 0) when no Xvfb is installed.
+set -euo pipefail
+build="${1:-build}"
+tests="$build/tests/bugsummer_visual_tests"
+program="$build/bugsummer"
+
+if ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "smoke: xvfb-run not installed, skipped"
+  exit 0
+fi
+run_x() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"  # no sound card on a build machine
+
+if [[ -x "$tests" ]]; then
+  run_x "$tests" --gtest_filter='VisualSmoke.*'
+else
+  echo "smoke: $tests not built" >&2
+  exit 1
+fi
+
+if [[ -x "$program" ]]; then
+  out="$(mktemp -d)"
+  trap 'rm -rf "$out"' EXIT
+  run_x "$program" --data-dir "$out/data" --seed 1 --frames 30 --screenshot "$out/shot.png"
+  # The PNG header holds the size: 1920x1080 whatever the window's size.
+  size="$(od -An -tx1 -j16 -N8 "$out/shot.png" | tr -d ' \n')"
+  if [[ "$size" != "0000078000000438" ]]; then
+    echo "smoke: screenshot is not 1920x1080 (header $size)" >&2
+    exit 1
+  fi
+  echo "smoke: program screenshot ok"
+fi
+echo "smoke: passed"
