@@ -17,17 +17,26 @@ public:
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
 };
 
-// A source rooted at a directory on disk.
+// A source rooted at a directory on disk. Paths that would leave the directory (absolute paths,
+// ".." segments) find nothing.
 std::unique_ptr<ResourceSource> MakeDirectorySource(std::string root);
-// A source holding resources in memory (tests, fixtures).
+// A source holding resources in memory (tests, fixtures): see engine/resources/MemorySource.h.
 class MemorySource;
 
 class Resources {
 public:
-    // The process-wide source. Defaults to the packed asset directory next to the executable.
+    // The process-wide source. Defaults to the packed asset directory (AssetDirectory()).
     static const ResourceSource& Source();
     static void SetSource(std::unique_ptr<ResourceSource> source);
     static std::optional<std::string> LoadText(std::string_view path) { return Source().Read(path); }
+
+    // Where the packed assets are: the directory set by SetAssetDirectory (the program's
+    // --assets option), else "assets" beside the executable, else "../assets" beside it, else
+    // the build tree's asset folder. Changing it drops a default source already made.
+    static std::string AssetDirectory();
+    static void SetAssetDirectory(std::string dir);
+    // Back to the default source and directory search (tests).
+    static void Reset();
 };
 
 }  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// Placed in every scene but the loading scene: a process that did not start in the loading scene
+// is sent back to it, so no scene runs without the tables.
+#include "engine/core/Component.h"
+
+class GameCheck : public engine::Component {
+public:
+    const char* TypeName() const override { return "GameCheck"; }
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Checks the shipped tables as a whole, beyond what loading needs: every reference resolves, every
+// text the tables use exists in both languages, every card effect and modifier effect is used by a
+// card, and every season rank a player can reach finds opponents. The program's --check-data
+// prints the problems.
+#include <string>
+#include <vector>
+
+class ConfigTables;
+
+class DataCheck {
+public:
+    // Loads the tables from the current resources and checks them. Empty when all is well.
+    static std::vector<std::string> Run();
+    // Checks tables already loaded.
+    static std::vector<std::string> Check(const ConfigTables& tables);
+};
