@@ -1,0 +1,35 @@
+#pragma once
+// The options of the bugsummer program. Parsing never exits the process: it returns the options
+// or a message, and main() decides (a bad command line ends with exit code 2).
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+struct CommandLineOptions {
+    bool headless = false;
+    std::string dataDir;                 // empty: the platform's usual place
+    std::optional<std::uint64_t> seed;   // empty: a fresh seed, printed in the log
+    std::string lang;                    // "", "en" or "zh"
+    std::int64_t frames = 0;             // 0: run until quit
+    std::string script;
+    std::string screenshot;
+    bool autoplay = false;
+    bool checkData = false;
+    std::string assets;                  // empty: the packed assets of the build
+    bool help = false;
+};
+
+struct CommandLineResult {
+    std::optional<CommandLineOptions> options;  // set when the line was understood
+    std::string error;                          // why it was not, one line
+
+    bool ok() const { return options.has_value(); }
+};
+
+class CommandLine {
+public:
+    // `args` are the arguments after the program name. Accepts "--name value" and "--name=value".
+    static CommandLineResult Parse(std::span<const std::string> args);
+    static std::string Usage();
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Picks the backend: the desktop window when it was built and a display is there, else the
+// headless one (with a note saying why).
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+// `lang` is the --lang value ("", "en" or "zh").
+std::unique_ptr<engine::Platform> ChoosePlatform(bool headless, const std::string& lang, std::ostream& notes);

@@ -1,0 +1,59 @@
+#pragma once
+// What the game needs from the machine it runs on: events, a clock, a renderer, a sound device,
+// the system language, the screen and a browser. One backend is chosen at start-up (the SDL2
+// window, or the headless backend of tests and automation); nothing above this layer knows which.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+class AudioOutput;
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;
+
+    friend bool operator==(const Resolution&, const Resolution&) = default;
+};
+
+class Platform {
+public:
+    virtual ~Platform();
+
+    // Feeds this frame's events into Input; false when the user closed the window.
+    virtual bool PumpEvents() = 0;
+    // Seconds of real time (the headless backend answers with its virtual clock).
+    virtual double Now() = 0;
+    // Presents the frame and paces to the target frame rate (headless: one fixed clock step).
+    virtual void EndFrame(int targetFrameRate) = 0;
+    virtual Renderer& renderer() = 0;
+    virtual AudioOutput& audio() = 0;
+    // The system language by its enumeration name: "English", "ChineseSimplified", ...
+    virtual std::string SystemLanguageName() = 0;
+    virtual void OpenURL(std::string_view url) = 0;
+    virtual std::vector<Resolution> resolutions() = 0;
+    virtual Resolution currentResolution() = 0;
+    virtual void SetResolution(int width, int height, bool fullScreen) = 0;
+    virtual bool fullScreen() = 0;
+    virtual void SetCursorVisible(bool visible) = 0;
+    virtual bool isWeb() const { return false; }
+    virtual bool headless() const = 0;
+    // Writes the last finished frame to a PNG file (--screenshot). Backends that draw pixels fill
+    // this in; false when there is nothing to capture or the file cannot be written.
+    virtual bool SaveScreenshot(const std::string& path) {
+        (void)path;
+        return false;
+    }
+};
+
+// The backend in use. Until one is set, a headless backend with default settings answers, so
+// tests and tools that never choose one still run.
+Platform& CurrentPlatform();
+void SetPlatform(std::unique_ptr<Platform> platform);
+bool HasPlatform();
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// The backend of tests and automation: no window, no sound card. Time is a virtual clock that
+// moves one fixed step per frame, so a run is the same on every machine however fast it goes.
+// Input comes from a schedule of events, each played at the start of a chosen frame.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/NullAudio.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/NullRenderer.h"
+
+namespace engine {
+
+struct HeadlessConfig {
+    double step = 1.0 / 60.0;              // seconds of virtual time per frame
+    std::string systemLanguage;            // empty: from the locale environment
+    std::vector<Resolution> resolutions{{1920, 1080, 60}, {1280, 720, 60}};
+};
+
+class HeadlessPlatform : public Platform {
+public:
+    HeadlessPlatform();
+    explicit HeadlessPlatform(HeadlessConfig config);
+
+    bool PumpEvents() override;
+    double Now() override { return _now; }
+    void EndFrame(int targetFrameRate) override;
+    Renderer& renderer() override { return _renderer; }
+    AudioOutput& audio() override { return _audio; }
+    std::string SystemLanguageName() override { return _language; }
+    void OpenURL(std::string_view url) override;
+    std::vector<Resolution> resolutions() override { return _config.resolutions; }
+    Resolution currentResolution() override { return _current; }
+    void SetResolution(int width, int height, bool fullScreen) override;
+    bool fullScreen() override { return _fullScreen; }
+    void SetCursorVisible(bool visible) override { _cursorVisible = visible; }
+    bool headless() const override { return true; }
+
+    // Scripted input. `frame` counts PumpEvents calls from 0; an event scheduled for a frame that
+    // has already been pumped plays at the next one.
+    void Schedule(std::int64_t frame, InputEvent event);
+    // Plays at the next PumpEvents.
+    void Queue(InputEvent event) { Schedule(_framesPumped, std::move(event)); }
+    // The next PumpEvents reports the window closed.
+    void RequestClose() { Queue(InputEvent::Quit()); }
+
+    std::int64_t framesPumped() const { return _framesPumped; }
+    double step() const { return _config.step; }
+    const std::vector<std::string>& openedUrls() const { return _openedUrls; }
+    bool cursorVisible() const { return _cursorVisible; }
+    NullRenderer& nullRenderer() { return _renderer; }
+    NullAudio& nullAudio() { return _audio; }
+
+private:
+    HeadlessConfig _config;
+    std::string _language;
+    double _now = 0;
+    std::int64_t _framesPumped = 0;
+    bool _closed = false;
+    std::multimap<std::int64_t, InputEvent> _schedule;  // equal frames keep their insertion order
+    NullRenderer _renderer;
+    NullAudio _audio;
+    Resolution _current;
+    bool _fullScreen = false;
+    bool _cursorVisible = true;
+    std::vector<std::string> _openedUrls;
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/platform/headless/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+
+namespace engine {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    const char* spaces = " \t\r\n";
+    auto first = s.find_first_not_of(spaces);
+    if (first == std::string_view::npos) return {};
+    auto last = s.find_last_not_of(spaces);
+    return s.substr(first, last - first + 1);
+}
+
+std::string_view Unquote(std::string_view s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+    return s;
+}
+
+struct CommandSpec {
+    std::string_view word;
+    ScriptOp op;
+};
+constexpr CommandSpec kCommands[] = {
+    {"frames", ScriptOp::Frames},       {"wait", ScriptOp::Wait},
+    {"click", ScriptOp::Click},         {"key", ScriptOp::Key},
+    {"expect-scene", ScriptOp::ExpectScene}, {"expect-log", ScriptOp::ExpectLog},
+    {"dump", ScriptOp::Dump},           {"quit", ScriptOp::Quit},
+};
+
+// Fills `command` from the argument; returns an error text, empty when fine.
+std::string ParseArgument(ScriptCommand& command, std::string_view word, std::string_view arg) {
+    switch (command.op) {
+        case ScriptOp::Frames: {
+            std::int64_t n = 0;
+            auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), n);
+            if (arg.empty() || ec != std::errc() || end != arg.data() + arg.size() || n < 0)
+                return "frames expects a whole number of frames, got '" + std::string(arg) + "'";
+            command.count = n;
+            return {};
+        }
+        case ScriptOp::Wait: {
+            double s = 0;
+            auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), s);
+            if (arg.empty() || ec != std::errc() || end != arg.data() + arg.size() || !std::isfinite(s) || s < 0)
+                return "wait expects seconds (a number not below 0), got '" + std::string(arg) + "'";
+            command.seconds = s;
+            return {};
+        }
+        case ScriptOp::Key: {
+            const Key key = KeyFromName(arg);
+            if (key == Key::None) return "unknown key '" + std::string(arg) + "' (keys are named like Space, Escape, A, F1)";
+            command.key = key;
+            return {};
+        }
+        case ScriptOp::Quit:
+            if (!arg.empty()) return "quit takes no argument";
+            return {};
+        case ScriptOp::Click:
+        case ScriptOp::ExpectScene:
+        case ScriptOp::ExpectLog:
+        case ScriptOp::Dump:
+            if (arg.empty()) return std::string(word) + " needs an argument";
+            command.text = std::string(arg);
+            return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+ScriptParseResult ParseScript(std::string_view text, std::string fileName) {
+    Script script{std::move(fileName), {}};
+    std::vector<std::string> errors;
+    int lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = Trim(text.substr(pos, end - pos));
+        pos = end + 1;
+        ++lineNumber;
+        if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) line = Trim(line.substr(3));
+        if (line.empty() || line.front() == '#') continue;
+
+        auto space = line.find_first_of(" \t");
+        std::string_view word = line.substr(0, space);
+        std::string_view arg = space == std::string_view::npos ? std::string_view{} : Unquote(Trim(line.substr(space)));
+
+        const CommandSpec* spec = nullptr;
+        for (const auto& c : kCommands)
+            if (c.word == word) spec = &c;
+        auto where = script.file + ":" + std::to_string(lineNumber) + ": ";
+        if (spec == nullptr) {
+            errors.push_back(where + "unknown command '" + std::string(word) + "'");
+            continue;
+        }
+        ScriptCommand command;
+        command.op = spec->op;
+        command.line = lineNumber;
+        if (auto error = ParseArgument(command, word, arg); !error.empty()) {
+            errors.push_back(where + error);
+            continue;
+        }
+        script.commands.push_back(std::move(command));
+    }
+    if (!errors.empty()) return {std::nullopt, std::move(errors)};
+    return {std::move(script), {}};
+}
+
+ScriptParseResult LoadScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, {file.string() + ": cannot read the script file"}};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str(), file.string());
+}
+
+}  // namespace engine

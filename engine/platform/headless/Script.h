@@ -1,0 +1,53 @@
+#pragma once
+// The automation script: one command a line, read whole and checked before anything runs, so a
+// typo on line 40 never leaves a half-played game behind.
+//
+//   frames N            advance N frames
+//   wait SECONDS        advance frames until that much clock time has passed
+//   click PATH          click an object ("Canvas/Panel/ButtonGo", or a name only one object has)
+//   key NAME            press a key in the next frame, release it in the one after
+//   expect-scene NAME   the active scene is NAME (waits a bounded number of frames for it)
+//   expect-log TEXT     TEXT appeared in the log since the start (waits likewise)
+//   dump PATH           the state of PATH and everything under it, as JSON on stdout
+//   quit                end the game
+//
+// Blank lines and lines starting with '#' are skipped. The argument is the rest of the line,
+// trimmed; surround it with double quotes to keep spaces at its ends.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+enum class ScriptOp { Frames, Wait, Click, Key, ExpectScene, ExpectLog, Dump, Quit };
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Frames;
+    int line = 0;             // 1-based line in the file
+    std::string text;         // path, scene name or log text
+    std::int64_t count = 0;   // frames
+    double seconds = 0;       // wait
+    Key key = Key::None;      // key
+};
+
+struct Script {
+    std::string file;  // the name used in messages
+    std::vector<ScriptCommand> commands;
+};
+
+struct ScriptParseResult {
+    std::optional<Script> script;     // set when every line was understood
+    std::vector<std::string> errors;  // "file:line: message", one per bad line
+
+    bool ok() const { return script.has_value(); }
+};
+
+ScriptParseResult ParseScript(std::string_view text, std::string fileName);
+ScriptParseResult LoadScript(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "game/scenes/SceneCatalog.h"
+
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/PlaceholderScene.h"
+
+void SceneCatalog::RegisterScenes() {
+    using engine::SceneManager;
+    const auto name = [](std::string_view n) { return std::string(n); };
+    SceneManager::RegisterScene(name(SCENE_LOADING), BuildLoadingScene);
+    SceneManager::RegisterScene(name(SCENE_MAIN_MENU), BuildMainMenuScene);
+    SceneManager::RegisterScene(name(SCENE_INTRO), PlaceholderScene::Builder(name(SCENE_INTRO), name(SCENE_MAP)));
+    SceneManager::RegisterScene(name(SCENE_MAP), PlaceholderScene::Builder(name(SCENE_MAP), name(SCENE_MAIN_MENU)));
+    SceneManager::RegisterScene(name(SCENE_CAPTURE), PlaceholderScene::Builder(name(SCENE_CAPTURE), name(SCENE_MAP)));
+    SceneManager::RegisterScene(name(SCENE_FIGHT), PlaceholderScene::Builder(name(SCENE_FIGHT), name(SCENE_MAP)));
+    SceneManager::RegisterScene(name(SCENE_OUTRO), PlaceholderScene::Builder(name(SCENE_OUTRO), name(SCENE_MAP)));
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/App.h"
+#include "app/PlatformChoice.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AppTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        dir = fs::temp_directory_path() / ("bugsummer-app-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        engine::DataDir::ResetToDefault();  // runs with --data-dir leave it set
+        fs::remove_all(dir);
+        engine::Log::SetEcho(true);
+    }
+
+    int Main(std::vector<std::string> args) {
+        out.str({});
+        err.str({});
+        return App::Main(args, out, err);
+    }
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+
+    fs::path dir;
+    std::ostringstream out, err;
+};
+
+TEST_F(AppTest, BadCommandLineExitsWithTwoAndSaysWhy) {
+    EXPECT_EQ(Main({"--bogus"}), App::kUsage);
+    EXPECT_EQ(err.str(), "bugsummer: unknown option '--bogus'\nTry 'bugsummer --help' for the options.\n");
+    EXPECT_EQ(Main({"--frames", "many"}), App::kUsage);
+    EXPECT_NE(err.str().find("--frames expects a positive whole number, got 'many'"), std::string::npos);
+}
+
+TEST_F(AppTest, HelpPrintsUsage) {
+    EXPECT_EQ(Main({"--help"}), App::kOk);
+    EXPECT_EQ(out.str().rfind("Usage: bugsummer", 0), 0u);
+    EXPECT_TRUE(err.str().empty());
+}
+
+TEST_F(AppTest, BadScriptIsRejectedBeforeTheGameStarts) {
+    engine::LogCapture log;
+    const std::string script = WriteFile("bad.script", "frames 1\nfly away\n");
+    EXPECT_EQ(Main({"--headless", "--script", script}), App::kUsage);
+    EXPECT_EQ(err.str(), script + ":2: unknown command 'fly'\n");
+    EXPECT_FALSE(log.Contains("Random seed"));  // nothing ran
+
+    EXPECT_EQ(Main({"--headless", "--script", (dir / "missing.script").string()}), App::kUsage);
+    EXPECT_NE(err.str().find("cannot read the script file"), std::string::npos);
+}
+
+TEST_F(AppTest, PathsThatCannotWorkAreRejected) {
+    const std::string file = WriteFile("plain.txt", "x");
+    EXPECT_EQ(Main({"--headless", "--assets", (dir / "nope").string()}), App::kUsage);
+    EXPECT_NE(err.str().find("is not a directory"), std::string::npos);
+    EXPECT_EQ(Main({"--headless", "--data-dir", file}), App::kUsage);
+    EXPECT_NE(err.str().find("--data-dir: '" + file + "' is not a directory"), std::string::npos);
+}
+
+TEST_F(AppTest, HeadlessRunBootsAndStopsAtTheFrameLimit) {
+    engine::LogCapture log;
+    EXPECT_EQ(Main({"--headless", "--frames", "60", "--seed", "7", "--data-dir", (dir / "data").string()}),
+              App::kOk)
+        << err.str();
+    EXPECT_TRUE(log.Contains("Random seed: 7"));
+}
+
+TEST_F(AppTest, FailedExpectationExitsWithOneNamingTheLine) {
+    const std::string script = WriteFile("fail.script", "# boots, then looks for a scene that is not there\nexpect-scene Nowhere\n");
+    EXPECT_EQ(Main({"--headless", "--seed", "1", "--data-dir", (dir / "data").string(), "--script", script}),
+              App::kFailed);
+    EXPECT_NE(err.str().find(script + ":2: expected scene 'Nowhere'"), std::string::npos) << err.str();
+}
+
+TEST_F(AppTest, PlatformChoiceAppliesTheLanguageAndFallsBack) {
+    std::ostringstream notes;
+    EXPECT_EQ(ChoosePlatform(true, "zh", notes)->SystemLanguageName(), "ChineseSimplified");
+    EXPECT_EQ(ChoosePlatform(true, "en", notes)->SystemLanguageName(), "English");
+    EXPECT_TRUE(notes.str().empty());
+    auto fallback = ChoosePlatform(false, "", notes);  // the tests link no window
+    EXPECT_TRUE(fallback->headless());
+    EXPECT_NE(notes.str().find("running headless"), std::string::npos);
+}
+
+}  // namespace

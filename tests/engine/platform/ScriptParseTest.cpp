@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/headless/Script.h"
+
+namespace {
+
+using engine::ParseScript;
+using engine::ScriptOp;
+
+TEST(ScriptParse, ReadsEveryCommand) {
+    auto r = ParseScript(
+        "# a comment\r\n"
+        "\n"
+        "frames 10\r\n"
+        "wait 1.5\n"
+        "  click Canvas/Panel/ButtonGo  \n"
+        "key escape\n"
+        "expect-scene Menu - Main\n"
+        "expect-log \" padded \"\n"
+        "dump Canvas\n"
+        "quit\n",
+        "run.script");
+    ASSERT_TRUE(r.ok()) << r.errors.front();
+    const auto& c = r.script->commands;
+    ASSERT_EQ(c.size(), 8u);
+    EXPECT_EQ(c[0].op, ScriptOp::Frames);
+    EXPECT_EQ(c[0].count, 10);
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_DOUBLE_EQ(c[1].seconds, 1.5);
+    EXPECT_EQ(c[2].text, "Canvas/Panel/ButtonGo");
+    EXPECT_EQ(c[3].key, engine::Key::Escape);
+    EXPECT_EQ(c[4].text, "Menu - Main");
+    EXPECT_EQ(c[5].text, " padded ");
+    EXPECT_EQ(c[6].op, ScriptOp::Dump);
+    EXPECT_EQ(c[7].op, ScriptOp::Quit);
+    EXPECT_EQ(c[7].line, 10);
+}
+
+TEST(ScriptParse, EveryBadLineIsNamed) {
+    auto r = ParseScript(
+        "frames ten\n"      // 1
+        "jump 3\n"          // 2
+        "wait -1\n"         // 3
+        "frames 5\n"        // 4: fine
+        "key Hyperspace\n"  // 5
+        "click\n"           // 6
+        "quit now\n"        // 7
+        "wait\n"            // 8
+        "expect-scene\n",   // 9
+        "bad.script");
+    ASSERT_FALSE(r.ok());
+    const std::vector<std::string> expected{
+        "bad.script:1: frames expects a whole number of frames, got 'ten'",
+        "bad.script:2: unknown command 'jump'",
+        "bad.script:3: wait expects seconds (a number not below 0), got '-1'",
+        "bad.script:5: unknown key 'Hyperspace' (keys are named like Space, Escape, A, F1)",
+        "bad.script:6: click needs an argument",
+        "bad.script:7: quit takes no argument",
+        "bad.script:8: wait expects seconds (a number not below 0), got ''",
+        "bad.script:9: expect-scene needs an argument",
+    };
+    EXPECT_EQ(r.errors, expected);
+}
+
+TEST(ScriptParse, MissingFileIsAnError) {
+    auto r = engine::LoadScript("/nonexistent/dir/run.script");
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.errors.front(), "/nonexistent/dir/run.script: cannot read the script file");
+}
+
+}  // namespace
