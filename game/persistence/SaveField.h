@@ -1,0 +1,27 @@
+#pragma once
+// The field list of a save record: each record names its fields, in the order they are written,
+// next to their declarations. SaveJson walks these lists to write and read the save file, so a
+// field is added in one place only.
+#include <string_view>
+#include <tuple>
+
+template <class Record, class Member>
+struct SaveField {
+    std::string_view name;
+    Member Record::*member;
+};
+
+template <class Record, class Member>
+constexpr SaveField<Record, Member> Field(std::string_view name, Member Record::*member) {
+    return {name, member};
+}
+
+// The layout of a record: by default its own static Fields(). Types that are not save records
+// themselves (FightStats, a daily reward row) get a specialisation in SaveJson.h.
+template <class T>
+struct SaveLayout {
+    static constexpr auto Fields() { return T::Fields(); }
+};
+
+template <class T>
+concept SaveRecord = requires { SaveLayout<T>::Fields(); };

@@ -1,0 +1,38 @@
+#include "game/persistence/SaveSections.h"
+
+#include "game/bugs/BugsManager.h"
+#include "game/collection/CollectionManager.h"
+#include "game/persistence/SaveManager.h"
+#include "game/platformreward/PlatformRewardManager.h"
+#include "game/player/PlayerData.h"
+#include "game/season/SeasonTournamentManager.h"
+#include "game/settings/SettingsData.h"
+#include "game/tournament/TournamentManager.h"
+#include "game/tutorial/TutorialManager.h"
+
+void SaveSections::Prepare(MainSaveData& record) {
+    record.SettingsSaveData = SettingsData::PrepareSaveData();
+    record.PlayerSaveData = PlayerData::PrepareSaveData();
+    record.BugsManagerSaveData = BugsManager::PrepareSaveData();
+    record.CollectionManagerSaveData = CollectionManager::PrepareSaveData();
+    record.TournamentManagerSaveData = TournamentManager::PrepareSaveData();
+    record.SeasonTournamentManagerSaveData = SeasonTournamentManager::PrepareSaveData();
+    record.TutorialManagerSaveData = TutorialManager::PrepareSaveData();
+    if (PlatformRewardManager* rewards = PlatformRewardManager::Instance()) {
+        record.platformRewardSaveData = rewards->PrepareSaveData();
+    } else {
+        // After shutdown the manager is gone for good: keep what the last record held.
+        record.platformRewardSaveData = SaveManager::CurrentSaveData().platformRewardSaveData;
+    }
+}
+
+void SaveSections::Load() {
+    SettingsData::LoadSave();
+    PlayerData::LoadSave();
+    BugsManager::LoadSave();
+    CollectionManager::LoadSave();
+    TournamentManager::LoadSave();
+    SeasonTournamentManager::LoadSave();
+    TutorialManager::LoadSave();
+    if (PlatformRewardManager* rewards = PlatformRewardManager::Instance()) rewards->LoadSave();
+}

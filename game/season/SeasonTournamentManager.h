@@ -1,0 +1,97 @@
+#pragma once
+// The weekly ranked season: rank and stars, win streaks, the season change every Monday at
+// 04:00 local time, matching against table opponents of nearby season ranks, and the daily
+// free-money allowance. All state is class-wide and travels in the save. Every time rule asks
+// the game clock.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/config/SeasonRankConfigPO.h"
+#include "game/core/SingletonMultiScene.h"
+#include "game/persistence/SeasonTournamentManagerSaveData.h"
+#include "game/tournament/OpponentDataObject.h"
+
+class SeasonTournamentManager : public SingletonMultiScene<SeasonTournamentManager> {
+public:
+    static constexpr int WIN_STREAK_BONUS_THRESHOLD = 5;
+    static constexpr int MINIMUM_RANK = 1;
+    static constexpr int RANK_DECREASE = 5;
+    static constexpr int MAX_DAILY_FREE_MONEY_COUNT = 10;
+    static constexpr int FREE_MONEY_AMOUNT = 200;
+    // Season 0 starts on Monday 2024-01-01 at 04:00 local time.
+    static constexpr int SEASON_BASE_YEAR = 2024, SEASON_BASE_MONTH = 1, SEASON_BASE_DAY = 1, SEASON_BASE_HOUR = 4;
+
+    static int CurrentSeasonRank() { return _currentSeasonRank; }
+    static int CurrentSeasonStar() { return _currentSeasonStar; }
+    static int CurrentWinStreak() { return _currentWinStreak; }
+    static int CurrentSeasonWins() { return _currentSeasonWins; }
+    static int CurrentSeasonLoses() { return _currentSeasonLoses; }
+    static int HighestSeasonRank() { return _highestSeasonRank; }
+    static int LastSeasonRank() { return _lastSeasonRank; }
+    static int LastSeasonStar() { return _lastSeasonStar; }
+    static int LastSeasonWins() { return _lastSeasonWins; }
+    static int LastSeasonLoses() { return _lastSeasonLoses; }
+    static int LastSeasonHighestRank() { return _lastSeasonHighestRank; }
+    static int DailyFreeMoneyCount() { return _dailyFreeMoneyCount; }
+    static std::int64_t LastFreeMoneyTimestamp() { return _lastFreeMoneyTimestamp; }
+    static int LastLoginSeasonId() { return _lastLoginSeasonId; }
+
+    static void Initialize() {}
+    static void LoadSave();
+    static SeasonTournamentManagerSaveData PrepareSaveData();
+
+    // Matching: `count` draws, keeping the ones that found an opponent (shuffle preview).
+    static std::vector<OpponentDataObjectPtr> GetCandidateOpponents(int count);
+    // A new opponent of a season rank drawn from the player's rank's range; null (logged) when
+    // the rank has no row or the drawn rank has no opponents.
+    static OpponentDataObjectPtr GetRandomSeasonOpponent();
+
+    static void AddSeasonWin();
+    static void AddSeasonLose();
+    // The rank and stars a win would give (shown before it is applied).
+    static void PreviewWinState(int fromRank, int fromStar, int currentWinStreak, int& toRank, int& toStar);
+
+    // Notices a new season (at map start): records the last one and drops the rank. True when
+    // the season changed since the last check; the very first check only records the id.
+    static bool CheckAndRefreshSeason();
+    // "{days}{day word}{hours}{hour word}{minutes}{minute word}" until the next season.
+    static std::string GetSeasonRemainingTime();
+
+    static bool CanGetFreeMoney();
+    static std::string GetFreeMoneyCountText();
+    static void AddDailyFreeMoney();
+
+    // Season id of a moment (Unix seconds), and of now.
+    static int GetSeasonId(std::int64_t unixSeconds);
+    static int GetCurrentSeasonId();
+    // The rank's row; null when the table has none.
+    static const SeasonRankConfigPO* GetRankConfig(int rank);
+
+    static void ResetStatics();
+
+    const char* TypeName() const override { return "SeasonTournamentManager"; }
+    void DumpState(nlohmann::json& out) const override;
+
+private:
+    static void RefreshSeason();
+    static void CheckAndResetDailyFreeMoney();
+    // Local wall-clock seconds since the season base (days are local days, so a daylight-saving
+    // change does not move the Monday 04:00 change).
+    static std::int64_t WallSecondsSinceBase(std::int64_t unixSeconds);
+
+    static inline int _currentSeasonRank = 1;
+    static inline int _currentSeasonStar = 0;
+    static inline int _currentWinStreak = 0;
+    static inline int _currentSeasonWins = 0;
+    static inline int _currentSeasonLoses = 0;
+    static inline int _highestSeasonRank = 0;
+    static inline int _lastSeasonRank = 0;
+    static inline int _lastSeasonStar = 0;
+    static inline int _lastSeasonWins = 0;
+    static inline int _lastSeasonLoses = 0;
+    static inline int _lastSeasonHighestRank = 0;
+    static inline int _lastLoginSeasonId = 0;
+    static inline int _dailyFreeMoneyCount = 0;
+    static inline std::int64_t _lastFreeMoneyTimestamp = 0;  // Windows file time
+};

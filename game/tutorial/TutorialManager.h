@@ -1,0 +1,53 @@
+#pragma once
+// The tutorial's one-time flags: which dialogues the player has seen in this save. The flags
+// only go from false to true in play; they are read from the save and written by every save.
+// The dialogue rules that set them live with the tutorial screens.
+#include "game/core/SingletonMultiScene.h"
+#include "game/persistence/TutorialManagerSaveData.h"
+
+class TutorialManager : public SingletonMultiScene<TutorialManager> {
+public:
+    static bool IsTutoMapDone() { return _done.IsTutoMapDone; }
+    static bool IsTutoCollectionEmptyDone() { return _done.IsTutoCollectionEmptyDone; }
+    static bool IsTutoCollectionFirstDone() { return _done.IsTutoCollectionFirstDone; }
+    static bool IsTutoCollectionTerrariumDone() { return _done.IsTutoCollectionTerrariumDone; }
+    static bool IsTutoFightSetupTerrariumDone() { return _done.IsTutoFightSetupTerrariumDone; }
+    static bool IsTutoFightSetupDone() { return _done.IsTutoFightSetupDone; }
+    static bool IsTutoShopDone() { return _done.IsTutoShopDone; }
+    static bool IsTutoFirstRareDone() { return _done.IsTutoFirstRareDone; }
+    static bool IsTutoCatchMissDone() { return _done.IsTutoCatchMissDone; }
+    static bool IsTutoCatchSuccessDone() { return _done.IsTutoCatchSuccessDone; }
+    static bool IsTutoFightDone() { return _done.IsTutoFightDone; }
+    static bool IsTutoBadgeDone() { return _done.IsTutoBadgeDone; }
+    static bool IsNewBugs6Done() { return _done.IsNewBugs6Done; }
+    static bool IsNewBugs15Done() { return _done.IsNewBugs15Done; }
+    static bool IsNewBugs25Done() { return _done.IsNewBugs25Done; }
+    static bool IsPostGameDone() { return _done.IsPostGameDone; }
+
+    static void SetIsTutoMapDone(bool done) { _done.IsTutoMapDone = done; }
+    static void SetIsTutoCollectionEmptyDone(bool done) { _done.IsTutoCollectionEmptyDone = done; }
+    static void SetIsTutoCollectionFirstDone(bool done) { _done.IsTutoCollectionFirstDone = done; }
+    static void SetIsTutoCollectionTerrariumDone(bool done) { _done.IsTutoCollectionTerrariumDone = done; }
+    static void SetIsTutoFightSetupTerrariumDone(bool done) { _done.IsTutoFightSetupTerrariumDone = done; }
+    static void SetIsTutoFightSetupDone(bool done) { _done.IsTutoFightSetupDone = done; }
+    static void SetIsTutoShopDone(bool done) { _done.IsTutoShopDone = done; }
+    static void SetIsTutoFirstRareDone(bool done) { _done.IsTutoFirstRareDone = done; }
+    static void SetIsTutoCatchMissDone(bool done) { _done.IsTutoCatchMissDone = done; }
+    static void SetIsTutoCatchSuccessDone(bool done) { _done.IsTutoCatchSuccessDone = done; }
+    static void SetIsTutoFightDone(bool done) { _done.IsTutoFightDone = done; }
+    static void SetIsTutoBadgeDone(bool done) { _done.IsTutoBadgeDone = done; }
+    static void SetIsNewBugs6Done(bool done) { _done.IsNewBugs6Done = done; }
+    static void SetIsNewBugs15Done(bool done) { _done.IsNewBugs15Done = done; }
+    static void SetIsNewBugs25Done(bool done) { _done.IsNewBugs25Done = done; }
+    static void SetIsPostGameDone(bool done) { _done.IsPostGameDone = done; }
+
+    static void Initialize() {}
+    static void LoadSave();
+    static TutorialManagerSaveData PrepareSaveData() { return _done; }
+    static void ResetState() { _done = {}; }
+
+    const char* TypeName() const override { return "TutorialManager"; }
+
+private:
+    static inline TutorialManagerSaveData _done;
+};
