@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDir.h"
 #include "game/config/DataCheck.h"
+#include "game/localization/LocalInit.h"
 #include "game/scenes/SceneCatalog.h"
 
 namespace {
@@ -101,7 +102,10 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
     engine::Random::InitState(seed);
     engine::Log::Info("Random seed: " + std::to_string(seed));
 
-    engine::SetPlatform(ChoosePlatform(options.headless, options.lang, err));
+    engine::SetPlatform(ChoosePlatform(options.headless, err));
+    // --lang stands in for the stored language choice for this run only; nothing is written.
+    if (!options.lang.empty())
+        LocalInit::OverrideLanguageForRun(options.lang == "zh" ? "ChineseSimplified" : "English");
     engine::Platform& platform = engine::CurrentPlatform();
 
     SceneCatalog::RegisterScenes();

@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "LanguageOverridePlatform.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #ifdef BUGSUMMER_HAS_DESKTOP
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -23,9 +22,6 @@ std::unique_ptr<engine::Platform> Backend(bool headless, std::ostream& notes) {
 
 }  // namespace
 
-std::unique_ptr<engine::Platform> ChoosePlatform(bool headless, const std::string& lang, std::ostream& notes) {
-    auto platform = Backend(headless, notes);
-    if (lang.empty()) return platform;
-    return std::make_unique<LanguageOverridePlatform>(std::move(platform),
-                                                      lang == "zh" ? "ChineseSimplified" : "English");
+std::unique_ptr<engine::Platform> ChoosePlatform(bool headless, std::ostream& notes) {
+    return Backend(headless, notes);
 }

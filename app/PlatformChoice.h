@@ -7,5 +7,4 @@
 
 #include "engine/platform/Platform.h"
 
-// `lang` is the --lang value ("", "en" or "zh").
-std::unique_ptr<engine::Platform> ChoosePlatform(bool headless, const std::string& lang, std::ostream& notes);
+std::unique_ptr<engine::Platform> ChoosePlatform(bool headless, std::ostream& notes);

@@ -12,6 +12,8 @@
 #include "app/PlatformChoice.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "game/localization/LocalInit.h"
 
 namespace {
 
@@ -91,14 +93,23 @@ TEST_F(AppTest, FailedExpectationExitsWithOneNamingTheLine) {
     EXPECT_NE(err.str().find(script + ":2: expected scene 'Nowhere'"), std::string::npos) << err.str();
 }
 
-TEST_F(AppTest, PlatformChoiceAppliesTheLanguageAndFallsBack) {
+TEST_F(AppTest, PlatformChoiceFallsBackToHeadless) {
     std::ostringstream notes;
-    EXPECT_EQ(ChoosePlatform(true, "zh", notes)->SystemLanguageName(), "ChineseSimplified");
-    EXPECT_EQ(ChoosePlatform(true, "en", notes)->SystemLanguageName(), "English");
+    EXPECT_TRUE(ChoosePlatform(true, notes)->headless());
     EXPECT_TRUE(notes.str().empty());
-    auto fallback = ChoosePlatform(false, "", notes);  // the tests link no window
+    auto fallback = ChoosePlatform(false, notes);  // the tests link no window
     EXPECT_TRUE(fallback->headless());
     EXPECT_NE(notes.str().find("running headless"), std::string::npos);
+}
+
+TEST_F(AppTest, LangOptionChoosesTheLanguageForTheRunOnly) {
+    for (const auto& [lang, chinese] : {std::pair{"zh", true}, std::pair{"en", false}}) {
+        EXPECT_EQ(Main({"--headless", "--frames", "5", "--lang", lang, "--data-dir", (dir / "data").string()}),
+                  App::kOk);
+        EXPECT_EQ(LocalInit::IsChinese(), chinese) << lang;
+    }
+    LocalInit::OverrideLanguageForRun("");
+    EXPECT_FALSE(engine::Prefs::HasKey("LanguageName"));
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+#pragma once
+// One individual bug: the player's caught bugs, the bug being caught and the bugs of computer
+// opponents. Shared by reference (BugDataPtr) and compared by identity: two bugs with equal
+// fields are still two bugs, and the collection's lists and teams hold the same objects.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/bugs/BugDataObject.h"
+#include "game/bugs/EBugRarity.h"
+#include "game/bugs/FightStats.h"
+#include "game/config/OrderedMap.h"
+#include "game/config/RarityInt.h"
+#include "game/persistence/BugSaveData.h"
+
+class BugData {
+public:
+    BugData() = default;
+    // A bug of an opponent's team, as the opponent table describes it (species by number).
+    BugData(std::int32_t bugsId, std::int32_t level, ::FightStats ivs, std::string displayName,
+            std::string displayNameCN, bool isShiny, std::int32_t shinyLevel)
+        : BugsId(bugsId),
+          _level(level),
+          _iVs(ivs),
+          _displayName(std::move(displayName)),
+          _displayNameCN(std::move(displayNameCN)),
+          _isShiny(isShiny),
+          _shinyLevel(shinyLevel) {}
+
+    std::int32_t BugsId = 0;  // species number, for bugs built from the opponent table only
+
+    // ---- reads -----------------------------------------------------------------------------------
+    // The species; resolved from BugsId on first use when the bug was built from a table row.
+    const BugDataObjectPtr& DataObject() const;
+    const BugDataObjectPtr& GetBugDataObject() const { return DataObject(); }
+    // By language; the species' default name when that slot is empty.
+    std::string DisplayName() const;
+    const std::string& DisplayNameEnglish() const { return _displayName; }
+    const std::string& DisplayNameChinese() const { return _displayNameCN; }
+    const std::string& CaughtLocation() const { return _caughtLocation; }
+    std::int32_t CaughtDay() const { return _caughtDay; }
+    std::int32_t CaughtSession() const { return _caughtSession; }
+    std::string CaughtDayText() const;  // "8月{0}日" in Chinese, "8/{0}" otherwise
+    bool IsFavorite() const { return _isFavorite; }
+    bool IsNew() const { return _isNew; }
+    bool IsNewSpecies() const { return _isNewSpecies; }
+    bool IsTagSell() const { return _isTagSell; }
+    const std::string& Personality() const { return _personality; }
+    bool IsShiny() const { return _isShiny; }
+    std::int32_t ShinyLevel() const { return _shinyLevel; }
+    std::int32_t Level() const { return _level; }
+    const ::FightStats& IVs() const { return _iVs; }
+    EBugRarity Rarity() const;  // the species' rarity (Common without a species)
+    ::FightStats BaseStats() const;   // species base + individual values
+    ::FightStats FightStats() const;  // BaseStats grown by level
+    float SizeRatio() const;
+    float Size() const;
+    const std::vector<CardDataObjectPtr>& Cards() const;
+    int LevelUpCost() const { return GetLevelUpCost(_level, Rarity()); }
+    int SellPrice() const { return GetSellPrice(_level, Rarity()); }
+
+    // ---- plain setters ---------------------------------------------------------------------------
+    void SetDisplayName(std::string name) { _displayName = std::move(name); }
+    void SetFavorite(bool v) { _isFavorite = v; }
+    void SetTagSell(bool v) { _isTagSell = v; }
+    void SetCaughtLocation(std::string v) { _caughtLocation = std::move(v); }
+    void SetCaughtDay(std::int32_t v) { _caughtDay = v; }
+    void SetCaughtSession(std::int32_t v) { _caughtSession = v; }
+    void SetIsNewSpecies(bool v) { _isNewSpecies = v; }
+    void SetLevel(std::int32_t level) { _level = level; }
+    void RemoveNew() { _isNew = false; }
+    void SetBugDataObject(BugDataObjectPtr species) { _dataObject = std::move(species); }
+    // Tools and tests: individual values as given.
+    void SetIVs(::FightStats ivs) { _iVs = ivs; }
+
+    // ---- rules -----------------------------------------------------------------------------------
+    // Rolls a new bug of the species: name, level 1, individual values, personality.
+    void Initialize(BugDataObjectPtr species, bool isShiny);
+    // One level up to the badge's cap; pays the level-up cost in candies unless isFree.
+    void LevelUp(bool isFree);
+    // Makes the bug shiny (level 0) or raises its shiny level, maxing one more stat if any is left.
+    void UpgradeShiny();
+    // A separate bug with the same fields.
+    BugDataPtr Copy() const;
+    std::string GetSizeComment() const;  // localised "tiny" .. "huge"
+    std::string GetRarityDesc() const;   // "普通" .. "传说"
+    int GetShinyStarCount() const { return _isShiny ? _shinyLevel + 1 : 0; }
+    // Prices from the bug price tables; −1 without tables.
+    static int GetSellPrice(int level, EBugRarity rarity);
+    // The price of a level in one of the tables: the level's row, else the row keyed (row count
+    // − 1), else the last row; −1 for an empty table.
+    static int PriceFromTable(const OrderedMap<int, RarityInt>& table, int level, EBugRarity rarity);
+
+    // ---- save ------------------------------------------------------------------------------------
+    BugSaveData PrepareSaveData() const;
+    void LoadSave(const BugSaveData& record);
+
+private:
+    static int GetLevelUpCost(int level, EBugRarity rarity);
+
+    mutable BugDataObjectPtr _dataObject;
+    std::int32_t _level = 1;
+    ::FightStats _iVs;
+    std::string _displayName;
+    std::string _displayNameCN;
+    bool _isShiny = false;
+    std::int32_t _shinyLevel = 0;
+    std::string _caughtLocation;
+    std::int32_t _caughtDay = 0;
+    std::int32_t _caughtSession = 0;
+    bool _isFavorite = false;
+    bool _isNew = false;
+    std::string _personality;
+    // The species id a loaded bug was saved with, kept when no species has it so the next save
+    // writes it back instead of losing it.
+    std::string _savedSpeciesID;
+    bool _isNewSpecies = false;
+    bool _isTagSell = false;
+};

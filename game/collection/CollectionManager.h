@@ -1,0 +1,88 @@
+#pragma once
+// The player's bugs: every bug owned (the one owner list: a bug leaves the game when it leaves
+// it), the two prepared fight teams (the fight team and the backup team), the collection screen's
+// order, the bulk-sale list and the terrarium's favourites. All state is class-wide; membership is
+// by identity.
+#include <vector>
+
+#include "game/bugs/BugData.h"
+#include "game/bugs/ETerrariumSpotType.h"
+#include "game/bugs/FightStats.h"
+#include "game/collection/ECollectionSort.h"
+#include "game/core/SingletonMultiScene.h"
+#include "game/persistence/CollectionManagerSaveData.h"
+
+class CollectionManager : public SingletonMultiScene<CollectionManager> {
+public:
+    using BugList = std::vector<BugDataPtr>;
+
+    static const BugList& Bugs();
+    static bool IsFightTeam1();
+    static const BugList& FightTeam();        // team 1 when IsFightTeam1, else team 2
+    static const BugList& BackupFightTeam();  // the other team
+    static const BugList& FightTeam1();
+    static const BugList& FightTeam2();
+    static const BugList& OrderedBugs();
+    static const BugList& BugsToSell();
+
+    // Team size limit (the fight's MaxBugsPerTeam).
+    static int MaxBugsPerTeam();
+
+    static void Initialize() {}
+    static void LoadSave();
+    static void LoadSave(const CollectionManagerSaveData& data);
+    static CollectionManagerSaveData PrepareSaveData();
+
+    static bool HasBug(const BugDataPtr& bug);
+    static void AddBug(BugDataPtr bug);
+    // Owned: candies += rate × sell price, then the bug leaves the collection and both teams.
+    static void SellBug(const BugDataPtr& bug, int rate);
+    // Owned: removed without payment (used up as shiny material).
+    static void ShinyRemoveBug(const BugDataPtr& bug);
+
+    static BugList GetShinyableBugsList(const BugDataPtr& bug);
+
+    // Rebuilds the screen order by the collection screen's current criterion.
+    static void RefreshOrderedBugsList(bool shouldGroup, ECollectionSort sort);
+    static bool HasNextBug(const BugDataPtr& bug);
+    static bool HasPreviousBug(const BugDataPtr& bug);
+    static BugDataPtr GetNextBug(const BugDataPtr& bug);
+    static BugDataPtr GetPreviousBug(const BugDataPtr& bug);
+
+    static void SetFightTeam(bool isTeam1);
+    static bool CanSelectBug(const BugDataPtr& bug);
+    static void SelectBug(const BugDataPtr& bug);
+    static void UnselectBug(const BugDataPtr& bug);
+    static void ClearTeam();
+
+    static bool IsBugInFightTeam(const BugDataPtr& bug);
+    static bool IsBugInBackupTeam(const BugDataPtr& bug);
+    static bool IsBugInFightTeam1(const BugData* bug);
+    static bool IsBugInFightTeam2(const BugData* bug);
+    static bool IsBugInFightTeam1(const BugDataPtr& bug) { return IsBugInFightTeam1(bug.get()); }
+    static bool IsBugInFightTeam2(const BugDataPtr& bug) { return IsBugInFightTeam2(bug.get()); }
+    static bool HasFightTeamPreviousBug(const BugDataPtr& bug);
+    static bool HasFightTeamNextBug(const BugDataPtr& bug);
+    static BugDataPtr GetFightTeamPreviousBug(const BugDataPtr& bug);
+    static BugDataPtr GetFightTeamNextBug(const BugDataPtr& bug);
+    static FightStats GetFightTeamStats();
+    static std::vector<CardDataObjectPtr> GetFightTeamCards();
+
+    static bool IsBugToSell(const BugDataPtr& bug);
+    static void AddBugToSell(BugDataPtr bug);
+    static void RemoveBugToSell(const BugDataPtr& bug);
+    static void ClearBugsToSell();
+    static void SellAllBugsToSell();
+    static int GetBugsToSellCandies();
+
+    static const BugList& GetTerrariumBugs(ETerrariumSpotType spotType);
+
+    static void ResetStatics();
+
+    const char* TypeName() const override { return "CollectionManager"; }
+    void DumpState(nlohmann::json& out) const override;
+
+private:
+    static void RemoveBug(const BugDataPtr& bug);
+    static bool IsValidShinyUpgradeMaterial(const BugData& source, const BugData& target);
+};

@@ -1,0 +1,102 @@
+#include "game/demo/DemoBugImport.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "game/bugs/BugsManager.h"
+#include "game/collection/CollectionManager.h"
+#include "game/persistence/DataCenter.h"
+#include "game/persistence/SaveJson.h"
+#include "game/player/PlayerData.h"
+
+void DemoBugImport::Initialize() {
+    _hasSelectedBug = false;
+    _bugIndex = 0;
+}
+
+bool DemoBugImport::CheckDemoSave() {
+    _demoSaveData.reset();
+    _currentBugData.reset();
+    if (PlayerData::HasBugFromDemo() || !DataCenter::IsFileExist(DEMO_SAVE_FILE)) return false;
+
+    const std::string text = DataCenter::LoadFileData(DEMO_SAVE_FILE, false);
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    DemoSaveData data;
+    std::string error;
+    if (json.is_discarded()) {
+        engine::Log::Error("演示版存档无法读取: " + std::string(DEMO_SAVE_FILE) + " 不是有效的 JSON");
+        return false;
+    }
+    if (!SaveJson::ReadRecord(json, data, error)) {
+        engine::Log::Error("演示版存档无法读取: " + std::string(DEMO_SAVE_FILE) + " " + error);
+        return false;
+    }
+    _demoSaveData = std::move(data);
+    if (BugCount() == 0) return false;
+    _bugIndex = std::clamp(_bugIndex, 0, BugCount() - 1);
+    Refresh();
+    return true;
+}
+
+int DemoBugImport::BugCount() const {
+    return _demoSaveData ? static_cast<int>(_demoSaveData->CollectionManagerSaveData.Bugs.size()) : 0;
+}
+
+void DemoBugImport::Refresh() {
+    if (_bugIndex < 0 || _bugIndex >= BugCount()) {
+        _currentBugData.reset();
+        return;
+    }
+    auto bug = std::make_shared<BugData>();
+    bug->LoadSave(_demoSaveData->CollectionManagerSaveData.Bugs[static_cast<std::size_t>(_bugIndex)]);
+    _currentBugData = std::move(bug);
+}
+
+std::string DemoBugImport::NameText() const {
+    if (_bugIndex < 0 || _bugIndex >= BugCount()) return {};
+    return _demoSaveData->CollectionManagerSaveData.Bugs[static_cast<std::size_t>(_bugIndex)].DisplayName;
+}
+
+std::string DemoBugImport::SizeText() const {
+    if (!_currentBugData) return {};
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f cm", static_cast<double>(_currentBugData->Size()));
+    return buffer;
+}
+
+bool DemoBugImport::ShowFavoriteStar() const { return _currentBugData && _currentBugData->IsFavorite(); }
+bool DemoBugImport::ShowShinyStar() const { return _currentBugData && _currentBugData->IsShiny(); }
+
+bool DemoBugImport::MoveLeft() {
+    if (_hasSelectedBug || _bugIndex <= 0) return false;
+    _bugIndex -= 1;
+    Refresh();
+    return true;
+}
+
+bool DemoBugImport::MoveRight() {
+    if (_hasSelectedBug || _bugIndex >= BugCount() - 1) return false;
+    _bugIndex += 1;
+    Refresh();
+    return true;
+}
+
+bool DemoBugImport::SelectBug() {
+    if (_hasSelectedBug || !_currentBugData) return false;
+    // A bug whose species the full game does not know cannot join: it would be a bug without a
+    // species in the collection.
+    if (!_currentBugData->DataObject()) {
+        engine::Log::Error("演示版虫子的种类不存在，不能导入");
+        return false;
+    }
+    _currentBugData->SetLevel(1);
+    _currentBugData->SetCaughtDay(1);
+    CollectionManager::AddBug(_currentBugData);
+    BugsManager::DiscoverBug(_currentBugData->DataObject()->BugSpeciesID());
+    _hasSelectedBug = true;
+    PlayerData::HasSelectedBugFromDemo();
+    return true;
+}

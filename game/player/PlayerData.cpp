@@ -1,0 +1,304 @@
+#include "game/player/PlayerData.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/achievements/AchievementsManager.h"
+#include "game/audio/SoundsManager.h"
+#include "game/config/ConfigManager.h"
+#include "game/localization/LocalInit.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/GameClock.h"
+
+namespace {
+
+constexpr std::size_t DESTINATION_COUNT = 4;
+
+PlayerSaveData FreshData() {
+    PlayerSaveData data;
+    data.AdTicketCounts.assign(DESTINATION_COUNT, 0);
+    data.AdTicketTimestamps.assign(DESTINATION_COUNT, 0);
+    return data;
+}
+
+struct State {
+    PlayerSaveData data = FreshData();  // the same fields as the save record, one for one
+    OnPlayerDataChangedEventHandler onMoneyChanged;
+    OnPlayerDataChangedEventHandler onCandiesChanged;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+PlayerSaveData& D() { return S().data; }
+
+const bool kResetRegistered = [] {
+    engine::Engine::AddResetHandler([] { PlayerData::ResetStatics(); });
+    return true;
+}();
+
+int AddClamped(int value, int amount) {
+    const long long sum = static_cast<long long>(value) + amount;
+    return sum < 0 ? 0 : static_cast<int>(std::min<long long>(sum, INT32_MAX));
+}
+
+int* TicketSlot(ETicket ticket) {
+    switch (ticket) {
+        case ETicket::FarmTicket: return &D().FarmTicket;
+        case ETicket::LakeTicket: return &D().LakeTicket;
+        case ETicket::ForestTicket: return &D().ForestTicket;
+        case ETicket::SwampTicket: return &D().SwampTicket;
+    }
+    return nullptr;
+}
+
+int* EquipmentSlot(EPlayerEquipment equipment) {
+    switch (equipment) {
+        case EPlayerEquipment::Boots: return &D().BootsLevel;
+        case EPlayerEquipment::Book: return &D().BookLevel;
+        case EPlayerEquipment::Glass: return &D().GlassLevel;
+        case EPlayerEquipment::Net: return &D().NetLevel;
+    }
+    return nullptr;
+}
+
+void PlayCoinBuySound() { SoundsManager::PlaySound(ESoundName::CoinBuy, 1.0f, 1.0f, EAudioMixer::Sounds); }
+
+}  // namespace
+
+// ---- reads ---------------------------------------------------------------------------------------
+int PlayerData::Money() { return D().Money; }
+int PlayerData::Candies() { return D().Candies; }
+int PlayerData::Honey() { return D().Honey; }
+int PlayerData::BootsLevel() { return D().BootsLevel; }
+int PlayerData::BookLevel() { return D().BookLevel; }
+int PlayerData::GlassLevel() { return D().GlassLevel; }
+int PlayerData::NetLevel() { return D().NetLevel; }
+int PlayerData::BadgeLevel() { return D().BadgeLevel; }
+int PlayerData::Wins() { return D().Wins; }
+int PlayerData::Rank() { return D().Rank; }
+int PlayerData::Day() { return D().Day; }
+int PlayerData::CaptureSession() { return D().CaptureSession; }
+bool PlayerData::IsIntroDone() { return D().IsIntroDone; }
+bool PlayerData::IsOutroDone() { return D().IsOutroDone; }
+bool PlayerData::HasDoneFirstCatch() { return D().HasDoneFirstCatch; }
+bool PlayerData::HasBugFromDemo() { return D().HasBugFromDemo; }
+int PlayerData::FarmTicket() { return D().FarmTicket; }
+int PlayerData::LakeTicket() { return D().LakeTicket; }
+int PlayerData::ForestTicket() { return D().ForestTicket; }
+int PlayerData::SwampTicket() { return D().SwampTicket; }
+int PlayerData::GetTicket(ETicket ticket) {
+    const int* slot = TicketSlot(ticket);
+    return slot ? *slot : 0;
+}
+int PlayerData::SummerPiggyBankLevel() { return D().SummerPiggyBankLevel; }
+int PlayerData::SummerPiggyBankTime() { return D().SummerPiggyBankTime; }
+const std::string& PlayerData::DailySouvenirsDayTime() { return D().DailySouvenirsDayTime; }
+const std::vector<DailySouvenirsData>& PlayerData::DailySouvenirsDayDatas() { return D().DailySouvenirsDayDatas; }
+int PlayerData::DailySouvenirsWatchTimes() { return D().DailySouvenirsWatchTimes; }
+int PlayerData::HasGetDailySouvenirs() { return D().HasGetDailySouvenirs; }
+bool PlayerData::HasGetTTSideReward() { return D().HasGetTTSideReward; }
+const std::vector<int>& PlayerData::CompleteGuideIds() { return D().CompleteGuideIds; }
+const std::vector<int>& PlayerData::AdTicketCounts() { return D().AdTicketCounts; }
+const std::vector<std::int64_t>& PlayerData::AdTicketTimestamps() { return D().AdTicketTimestamps; }
+
+std::string PlayerData::DayText() { return std::to_string(D().Day); }
+
+OnPlayerDataChangedEventHandler& PlayerData::OnMoneyChangedEvent() { return S().onMoneyChanged; }
+OnPlayerDataChangedEventHandler& PlayerData::OnCandiesChangedEvent() { return S().onCandiesChanged; }
+
+void PlayerData::SaveMain() { SaveManager::SaveMain(false); }
+
+// ---- currencies and tickets ----------------------------------------------------------------------
+void PlayerData::ChangeMoney(int amount, bool skipSound) {
+    if (amount == 0) return;
+    D().Money = AddClamped(D().Money, amount);
+    S().onMoneyChanged.Invoke();
+    if (!skipSound) PlayCoinBuySound();
+    SaveMain();
+}
+
+void PlayerData::ChangeTicket(int amount, ETicket eTicket) {
+    if (int* slot = TicketSlot(eTicket)) *slot = AddClamped(*slot, amount);
+    S().onMoneyChanged.Invoke();
+}
+
+bool PlayerData::HasCandies(int amount) { return D().Candies >= amount; }
+
+void PlayerData::ChangeCandies(int amount) {
+    D().Candies = AddClamped(D().Candies, amount);
+    S().onCandiesChanged.Invoke();
+}
+
+void PlayerData::ChangeHoney(int amount) { D().Honey = AddClamped(D().Honey, amount); }
+
+// ---- equipment, progress, flags ------------------------------------------------------------------
+int PlayerData::GetEquipmentLevel(EPlayerEquipment equipment) {
+    const int* slot = EquipmentSlot(equipment);
+    return slot ? *slot : 0;
+}
+
+void PlayerData::LevelUpEquipment(EPlayerEquipment equipment) {
+    if (int* slot = EquipmentSlot(equipment)) *slot += 1;
+    SaveMain();
+}
+
+void PlayerData::ChangeBadgeLevel(int newBadgeLevel) {
+    if (newBadgeLevel <= D().BadgeLevel) return;
+    D().BadgeLevel = newBadgeLevel;
+    AchievementsManager::CheckAchievementsBadges();
+}
+
+void PlayerData::ChangeNetLevel(int newNetLevel) { D().NetLevel = newNetLevel; }
+void PlayerData::AddWin() { D().Wins += 1; }
+
+void PlayerData::ChangeRank(int newRank) {
+    if (newRank < D().Rank) D().Rank = newRank;
+}
+
+void PlayerData::NewDay() {
+    if (D().Day <= 30) D().Day += 1;
+}
+
+void PlayerData::NewCaptureSession() { D().CaptureSession += 1; }
+void PlayerData::SetIntroDone() { D().IsIntroDone = true; }
+void PlayerData::SetOutroDone() { D().IsOutroDone = true; }
+void PlayerData::SetFirstCatchDone() { D().HasDoneFirstCatch = true; }
+void PlayerData::HasSelectedBugFromDemo() { D().HasBugFromDemo = true; }
+void PlayerData::SetHasGetTTSideReward(bool isGet) { D().HasGetTTSideReward = isGet; }
+
+void PlayerData::AddCompleteGuideId(int guideId) {
+    auto& ids = D().CompleteGuideIds;
+    if (std::find(ids.begin(), ids.end(), guideId) != ids.end()) return;
+    ids.push_back(guideId);
+    SaveMain();
+}
+
+bool PlayerData::CheckCompleteGuideId(int guideId) {
+    const auto& ids = D().CompleteGuideIds;
+    return std::find(ids.begin(), ids.end(), guideId) != ids.end();
+}
+
+// ---- piggy bank and daily rewards ----------------------------------------------------------------
+void PlayerData::ResetSummerPiggyBankTime() { D().SummerPiggyBankTime = static_cast<int>(GameClock::NowUnix()); }
+void PlayerData::UpdateSummerPiggyBankLevel() { D().SummerPiggyBankLevel += 1; }
+void PlayerData::SetDailySouvenirsDayTime() { D().DailySouvenirsDayTime = GameClock::TodayText(); }
+
+void PlayerData::SetDailySouvenirsDayDatas(std::vector<DailySouvenirsData> dailySouvenirsDatas) {
+    D().DailySouvenirsDayDatas = std::move(dailySouvenirsDatas);
+}
+
+void PlayerData::SetDailySouvenirsWatchTimes(int times) { D().DailySouvenirsWatchTimes = std::max(0, times); }
+
+void PlayerData::SetHasGetDailySouvenirs(int stude) {
+    int& state = D().HasGetDailySouvenirs;
+    if (stude == 0) {
+        state = 0;
+    } else if ((stude == 2 && state == 1) || (stude == 1 && state == 2)) {
+        state = 3;
+    } else if (state == 0) {
+        state = stude;
+    }
+}
+
+// ---- advertisement tickets -----------------------------------------------------------------------
+int PlayerData::GetDestinationIndex(EDestinationName destinationName) {
+    const int index = static_cast<int>(destinationName) - static_cast<int>(EDestinationName::Farm);
+    return (index >= 0 && index < static_cast<int>(DESTINATION_COUNT)) ? index : -1;
+}
+
+bool PlayerData::CanGetAdTicket(EDestinationName destinationName, int maxCount, float intervalHours) {
+    const int i = GetDestinationIndex(destinationName);
+    if (i < 0) return false;
+    int& count = D().AdTicketCounts[static_cast<std::size_t>(i)];
+    std::int64_t& since = D().AdTicketTimestamps[static_cast<std::size_t>(i)];
+    if (count < maxCount) return true;
+    const std::int64_t now = GameClock::NowUnix();
+    if (since <= 0) {
+        // At the limit without a running cool-down (a damaged save, or a limit lowered since):
+        // start the wait now instead of locking the destination's tickets for good.
+        since = now;
+        return false;
+    }
+    const double elapsedHours = static_cast<double>(now - since) / 3600.0;
+    if (elapsedHours >= static_cast<double>(intervalHours)) {
+        count = 0;
+        since = 0;
+        return true;
+    }
+    return false;
+}
+
+void PlayerData::RecordAdTicketGet(EDestinationName destinationName) {
+    const int i = GetDestinationIndex(destinationName);
+    if (i < 0) return;
+    int& count = D().AdTicketCounts[static_cast<std::size_t>(i)];
+    count += 1;
+    const ConfigManager* config = ConfigManager::single();
+    const auto map = config ? config->GetMap(destinationName) : nullptr;
+    if (!map) {
+        engine::Log::Error("RecordAdTicketGet: 没有目的地配置 " + std::to_string(static_cast<int>(destinationName)));
+    } else if (count >= map->AdTicketMax) {
+        D().AdTicketTimestamps[static_cast<std::size_t>(i)] = GameClock::NowUnix();
+    }
+    SaveMain();
+}
+
+std::string PlayerData::GetAdTicketTimeText(EDestinationName destinationName, float intervalHours) {
+    const int i = GetDestinationIndex(destinationName);
+    if (i < 0) return {};
+    const std::int64_t since = D().AdTicketTimestamps[static_cast<std::size_t>(i)];
+    if (since <= 0) return {};
+    const double remaining =
+        static_cast<double>(since) + static_cast<double>(intervalHours) * 3600.0 - static_cast<double>(GameClock::NowUnix());
+    if (remaining <= 0.0) return {};
+    // Whole hours, not hours of the day: a wait of more than a day still reads right.
+    const auto total = static_cast<long long>(remaining);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
+    return buffer;
+}
+
+std::string PlayerData::GetAdTicketCountText(EDestinationName destinationName, int maxCount) {
+    const int i = GetDestinationIndex(destinationName);
+    if (i < 0) return {};
+    const int available = maxCount - D().AdTicketCounts[static_cast<std::size_t>(i)];
+    return LocalInit::Get("gain") + "(" + std::to_string(available) + "/" + std::to_string(maxCount) + ")";
+}
+
+// ---- save exchange -------------------------------------------------------------------------------
+void PlayerData::LoadSave() { LoadSave(SaveManager::CurrentSaveData().PlayerSaveData); }
+
+void PlayerData::LoadSave(const PlayerSaveData& data) {
+    engine::Log::Info("BootsLevel " + std::to_string(data.BootsLevel));
+    D() = data;
+    if (D().AdTicketCounts.size() != DESTINATION_COUNT) D().AdTicketCounts.assign(DESTINATION_COUNT, 0);
+    if (D().AdTicketTimestamps.size() != DESTINATION_COUNT) D().AdTicketTimestamps.assign(DESTINATION_COUNT, 0);
+    if (D().SummerPiggyBankTime <= 0) ResetSummerPiggyBankTime();
+}
+
+PlayerSaveData PlayerData::PrepareSaveData() { return D(); }
+
+void PlayerData::ResetStatics() {
+    S().data = FreshData();
+    S().onMoneyChanged.Clear();
+    S().onCandiesChanged.Clear();
+}
+
+void PlayerData::DumpState(nlohmann::json& out) const {
+    const PlayerSaveData& d = D();
+    out["Money"] = d.Money;
+    out["Candies"] = d.Candies;
+    out["Honey"] = d.Honey;
+    out["Day"] = d.Day;
+    out["BadgeLevel"] = d.BadgeLevel;
+    out["Rank"] = d.Rank;
+    out["Wins"] = d.Wins;
+    out["Tickets"] = {d.FarmTicket, d.LakeTicket, d.ForestTicket, d.SwampTicket};
+    out["Equipment"] = {d.BootsLevel, d.BookLevel, d.GlassLevel, d.NetLevel};
+}
