@@ -1,0 +1,35 @@
+#pragma once
+// The balance tool's core: whole fights through the real fight scene, headless, with the bot on
+// the player's side, over many seeds. The caller has read the tables, set up the bug registry and
+// registered the scenes; each fight replaces the player's active team and the opponent.
+#include <cstdint>
+#include <vector>
+
+#include "game/bugs/BugData.h"
+#include "game/tournament/OpponentDataObject.h"
+
+class BalanceTool {
+public:
+    struct FightResult {
+        bool finished = false;  // false when the time limit ran out first
+        bool won = false;
+        float fightTime = 0;    // TotalFightTime at the end
+        int frames = 0;
+    };
+    struct Summary {
+        int fights = 0;
+        int wins = 0;
+        float meanFightTime = 0;
+        float WinRate() const { return fights ? static_cast<float>(wins) / static_cast<float>(fights) : 0.0f; }
+    };
+
+    static constexpr double kStep = 1.0 / 60.0;
+
+    static FightResult RunFight(const std::vector<BugDataPtr>& team, const OpponentDataObjectPtr& opponent,
+                                std::uint64_t seed, float maxSeconds = 300);
+    static Summary Run(const std::vector<BugDataPtr>& team, const OpponentDataObjectPtr& opponent, int seeds,
+                       std::uint64_t firstSeed = 1);
+    // A team a player can have by `day`: the `size` strongest species unlocked by then, at level
+    // 1 + 0.75 × day capped at `levelCap`, with middling individual values.
+    static std::vector<BugDataPtr> ReferenceTeam(int day, int size, int levelCap);
+};

@@ -1,0 +1,41 @@
+#include "game/fight/FightAudio.h"
+
+#include <algorithm>
+
+void FightAudio::Awake() {
+    Singleton::Awake();
+    _journal.reserve(kJournalLimit);
+}
+
+void FightAudio::Note(Request request, int value) {
+    FightAudio* self = Instance();
+    if (!self) return;
+    const Entry entry{request, value};
+    // The journal is a window on the recent past: once full it drops its older half.
+    if (self->_journal.size() >= kJournalLimit)
+        self->_journal.erase(self->_journal.begin(), self->_journal.begin() + kJournalLimit / 2);
+    self->_journal.push_back(entry);
+    if (self->output) self->output(entry);
+}
+
+void FightAudio::PlaySound(ESoundName sound) { Note(Request::Sound, static_cast<int>(sound)); }
+void FightAudio::PlayOnMusicChannel(ESoundName sound) { Note(Request::MusicChannelSound, static_cast<int>(sound)); }
+void FightAudio::SetSceneMusic(EMusicName music) { Note(Request::SceneMusic, static_cast<int>(music)); }
+void FightAudio::StartFightMusic(bool isBoss) {
+    Note(Request::FightMusic, static_cast<int>(isBoss ? EMusicName::FightBoss : EMusicName::Fight));
+}
+void FightAudio::FadeOutMusic() { Note(Request::FadeOutMusic, 0); }
+void FightAudio::StartFightEndMusic(bool isWin) { Note(Request::FightEndMusic, isWin ? 1 : 0); }
+
+int FightAudio::SoundCount(ESoundName sound) {
+    const auto& j = Journal();
+    return static_cast<int>(std::count_if(j.begin(), j.end(), [sound](const Entry& e) {
+        return e.request == Request::Sound && e.value == static_cast<int>(sound);
+    }));
+}
+
+const std::vector<FightAudio::Entry>& FightAudio::Journal() {
+    static const std::vector<Entry> none;
+    const FightAudio* self = Instance();
+    return self ? self->_journal : none;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The stand-in figure of a fight bug whose species brings no figure of its own: a sprite, a
+// contact point and the effect holders, wired to a Bug component.
+#include "game/bugs/BugData.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class FightBugFigure {
+public:
+    static engine::GameObject* Build(const BugDataPtr& bug, engine::Transform* parent);
+};

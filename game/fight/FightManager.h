@@ -1,0 +1,58 @@
+#pragma once
+// The fight's state: running or not, the attack pause, which side holds the push and for how
+// long, the fight time, the end of the fight and the win rewards. It also runs the fight scene's
+// start-up, initialising the other fight managers in order.
+#include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
+
+class IFightEndScreen;
+
+class FightManager : public Singleton<FightManager> {
+public:
+    // Set in the scene.
+    engine::Ref<engine::GameObject> _bossBackground;
+    // The season end screen (a component implementing IFightEndScreen), used in season fights.
+    engine::Ref<engine::Component> _seasonEndScreen;
+
+    static bool IsFightOngoing();
+    static bool IsFightPaused();
+    static bool IsPusherLeft();
+    static float PusherTimerRatio();
+    static float TotalFightTime();  // 100 without a fight scene
+    static bool IsBossFight();
+
+    static void StartFight();
+    static void PauseForAttack(float time);
+    static void GainPusher(bool isLeftTeam);
+    static void LoseFight();
+    static void WinFight();
+    static void ApplyWinEffects(int rate);
+    static void ApplySeasonFightWinEffects(int rate);
+
+    // The scene's start-up (the component runs it in its first Start).
+    void InitializeScene();
+    void Initialize();
+    // One frame of the fight clock (the component's Update does this).
+    void Tick(float dt);
+
+    const char* TypeName() const override { return "FightManager"; }
+    void DumpState(nlohmann::json& out) const override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void ChangePusher();
+    static void EndFight();
+    static IFightEndScreen* SeasonEndScreen();
+
+    bool _isFightOngoing = false;
+    bool _isFightPaused = false;
+    float _pauseTimer = 0;
+    bool _isPusherLeft = true;
+    float _pusherTimer = 0;
+    float _pusherTime = 1;
+    float _totalFightTime = 0;
+    bool _sceneInitialized = false;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// The modifiers on both teams of a fight: one list per side in order of addition, their timers,
+// the questions the fight loop and the cards ask, and the bulk operations of card effects. The
+// lists are class-wide and emptied at every fight scene start.
+#include <functional>
+#include <vector>
+
+#include "game/core/Singleton.h"
+#include "game/fight/FightModifier.h"
+
+class FightModifiersManager : public Singleton<FightModifiersManager> {
+public:
+    using List = std::vector<FightModifierPtr>;
+
+    static void Initialize();
+    static int PlayerModifierCount() { return static_cast<int>(_leftTeamModifiers.size()); }
+    static const List& Modifiers(bool isLeftTeam) { return isLeftTeam ? _leftTeamModifiers : _rightTeamModifiers; }
+
+    static void AddModifier(const FightModifierData& modifierData, bool isLeftTeam);
+    static void CopyModifiers(bool isPlayer);
+    static void CopyBuffs(bool isPlayer);
+    static void RemoveAllModifiers(bool isPlayer);
+    static void RemoveBuffs(bool isPlayer);
+    static void RemoveDebuffs(bool isPlayer);
+    static void RemoveTempModifiers();
+    static void RechargeModifiers(bool isPlayer);
+
+    static FightStats GetStatsModifiers(bool isLeftTeam);
+    static bool HasModifier(EModifierEffect effect, bool isLeftTeam);
+    static float GetKnockbackModifiers(bool isLeftTeam);
+    static int GetCostModifiers(bool isLeftTeam, bool isKnockback);
+    static int GetDebuffCount(bool isLeftTeam);
+    static void ShowModifier(EModifierEffect effect, bool isLeftTeam);
+
+    // One frame of the timers (the component's Update does this unless the fight is paused).
+    static void TickTimers(float dt);
+
+    static void ResetStatics();
+
+    const char* TypeName() const override { return "FightModifiersManager"; }
+    void DumpState(nlohmann::json& out) const override;
+
+protected:
+    void Update() override;
+
+private:
+    static List& Side(bool isLeftTeam) { return isLeftTeam ? _leftTeamModifiers : _rightTeamModifiers; }
+    static void TickSide(List& list, float dt);
+    // Removes the selected modifiers of one side, each with its notification.
+    static void RemoveWhere(bool isLeftTeam, const std::function<bool(const FightModifier&)>& select);
+    static void Remove(List& list, const FightModifierPtr& modifier);
+
+    static inline List _leftTeamModifiers;
+    static inline List _rightTeamModifiers;
+    static inline List _killList;
+};

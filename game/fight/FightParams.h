@@ -1,0 +1,87 @@
+#pragma once
+// The fight's tuning values. Every field has the value the shipped fight scene uses as its
+// construction default, so this is the one place where fight balance lives in code; a scene may
+// still override a field on its copy. Reads go through the static accessors, which fall back to a
+// default-constructed record when no copy is alive (tools and tests that run the rules alone).
+#include <vector>
+
+#include "game/core/SingletonMultiScene.h"
+#include "game/fight/FightModifierData.h"
+
+class CardDataObject;
+using CardDataObjectPtr = std::shared_ptr<CardDataObject>;
+
+class FightParams : public SingletonMultiScene<FightParams> {
+public:
+    // One key of the contact-speed curve: the speed factor at a strength/defence ratio.
+    struct CurveKey {
+        float ratio;
+        float value;
+    };
+
+    FightParams();
+
+    int _maxBugsPerTeam = 3;
+    float _arenaRadius = 5;
+    float _startingFightPosition = 0.4f;
+    float _knockbackTime = 0.5f;
+    float _pusherTime = 5;
+    // Speed factor by pusher strength / defender defence: even teams push at factor 1, a team
+    // twice as strong at 2, and the factor keeps growing (more slowly) for stronger pushers.
+    std::vector<CurveKey> _contactSpeedCurve;
+    float _contactSpeedMultiplier = 0.05f;
+    float _noContactSpeedMultiplier = 0.2f;
+    float _statsModifierMultiplier = 0.25f;
+    // Knockback strengths run from 1 to about 8; at 0.08 a strength-8 kick moves a team 0.64,
+    // a third of the arena.
+    float _baseKnockback = 0.08f;
+    float _fastSpeedMultiplier = 4;
+    float _energyGainTime = 50;
+    float _opponentEnergyGainTime = 50;
+    float _postGameOpponentEnergyGainTime = 80;
+    float _energyPowerReducer = 0.8f;
+    float _opponentWaitTime = 2;
+    float _quickCastOpponentWaitTime = 1;
+    float _postGameOpponentWaitTime = 1.5f;
+    float _badFaceThreshold = 0.6f;
+    std::vector<FightModifierData> _randomModifiers;
+    // Cards by their card number; resolved through the bug registry when read.
+    std::vector<int> _randomCardIds;
+    int _cardWindBigId = 104066;
+    int _cardWindSmallId = 104067;
+    int _cardKnockbackBigId = 104068;
+
+    static int MaxBugsPerTeam() { return P()._maxBugsPerTeam; }
+    static float ArenaRadius() { return P()._arenaRadius; }
+    static float StartingFightPosition() { return P()._startingFightPosition; }
+    static float KnockbackTime() { return P()._knockbackTime; }
+    static float PusherTime() { return P()._pusherTime; }
+    static float NoContactSpeedMultiplier() { return P()._noContactSpeedMultiplier; }
+    static float StatsModifierMultiplier() { return P()._statsModifierMultiplier; }
+    static float BaseKnockback() { return P()._baseKnockback; }
+    static float FastSpeedMultiplier() { return P()._fastSpeedMultiplier; }
+    static float EnergyGainTime() { return P()._energyGainTime; }
+    static float OpponentEnergyGainTime() { return P()._opponentEnergyGainTime; }
+    static float PostGameOpponentEnergyGainTime() { return P()._postGameOpponentEnergyGainTime; }
+    static float EnergyPowerReducer() { return P()._energyPowerReducer; }
+    static float OpponentWaitTime() { return P()._opponentWaitTime; }
+    static float QuickCastOpponentWaitTime() { return P()._quickCastOpponentWaitTime; }
+    static float PostGameOpponentWaitTime() { return P()._postGameOpponentWaitTime; }
+    static float BadFaceThreshold() { return P()._badFaceThreshold; }
+    static const std::vector<FightModifierData>& RandomModifiers() { return P()._randomModifiers; }
+    static std::vector<CardDataObjectPtr> RandomCards();
+    static CardDataObjectPtr CardWindBig();
+    static CardDataObjectPtr CardWindSmall();
+    static CardDataObjectPtr CardKnockbackBig();
+
+    // The contact-speed curve at `ratio` (linear between keys, flat beyond the ends) times the
+    // contact speed multiplier: positions per second.
+    static float GetContactSpeed(float ratio);
+    // The curve alone.
+    float EvaluateContactCurve(float ratio) const;
+
+    const char* TypeName() const override { return "FightParams"; }
+
+private:
+    static const FightParams& P();
+};

@@ -1,0 +1,142 @@
+#include "game/fight/FightStartEndManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "game/ads/AdsBridge.h"
+#include "game/fight/FightAudio.h"
+#include "game/fight/FightManager.h"
+#include "game/flow/GlobalData.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/PlayerData.h"
+#include "game/scenes/SceneCatalog.h"
+#include "game/tournament/TournamentManager.h"
+#include "game/tutorial/TutorialManager.h"
+
+void FightStartEndManager::Initialize() {
+    if (GlobalData::IsSeasonFightOnGoing()) return;
+    _currentOpponent = GlobalData::OpponentDataObject();
+    _rewardTaken = false;
+    _leaving = false;
+    if (_ready) _ready->SetActive(false);
+    if (_go) _go->SetActive(false);
+    const OpponentDataObject* opponent = _currentOpponent.get();
+    const std::string money = std::to_string(opponent ? opponent->RewardMoney() : 0);
+    const std::string candies = std::to_string(opponent ? opponent->RewardCandies() : 0);
+    for (const auto& t : _moneyTexts)
+        if (t) t->SetText(money);
+    for (const auto& t : _candiesTexts)
+        if (t) t->SetText(candies);
+    if (opponent) {
+        for (const auto& face : _sadFaces)
+            if (face) face->sprite = opponent->FaceOuch();
+        if (_happyFace) _happyFace->sprite = opponent->FaceAttack();
+    }
+    const bool boss = FightManager::IsBossFight();
+    for (const auto& face : _playerBossFaces)
+        if (face) face->SetActive(boss);
+    const int badge = opponent ? opponent->RewardBadge() : 0;
+    if (_badgeImage && badgeSprite) _badgeImage->sprite = badgeSprite(badge);
+    if (_badgeText && badgeRewardText) _badgeText->SetText(badgeRewardText(badge));
+    StartCoroutine(StartRoutine());
+}
+
+engine::Coroutine FightStartEndManager::StartRoutine() {
+    co_await engine::WaitForSeconds{0.02f};
+    // The start jingle (the same countdown sound in boss and normal fights).
+    FightAudio::PlaySound(ESoundName::Countdown);
+    if (_ready) _ready->SetActive(true);
+    co_await engine::WaitForSeconds{_readyTime};
+    FightAudio::StartFightMusic(FightManager::IsBossFight());
+    FightManager::StartFight();
+    if (_ready) _ready->SetActive(false);
+    if (_go) _go->SetActive(true);
+    co_await engine::WaitForSeconds{_goTime};
+    if (_go) _go->SetActive(false);
+}
+
+void FightStartEndManager::Fire(std::string_view trigger) {
+    _lastTrigger = std::string(trigger);
+    if (_animator) _animator->SetTrigger(trigger);
+}
+
+void FightStartEndManager::ShowWin() {
+    Fire(_currentOpponent && _currentOpponent->RewardBadge() > 0 ? "WinBadge" : "Win");
+}
+
+void FightStartEndManager::ShowLose() { Fire("Lose"); }
+
+void FightStartEndManager::OnButtonEndWinClicked() {
+    if (_rewardTaken) return;  // the reward is taken once, whichever button took it
+    _rewardTaken = true;
+    engine::Log::Info("点击结束！");
+    FightManager::ApplyWinEffects(1);
+    Fire("Stop");
+    PlayWinDialogue();
+}
+
+void FightStartEndManager::OnButtonEndThreeWinCLick() {
+    if (_rewardTaken) return;
+    engine::Ref<FightStartEndManager> self(this);
+    AdsBridge::Instance().ShowReward(
+        IAdsBridge::AdKeys{PlayerData::AdKey()},
+        [self] {
+            // The advertisement may report after the player took the plain reward or left.
+            if (!self || self->_rewardTaken) return;
+            self->_rewardTaken = true;
+            engine::Log::Info("点击2倍领取！");
+            FightManager::ApplyWinEffects(2);
+            self->StartCoroutine(self->DoubledRewardRoutine());
+        },
+        [](const std::string& message) { engine::Log::Error("激励视频 广告显示失败--" + message); }, "");
+}
+
+engine::Coroutine FightStartEndManager::DoubledRewardRoutine() {
+    co_await engine::WaitForSecondsRealtime{0.5f};
+    Fire("Stop");
+    PlayWinDialogue();
+}
+
+void FightStartEndManager::PlayWinDialogue() {
+    engine::Ref<FightStartEndManager> self(this);
+    auto done = [self] {
+        if (self) self->OnWinDialogueEnd();
+    };
+    if (playDialogue && _currentOpponent)
+        playDialogue(_currentOpponent->DialogueWin(), done);
+    else
+        done();
+}
+
+void FightStartEndManager::OnWinDialogueEnd() {
+    if (!TournamentManager::IsPostGame() || TutorialManager::IsPostGameDone())
+        LoadScene(SceneCatalog::SCENE_MAP, !TournamentManager::IsPostGame());
+    else
+        LoadScene(SceneCatalog::SCENE_OUTRO, false);
+}
+
+void FightStartEndManager::OnButtonEndLoseClicked() {
+    engine::Log::Info("点击结束！");
+    LoadScene(SceneCatalog::SCENE_MAP, false);
+}
+
+void FightStartEndManager::LoadScene(std::string_view scene, bool isNewDay) {
+    if (_leaving) return;
+    _leaving = true;
+    if (loadScene) {
+        loadScene(scene, isNewDay);
+        return;
+    }
+    if (SaveManager::IsSaveLoaded()) SaveManager::SaveMain(isNewDay);
+    engine::SceneManager::LoadScene(scene);
+}
+
+void FightStartEndManager::OnAnimatorPlaySoundWin() { FightAudio::PlayOnMusicChannel(ESoundName::FightWin); }
+void FightStartEndManager::OnAnimatorPlayMusicWin() { FightAudio::StartFightEndMusic(true); }
+void FightStartEndManager::OnAnimatorPlayMusicLose() { FightAudio::StartFightEndMusic(false); }
+
+void FightStartEndManager::DumpState(nlohmann::json& out) const {
+    out["trigger"] = _lastTrigger;
+    out["rewardTaken"] = _rewardTaken;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The normal tournament fight's start and end: the ready-go banners before the fight, the win
+// and lose screens after it, the plain or advertisement-doubled reward and the way back.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Animator.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/config/IDialogue.h"
+#include "game/core/Singleton.h"
+#include "game/fight/IFightEndScreen.h"
+#include "game/tournament/OpponentDataObject.h"
+
+class FightStartEndManager : public Singleton<FightStartEndManager>, public IFightEndScreen {
+public:
+    // Set in the scene.
+    float _readyTime = 3;
+    float _goTime = 1;
+    engine::Ref<engine::GameObject> _ready;
+    engine::Ref<engine::GameObject> _go;
+    std::vector<engine::Ref<engine::Text>> _moneyTexts;
+    std::vector<engine::Ref<engine::Text>> _candiesTexts;
+    std::vector<engine::Ref<engine::Image>> _sadFaces;
+    engine::Ref<engine::Image> _happyFace;
+    std::vector<engine::Ref<engine::GameObject>> _playerBossFaces;
+    engine::Ref<engine::Image> _badgeImage;
+    engine::Ref<engine::Text> _badgeText;
+    engine::Ref<engine::Animator> _animator;
+    // The badge picture and name for a badge level (the display parameters of the game).
+    std::function<engine::SpriteRef(int)> badgeSprite;
+    std::function<std::string(int)> badgeRewardText;
+    // Plays the opponent's win dialogue and calls back when it is over (the dialogue box of the
+    // game); without one the dialogue is over at once.
+    std::function<void(const std::vector<IDialogue>&, std::function<void()>)> playDialogue;
+    // Changes scene (the game's scene transition); without one the scene is saved and loaded.
+    std::function<void(std::string_view scene, bool isNewDay)> loadScene;
+
+    void Initialize();
+    void ShowWin() override;
+    void ShowLose() override;
+    void OnButtonEndWinClicked();
+    void OnButtonEndThreeWinCLick();
+    void OnButtonEndLoseClicked();
+    void OnWinDialogueEnd();
+    void OnAnimatorPlaySoundWin();
+    void OnAnimatorPlaySoundLose() {}
+    void OnAnimatorPlayMusicWin();
+    void OnAnimatorPlayMusicLose();
+
+    bool IsRewardTaken() const { return _rewardTaken; }
+    const std::string& LastTrigger() const { return _lastTrigger; }
+
+    const char* TypeName() const override { return "FightStartEndManager"; }
+    void DumpState(nlohmann::json& out) const override;
+
+private:
+    engine::Coroutine StartRoutine();
+    engine::Coroutine DoubledRewardRoutine();
+    void Fire(std::string_view trigger);
+    void PlayWinDialogue();
+    void LoadScene(std::string_view scene, bool isNewDay);
+
+    OpponentDataObjectPtr _currentOpponent;
+    bool _rewardTaken = false;
+    bool _leaving = false;
+    std::string _lastTrigger;
+};

@@ -1,0 +1,145 @@
+#include "game/fight/FightTeam.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/achievements/AchievementsManager.h"
+#include "game/bugs/BugsManager.h"
+#include "game/fight/Bug.h"
+#include "game/fight/FightBugFigure.h"
+#include "game/fight/FightManager.h"
+#include "game/fight/FightModifiersManager.h"
+#include "game/fight/FightOpponentCardsManager.h"
+#include "game/fight/FightParams.h"
+#include "game/fight/FightPlayerCardsManager.h"
+#include "game/fight/FightTeamsManager.h"
+
+std::int32_t FightTeam::GetModifiedStat(std::int32_t base, int level) {
+    const float m = FightParams::StatsModifierMultiplier();
+    const float factor = level >= 0 ? 1.0f + m * static_cast<float>(level)
+                                    : std::pow(1.0f + m, static_cast<float>(level));
+    return static_cast<std::int32_t>(std::nearbyint(static_cast<float>(base) * factor));
+}
+
+FightStats FightTeam::Stats() const {
+    const FightStats levels = FightModifiersManager::GetStatsModifiers(_isLeftTeam);
+    FightStats s{GetModifiedStat(_baseStats.Strength, levels.Strength), GetModifiedStat(_baseStats.Defense, levels.Defense),
+                 GetModifiedStat(_baseStats.Energy, levels.Energy)};
+    return s.Clamped();
+}
+
+void FightTeam::ClearBugs() {
+    for (const auto& bug : _bugs)
+        if (bug) engine::Destroy(&bug->gameObject());
+    _bugs.clear();
+    _bugDatas.clear();
+}
+
+void FightTeam::Initialize(const std::vector<BugDataPtr>& team) {
+    ClearBugs();
+    _baseStats = {};
+    for (std::size_t i = 0; i < team.size(); ++i) {
+        const BugDataPtr& data = team[i];
+        if (!data) continue;
+        if (i >= _bugHolders.size() || !_bugHolders[i]) {
+            engine::Log::Error("FightTeam: 队伍虫子数量超过虫子位置数量 " + std::to_string(team.size()));
+            break;
+        }
+        engine::Transform* holder = _bugHolders[i].Get();
+        engine::GameObject* figure = BugsManager::InstantiateBug(data, holder);
+        if (!figure) figure = FightBugFigure::Build(data, holder);
+        Bug* bug = figure->GetComponentInChildren<Bug>(true);
+        if (!bug) {
+            bug = figure->AddComponent<Bug>();
+            bug->Initialize(data);
+        }
+        figure->transform().localPosition = bug->FightPositionOffset();
+        bug->SetSpritesLayer(static_cast<int>(i) + 1);
+        _bugs.emplace_back(bug);
+        _bugDatas.push_back(data);
+        _baseStats = _baseStats + data->FightStats();
+        if (_isLeftTeam)
+            FightPlayerCardsManager::RegisterCards(data->Cards(), bug, false);
+        else
+            FightOpponentCardsManager::RegisterCards(data->Cards(), bug, false);
+    }
+    if (_isLeftTeam) {
+        FightPlayerCardsManager::ResetEnergyTimer();
+        FightPlayerCardsManager::ResetDeck();
+    } else {
+        FightOpponentCardsManager::ResetEnergyTimer();
+        FightOpponentCardsManager::ResetDeck();
+    }
+}
+
+void FightTeam::Lose() {
+    _knockbackTimer = 0;
+    for (const auto& bug : _bugs)
+        if (bug) bug->Lose();
+}
+
+void FightTeam::MoveToPosition(float position) {
+    _fightPosition = position;
+    const bool outside = _fightPosition < -1.0f || _fightPosition > 1.0f;
+    if (outside && FightModifiersManager::HasModifier(EModifierEffect::NoLose, _isLeftTeam))
+        _fightPosition = _isLeftTeam ? std::max(_fightPosition, -0.99f) : std::min(_fightPosition, 0.99f);
+    const bool stillOutside = _fightPosition < -1.0f || _fightPosition > 1.0f;
+    if (stillOutside && FightModifiersManager::HasModifier(EModifierEffect::NoLose, !_isLeftTeam))
+        _fightPosition = _isLeftTeam ? std::min(_fightPosition, 0.99f) : std::max(_fightPosition, -0.99f);
+    engine::Vec3 p = transform().localPosition;
+    p.x = _fightPosition * FightParams::ArenaRadius();
+    transform().localPosition = p;
+}
+
+void FightTeam::MoveNoContact() {
+    const float fast = FightModifiersManager::HasModifier(EModifierEffect::Fast, _isLeftTeam)
+                           ? FightParams::FastSpeedMultiplier()
+                           : 1.0f;
+    const float step = FightParams::NoContactSpeedMultiplier() * fast * engine::Time::deltaTime();
+    MoveToPosition(_isLeftTeam ? _fightPosition + step : _fightPosition - step);
+}
+
+void FightTeam::Knockback(float distance) {
+    if (FightModifiersManager::HasModifier(EModifierEffect::NoKnockback, _isLeftTeam)) {
+        FightModifiersManager::ShowModifier(EModifierEffect::NoKnockback, _isLeftTeam);
+        return;
+    }
+    _preKnockbackFightPosition = _fightPosition;
+    _knockbackFightPosition = _isLeftTeam ? _fightPosition - distance : _fightPosition + distance;
+    _knockbackTimer = FightParams::KnockbackTime();
+    if (!_isLeftTeam) AchievementsManager::CheckKnockback(distance / FightParams::BaseKnockback());
+}
+
+void FightTeam::UpdateKnockback() {
+    if (_knockbackTimer <= 0) return;
+    _knockbackTimer -= engine::Time::deltaTime();
+    const float total = FightParams::KnockbackTime();
+    const float t = std::clamp((total - _knockbackTimer) / total, 0.0f, 1.0f);
+    const float e = std::clamp(std::pow(t, 0.2f), 0.0f, 1.0f);
+    if (_knockbackTimer <= 0) {
+        MoveToPosition(_knockbackFightPosition);  // the last step lands exactly on the target
+        return;
+    }
+    MoveToPosition(_preKnockbackFightPosition + (_knockbackFightPosition - _preKnockbackFightPosition) * e);
+}
+
+void FightTeam::Update() {
+    UpdateKnockback();
+    const bool inContact = FightTeamsManager::AreTeamsInContact();
+    const bool isPusher = FightManager::IsPusherLeft() == _isLeftTeam;
+    const bool push = !inContact || isPusher;
+    for (const auto& bug : _bugs)
+        if (bug) bug->RefreshAnimation(push, !push);
+}
+
+void FightTeam::DumpState(nlohmann::json& out) const {
+    const FightStats s = Stats();
+    out["isLeftTeam"] = _isLeftTeam;
+    out["fightPosition"] = _fightPosition;
+    out["bugs"] = _bugs.size();
+    out["stats"] = {s.Strength, s.Defense, s.Energy};
+}

@@ -1,0 +1,105 @@
+#include "game/fight/FightTeamsManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Time.h"
+#include "game/collection/CollectionManager.h"
+#include "game/fight/FightManager.h"
+#include "game/fight/FightModifiersManager.h"
+#include "game/fight/FightParams.h"
+#include "game/fight/ScreenShakeManager.h"
+#include "game/flow/GlobalData.h"
+#include "game/tournament/OpponentDataObject.h"
+
+FightTeam* FightTeamsManager::PlayerTeam() {
+    const FightTeamsManager* self = Instance();
+    return self ? self->_leftTeam.Get() : nullptr;
+}
+
+FightTeam* FightTeamsManager::OpponentTeam() {
+    const FightTeamsManager* self = Instance();
+    return self ? self->_rightTeam.Get() : nullptr;
+}
+
+bool FightTeamsManager::AreTeamsInContact() {
+    const FightTeam* left = PlayerTeam();
+    const FightTeam* right = OpponentTeam();
+    return left && right && left->FightPosition() == right->FightPosition();
+}
+
+FightTeam* FightTeamsManager::PusherTeam() { return FightManager::IsPusherLeft() ? PlayerTeam() : OpponentTeam(); }
+FightTeam* FightTeamsManager::DefenderTeam() { return FightManager::IsPusherLeft() ? OpponentTeam() : PlayerTeam(); }
+
+void FightTeamsManager::Initialize() {
+    FightTeam* left = PlayerTeam();
+    FightTeam* right = OpponentTeam();
+    if (!left || !right) return;
+    left->Initialize(CollectionManager::FightTeam());
+    const auto& opponent = GlobalData::OpponentDataObject();
+    const std::vector<BugDataPtr> opponentTeam = opponent ? opponent->FightTeam() : std::vector<BugDataPtr>{};
+    right->Initialize(opponentTeam);
+    left->MoveToPosition(-FightParams::StartingFightPosition());
+    right->MoveToPosition(FightParams::StartingFightPosition());
+    Instance()->_areTeamsInContact = AreTeamsInContact();
+}
+
+void FightTeamsManager::MoveWithoutContact() {
+    FightTeam* left = PlayerTeam();
+    FightTeam* right = OpponentTeam();
+    left->MoveNoContact();
+    right->MoveNoContact();
+    if (left->FightPosition() >= right->FightPosition()) {
+        const float mean = (left->FightPosition() + right->FightPosition()) / 2;
+        left->MoveToPosition(mean);
+        right->MoveToPosition(mean);
+        ScreenShakeManager::SetTempShake(0.2f, 0.15f);
+    }
+}
+
+void FightTeamsManager::MoveWithContact() {
+    FightTeam* pusher = PusherTeam();
+    FightTeam* defender = DefenderTeam();
+    const FightStats pushing = pusher->Stats();
+    const FightStats defending = defender->Stats();
+    const float ratio = static_cast<float>(pushing.Strength) / static_cast<float>(defending.Defense);
+    float speed = FightParams::GetContactSpeed(ratio);
+    if (FightModifiersManager::HasModifier(EModifierEffect::SlowPush, pusher->IsLeftTeam())) speed *= 0.5f;
+    const float step = speed * engine::Time::deltaTime();
+    const float position = pusher->IsLeftTeam() ? defender->FightPosition() + step : defender->FightPosition() - step;
+    PlayerTeam()->MoveToPosition(position);
+    OpponentTeam()->MoveToPosition(position);
+}
+
+void FightTeamsManager::MoveTeams() {
+    if (!PlayerTeam() || !OpponentTeam()) return;
+    if (AreTeamsInContact())
+        MoveWithContact();
+    else
+        MoveWithoutContact();
+}
+
+void FightTeamsManager::CheckEndOfFight() {
+    FightTeam* left = PlayerTeam();
+    FightTeam* right = OpponentTeam();
+    if (!left || !right || !FightManager::IsFightOngoing()) return;
+    if (left->FightPosition() < -1.0f) {
+        left->Lose();
+        FightManager::LoseFight();
+    } else if (right->FightPosition() > 1.0f) {
+        right->Lose();
+        FightManager::WinFight();
+    }
+}
+
+void FightTeamsManager::Update() {
+    if (!FightManager::IsFightOngoing()) return;
+    if (!FightManager::IsFightPaused()) MoveTeams();
+    _areTeamsInContact = AreTeamsInContact();
+    CheckEndOfFight();
+}
+
+void FightTeamsManager::DumpState(nlohmann::json& out) const {
+    out["inContact"] = _areTeamsInContact;
+    if (_leftTeam) out["left"] = _leftTeam->FightPosition();
+    if (_rightTeam) out["right"] = _rightTeam->FightPosition();
+}

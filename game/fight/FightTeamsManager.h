@@ -1,0 +1,36 @@
+#pragma once
+// The two teams of the fight: contact, movement with and without contact, and the end check.
+#include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
+#include "game/fight/FightTeam.h"
+
+class FightTeamsManager : public Singleton<FightTeamsManager> {
+public:
+    // Set in the scene.
+    engine::Ref<FightTeam> _leftTeam;
+    engine::Ref<FightTeam> _rightTeam;
+
+    static FightTeam* PlayerTeam();
+    static FightTeam* OpponentTeam();
+    static FightTeam* Team(bool isLeftTeam) { return isLeftTeam ? PlayerTeam() : OpponentTeam(); }
+    // Contact is exact equality of the two positions.
+    static bool AreTeamsInContact();
+    static FightTeam* PusherTeam();
+    static FightTeam* DefenderTeam();
+    static void Initialize();
+
+    // One frame of movement (the component's Update does this while the fight runs).
+    static void MoveTeams();
+    static void CheckEndOfFight();
+
+    const char* TypeName() const override { return "FightTeamsManager"; }
+    void DumpState(nlohmann::json& out) const override;
+
+protected:
+    void Update() override;
+
+private:
+    static void MoveWithContact();
+    static void MoveWithoutContact();
+    bool _areTeamsInContact = false;
+};

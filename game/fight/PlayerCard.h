@@ -1,0 +1,39 @@
+#pragma once
+// A card of the player's hand: tapped to play when the player can pay for it. Its cost follows
+// the cost modifiers every frame; the end of its "Play" animation hands it back to the manager.
+#include "engine/ui/EventHandlers.h"
+#include "game/fight/Card.h"
+#include "game/fight/ECardHandPosition.h"
+
+class PlayerCard : public Card,
+                   public engine::IPointerClickHandler,
+                   public engine::IPointerEnterHandler,
+                   public engine::IPointerExitHandler {
+public:
+    static constexpr std::string_view FLAG_HOVERED = "Hovered";
+
+    ECardHandPosition HandPosition() const { return _handPosition; }
+    bool IsPlayed() const { return _isPlayed; }
+
+    void Initialize(CardDataPtr data, ECardHandPosition position);
+    // What a tap does: plays the card when it can be paid, else the energy display says no.
+    void Tap();
+    // Called by the end of the "Play" animation.
+    void OnPlayAnimationEnd();
+
+    void OnPointerClick(engine::PointerEventData& e) override;
+    void OnPointerEnter(engine::PointerEventData& e) override;
+    void OnPointerExit(engine::PointerEventData& e) override;
+
+    const char* TypeName() const override { return "PlayerCard"; }
+    void DumpState(nlohmann::json& out) const override;
+
+protected:
+    void Update() override;
+
+private:
+    void Play();
+    ECardHandPosition _handPosition = ECardHandPosition::Center;
+    bool _isPlayed = false;
+    bool _ended = false;
+};

@@ -1,0 +1,311 @@
+#include "game/scenes/FightScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ads/SDK.h"
+#include "game/bugs/BugsManager.h"
+#include "game/config/ConfigManager.h"
+#include "game/fight/FightAudio.h"
+#include "game/fight/FightFXManager.h"
+#include "game/fight/FightManager.h"
+#include "game/fight/FightModifiersManager.h"
+#include "game/fight/FightOpponentCardsManager.h"
+#include "game/fight/FightParams.h"
+#include "game/fight/FightPlayerCardsManager.h"
+#include "game/fight/FightStartEndManager.h"
+#include "game/fight/FightTeamsManager.h"
+#include "game/fight/FightUIFace.h"
+#include "game/fight/FightUIManager.h"
+#include "game/fight/FightUIModifierIcon.h"
+#include "game/fight/OpponentCard.h"
+#include "game/fight/PlayerCard.h"
+#include "game/fight/PlayerCardCost.h"
+#include "game/fight/ScreenShakeManager.h"
+#include "game/flow/GlobalData.h"
+#include "game/tournament/TournamentManager.h"
+
+namespace {
+
+using engine::AnimationClip;
+using engine::AnimatorController;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vec2;
+
+RectTransform& Rect(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
+
+GameObject* UI(const char* name, Transform* parent, Vec2 position, Vec2 size) {
+    GameObject* go = GameObject::Create<RectTransform>(name, parent);
+    Rect(*go).SetSizeDelta(size);
+    Rect(*go).SetAnchoredPosition(position);
+    return go;
+}
+
+engine::Image* Panel(const char* name, Transform* parent, Vec2 position, Vec2 size, const char* colour) {
+    auto* image = UI(name, parent, position, size)->AddComponent<engine::Image>();
+    image->color = engine::Color::FromHex(colour);
+    return image;
+}
+
+engine::Text* Label(const char* name, Transform* parent, Vec2 position, Vec2 size, std::string text, int fontSize) {
+    auto* label = UI(name, parent, position, size)->AddComponent<engine::Text>();
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->SetText(std::move(text));
+    return label;
+}
+
+engine::Image* Fill(const char* name, Transform* parent, Vec2 position, Vec2 size, const char* colour) {
+    engine::Image* image = Panel(name, parent, position, size, colour);
+    image->type = engine::Image::Type::Filled;
+    image->fillMethod = engine::Image::FillMethod::Horizontal;
+    return image;
+}
+
+// A card's controller: idle, then "Play" (a short rise and shrink) whose end calls `onEnd`.
+engine::AnimatorControllerRef CardController(std::function<void()> onEnd) {
+    auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
+    auto play = std::make_shared<AnimationClip>("Play", 0.4f);
+    play->Scale("", {{0.0f, {1, 1, 1}}, {0.15f, {1.15f, 1.15f, 1}}, {0.4f, {0.2f, 0.2f, 1}}});
+    play->Event(0.399f, std::move(onEnd));
+    auto c = std::make_shared<AnimatorController>();
+    c->parameters = {{"Play", engine::AnimatorParameterType::Trigger}, {"Hovered", engine::AnimatorParameterType::Bool}};
+    c->states = {{"Idle", idle}, {"Play", play}};
+    c->defaultState = "Idle";
+    c->transitions = {{"Idle", "Play", {{engine::ConditionMode::If, "Play"}}}};
+    return c;
+}
+
+template <class CardT>
+CardT* BuildCardView(Transform* parent, const char* name) {
+    GameObject* root = UI(name, parent, {0, 0}, {260, 360});
+    engine::Image* contour = root->AddComponent<engine::Image>();
+    auto* card = root->AddComponent<CardT>();
+    card->_contour = contour;
+    card->_image = Panel("Image", &root->transform(), {0, 60}, {220, 160}, "#FFFFFF");
+    card->_titleText = Label("Title", &root->transform(), {0, -50}, {240, 50}, "", 28);
+    card->_descriptionText = Label("Description", &root->transform(), {0, -120}, {240, 80}, "", 20);
+    card->_costText = Label("Cost", &root->transform(), {-100, 150}, {60, 60}, "", 36);
+    GameObject* counter = UI("PlayCounter", &root->transform(), {100, 150}, {60, 60});
+    card->_playCounter = counter;
+    card->_playCounterText = Label("Text", &counter->transform(), {0, 0}, {60, 60}, "", 28);
+    auto* animator = root->AddComponent<engine::Animator>();
+    engine::Ref<CardT> self(card);
+    animator->controller = CardController([self] {
+        if (self) self->OnPlayAnimationEnd();
+    });
+    card->_animator = animator;
+    return card;
+}
+
+GameObject* PlayerCardTemplate(Transform* parent) {
+    PlayerCard* card = BuildCardView<PlayerCard>(parent, "PlayerCard");
+    auto* cost = UI("CostFill", &card->transform(), {0, -175}, {240, 12})->AddComponent<PlayerCardCost>();
+    cost->_card = card;
+    cost->_filler = Fill("Fill", &cost->transform(), {0, 0}, {240, 12}, "#F2C14E");
+    return &card->gameObject();
+}
+
+GameObject* OpponentCardTemplate(Transform* parent) { return &BuildCardView<OpponentCard>(parent, "OpponentCard")->gameObject(); }
+
+GameObject* ModifierIconTemplate(Transform* parent) {
+    GameObject* root = UI("ModifierIcon", parent, {0, 0}, {64, 64});
+    auto* icon = root->AddComponent<FightUIModifierIcon>();
+    icon->_background = root->AddComponent<engine::Image>();
+    icon->_foreground = Fill("Foreground", &root->transform(), {0, 0}, {64, 64}, "#FFFFFF");
+    return root;
+}
+
+FightTeam* BuildTeam(const char* name, Transform* arena, bool isLeft) {
+    GameObject* go = GameObject::Create(name, arena);
+    auto* team = go->AddComponent<FightTeam>();
+    team->_isLeftTeam = isLeft;
+    const float side = isLeft ? -1.0f : 1.0f;
+    for (int i = 0; i < FightParams::MaxBugsPerTeam(); ++i) {
+        GameObject* holder = GameObject::Create("BugHolder" + std::to_string(i + 1), &go->transform());
+        holder->transform().localPosition = {side * 1.3f * static_cast<float>(i), 0, 0};
+        team->_bugHolders.emplace_back(&holder->transform());
+    }
+    return team;
+}
+
+FightUIFace* BuildFace(const char* name, Transform* parent, Vec2 position) {
+    engine::Image* neutral = Panel(name, parent, position, {180, 180}, "#FFFFFF");
+    auto* face = neutral->gameObject().AddComponent<FightUIFace>();
+    face->_neutralImage = neutral;
+    face->_attackImage = Panel("Attack", &neutral->transform(), {0, 0}, {180, 180}, "#FFFFFF00");
+    face->_hurtImage = Panel("Hurt", &neutral->transform(), {0, 0}, {180, 180}, "#FFFFFF00");
+    return face;
+}
+
+// The end screens' controller: hidden; "Win", "WinBadge" or "Lose" shows its panel and raises the
+// sound and music events; "Stop" hides everything again.
+engine::AnimatorControllerRef EndController(FightStartEndManager* manager) {
+    engine::Ref<FightStartEndManager> m(manager);
+    auto clip = [](const char* name, const char* panel) {
+        auto c = std::make_shared<AnimationClip>(name, 0.6f);
+        c->Active(panel, {{0.0f, true}});
+        return c;
+    };
+    auto win = clip("Win", "EndWin");
+    win->Active("EndWin/Badge", {{0.0f, false}});
+    auto winBadge = clip("WinBadge", "EndWin");
+    winBadge->Active("EndWin/Badge", {{0.0f, true}});
+    for (auto* c : {win.get(), winBadge.get()}) {
+        c->Event(0.1f, [m] { if (m) m->OnAnimatorPlaySoundWin(); });
+        c->Event(0.5f, [m] { if (m) m->OnAnimatorPlayMusicWin(); });
+    }
+    auto lose = clip("Lose", "EndLose");
+    lose->Event(0.1f, [m] { if (m) m->OnAnimatorPlaySoundLose(); });
+    lose->Event(0.5f, [m] { if (m) m->OnAnimatorPlayMusicLose(); });
+    auto hidden = std::make_shared<AnimationClip>("Hidden", 1.0f, true);
+    hidden->Active("EndWin", {{0.0f, false}}).Active("EndLose", {{0.0f, false}});
+    auto c = std::make_shared<AnimatorController>();
+    for (const char* p : {"Win", "WinBadge", "Lose", "Stop"}) c->parameters.push_back({p, engine::AnimatorParameterType::Trigger});
+    c->states = {{"Hidden", hidden}, {"Win", win}, {"WinBadge", winBadge}, {"Lose", lose}};
+    c->defaultState = "Hidden";
+    c->transitions = {{"", "Win", {{engine::ConditionMode::If, "Win"}}},
+                      {"", "WinBadge", {{engine::ConditionMode::If, "WinBadge"}}},
+                      {"", "Lose", {{engine::ConditionMode::If, "Lose"}}},
+                      {"", "Hidden", {{engine::ConditionMode::If, "Stop"}}}};
+    return c;
+}
+
+engine::Button* ButtonAt(const char* name, Transform* parent, Vec2 position, const char* text, std::function<void()> fn) {
+    engine::Image* image = Panel(name, parent, position, {420, 110}, "#3C6E47");
+    auto* button = image->gameObject().AddComponent<engine::Button>();
+    Label("Text", &image->transform(), {0, 0}, {420, 110}, text, 40);
+    button->onClick.AddListener(std::move(fn));
+    return button;
+}
+
+void BuildEndScreens(FightStartEndManager* manager, Transform* canvas) {
+    GameObject* screens = UI("EndScreens", canvas, {0, 0}, {1920, 1080});
+    engine::Ref<FightStartEndManager> m(manager);
+    engine::Image* win = Panel("EndWin", &screens->transform(), {0, 0}, {1200, 800}, "#1E3B2BEE");
+    Label("Title", &win->transform(), {0, 300}, {1000, 120}, "Victory!", 80);
+    manager->_moneyTexts.emplace_back(Label("Money", &win->transform(), {-200, 120}, {300, 80}, "", 48));
+    manager->_candiesTexts.emplace_back(Label("Candies", &win->transform(), {200, 120}, {300, 80}, "", 48));
+    manager->_happyFace = Panel("OpponentFace", &win->transform(), {0, -40}, {200, 200}, "#FFFFFF");
+    GameObject* badge = UI("Badge", &win->transform(), {400, -40}, {200, 240});
+    manager->_badgeImage = Panel("Image", &badge->transform(), {0, 30}, {160, 160}, "#FFFFFF");
+    manager->_badgeText = Label("Text", &badge->transform(), {0, -90}, {300, 60}, "", 28);
+    ButtonAt("ButtonWin", &win->transform(), {-250, -300}, "Collect", [m] { if (m) m->OnButtonEndWinClicked(); });
+    ButtonAt("ButtonDouble", &win->transform(), {250, -300}, "Collect x2 (ad)", [m] { if (m) m->OnButtonEndThreeWinCLick(); });
+    engine::Image* lose = Panel("EndLose", &screens->transform(), {0, 0}, {1200, 800}, "#3B1E1EEE");
+    Label("Title", &lose->transform(), {0, 300}, {1000, 120}, "Defeat", 80);
+    manager->_sadFaces.emplace_back(Panel("OpponentFace", &lose->transform(), {0, 0}, {200, 200}, "#FFFFFF"));
+    ButtonAt("ButtonLose", &lose->transform(), {0, -300}, "Back to the map", [m] { if (m) m->OnButtonEndLoseClicked(); });
+    win->gameObject().SetActive(false);
+    lose->gameObject().SetActive(false);
+    auto* animator = screens->AddComponent<engine::Animator>();
+    animator->controller = EndController(manager);
+    manager->_animator = animator;
+}
+
+void BuildHud(FightUIManager* ui, FightPlayerCardsManager* hand, FightOpponentCardsManager* opponent,
+              FightStartEndManager* startEnd, Transform* canvas) {
+    ui->_playerFace = BuildFace("PlayerFace", canvas, {-800, 420});
+    ui->_opponentFace = BuildFace("OpponentFace", canvas, {800, 420});
+    ui->_playerEnergyText = Label("PlayerEnergy", canvas, {-800, 280}, {160, 70}, "0", 48);
+    ui->_playerEnergyAnimator = ui->_playerEnergyText->gameObject().AddComponent<engine::Animator>();
+    ui->_opponentEnergyText = Label("OpponentEnergy", canvas, {800, 280}, {160, 70}, "0", 48);
+    ui->_playerDeckText = Label("PlayerDeck", canvas, {-800, -420}, {160, 70}, "0", 40);
+    ui->_opponentDeckText = Label("OpponentDeck", canvas, {800, 200}, {160, 70}, "0", 40);
+    GameObject* pusher = UI("PusherIcons", canvas, {0, 460}, {600, 80});
+    ui->_pusherAnimator = pusher->AddComponent<engine::Animator>();
+    ui->_leftPusherFill = Fill("Left", &pusher->transform(), {-160, 0}, {280, 40}, "#5DBB63");
+    ui->_rightPusherFill = Fill("Right", &pusher->transform(), {160, 0}, {280, 40}, "#E0533D");
+    ui->_pushImage = &UI("Push", &pusher->transform(), {0, 0}, {60, 60})->AddComponent<engine::Image>()->gameObject();
+    ui->_holdImage = &UI("Hold", &pusher->transform(), {0, 0}, {60, 60})->AddComponent<engine::Image>()->gameObject();
+    GameObject* modifiers = UI("Modifiers", canvas, {0, 360}, {1600, 80});
+    ui->_leftModifierHolder = &UI("Left", &modifiers->transform(), {-500, 0}, {600, 80})->transform();
+    ui->_rightModifierHolder = &UI("Right", &modifiers->transform(), {500, 0}, {600, 80})->transform();
+    GameObject* hidden = UI("Hidden", &modifiers->transform(), {0, 0}, {0, 0});
+    ui->_hiddenModifierHolder = &hidden->transform();
+    hidden->SetActive(false);
+    ui->_modifierIconTemplate = ModifierIconTemplate;
+
+    GameObject* handRoot = UI("Hand", canvas, {0, -360}, {900, 380});
+    hand->_cardHolderLeft = &UI("Left", &handRoot->transform(), {-300, 0}, {260, 360})->transform();
+    hand->_cardHolderCenter = &UI("Center", &handRoot->transform(), {0, 0}, {260, 360})->transform();
+    hand->_cardHolderRight = &UI("Right", &handRoot->transform(), {300, 0}, {260, 360})->transform();
+    hand->_cardTemplate = PlayerCardTemplate;
+    opponent->_cardHolder = &UI("OpponentCardPlace", canvas, {600, 0}, {260, 360})->transform();
+    opponent->_cardTemplate = OpponentCardTemplate;
+
+    startEnd->_ready = &Label("Ready", canvas, {0, 0}, {800, 200}, "Ready?", 120)->gameObject();
+    startEnd->_go = &Label("Go", canvas, {0, 0}, {800, 200}, "Go!", 140)->gameObject();
+    BuildEndScreens(startEnd, canvas);
+}
+
+}  // namespace
+
+void FightScene::EnsureGameData() {
+    const ConfigManager* tables = ConfigManager::single();
+    if (!BugsManager::Instance() && tables) {
+        GameObject::Create("BugsManager")->AddComponent<BugsManager>()->SetupFromTables(*tables);
+    }
+    if (!TournamentManager::Instance() && tables) {
+        auto* tournament = GameObject::Create("TournamentManager")->AddComponent<TournamentManager>();
+        for (const auto& [id, row] : tables->OpponentDatas()) {
+            if (row && row->SeasonRank == 0 && id < 200) tournament->_opponents.push_back(std::make_shared<OpponentDataObject>(id));
+            if (row && row->SeasonRank == 0 && id >= 200) tournament->_postGameOpponents.push_back(std::make_shared<OpponentDataObject>(id));
+        }
+    }
+    if (!GlobalData::OpponentDataObject() && !GlobalData::IsSeasonFightOnGoing()) {
+        if (const OpponentDataObject* current = TournamentManager::CurrentOpponent())
+            GlobalData::SetOpponent(std::make_shared<OpponentDataObject>(current->iOpponentDataId));
+    }
+}
+
+void FightScene::Build(engine::Scene&) {
+    EnsureGameData();
+    if (!FightParams::Instance()) GameObject::Create("FightParams")->AddComponent<FightParams>();
+    if (!SDK::single) GameObject::Create("SDK")->AddComponent<SDK>();
+
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->transform().localPosition = {0, 1.5f, -10};
+    camera->AddComponent<engine::Camera>();
+
+    GameObject* managers = GameObject::Create("FightManagers");
+    auto* fight = managers->AddComponent<FightManager>();
+    auto* teams = managers->AddComponent<FightTeamsManager>();
+    managers->AddComponent<FightModifiersManager>();
+    auto* hand = managers->AddComponent<FightPlayerCardsManager>();
+    auto* opponent = managers->AddComponent<FightOpponentCardsManager>();
+    auto* shake = managers->AddComponent<ScreenShakeManager>();
+    shake->_camera = &camera->transform();
+    auto* fx = managers->AddComponent<FightFXManager>();
+    auto* ui = managers->AddComponent<FightUIManager>();
+    auto* startEnd = managers->AddComponent<FightStartEndManager>();
+    managers->AddComponent<FightAudio>();
+
+    GameObject* arena = GameObject::Create("Arena");
+    GameObject* boss = GameObject::Create("BossBackground", &arena->transform());
+    fight->_bossBackground = boss;
+    teams->_leftTeam = BuildTeam("LeftTeam", &arena->transform(), true);
+    teams->_rightTeam = BuildTeam("RightTeam", &arena->transform(), false);
+    GameObject* wind = GameObject::Create("WindHolder", &arena->transform());
+    fx->_windHolder = &wind->transform();
+
+    GameObject* canvas = GameObject::Create<RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    BuildHud(ui, hand, opponent, startEnd, &canvas->transform());
+    fx->_playerAddCardHolder = hand->_cardHolderCenter;
+    fx->_opponentAddCardHolder = opponent->_cardHolder;
+}
