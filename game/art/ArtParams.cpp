@@ -1,0 +1,64 @@
+#include "game/art/ArtParams.h"
+
+#include "game/art/GameArt.h"
+#include "game/widgets/SpriteParams.h"
+#include "game/widgets/UIParams.h"
+
+namespace {
+engine::Color Hex(const char* hex) { return engine::Color::FromHex(hex); }
+}  // namespace
+
+void ArtParams::Fill(UIParams& p) {
+    const GameArt& art = GameArt::Get();
+    p._colorTextDefault = Hex("#3A2E25");
+    p._colorTextNegative = Hex("#D8433A");
+    p._colorTextPositive = Hex("#3E9B4F");
+    p._colorBuff = Hex("#5DBB63");
+    p._colorDebuff = Hex("#D8433A");
+    p._colorKnockback = Hex("#9B59B6");
+    p._colorSpecial = Hex("#F2A93B");
+    p._colorSpecialBuff = Hex("#3FA7C9");
+    p._colorUncommon = Hex("#5DBB63");
+    p._colorRare = Hex("#4A90E2");
+    p._colorEpic = Hex("#A45DD6");
+    p._colorLegendary = Hex("#F2A93B");
+    p._colorApproach = Hex("#F6D55C");
+    p._colorCatch = Hex("#5DBB63");
+
+    p._playerDataObject = {"You", "你", art.Find("Face1"), art.Find("Face1_attack"), art.Find("Face1_hit")};
+    p._playerDataObjectBoss = {"You", "你", art.Find("Face1Boss"), art.Find("Face1Boss_attack"), art.Find("Face1Boss_hit")};
+
+    p._badgeSprites = art.badges;
+    p._badgeRewardTexts.clear();
+    p._badgeRewardTextsCN.clear();
+    for (int i = 1; i <= GameArt::kBadgeCount; ++i) {
+        p._badgeRewardTexts.push_back("Badge " + std::to_string(i) + ": your bugs may grow to a higher level");
+        p._badgeRewardTextsCN.push_back("徽章 " + std::to_string(i) + "：你的虫子可以升到更高等级");
+    }
+    for (std::size_t i = 0; i < p._bugTypeIcons.size() && i < art.bugTypeIcons.size(); ++i)
+        p._bugTypeIcons[i] = art.bugTypeIcons[i];
+    p._iconFarmTicket = art.tickets[0];
+    p._iconLakeTicket = art.tickets[1];
+    p._iconForestTicket = art.tickets[2];
+    p._iconSwampTicket = art.tickets[3];
+    for (std::size_t i = 0; i < p._dailySouvenirsSprites.size() && i < art.dailyCharacters.size(); ++i)
+        p._dailySouvenirsSprites[i] = art.dailyCharacters[i];
+    p._iconCoin = art.coin;
+    p._iconCandy = art.candy;
+    p._iconHoney = art.honey;
+    p._spriteCommon = art.rarities[0];
+    p._spriteUncommon = art.rarities[1];
+    p._spriteRare = art.rarities[2];
+    p._spriteEpic = art.rarities[3];
+    p._spriteLegendary = art.rarities[4];
+}
+
+void ArtParams::Fill(SpriteParams& p) {
+    const GameArt& art = GameArt::Get();
+    p._portraits = art.portraits;
+    p._cardEffectSprites = art.cardEffects;
+    p._rankIcons = art.rankIcons;
+    p._starFull = art.starFull;
+    p._starEmpty = art.starEmpty;
+    p.RebuildMaps();
+}

@@ -1,0 +1,302 @@
+#include "game/art/GameArt.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "game/art/Painter.h"
+#include "game/bugs/EBugRarity.h"
+#include "game/bugs/EBugType.h"
+#include "game/config/EnumNames.h"
+#include "game/widgets/SpriteParams.h"
+
+namespace {
+
+using engine::Color;
+
+Color Hex(const char* hex) { return Color::FromHex(hex); }
+Color WithAlpha(Color c, float a) { c.a = a; return c; }
+Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+// A small stable hash so each character keeps its look from run to run.
+unsigned Hash(std::string_view s) {
+    unsigned h = 2166136261u;
+    for (char ch : s) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
+    return h;
+}
+
+const Color kSkins[] = {Hex("#F5D0B0"), Hex("#E8B48A"), Hex("#C98E62"), Hex("#8D5A3B"), Hex("#F0C8A0")};
+const Color kHair[] = {Hex("#3B2A20"), Hex("#8A5A2B"), Hex("#D9A441"), Hex("#222222"), Hex("#B0452E"), Hex("#6E6E6E")};
+const Color kBacks[] = {Hex("#9BC59D"), Hex("#8DB7D8"), Hex("#E6C17A"), Hex("#C6A3D9"), Hex("#E59C8C"), Hex("#A7D3C4")};
+
+void DrawPortrait(Painter& p, const std::string& name) {
+    const bool attack = name.ends_with("_attack");
+    const bool hit = name.ends_with("_hit");
+    const std::string base = name.substr(0, name.find('_'));
+    const bool boss = base.find("Boss") != std::string::npos || base.ends_with("b");
+    const unsigned h = Hash(base);
+    const float s = static_cast<float>(p.width());
+    p.RoundRect(0, 0, s, s, s * 0.12f, boss ? Hex("#4A3B5C") : kBacks[h % 6]);
+    if (attack) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FFE27A"), 0.45f));
+    if (hit) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FF6B6B"), 0.35f));
+    const Color skin = kSkins[(h / 7) % 5];
+    const Color hair = kHair[(h / 31) % 6];
+    p.RoundRect(s * 0.22f, s * 0.78f, s * 0.78f, s, s * 0.1f, Shade(kBacks[(h / 3) % 6], 0.7f));  // shoulders
+    p.Ellipse(s / 2, s * 0.5f, s * 0.26f, s * 0.3f, skin);
+    p.Ellipse(s / 2, s * 0.3f, s * 0.28f, s * 0.14f, hair);
+    if (boss) {
+        p.Triangle({s * 0.32f, s * 0.2f}, {s * 0.4f, s * 0.04f}, {s * 0.48f, s * 0.2f}, Hex("#F2C94C"));
+        p.Triangle({s * 0.42f, s * 0.2f}, {s * 0.5f, s * 0.02f}, {s * 0.58f, s * 0.2f}, Hex("#F2C94C"));
+        p.Triangle({s * 0.52f, s * 0.2f}, {s * 0.6f, s * 0.04f}, {s * 0.68f, s * 0.2f}, Hex("#F2C94C"));
+    }
+    const Color ink = Hex("#2B2B2B");
+    if (hit) {  // eyes squeezed shut
+        p.Line(s * 0.36f, s * 0.45f, s * 0.44f, s * 0.5f, 2, ink);
+        p.Line(s * 0.36f, s * 0.53f, s * 0.44f, s * 0.5f, 2, ink);
+        p.Line(s * 0.64f, s * 0.45f, s * 0.56f, s * 0.5f, 2, ink);
+        p.Line(s * 0.64f, s * 0.53f, s * 0.56f, s * 0.5f, 2, ink);
+        p.Ellipse(s / 2, s * 0.66f, s * 0.05f, s * 0.04f, ink);
+    } else {
+        p.Circle(s * 0.4f, s * 0.5f, s * 0.035f, ink);
+        p.Circle(s * 0.6f, s * 0.5f, s * 0.035f, ink);
+        if (attack) {  // frown and a shout
+            p.Line(s * 0.34f, s * 0.42f, s * 0.45f, s * 0.46f, 2.5f, ink);
+            p.Line(s * 0.66f, s * 0.42f, s * 0.55f, s * 0.46f, 2.5f, ink);
+            p.Ellipse(s / 2, s * 0.66f, s * 0.08f, s * 0.05f, Hex("#7A2E2E"));
+        } else {
+            p.Line(s * 0.43f, s * 0.65f, s * 0.5f, s * 0.68f, 2, ink);
+            p.Line(s * 0.57f, s * 0.65f, s * 0.5f, s * 0.68f, 2, ink);
+        }
+    }
+}
+
+Color EffectColour(std::string_view name) {
+    if (name.find("STR") != std::string_view::npos) return Hex("#E0604F");
+    if (name.find("DEF") != std::string_view::npos) return Hex("#4F86E0");
+    if (name.find("NRG") != std::string_view::npos) return Hex("#E8C23A");
+    if (name.find("Knockback") != std::string_view::npos) return Hex("#9B59B6");
+    return Hex("#4CAF7A");
+}
+
+void DrawCardEffect(Painter& p, const std::string& name) {
+    const float s = static_cast<float>(p.width());
+    const Color c = EffectColour(name);
+    p.Circle(s / 2, s / 2, s * 0.46f, c);
+    p.Circle(s / 2, s / 2, s * 0.38f, Shade(c, 0.8f));
+    if (name.ends_with("Perm")) p.Ring(s / 2, s / 2, s * 0.47f, 3, Hex("#FFFFFF"));
+    // The digit in the name is the strength of the effect: that many arrows; A raises, S lowers.
+    int arrows = 0;
+    bool down = false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (name[i] >= '1' && name[i] <= '3') {
+            arrows = name[i] - '0';
+            down = i + 1 < name.size() && name[i + 1] == 'S';
+        }
+    const Color white = Hex("#FFFFFF");
+    if (arrows > 0) {
+        for (int i = 0; i < arrows; ++i) {
+            const float x = s / 2 + (static_cast<float>(i) - (arrows - 1) / 2.0f) * s * 0.2f;
+            if (down)
+                p.Triangle({x - s * 0.09f, s * 0.38f}, {x + s * 0.09f, s * 0.38f}, {x, s * 0.62f}, white);
+            else
+                p.Triangle({x - s * 0.09f, s * 0.62f}, {x + s * 0.09f, s * 0.62f}, {x, s * 0.38f}, white);
+        }
+        return;
+    }
+    // The other effects get a sign of their own.
+    if (name == "EffectNoLose" || name == "EffectNoKnockback") {
+        p.Ring(s / 2, s / 2, s * 0.24f, 4, white);
+        p.Line(s * 0.34f, s * 0.66f, s * 0.66f, s * 0.34f, 4, white);
+    } else if (name == "EffectFast") {
+        p.Triangle({s * 0.3f, s * 0.3f}, {s * 0.3f, s * 0.7f}, {s * 0.5f, s * 0.5f}, white);
+        p.Triangle({s * 0.5f, s * 0.3f}, {s * 0.5f, s * 0.7f}, {s * 0.7f, s * 0.5f}, white);
+    } else if (name == "EffectSlowPush") {
+        p.Rect(s * 0.36f, s * 0.32f, s * 0.45f, s * 0.68f, white);
+        p.Rect(s * 0.55f, s * 0.32f, s * 0.64f, s * 0.68f, white);
+    } else if (name == "EffectCostMore") {
+        p.Rect(s * 0.46f, s * 0.3f, s * 0.54f, s * 0.7f, white);
+        p.Rect(s * 0.3f, s * 0.46f, s * 0.7f, s * 0.54f, white);
+    } else if (name == "EffectWindMax") {
+        for (int i = 0; i < 3; ++i)
+            p.Line(s * 0.28f, s * (0.38f + 0.12f * i), s * (0.72f - 0.08f * i), s * (0.38f + 0.12f * i), 3.5f, white);
+    } else {  // knockback cards: a fist-like burst
+        p.Star(s / 2, s / 2, s * 0.26f, s * 0.12f, white);
+        if (name.ends_with("Bad") || name.find("BadPerm") != std::string::npos)
+            p.Line(s * 0.3f, s * 0.7f, s * 0.7f, s * 0.3f, 3, Hex("#2B2B2B"));
+    }
+}
+
+const char* const kBugTypeColours[] = {"#F2C230", "#5A7D3A", "#E68FC0", "#E0603C", "#3FA7C9", "#6F6F7F", "#8CBF3F", "#4DAF5A"};
+const char* const kRarityColours[] = {"#B8B8B8", "#5DBB63", "#4A90E2", "#A45DD6", "#F2A93B"};
+
+void DrawBugType(Painter& p, int type) {
+    const float s = static_cast<float>(p.width());
+    const Color c = Hex(kBugTypeColours[type]);
+    p.Circle(s / 2, s / 2, s * 0.47f, Hex("#FFF8E7"));
+    p.Ring(s / 2, s / 2, s * 0.47f, 2.5f, Shade(c, 0.7f));
+    switch (type) {
+        case 2: case 4:  // winged: two pairs of wings
+            p.Ellipse(s * 0.34f, s * 0.38f, s * 0.15f, s * 0.12f, WithAlpha(c, 0.85f));
+            p.Ellipse(s * 0.66f, s * 0.38f, s * 0.15f, s * 0.12f, WithAlpha(c, 0.85f));
+            p.Ellipse(s * 0.36f, s * 0.62f, s * 0.12f, s * 0.1f, WithAlpha(c, 0.85f));
+            p.Ellipse(s * 0.64f, s * 0.62f, s * 0.12f, s * 0.1f, WithAlpha(c, 0.85f));
+            p.Ellipse(s / 2, s / 2, s * 0.05f, s * 0.25f, Hex("#3A3A3A"));
+            break;
+        case 3:  // crab: wide shell and claws
+            p.Ellipse(s / 2, s * 0.56f, s * 0.24f, s * 0.16f, c);
+            p.Circle(s * 0.24f, s * 0.36f, s * 0.08f, c);
+            p.Circle(s * 0.76f, s * 0.36f, s * 0.08f, c);
+            break;
+        default:  // round body with a head
+            p.Ellipse(s / 2, s * 0.58f, s * 0.18f, s * 0.22f, c);
+            p.Circle(s / 2, s * 0.3f, s * 0.1f, Shade(c, 0.6f));
+            if (type == 0) {
+                p.Rect(s * 0.33f, s * 0.55f, s * 0.67f, s * 0.6f, Hex("#2B2B2B"));
+                p.Rect(s * 0.33f, s * 0.66f, s * 0.67f, s * 0.71f, Hex("#2B2B2B"));
+            }
+            break;
+    }
+}
+
+}  // namespace
+
+const GameArt& GameArt::Get() {
+    static const GameArt art;
+    return art;
+}
+
+engine::SpriteRef GameArt::Find(std::string_view name) const {
+    auto it = _byName.find(std::string(name));
+    return it == _byName.end() ? nullptr : it->second;
+}
+
+engine::SpriteRef GameArt::Add(std::string name, int w, int h, engine::Vec4 border,
+                               const std::function<void(Painter&)>& draw) {
+    constexpr int kGap = 2;  // keeps filtering from bleeding between neighbours
+    if (_shelfX + w + kGap > kAtlasWidth) {
+        _shelfX = 0;
+        _shelfY += _shelfH + kGap;
+        _shelfH = 0;
+    }
+    if (_shelfY + h > kAtlasHeight) {
+        engine::Log::Error("Art atlas is full; picture left out: " + name);
+        return nullptr;
+    }
+    Painter painter(*_bitmap, _shelfX, _shelfY, w, h);
+    draw(painter);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    sprite->bitmap = _bitmap;
+    sprite->rect = {static_cast<float>(_shelfX), static_cast<float>(_shelfY), static_cast<float>(w), static_cast<float>(h)};
+    sprite->border = border;
+    _shelfX += w + kGap;
+    _shelfH = std::max(_shelfH, h);
+    engine::SpriteRef ref = sprite;
+    _byName.emplace(std::move(name), ref);
+    return ref;
+}
+
+GameArt::GameArt() {
+    _bitmap = std::make_shared<engine::Bitmap>();
+    _bitmap->width = kAtlasWidth;
+    _bitmap->height = kAtlasHeight;
+    _bitmap->rgba.assign(static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight * 4, 0);
+    _atlas = _bitmap;
+
+    const Color whiteColour = Color::White();
+    white = Add("White", 8, 8, {}, [&](Painter& p) { p.Clear(whiteColour); });
+    panel = Add("Panel", 48, 48, {16, 16, 16, 16}, [](Painter& p) {
+        p.RoundRect(0, 0, 48, 48, 14, Hex("#FFFFFF"));
+    });
+    button = Add("Button", 48, 48, {16, 16, 16, 16}, [](Painter& p) {
+        p.RoundRect(0, 2, 48, 48, 14, Hex("#B8B8B8"));
+        p.RoundRect(0, 0, 48, 45, 14, Hex("#FFFFFF"));
+    });
+    barTrack = Add("BarTrack", 32, 16, {8, 8, 8, 8}, [](Painter& p) { p.RoundRect(0, 0, 32, 16, 8, Hex("#5B4A3A")); });
+    barFill = Add("BarFill", 32, 16, {8, 8, 8, 8}, [](Painter& p) { p.RoundRect(0, 0, 32, 16, 8, Hex("#FFFFFF")); });
+    checkmark = Add("Checkmark", 32, 32, {}, [](Painter& p) {
+        p.Line(6, 17, 13, 25, 5, Hex("#2E7D32"));
+        p.Line(13, 25, 27, 7, 5, Hex("#2E7D32"));
+    });
+    knob = Add("Knob", 32, 32, {}, [](Painter& p) {
+        p.Circle(16, 16, 15, Hex("#FFFFFF"));
+        p.Ring(16, 16, 15, 2, Hex("#8A7560"));
+    });
+    finger = Add("FingerTap", 64, 64, {}, [](Painter& p) {
+        p.Ring(32, 20, 16, 3, WithAlpha(Hex("#FFFFFF"), 0.7f));
+        p.RoundRect(24, 14, 40, 60, 8, Hex("#F5D0B0"));
+        p.Ellipse(32, 18, 8, 6, Hex("#FBE4D0"));
+    });
+
+    for (const std::string& name : SpriteParams::PortraitNames())
+        portraits.push_back(Add(name, 96, 96, {}, [&](Painter& p) { DrawPortrait(p, name); }));
+    for (const std::string& name : SpriteParams::CardEffectNames())
+        cardEffects.push_back(Add(name, 64, 64, {}, [&](Painter& p) { DrawCardEffect(p, name); }));
+
+    for (int i = 1; i <= kBadgeCount; ++i)
+        badges.push_back(Add("Badge" + std::to_string(i), 64, 64, {}, [i](Painter& p) {
+            const Color metal = Color::Lerp(Hex("#CD7F32"), Hex("#FFD700"), static_cast<float>(i - 1) / (kBadgeCount - 1));
+            p.Triangle({22, 4}, {32, 30}, {14, 30}, Hex("#C0392B"));
+            p.Triangle({42, 4}, {50, 30}, {32, 30}, Hex("#2980B9"));
+            p.Circle(32, 40, 20, Shade(metal, 0.75f));
+            p.Circle(32, 40, 16, metal);
+            p.Star(32, 40, 11, 5, WithAlpha(Hex("#FFFFFF"), 0.9f));
+        }));
+    for (int i = 1; i <= kRankIconCount; ++i)
+        rankIcons.push_back(Add("Rank" + std::to_string(i), 48, 48, {}, [i](Painter& p) {
+            // Five tiers of five steps: the tier gives the colour, the step the pips.
+            const int tier = (i - 1) / 5, step = (i - 1) % 5;
+            const char* const tiers[] = {"#C9B79C", "#8BC34A", "#42A5F5", "#AB47BC", "#FFB300"};
+            p.Triangle({24, 2}, {46, 24}, {24, 46}, Hex(tiers[tier]));
+            p.Triangle({24, 2}, {2, 24}, {24, 46}, Shade(Hex(tiers[tier]), 0.85f));
+            for (int k = 0; k <= step; ++k) p.Circle(8.0f + 8.0f * static_cast<float>(k), 24, 2.8f, Hex("#FFFFFF"));
+        }));
+    starFull = Add("StarFull", 32, 32, {}, [](Painter& p) { p.Star(16, 17, 15, 6.5f, Hex("#FFC93C")); });
+    starEmpty = Add("StarEmpty", 32, 32, {}, [](Painter& p) { p.Star(16, 17, 15, 6.5f, Hex("#6B6B6B")); });
+
+    for (int t = 0; t < 8; ++t)
+        bugTypeIcons.push_back(Add(std::string("BugType") + EnumToString(static_cast<EBugType>(t + 1)), 48, 48, {},
+                                   [t](Painter& p) { DrawBugType(p, t); }));
+    for (int r = 0; r < 5; ++r)
+        rarities.push_back(Add(std::string("Rarity") + EnumToString(static_cast<EBugRarity>(r + 1)), 48, 48, {},
+                               [r](Painter& p) {
+                                   const Color c = Hex(kRarityColours[r]);
+                                   p.RoundRect(2, 2, 46, 46, 10, Shade(c, 0.7f));
+                                   p.RoundRect(5, 5, 43, 43, 8, c);
+                                   for (int k = 0; k <= r; ++k) p.Circle(24 - 7.0f * static_cast<float>(r) + 14.0f * static_cast<float>(k), 24, 4, Hex("#FFFFFF"));
+                               }));
+    const char* const ticketNames[] = {"IconFarmTicket", "IconLakeTicket", "IconForestTicket", "IconSwampTicket"};
+    const char* const ticketColours[] = {"#E6B84C", "#4FA3D9", "#3E8E4F", "#6B7D3A"};
+    for (int t = 0; t < 4; ++t)
+        tickets.push_back(Add(ticketNames[t], 48, 48, {}, [&, t](Painter& p) {
+            p.RoundRect(2, 10, 46, 38, 5, Hex(ticketColours[t]));
+            p.Circle(2, 24, 5, Color::Clear());
+            p.Line(32, 12, 32, 36, 1.5f, WithAlpha(Hex("#FFFFFF"), 0.8f));
+            p.Star(17, 24, 7, 3, Hex("#FFFFFF"));
+        }));
+    coin = Add("IconCoin", 48, 48, {}, [](Painter& p) {
+        p.Circle(24, 24, 21, Hex("#C8961E"));
+        p.Circle(24, 24, 17, Hex("#F4C430"));
+        p.Rect(21, 14, 27, 34, Hex("#C8961E"));
+    });
+    candy = Add("IconCandy", 48, 48, {}, [](Painter& p) {
+        p.Triangle({4, 14}, {4, 34}, {16, 24}, Hex("#F06292"));
+        p.Triangle({44, 14}, {44, 34}, {32, 24}, Hex("#F06292"));
+        p.Circle(24, 24, 12, Hex("#EC407A"));
+        p.Line(17, 20, 31, 28, 3, Hex("#FFFFFF"));
+    });
+    honey = Add("IconHoney", 48, 48, {}, [](Painter& p) {
+        p.RoundRect(10, 14, 38, 44, 8, Hex("#E8A317"));
+        p.Rect(12, 6, 36, 14, Hex("#8D6E63"));
+        p.Ellipse(24, 30, 8, 6, WithAlpha(Hex("#FFF3C4"), 0.6f));
+    });
+    for (int d = 0; d < 7; ++d)
+        dailyCharacters.push_back(Add("DailyCharacter" + std::to_string(d), 64, 64, {}, [d](Painter& p) {
+            DrawPortrait(p, "Face" + std::to_string(d + 1));
+            p.Star(54, 10, 8, 3.5f, Hex("#FFC93C"));
+        }));
+    for (int step = 0; step < kSettingBarSteps; ++step)
+        settingBars.push_back(Add("Bars" + std::to_string(step), 120, 24, {}, [step](Painter& p) {
+            for (int k = 0; k < kSettingBarSteps - 1; ++k)
+                p.RoundRect(4.0f + 23 * k, 2, 22.0f + 23 * k, 22, 4, k < step ? Hex("#7BC67E") : Hex("#5B4A3A"));
+        }));
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Every picture of the game, drawn by code into one shared atlas so whole screens draw in a few
+// batches. Built once on first use and never changed afterwards; every picture is also
+// reachable by its sprite name.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+class GameArt {
+public:
+    static constexpr int kAtlasWidth = 2048;
+    static constexpr int kAtlasHeight = 1024;
+    static constexpr int kBadgeCount = 8;
+    static constexpr int kRankIconCount = 25;
+    static constexpr int kSettingBarSteps = 6;
+
+    static const GameArt& Get();
+
+    // The picture of that sprite name, or none.
+    engine::SpriteRef Find(std::string_view name) const;
+    const std::shared_ptr<const engine::Bitmap>& atlas() const { return _atlas; }
+    std::size_t count() const { return _byName.size(); }
+
+    // Groups in the order the parameter holders list them.
+    std::vector<engine::SpriteRef> portraits;        // every portrait name with its endings
+    std::vector<engine::SpriteRef> cardEffects;      // every card-effect picture name
+    std::vector<engine::SpriteRef> badges;           // badge level 1 first
+    std::vector<engine::SpriteRef> rankIcons;        // rank 1 first
+    std::vector<engine::SpriteRef> bugTypeIcons;     // Bee .. Mantis
+    std::vector<engine::SpriteRef> rarities;         // Common .. Legendary
+    std::vector<engine::SpriteRef> tickets;          // Farm, Lake, Forest, Swamp
+    std::vector<engine::SpriteRef> dailyCharacters;  // Sunday first
+    std::vector<engine::SpriteRef> settingBars;      // 0 .. kSettingBarSteps-1 bars lit
+    engine::SpriteRef coin, candy, honey, starFull, starEmpty;
+    // Frames: a white square (plain colour areas that still batch with the pictures), a rounded
+    // panel and a button (both nine-sliced), a bar's track and fill, a check mark, a knob.
+    engine::SpriteRef white, panel, button, barTrack, barFill, checkmark, knob, finger;
+
+private:
+    GameArt();
+    struct Slot;
+    engine::SpriteRef Add(std::string name, int w, int h, engine::Vec4 border, const std::function<void(class Painter&)>& draw);
+
+    std::shared_ptr<engine::Bitmap> _bitmap;
+    std::shared_ptr<const engine::Bitmap> _atlas;
+    std::unordered_map<std::string, engine::SpriteRef> _byName;
+    int _shelfX = 0, _shelfY = 0, _shelfH = 0;
+};

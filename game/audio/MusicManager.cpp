@@ -1,0 +1,210 @@
+#include "game/audio/MusicManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "game/config/EnumNames.h"
+#include "game/tournament/OpponentDataObject.h"
+#include "game/tournament/TournamentManager.h"
+
+namespace {
+
+const bool kResetRegistered = [] {
+    engine::Engine::AddResetHandler([] { MusicManager::ResetStatics(); });
+    return true;
+}();
+
+constexpr std::string_view kMenuMain = "Menu - Main";
+constexpr std::string_view kMenuIntro = "Menu - Intro";
+constexpr std::string_view kMenuOutro = "Menu - Outro";
+constexpr std::string_view kGameMap = "Game - Map";
+constexpr std::string_view kGameCapture = "Game - Capture";
+constexpr std::string_view kGameFight = "Game - Fight";
+
+MusicData FindByName(const std::vector<MusicData>& list, EMusicName name) {
+    auto it = std::find_if(list.begin(), list.end(), [name](const MusicData& m) { return m.Name == name; });
+    return it == list.end() ? MusicData{} : *it;
+}
+
+bool IsBossFight() {
+    const OpponentDataObject* opponent = TournamentManager::CurrentOpponent();
+    return opponent && opponent->IsBoss();
+}
+
+}  // namespace
+
+void MusicManager::ResetStatics() {
+    _currentMusic = {};
+    _currentAmbiance = {};
+    _music = {};
+    _ambiance = {};
+    _destinationAmbiance = nullptr;
+}
+
+void MusicManager::Awake() {
+    SingletonMultiScene::Awake();
+    (void)kResetRegistered;
+}
+
+void MusicManager::SetDestinationAmbianceSource(std::function<EMusicName()> source) {
+    _destinationAmbiance = std::move(source);
+}
+
+MusicData MusicManager::GetMusic(EMusicName name) {
+    const MusicManager* self = Instance();
+    return self ? FindByName(self->_musics, name) : MusicData{};
+}
+
+MusicData MusicManager::GetAmbiance(EMusicName name) {
+    const MusicManager* self = Instance();
+    return self ? FindByName(self->_ambiances, name) : MusicData{};
+}
+
+MusicData MusicManager::GetSceneMusic(std::string_view sceneName) {
+    if (sceneName == kMenuMain) return GetMusic(EMusicName::Menu);
+    if (sceneName == kGameMap) return GetMusic(EMusicName::Map);
+    if (sceneName == kGameCapture) return GetMusic(EMusicName::Capture);
+    if (sceneName == kGameFight) return GetMusic(IsBossFight() ? EMusicName::FightBoss : EMusicName::Fight);
+    if (sceneName == kMenuOutro) return GetMusic(EMusicName::Ending);
+    return {};
+}
+
+MusicData MusicManager::GetSceneAmbiance(std::string_view sceneName) {
+    if (sceneName == kMenuMain || sceneName == kGameFight) return GetAmbiance(EMusicName::None);
+    if (sceneName == kGameMap || sceneName == kMenuIntro || sceneName == kMenuOutro)
+        return GetAmbiance(EMusicName::Farm);
+    if (sceneName == kGameCapture)
+        return _destinationAmbiance ? GetAmbiance(_destinationAmbiance()) : MusicData{};
+    return {};
+}
+
+void MusicManager::StartFade(Fade& fade, float from, float to, float duration) {
+    fade.start = from;
+    fade.target = to;
+    fade.timer = duration;
+}
+
+void MusicManager::SetSceneMusic(std::string_view newSceneName) {
+    const bool startMusic = newSceneName != kGameFight && newSceneName != kMenuOutro;
+    SetMusic(GetSceneMusic(newSceneName), GetSceneAmbiance(newSceneName), startMusic);
+}
+
+void MusicManager::SetMusic(const MusicData& music, const MusicData& ambiance, bool startMusic) {
+    MusicManager* self = Instance();
+    engine::AudioSource* musicPlayer = self ? self->_audioSourceMusic.Get() : nullptr;
+    engine::AudioSource* ambiancePlayer = self ? self->_audioSourceAmbiance.Get() : nullptr;
+
+    if (music.Name != _currentMusic.Name) {
+        _currentMusic = music;
+        _music.timer = 0;
+        if (musicPlayer) {
+            musicPlayer->clip = music.AudioClip;
+            if (startMusic) {
+                musicPlayer->SetVolume(music.Volume);
+                musicPlayer->Play();
+            } else {
+                musicPlayer->Stop();
+            }
+        }
+    }
+    if (ambiance.Name != _currentAmbiance.Name) {
+        _currentAmbiance = ambiance;
+        _ambiance.timer = 0;
+        if (ambiancePlayer) {
+            if (ambiance.Name == EMusicName::None) {
+                ambiancePlayer->Stop();
+            } else {
+                ambiancePlayer->clip = ambiance.AudioClip;
+                ambiancePlayer->SetVolume(0);
+                StartFade(_ambiance, 0, ambiance.Volume, self->_fadeTime);
+                ambiancePlayer->Play();
+            }
+        }
+    }
+}
+
+void MusicManager::FadeOut(std::string_view nextSceneName) {
+    MusicManager* self = Instance();
+    if (!self) return;
+    const engine::AudioSource* musicPlayer = self->_audioSourceMusic.Get();
+    if (GetSceneMusic(nextSceneName).Name != _currentMusic.Name && musicPlayer && musicPlayer->volume() > 0)
+        StartFade(_music, _currentMusic.Volume, 0, self->_fadeTime);
+    const engine::AudioSource* ambiancePlayer = self->_audioSourceAmbiance.Get();
+    if (GetSceneAmbiance(nextSceneName).Name != _currentAmbiance.Name && ambiancePlayer && ambiancePlayer->volume() > 0)
+        StartFade(_ambiance, _currentAmbiance.Volume, 0, self->_fadeTime);
+}
+
+void MusicManager::FadeOutFight() {
+    if (const MusicManager* self = Instance()) StartFade(_music, _currentMusic.Volume, 0, self->_fadeTimeFight);
+}
+
+void MusicManager::FadeOutEnding() {
+    if (const MusicManager* self = Instance()) StartFade(_music, _currentMusic.Volume, 0, self->_fadeTime);
+}
+
+void MusicManager::StartFightEndMusic(bool isWin) {
+    const MusicData music = GetMusic(isWin ? EMusicName::FightWin : EMusicName::FightLose);
+    if (music.Name == _currentMusic.Name) return;
+    _currentMusic = music;
+    if (MusicManager* self = Instance(); self && self->_audioSourceMusic) {
+        engine::AudioSource& player = *self->_audioSourceMusic;
+        player.clip = music.AudioClip;
+        player.SetVolume(music.Volume);
+        player.Play();
+    }
+    _music.timer = 0;
+}
+
+void MusicManager::StartMusic() {
+    MusicManager* self = Instance();
+    if (!self || !self->_audioSourceMusic) return;
+    engine::AudioSource& player = *self->_audioSourceMusic;
+    player.clip = _currentMusic.AudioClip;
+    player.SetVolume(_currentMusic.Volume);
+    player.Play();
+}
+
+void MusicManager::FadeInMusic() {
+    MusicManager* self = Instance();
+    if (!self || !self->_audioSourceMusic) return;
+    engine::AudioSource& player = *self->_audioSourceMusic;
+    player.clip = _currentMusic.AudioClip;
+    player.SetVolume(0);
+    StartFade(_music, 0, _currentMusic.Volume, self->_fadeTime);
+    player.Play();
+}
+
+void MusicManager::StopMusicAndAmbiance() {
+    MusicManager* self = Instance();
+    if (!self) return;
+    if (self->_audioSourceMusic) self->_audioSourceMusic->Stop();
+    if (self->_audioSourceAmbiance) self->_audioSourceAmbiance->Stop();
+}
+
+void MusicManager::AdvanceFade(Fade& fade, engine::AudioSource* player, float dt) const {
+    if (fade.timer <= 0) return;
+    fade.timer = std::max(0.0f, fade.timer - dt);
+    // Progress is always measured against the plain fade time, also for the longer fight fade:
+    // the fight's fade therefore holds full volume first, then falls over one plain fade time.
+    const float progress = _fadeTime > 0 ? engine::Mathf::Clamp01(1.0f - fade.timer / _fadeTime) : 1.0f;
+    if (player) player->SetVolume(fade.start + (fade.target - fade.start) * progress);
+}
+
+void MusicManager::Update() {
+    if (Instance() != this) return;
+    const float dt = engine::Time::deltaTime();
+    AdvanceFade(_music, _audioSourceMusic.Get(), dt);
+    AdvanceFade(_ambiance, _audioSourceAmbiance.Get(), dt);
+}
+
+void MusicManager::DumpState(nlohmann::json& out) const {
+    out["music"] = EnumToString(_currentMusic.Name);
+    out["ambiance"] = EnumToString(_currentAmbiance.Name);
+    out["musicVolume"] = _audioSourceMusic ? _audioSourceMusic->volume() : 0.0f;
+    out["ambianceVolume"] = _audioSourceAmbiance ? _audioSourceAmbiance->volume() : 0.0f;
+}

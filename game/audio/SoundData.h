@@ -1,0 +1,16 @@
+#pragma once
+// One variant of a sound effect. Several variants may share a name; the sounds manager picks one
+// of them at random each time the name is played.
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "game/audio/ESoundName.h"
+
+struct SoundData {
+    ESoundName Name = ESoundName::None;
+    engine::AudioClipRef Clip;
+    float Volume = 1;
+    bool ShouldRandomPitch = false;
+};
+
+using SoundDataRef = std::shared_ptr<const SoundData>;

@@ -1,0 +1,5 @@
+#include "game/widgets/SelfDestroyer.h"
+
+#include "engine/core/GameObject.h"
+
+void SelfDestroyer::DestroySelf() { engine::Destroy(&gameObject()); }

@@ -1,0 +1,15 @@
+#pragma once
+// Removes a one-off particle effect once its particles have all died.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/scene2d/ParticleEmitter.h"
+
+class SelfDestroyerFX : public engine::Component {
+public:
+    engine::Ref<engine::ParticleEmitter> _particleSystem;  // null: the one on this object
+
+    const char* TypeName() const override { return "SelfDestroyerFX"; }
+
+protected:
+    void Update() override;
+};
