@@ -66,41 +66,80 @@ std::optional<Bytes> Digest(const EVP_MD* md, std::string_view bytes) {
     return Bytes(out.begin(), out.begin() + length);
 }
 
-// One whole-buffer run of a block cipher with PKCS#7 padding. Nothing when libcrypto refuses,
-// which on decryption includes a padding block that does not check out.
-std::optional<Bytes> RunCipher(const EVP_CIPHER* cipher, const unsigned char* key, const unsigned char* iv,
-                               const unsigned char* in, std::size_t inLength, bool encrypt) {
-    if (cipher == nullptr) return std::nullopt;
+// One whole-buffer run of a block cipher with PKCS#7 padding, into a buffer of bytes or a text.
+// False when libcrypto refuses, which on decryption includes a padding block that does not
+// check out.
+template <class Out>
+bool RunCipher(const EVP_CIPHER* cipher, const unsigned char* key, const unsigned char* iv, const unsigned char* in,
+               std::size_t inLength, bool encrypt, Out& out) {
+    if (cipher == nullptr) return false;
     CipherCtx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) return std::nullopt;
-    if (EVP_CipherInit_ex2(ctx.get(), cipher, key, iv, encrypt ? 1 : 0, nullptr) != 1) return std::nullopt;
+    if (!ctx) return false;
+    if (EVP_CipherInit_ex2(ctx.get(), cipher, key, iv, encrypt ? 1 : 0, nullptr) != 1) return false;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
 
     const int block = EVP_CIPHER_CTX_get_block_size(ctx.get());
-    Bytes out(inLength + static_cast<std::size_t>(block) + 1);
-    int written = 0;
+    out.resize(inLength + static_cast<std::size_t>(block) + 1);
+    auto* data = reinterpret_cast<unsigned char*>(out.data());
+    std::size_t written = 0;
     // EVP_CipherUpdate takes an int length; feed large buffers in slices.
     constexpr std::size_t kSlice = 1 << 30;
     std::size_t offset = 0;
     while (offset < inLength) {
         const std::size_t n = std::min(kSlice, inLength - offset);
         int chunk = 0;
-        if (EVP_CipherUpdate(ctx.get(), out.data() + written, &chunk, in + offset, static_cast<int>(n)) != 1) {
-            return std::nullopt;
-        }
-        written += chunk;
+        if (EVP_CipherUpdate(ctx.get(), data + written, &chunk, in + offset, static_cast<int>(n)) != 1) return false;
+        written += static_cast<std::size_t>(chunk);
         offset += n;
     }
     int last = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1) return std::nullopt;
-    out.resize(static_cast<std::size_t>(written + last));
+    if (EVP_CipherFinal_ex(ctx.get(), data + written, &last) != 1) return false;
+    out.resize(written + static_cast<std::size_t>(last));
+    return true;
+}
+
+std::optional<Bytes> RunCipher(const EVP_CIPHER* cipher, const unsigned char* key, const unsigned char* iv,
+                               const unsigned char* in, std::size_t inLength, bool encrypt) {
+    Bytes out;
+    if (!RunCipher(cipher, key, iv, in, inLength, encrypt, out)) return std::nullopt;
     return out;
 }
 
-bool IsBase64Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+std::optional<std::string> RunCipherToText(const EVP_CIPHER* cipher, const unsigned char* key,
+                                           const unsigned char* iv, const Bytes& in) {
+    std::string out;
+    if (!RunCipher(cipher, key, iv, in.data(), in.size(), false, out)) return std::nullopt;
+    return out;
+}
 
-bool IsBase64Alphabet(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+// The byte tests below are plain arithmetic, no table look-ups, so that the compiler can run the
+// whole-text checks many bytes at a time.
+inline bool IsBase64Space(unsigned char c) {
+    return (c == ' ') | (static_cast<unsigned char>(c - '\t') < 5);
+}
+
+inline bool IsBase64Alphabet(unsigned char c) {
+    return (static_cast<unsigned char>((c | 0x20) - 'a') < 26) | (static_cast<unsigned char>(c - '0') < 10) |
+           (c == '+') | (c == '/');
+}
+
+bool HasBase64Space(std::string_view text) {
+    unsigned char found = 0;
+    for (char c : text) found |= static_cast<unsigned char>(IsBase64Space(static_cast<unsigned char>(c)));
+    return found != 0;
+}
+
+bool IsAllBase64Alphabet(std::string_view text) {
+    unsigned char all = 1;
+    for (char c : text) all &= static_cast<unsigned char>(IsBase64Alphabet(static_cast<unsigned char>(c)));
+    return all != 0;
+}
+
+// AES-128-ECB, fetched once: an implicit fetch on every use costs more than the cipher itself
+// on a save-sized text.
+const EVP_CIPHER* Aes128Ecb() {
+    static const FetchedCipher fetched(EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr));
+    return fetched ? fetched.get() : EVP_aes_128_ecb();
 }
 
 }  // namespace
@@ -139,55 +178,59 @@ Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
 std::string Base64Encode(const Bytes& bytes) {
     std::string text;
     if (bytes.empty()) return text;
-    // EVP_EncodeBlock takes an int length; encode in slices of whole 3-byte groups.
+    // EVP_EncodeBlock takes an int length; encode in slices of whole 3-byte groups, each straight
+    // into its place in the text (it writes a closing zero byte after each slice).
     constexpr std::size_t kSlice = 3u << 28;
-    text.reserve((bytes.size() + 2) / 3 * 4 + 1);
+    text.resize((bytes.size() + 2) / 3 * 4 + 1);
+    std::size_t written = 0;
     for (std::size_t offset = 0; offset < bytes.size(); offset += kSlice) {
         const std::size_t n = std::min(kSlice, bytes.size() - offset);
-        std::string piece((n + 2) / 3 * 4 + 1, '\0');
-        const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(piece.data()), bytes.data() + offset,
-                                           static_cast<int>(n));
-        piece.resize(static_cast<std::size_t>(std::max(length, 0)));
-        text += piece;
+        const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + written),
+                                           bytes.data() + offset, static_cast<int>(n));
+        written += static_cast<std::size_t>(std::max(length, 0));
     }
+    text.resize(written);
     return text;
 }
 
 std::optional<Bytes> Base64Decode(std::string_view text) {
     // libcrypto's block decoder is lenient about padding and stray characters, so the text is
-    // checked here first and only well-formed groups are handed to it.
+    // checked here first and only well-formed groups are handed to it. White space is taken out
+    // only when there is some: the game itself writes none.
     std::string clean;
-    clean.reserve(text.size());
-    for (char c : text) {
-        if (!IsBase64Space(c)) clean.push_back(c);
+    if (HasBase64Space(text)) {
+        clean.reserve(text.size());
+        for (char c : text) {
+            if (!IsBase64Space(static_cast<unsigned char>(c))) clean.push_back(c);
+        }
+        text = clean;
     }
-    if (clean.size() % 4 != 0) return std::nullopt;
+    if (text.size() % 4 != 0) return std::nullopt;
+    // Padding only in the last group, only in its last two places, and only at the end.
+    const std::size_t body = text.size() < 2 ? 0 : text.size() - 2;
+    if (!IsAllBase64Alphabet(text.substr(0, body))) return std::nullopt;
     std::size_t padding = 0;
-    for (std::size_t i = 0; i < clean.size(); ++i) {
-        const char c = clean[i];
-        if (c == '=') {
-            // Padding only in the last group, only in its last two places, and only at the end.
-            if (i + 2 < clean.size()) return std::nullopt;
+    for (std::size_t i = body; i < text.size(); ++i) {
+        if (text[i] == '=') {
             ++padding;
-        } else if (!IsBase64Alphabet(c) || padding > 0) {
+        } else if (!IsBase64Alphabet(static_cast<unsigned char>(text[i])) || padding > 0) {
             return std::nullopt;
         }
     }
 
-    Bytes out;
-    out.reserve(clean.size() / 4 * 3);
+    Bytes out(text.size() / 4 * 3);
+    std::size_t written = 0;
     constexpr std::size_t kSlice = 4u << 28;
-    for (std::size_t offset = 0; offset < clean.size(); offset += kSlice) {
-        const std::size_t n = std::min(kSlice, clean.size() - offset);
-        Bytes piece(n / 4 * 3);
-        const int length = EVP_DecodeBlock(piece.data(), reinterpret_cast<const unsigned char*>(clean.data() + offset),
+    for (std::size_t offset = 0; offset < text.size(); offset += kSlice) {
+        const std::size_t n = std::min(kSlice, text.size() - offset);
+        const int length = EVP_DecodeBlock(out.data() + written,
+                                           reinterpret_cast<const unsigned char*>(text.data() + offset),
                                            static_cast<int>(n));
         if (length < 0) return std::nullopt;
-        piece.resize(static_cast<std::size_t>(length));
-        out.insert(out.end(), piece.begin(), piece.end());
+        written += static_cast<std::size_t>(length);
     }
     // The block decoder counts padding as zero bytes.
-    out.resize(out.size() - padding);
+    out.resize(written - padding);
     return out;
 }
 
@@ -196,7 +239,7 @@ Bytes Aes128EcbEncrypt(std::string_view plain, const Bytes& key16) {
         Log::Error("AES-128 key must be 16 bytes, got " + std::to_string(key16.size()));
         return {};
     }
-    auto out = RunCipher(EVP_aes_128_ecb(), key16.data(), nullptr,
+    auto out = RunCipher(Aes128Ecb(), key16.data(), nullptr,
                          reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), true);
     if (!out) {
         Log::Error("AES-128 encryption failed");
@@ -211,9 +254,7 @@ std::optional<std::string> Aes128EcbDecrypt(const Bytes& cipher, const Bytes& ke
         return std::nullopt;
     }
     if (cipher.empty() || cipher.size() % 16 != 0) return std::nullopt;
-    auto out = RunCipher(EVP_aes_128_ecb(), key16.data(), nullptr, cipher.data(), cipher.size(), false);
-    if (!out) return std::nullopt;
-    return std::string(out->begin(), out->end());
+    return RunCipherToText(Aes128Ecb(), key16.data(), nullptr, cipher);
 }
 
 Bytes DesCbcEncrypt(std::string_view plain, const Bytes& key8, const Bytes& iv8) {
@@ -246,9 +287,7 @@ std::optional<std::string> DesCbcDecrypt(const Bytes& cipher, const Bytes& key8,
         return std::nullopt;
     }
     if (cipher.empty() || cipher.size() % 8 != 0) return std::nullopt;
-    auto out = RunCipher(des.get(), key8.data(), iv8.data(), cipher.data(), cipher.size(), false);
-    if (!out) return std::nullopt;
-    return std::string(out->begin(), out->end());
+    return RunCipherToText(des.get(), key8.data(), iv8.data(), cipher);
 }
 
 Bytes Pbkdf2HmacSha1(std::string_view password, const Bytes& salt, int iterations, int length) {

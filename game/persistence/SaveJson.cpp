@@ -35,6 +35,18 @@ void AppendEscaped(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
     for (std::size_t i = 0; i < text.size();) {
+        // Plain printable ASCII, most of any save, goes in whole runs.
+        std::size_t run = i;
+        while (run < text.size()) {
+            auto p = static_cast<unsigned char>(text[run]);
+            if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
+            ++run;
+        }
+        if (run > i) {
+            out.append(text.substr(i, run - i));
+            i = run;
+            continue;
+        }
         auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             std::size_t length = Utf8SequenceLength(text, i);

@@ -3,6 +3,7 @@
 // back. On reading, a missing field keeps its zero value and an unknown field is ignored; a
 // field of the wrong kind (a text where a number belongs, a number out of range) fails the read
 // and names the field, because such a file is damaged and must not be half-loaded.
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -113,9 +114,11 @@ void AppendValue(std::string& out, const T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         AppendEscaped(out, value);
     } else if constexpr (std::is_enum_v<T>) {
-        out.append(std::to_string(static_cast<std::underlying_type_t<T>>(value)));
+        AppendValue(out, static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_integral_v<T>) {
-        out.append(std::to_string(value));
+        char digits[24];
+        auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out.append(digits, end);
     } else if constexpr (IsVector<T>::value) {
         out.push_back('[');
         for (std::size_t i = 0; i < value.size(); ++i) {
@@ -190,31 +193,47 @@ bool ReadRecord(const J& in, T& record, std::string& error, const std::string& p
     return false;
 }
 
+// A whole number from the text into a field of type Int; false when it does not fit. Another
+// writer may have put 3.0 for 3, so a float counts when it is whole; a fraction or an overflow
+// is damage.
+template <class Int>
+bool IntegerFromUnsigned(std::uint64_t v, Int& value) {
+    if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return false;
+    value = static_cast<Int>(v);
+    return true;
+}
+
+template <class Int>
+bool IntegerFromSigned(std::int64_t v, Int& value) {
+    using Limits = std::numeric_limits<Int>;
+    if (v < static_cast<std::int64_t>(Limits::min()) || v > static_cast<std::int64_t>(Limits::max())) return false;
+    value = static_cast<Int>(v);
+    return true;
+}
+
+template <class Int>
+bool IntegerFromFloat(double v, Int& value) {
+    using Limits = std::numeric_limits<Int>;
+    if (!std::isfinite(v) || std::trunc(v) != v || v < static_cast<double>(Limits::min()) ||
+        v > static_cast<double>(Limits::max())) {
+        return false;
+    }
+    value = static_cast<Int>(v);
+    return true;
+}
+
+inline constexpr const char* kNotAWholeNumber = "is not a whole number in range";
+
 template <class J, class Int>
 bool ReadInteger(const J& in, Int& value, ReadFailure& failure) {
-    using Limits = std::numeric_limits<Int>;
     if (in.is_number_unsigned()) {
-        auto v = in.template get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(Limits::max())) {
-            value = static_cast<Int>(v);
-            return true;
-        }
+        if (IntegerFromUnsigned(in.template get<std::uint64_t>(), value)) return true;
     } else if (in.is_number_integer()) {
-        auto v = in.template get<std::int64_t>();
-        if (v >= static_cast<std::int64_t>(Limits::min()) && v <= static_cast<std::int64_t>(Limits::max())) {
-            value = static_cast<Int>(v);
-            return true;
-        }
+        if (IntegerFromSigned(in.template get<std::int64_t>(), value)) return true;
     } else if (in.is_number_float()) {
-        // Another writer may have put 3.0 for 3; a fraction or an overflow is damage.
-        double v = in.template get<double>();
-        if (std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(Limits::min()) &&
-            v <= static_cast<double>(Limits::max())) {
-            value = static_cast<Int>(v);
-            return true;
-        }
+        if (IntegerFromFloat(in.template get<double>(), value)) return true;
     }
-    failure.what = "is not a whole number in range";
+    failure.what = kNotAWholeNumber;
     return false;
 }
 

@@ -1,7 +1,5 @@
 #include "game/persistence/SaveManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/config/ConfigManager.h"
@@ -9,6 +7,7 @@
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/Encryption.h"
 #include "game/persistence/SaveJson.h"
+#include "game/persistence/SaveJsonReader.h"
 #include "game/persistence/SaveSections.h"
 
 using engine::Log;
@@ -98,16 +97,17 @@ bool SaveManager::TryReadSave(std::string_view fileName, MainSaveData& out, std:
             error = "the file does not decrypt (wrong key or damaged)";
             return false;
     }
-    nlohmann::json json = nlohmann::json::parse(decrypted.text, nullptr, false);
-    if (json.is_discarded()) {
-        error = "the decrypted text is not JSON";
-        return false;
-    }
     MainSaveData record;
     std::string fieldError;
-    if (!SaveJson::ReadRecord(json, record, fieldError)) {
-        error = "the record is damaged: " + fieldError;
-        return false;
+    switch (SaveJson::ReadSaveText(decrypted.text, record, fieldError)) {
+        case SaveJson::ReadTextResult::Read:
+            break;
+        case SaveJson::ReadTextResult::NotJson:
+            error = "the decrypted text is not JSON";
+            return false;
+        case SaveJson::ReadTextResult::Damaged:
+            error = "the record is damaged: " + fieldError;
+            return false;
     }
     out = std::move(record);
     return true;

@@ -86,6 +86,22 @@ TEST(CryptoBase64, RejectsInvalidText) {
     EXPECT_FALSE(Base64Decode(std::string("Zm\0v", 4)).has_value());
 }
 
+TEST(CryptoBase64, EveryByteIsJudgedAnywhereInALongText) {
+    // Long enough that the check runs over whole blocks of bytes, with the odd byte in the middle.
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::string good = Base64Encode(Bytes(48, 0x5a));
+    ASSERT_EQ(good.size(), 64u);
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        std::string text = good;
+        text[40] = c;
+        const bool inAlphabet = alphabet.find(c) != std::string::npos;
+        EXPECT_EQ(Base64Decode(text).has_value(), inAlphabet) << "byte " << b;
+    }
+    // White space anywhere, padding included, is skipped.
+    EXPECT_EQ(Text(*Base64Decode(" Zm9v\tYm\fF\vy Zg\r=\n= ")), "foobarf");
+}
+
 TEST(CryptoAes, KnownVectorAndRoundTrip) {
     // First block of the NIST SP 800-38A ECB-AES128 example; PKCS#7 adds one more block.
     const Bytes key = FromHex("2b7e151628aed2a6abf7158809cf4f3c");
