@@ -1,10 +1,9 @@
 #include "game/fight/Bug.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "game/fight/FightAudio.h"
+#include "game/fight/KickFX.h"
 
 engine::Vec3 Bug::FightPositionOffset() const {
     if (!fightPoint) return {};
@@ -61,10 +60,8 @@ void Bug::Spawn(const engine::Prefab& prefab, engine::Transform* holder) {
 
 void Bug::SpawnKickFX(float strength) {
     if (!kickFX) return;
-    engine::GameObject* fx = engine::Instantiate(kickFX, kickHolder ? kickHolder.Get() : &transform());
-    if (!fx) return;
-    const float s = std::min(strength / 3.0f, 2.5f);
-    fx->transform().localScale = {s, s, fx->transform().localScale.z};
+    engine::GameObject* go = engine::Instantiate(kickFX, kickHolder ? kickHolder.Get() : &transform());
+    if (KickFX* kick = go ? go->GetComponentInChildren<KickFX>(true) : nullptr) kick->Initialize(strength);
 }
 
 void Bug::SpawnBuffFX() { Spawn(buffFX, buffHolder.Get()); }

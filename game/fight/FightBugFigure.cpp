@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/fight/Bug.h"
+#include "game/fight/FightFXTemplates.h"
 
 engine::GameObject* FightBugFigure::Build(const BugDataPtr& data, engine::Transform* parent) {
     using engine::GameObject;
@@ -20,6 +21,12 @@ engine::GameObject* FightBugFigure::Build(const BugDataPtr& data, engine::Transf
     bug->kickHolder = &kick->transform();
     bug->buffHolder = &buff->transform();
     bug->normalBody = body;
+    bug->kickFX = FightFXTemplates::Kick;
+    bug->buffFX = FightFXTemplates::Flash("BuffFX", engine::Color::FromHex("#5DBB63AA"));
+    bug->debuffFX = FightFXTemplates::Flash("DebuffFX", engine::Color::FromHex("#9B59B6AA"));
+    bug->specialBuffFX = FightFXTemplates::Flash("SpecialBuffFX", engine::Color::FromHex("#F2C14EAA"));
+    bug->specialFX = FightFXTemplates::Flash("SpecialFX", engine::Color::FromHex("#3D8EE0AA"));
+    bug->shinySparkle = FightFXTemplates::Flash("ShinySparkle", engine::Color::FromHex("#FFF3B0AA"));
     bug->Initialize(data);
     return root;
 }

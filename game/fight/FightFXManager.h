@@ -17,8 +17,5 @@ public:
     static void SpawnWindFx(float windStrength, bool isPlayer);
     static void SpawnAddCardFX(bool isPlayer);
 
-    // Scale of a wind or kick effect of this strength.
-    static float EffectScale(float strength);
-
     const char* TypeName() const override { return "FightFXManager"; }
 };

@@ -1,131 +1,85 @@
 #include "game/fight/FightUIManager.h"
 
-#include <climits>
-
-#include "engine/core/GameObject.h"
 #include "game/fight/FightManager.h"
-#include "game/fight/FightOpponentCardsManager.h"
 #include "game/fight/FightParams.h"
-#include "game/fight/FightPlayerCardsManager.h"
 #include "game/fight/FightTeamsManager.h"
+#include "game/fight/FightUIDeckCount.h"
+#include "game/fight/FightUIEnergy.h"
 #include "game/fight/FightUIFace.h"
 #include "game/fight/FightUIModifierIcon.h"
+#include "game/fight/FightUIModifiers.h"
+#include "game/fight/FightUIPusherIcons.h"
+#include "game/fight/SpeedButtonsController.h"
 #include "game/flow/GlobalData.h"
 #include "game/tournament/OpponentDataObject.h"
-
-void FightUIManager::SetNumber(engine::Text* text, int value, int& shown) {
-    if (value == shown) return;
-    shown = value;
-    if (text) text->SetText(std::to_string(value));
-}
+#include "game/widgets/UIParams.h"
 
 void FightUIManager::Initialize() {
     FightUIManager* self = Instance();
     if (!self) return;
-    const bool boss = FightManager::IsBossFight();
     if (self->_playerFace) {
-        if (boss)
-            self->_playerFace->Initialize(self->_playerBossNeutral, self->_playerBossAttack, self->_playerBossHurt);
-        else
-            self->_playerFace->Initialize(self->_playerNeutral, self->_playerAttack, self->_playerHurt);
+        const PlayerProfileData& player = FightManager::IsBossFight() ? UIParams::PlayerDataObjectBoss() : UIParams::PlayerDataObject();
+        self->_playerFace->Initialize(player.FaceNeutral, player.FaceAttack, player.FaceOuch);
     }
     if (self->_opponentFace)
         if (const auto& opponent = GlobalData::OpponentDataObject())
             self->_opponentFace->Initialize(opponent->FaceNeutral(), opponent->FaceAttack(), opponent->FaceOuch());
-    for (auto& [modifier, icon] : self->_icons)
-        if (icon) engine::Destroy(&icon->gameObject());
-    self->_icons.clear();
-    self->_shownPlayerEnergy = self->_shownOpponentEnergy = self->_shownPlayerDeck = self->_shownOpponentDeck = INT_MIN;
+    if (self->_modifiers) self->_modifiers->Clear();
+    for (FightUIEnergy* energy : {self->_playerEnergy.Get(), self->_opponentEnergy.Get()})
+        if (energy) energy->ResetShown();
+    for (FightUIDeckCount* deck : {self->_playerDeckCount.Get(), self->_opponentDeckCount.Get()})
+        if (deck) deck->ResetShown();
     OnPlayerEnergyChanged(false);
     OnOpponentEnergyChanged();
     OnPlayerDeckCountChanged();
     OnOpponentDeckCountChanged();
+    if (self->_speedButtons) self->_speedButtons->RefreshTogglesStatus();
 }
 
 void FightUIManager::OnAddModifier(FightModifier& modifier, bool isLeftTeam) {
-    FightUIManager* self = Instance();
-    if (!self || !self->_modifierIconTemplate) return;
-    engine::Transform* holder = isLeftTeam ? self->_leftModifierHolder.Get() : self->_rightModifierHolder.Get();
-    engine::GameObject* go = engine::Instantiate(self->_modifierIconTemplate, holder);
-    auto* icon = go ? go->GetComponentInChildren<FightUIModifierIcon>(true) : nullptr;
-    if (!icon) return;
-    icon->Initialize(modifier);
-    if (!icon->HasIcon() && self->_hiddenModifierHolder) go->transform().SetParent(self->_hiddenModifierHolder.Get());
-    self->_icons[&modifier] = icon;
+    if (FightUIManager* self = Instance(); self && self->_modifiers) self->_modifiers->Add(modifier, isLeftTeam);
 }
 
 void FightUIManager::OnRemoveModifier(const FightModifier& modifier) {
-    FightUIManager* self = Instance();
-    if (!self) return;
-    auto it = self->_icons.find(&modifier);
-    if (it == self->_icons.end()) return;
-    if (it->second) {
-        it->second->Forget();
-        engine::Destroy(&it->second->gameObject());
-    }
-    self->_icons.erase(it);
-}
-
-FightUIModifierIcon* FightUIManager::IconOf(const FightModifier& modifier) {
-    FightUIManager* self = Instance();
-    if (!self) return nullptr;
-    auto it = self->_icons.find(&modifier);
-    return it == self->_icons.end() ? nullptr : it->second.Get();
+    if (FightUIManager* self = Instance(); self && self->_modifiers) self->_modifiers->Remove(modifier);
 }
 
 void FightUIManager::ShowModifier(const FightModifier& modifier) {
-    if (FightUIModifierIcon* icon = IconOf(modifier)) icon->Show();
+    if (FightUIManager* self = Instance(); self && self->_modifiers) self->_modifiers->Show(modifier);
 }
 
-void FightUIManager::RefreshPusherIcons() {
-    const bool ongoing = FightManager::IsFightOngoing();
-    const bool left = FightManager::IsPusherLeft();
-    const float ratio = FightManager::PusherTimerRatio();
-    if (_leftPusherFill) _leftPusherFill->SetFillAmount(ongoing && left ? ratio : 0.0f);
-    if (_rightPusherFill) _rightPusherFill->SetFillAmount(ongoing && !left ? ratio : 0.0f);
-    if (ongoing) {
-        if (_pushImage && _pushImage->activeSelf() != left) _pushImage->SetActive(left);
-        if (_holdImage && _holdImage->activeSelf() == left) _holdImage->SetActive(!left);
-    }
+FightUIModifierIcon* FightUIManager::IconOf(const FightModifier& modifier) {
+    const FightUIManager* self = Instance();
+    return self && self->_modifiers ? self->_modifiers->IconOf(modifier) : nullptr;
 }
 
 void FightUIManager::OnPusherChanged() {
-    FightUIManager* self = Instance();
-    if (!self) return;
-    self->RefreshPusherIcons();
-    if (self->_pusherAnimator) self->_pusherAnimator->SetTrigger("Change");
+    if (FightUIManager* self = Instance(); self && self->_pusherIcons) self->_pusherIcons->OnPusherChanged();
 }
 
 void FightUIManager::OnPlayerEnergyChanged(bool playUseAnimation) {
-    FightUIManager* self = Instance();
-    if (!self) return;
-    SetNumber(self->_playerEnergyText.Get(), FightPlayerCardsManager::Energy(), self->_shownPlayerEnergy);
-    if (playUseAnimation && self->_playerEnergyAnimator) self->_playerEnergyAnimator->SetTrigger("Use");
+    if (FightUIManager* self = Instance(); self && self->_playerEnergy) self->_playerEnergy->Refresh(playUseAnimation);
 }
 
 void FightUIManager::OnPlayerEnergyNotEnough() {
-    FightUIManager* self = Instance();
-    if (!self) return;
-    ++self->_notEnough;
-    if (self->_playerEnergyAnimator) self->_playerEnergyAnimator->SetTrigger("No");
+    if (FightUIManager* self = Instance(); self && self->_playerEnergy) self->_playerEnergy->PlayNotEnough();
 }
 
 int FightUIManager::NotEnoughCount() {
     const FightUIManager* self = Instance();
-    return self ? self->_notEnough : 0;
+    return self && self->_playerEnergy ? self->_playerEnergy->NotEnoughCount() : 0;
 }
 
 void FightUIManager::OnOpponentEnergyChanged() {
-    if (FightUIManager* self = Instance())
-        SetNumber(self->_opponentEnergyText.Get(), FightOpponentCardsManager::Energy(), self->_shownOpponentEnergy);
+    if (FightUIManager* self = Instance(); self && self->_opponentEnergy) self->_opponentEnergy->Refresh(false);
 }
+
 void FightUIManager::OnPlayerDeckCountChanged() {
-    if (FightUIManager* self = Instance())
-        SetNumber(self->_playerDeckText.Get(), FightPlayerCardsManager::DeckCount(), self->_shownPlayerDeck);
+    if (FightUIManager* self = Instance(); self && self->_playerDeckCount) self->_playerDeckCount->Refresh();
 }
+
 void FightUIManager::OnOpponentDeckCountChanged() {
-    if (FightUIManager* self = Instance())
-        SetNumber(self->_opponentDeckText.Get(), FightOpponentCardsManager::DeckCount(), self->_shownOpponentDeck);
+    if (FightUIManager* self = Instance(); self && self->_opponentDeckCount) self->_opponentDeckCount->Refresh();
 }
 
 void FightUIManager::OnPlayerPlayedCard() {
@@ -142,7 +96,7 @@ void FightUIManager::OnOpponentOuch() {
 }
 
 void FightUIManager::Update() {
-    RefreshPusherIcons();
+    if (_pusherIcons) _pusherIcons->Refresh();
     const float threshold = FightParams::BadFaceThreshold();
     if (const FightTeam* left = FightTeamsManager::PlayerTeam(); left && _playerFace)
         _playerFace->SetBad(left->FightPosition() < -threshold);

@@ -1,41 +1,31 @@
 #pragma once
-// The fight's head-up display: faces, energy, deck counts, pusher icons and the modifier bar.
-// The fight rules call the notifications; nothing here feeds back into them.
-#include <unordered_map>
-
-#include "engine/core/Animator.h"
+// The fight's head-up display: the speed buttons, the pusher icons, the modifier bar, and each
+// side's face, energy and deck count. The fight rules call the notifications; nothing here feeds
+// back into them. Each piece is its own component; this manager routes the notifications to them.
 #include "engine/core/Ref.h"
-#include "engine/core/SceneManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/core/Singleton.h"
 #include "game/fight/FightModifier.h"
 
+class FightUIDeckCount;
+class FightUIEnergy;
 class FightUIFace;
 class FightUIModifierIcon;
+class FightUIModifiers;
+class FightUIPusherIcons;
+class SpeedButtonsController;
 
 class FightUIManager : public Singleton<FightUIManager> {
 public:
     // Set in the scene.
+    engine::Ref<SpeedButtonsController> _speedButtons;
+    engine::Ref<FightUIPusherIcons> _pusherIcons;
+    engine::Ref<FightUIModifiers> _modifiers;
     engine::Ref<FightUIFace> _playerFace;
     engine::Ref<FightUIFace> _opponentFace;
-    engine::Ref<engine::Text> _playerEnergyText;
-    engine::Ref<engine::Animator> _playerEnergyAnimator;
-    engine::Ref<engine::Text> _opponentEnergyText;
-    engine::Ref<engine::Text> _playerDeckText;
-    engine::Ref<engine::Text> _opponentDeckText;
-    engine::Ref<engine::Animator> _pusherAnimator;
-    engine::Ref<engine::Image> _leftPusherFill;
-    engine::Ref<engine::Image> _rightPusherFill;
-    engine::Ref<engine::GameObject> _pushImage;
-    engine::Ref<engine::GameObject> _holdImage;
-    engine::Ref<engine::Transform> _leftModifierHolder;
-    engine::Ref<engine::Transform> _rightModifierHolder;
-    engine::Ref<engine::Transform> _hiddenModifierHolder;
-    engine::Prefab _modifierIconTemplate;
-    // The player's portraits (normal and boss fights); the opponent's come from its data.
-    engine::SpriteRef _playerNeutral, _playerAttack, _playerHurt;
-    engine::SpriteRef _playerBossNeutral, _playerBossAttack, _playerBossHurt;
+    engine::Ref<FightUIEnergy> _playerEnergy;
+    engine::Ref<FightUIEnergy> _opponentEnergy;
+    engine::Ref<FightUIDeckCount> _playerDeckCount;
+    engine::Ref<FightUIDeckCount> _opponentDeckCount;
 
     static void Initialize();
     static void OnAddModifier(FightModifier& modifier, bool isLeftTeam);
@@ -51,6 +41,7 @@ public:
     static void OnOpponentPlayedCard();
     static void OnPlayerOuch();
     static void OnOpponentOuch();
+    // How many taps the player's energy display has refused in this fight.
     static int NotEnoughCount();
     static FightUIModifierIcon* IconOf(const FightModifier& modifier);
 
@@ -58,12 +49,4 @@ public:
 
 protected:
     void Update() override;
-
-private:
-    void RefreshPusherIcons();
-    static void SetNumber(engine::Text* text, int value, int& shown);
-
-    std::unordered_map<const FightModifier*, engine::Ref<FightUIModifierIcon>> _icons;
-    int _shownPlayerEnergy = -1, _shownOpponentEnergy = -1, _shownPlayerDeck = -1, _shownOpponentDeck = -1;
-    int _notEnough = 0;
 };

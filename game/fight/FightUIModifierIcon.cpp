@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/fight/FightModifierIcons.h"
+#include "game/widgets/SpriteParams.h"
 
 void FightUIModifierIcon::Initialize(FightModifier& modifier) {
     _modifier = &modifier;
     if (!modifier.Data.Icon && !modifier.Data.iconName.empty())
-        modifier.Data.Icon = FightModifierIcons::Lookup(modifier.Data.iconName);
+        modifier.Data.Icon = SpriteParams::GetCardEffectSpriteByName(modifier.Data.iconName);
     _hasIcon = static_cast<bool>(modifier.Data.Icon);
     for (engine::Image* image : {_background.Get(), _foreground.Get()}) {
         if (!image) continue;
