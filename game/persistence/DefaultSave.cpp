@@ -1,7 +1,8 @@
 #include "game/persistence/DefaultSave.h"
 
-// A new player: one level of each equipment, a little money and honey, three farm tickets, the
-// first tournament day and a rank just below the first opponent's.
+// A new player: one level of each equipment, a little money, candies and honey, five farm
+// tickets, the first tournament day and a rank below every ladder opponent's. The general
+// settings table lists the same starting values for the designers' reference.
 MainSaveData DefaultSave::SaveData() {
     MainSaveData save;
     save.Version = "Release1";
@@ -9,8 +10,8 @@ MainSaveData DefaultSave::SaveData() {
     save.SettingsSaveData.CaptureSpeedIndex = 1;
 
     PlayerSaveData& player = save.PlayerSaveData;
-    player.Money = 100;
-    player.Candies = 0;
+    player.Money = 150;
+    player.Candies = 10;
     player.Honey = 3;
     player.BootsLevel = 1;
     player.BookLevel = 1;
@@ -18,9 +19,9 @@ MainSaveData DefaultSave::SaveData() {
     player.NetLevel = 1;
     player.BadgeLevel = 0;
     player.Wins = 0;
-    player.Rank = 125;
+    player.Rank = 128;
     player.Day = 1;
-    player.FarmTicket = 3;
+    player.FarmTicket = 5;
     player.AdTicketCounts = {0, 0, 0, 0};
     player.AdTicketTimestamps = {0, 0, 0, 0};
 
