@@ -1,5 +1,6 @@
 // Fights headless: a whole fight through the real fight scene with the bot playing, and the fight
-// rules' frame alone (teams, push, modifiers, energy) with its heap allocations counted.
+// rules' frame alone (teams, push, modifiers, energy) and with the interface on, with their heap
+// allocations counted.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -147,6 +148,33 @@ void BM_FightRulesFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1));
 }
 BENCHMARK(BM_FightRulesFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of a running fight with the interface on: the pointer handling (raycasts over the
+// canvases and the world) and the canvases' layout, on top of the fight loop of the case above.
+void BM_FightFrameWithInterface(benchmark::State& state) {
+    World& w = W();
+    BalanceTool::RunFight(w.team, w.opponent, 98, 0.1f);
+    FightStartEndManager::Instance()->StopAllCoroutines();
+    FightManager::StartFight();
+    FightModifiersManager::AddModifier([] {
+        FightModifierData m;
+        m.Effect = EModifierEffect::CostChange;
+        m.Stats = {100, 0, 0};
+        m.IsPermanent = true;
+        return m;
+    }(), true);
+    FightModifiersManager::AddModifier(FightModifiersManager::Modifiers(true).front()->Data, false);
+    for (int i = 0; i < 10; ++i) engine::Engine::RunFrame(1.0 / 60.0);
+    const long before = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        engine::Engine::RunFrame(1.0 / 60.0);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1));
+}
+BENCHMARK(BM_FightFrameWithInterface)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -27,6 +27,7 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent, std::uni
         go->_transform->_parent = parent;
         parent->_children.push_back(go->_transform);
         go->_activeInHierarchy = parent->gameObject().activeInHierarchy();
+        ++w.hierarchyVersion;
     } else {
         go->_scene = &detail::ActiveSceneForCreate();
         detail::Lifecycle::AddRoot(*go);
@@ -40,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     comp._gameObject = this;
     _components.push_back(std::move(c));
     auto& w = detail::TheWorld();
+    ++w.hierarchyVersion;
     if (w.scopeDepth > 0) {
         comp._pendingAwake = true;
         w.pendingAwake.emplace_back(&comp);
@@ -51,6 +53,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    ++detail::TheWorld().hierarchyVersion;
     if (_destroying) return;
     detail::Lifecycle::RefreshActivation(*this);
 }

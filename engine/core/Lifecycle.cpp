@@ -126,6 +126,7 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     Deactivate(c);
     if (alive && c._awoken && c._lifecycle) c.OnDestroy();
     if (!alive) return;
+    ++TheWorld().hierarchyVersion;
     auto& list = c._gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
@@ -160,6 +161,7 @@ void Lifecycle::DestroyObjectNow(GameObject& go) {
     }
 
     Transform& t = *go._transform;
+    ++TheWorld().hierarchyVersion;
     if (t._parent)
         std::erase(t._parent->_children, &t);
     else
@@ -256,10 +258,12 @@ void Lifecycle::RunLateUpdatePhase() {
 }
 
 void Lifecycle::AddRoot(GameObject& go) {
+    ++TheWorld().hierarchyVersion;
     if (go._scene) go._scene->_roots.push_back(&go);
 }
 
 void Lifecycle::RemoveRoot(GameObject& go) {
+    ++TheWorld().hierarchyVersion;
     if (go._scene) std::erase(go._scene->_roots, &go);
 }
 

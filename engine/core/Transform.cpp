@@ -56,6 +56,7 @@ void Transform::SetSiblingIndex(int index) {
         const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + clamped, item);
     };
+    ++detail::TheWorld().hierarchyVersion;
     if (_parent) {
         move(_parent->_children, this);
     } else if (Scene* s = gameObject().scene()) {
@@ -109,6 +110,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     const float worldRot = rotationZ();
 
     GameObject& go = gameObject();
+    ++detail::TheWorld().hierarchyVersion;
     if (_parent) {
         std::erase(_parent->_children, this);
     } else {

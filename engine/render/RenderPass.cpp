@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,7 +17,10 @@
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -33,6 +37,13 @@ struct PassState {
     bool resetRegistered = false;
     std::unique_ptr<text::GlyphAtlas> atlas;
     DrawList frame;  // reused, so drawing does not allocate once the scene has settled
+    // Scratch lists, reused frame to frame for the same reason.
+    std::vector<Graphic*> graphics;
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<std::pair<const Transform*, Rect>> viewports;
+    // The live sprite renderers in hierarchy order, redone when the scene graph or the set changes.
+    std::vector<SpriteRenderer*> spritesInHierarchy;
+    std::uint64_t spritesStamp[2] = {0, 0};
 };
 
 PassState& State() {
@@ -86,24 +97,47 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+using Viewports = std::vector<std::pair<const Transform*, Rect>>;
+
 // Scroll views clip what lies inside their viewport.
-std::unordered_map<const Transform*, Rect> Viewports() {
-    std::unordered_map<const Transform*, Rect> out;
-    for (ScrollRect* s : FindObjectsOfType<ScrollRect>()) {
+void CollectViewports(Viewports& out) {
+    out.clear();
+    for (ScrollRect* s : ComponentRegistry<ScrollRect>::items()) {
         if (!s->isActiveAndEnabled()) continue;
         const RectTransform* vp = s->viewport ? s->viewport.Get() : dynamic_cast<RectTransform*>(&s->transform());
-        if (vp) out[vp] = vp->GetWorldRect();
+        if (vp) out.emplace_back(vp, vp->GetWorldRect());
     }
-    return out;
 }
 
-std::optional<Rect> ClipFor(const Transform& t, const std::unordered_map<const Transform*, Rect>& viewports) {
+std::optional<Rect> ClipFor(const Transform& t, const Viewports& viewports) {
     std::optional<Rect> clip;
     if (viewports.empty()) return clip;
     for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) {
-        if (auto it = viewports.find(p); it != viewports.end()) clip = Intersect(clip, it->second);
+        for (const auto& [vp, rect] : viewports)
+            if (vp == p) {
+                clip = Intersect(clip, rect);
+                break;
+            }
     }
     return clip;
+}
+
+// The live sprite renderers of the loaded scenes in hierarchy order (the tie-break of drawing).
+const std::vector<SpriteRenderer*>& SpritesInHierarchyOrder() {
+    PassState& s = State();
+    const std::uint64_t stamp[2] = {CanvasUpdateRegistry::hierarchyVersion(), ComponentRegistry<SpriteRenderer>::version()};
+    if (stamp[0] == s.spritesStamp[0] && stamp[1] == s.spritesStamp[1]) return s.spritesInHierarchy;
+    s.spritesStamp[0] = stamp[0];
+    s.spritesStamp[1] = stamp[1];
+    s.spritesInHierarchy.clear();
+    for (SpriteRenderer* r : ComponentRegistry<SpriteRenderer>::items()) {
+        const Scene* scene = r->gameObject().scene();
+        if (scene != nullptr && scene->isLoaded()) s.spritesInHierarchy.push_back(r);
+    }
+    std::sort(s.spritesInHierarchy.begin(), s.spritesInHierarchy.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return HierarchyOrder::Before(a->gameObject(), b->gameObject());
+    });
+    return s.spritesInHierarchy;
 }
 
 void ApplyClip(DrawList& out, std::size_t from, const std::optional<Rect>& clip) {
@@ -118,8 +152,9 @@ void DrawWorld(DrawList& out, Color& clear) {
     Camera* camera = Camera::main();
     if (!camera) return;
     clear = camera->backgroundColor;
-    std::vector<SpriteRenderer*> sprites;
-    for (SpriteRenderer* s : FindObjectsOfType<SpriteRenderer>()) {
+    std::vector<SpriteRenderer*>& sprites = State().sprites;
+    sprites.clear();
+    for (SpriteRenderer* s : SpritesInHierarchyOrder()) {
         if (s->isActiveAndEnabled() && s->sprite && s->color.a > 0) sprites.push_back(s);
     }
     std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
@@ -260,9 +295,10 @@ void RenderPass::Build(DrawList& out, Color& clear) {
     clear = Color::Black();
     DrawWorld(out, clear);
 
-    std::vector<Graphic*> graphics;
+    std::vector<Graphic*>& graphics = State().graphics;
     Canvas::CollectAllGraphics(graphics);
-    const auto viewports = Viewports();
+    Viewports& viewports = State().viewports;
+    CollectViewports(viewports);
     text::GlyphAtlas& glyphs = atlas();
     // Texture pointers and UVs must come from one atlas texture: if the atlas grows or restarts
     // while labels are emitted, their glyphs are emitted again.

@@ -5,17 +5,26 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/HierarchyOrder.h"
 
 namespace engine {
 
 Camera* Camera::main() {
-    Camera* first = nullptr;
-    for (Camera* c : FindObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (c->gameObject().CompareTag("MainCamera")) return c;
-        if (first == nullptr) first = c;
+    // The first one in hierarchy order, a tagged one before any other.
+    Camera* best = nullptr;
+    bool bestTagged = false;
+    for (Camera* c : ComponentRegistry<Camera>::items()) {
+        const Scene* scene = c->gameObject().scene();
+        if (!c->isActiveAndEnabled() || scene == nullptr || !scene->isLoaded()) continue;
+        const bool tagged = c->gameObject().CompareTag("MainCamera");
+        if (best == nullptr || (tagged && !bestTagged) ||
+            (tagged == bestTagged && HierarchyOrder::Before(c->gameObject(), best->gameObject()))) {
+            best = c;
+            bestTagged = tagged;
+        }
     }
-    return first;
+    return best;
 }
 
 float Camera::aspect() const {
@@ -50,5 +59,8 @@ void Camera::DumpState(nlohmann::json& out) const {
     out["orthographicSize"] = orthographicSize;
     out["position"] = {p.x, p.y, p.z};
 }
+
+void Camera::OnEnable() { ComponentRegistry<Camera>::Add(this); }
+void Camera::OnDisable() { ComponentRegistry<Camera>::Remove(this); }
 
 }  // namespace engine

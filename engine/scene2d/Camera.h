@@ -25,6 +25,11 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;   // z: distance in front of the camera
     // The world rectangle the camera sees.
     Rect ViewRect() const;
+
+protected:
+    // Live ones are listed (ComponentRegistry) so per-frame code need not search the scenes.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

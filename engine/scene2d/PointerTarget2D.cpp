@@ -6,6 +6,7 @@
 #include "engine/scene2d/SortingLayer.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Affine2D.h"
+#include "engine/ui/ComponentRegistry.h"
 
 namespace engine {
 
@@ -50,5 +51,8 @@ void PointerTarget2D::DumpState(nlohmann::json& out) const {
     const Rect r = localBox();
     out["box"] = {r.x, r.y, r.width, r.height};
 }
+
+void PointerTarget2D::OnEnable() { ComponentRegistry<PointerTarget2D>::Add(this); }
+void PointerTarget2D::OnDisable() { ComponentRegistry<PointerTarget2D>::Remove(this); }
 
 }  // namespace engine

@@ -27,6 +27,11 @@ public:
     int effectiveSortingOrder() const;
     // True when a draws strictly before (under) b by layer and order.
     static bool DrawsBefore(const PointerTarget2D& a, const PointerTarget2D& b);
+
+protected:
+    // Live ones are listed (ComponentRegistry) so per-frame code need not search the scenes.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

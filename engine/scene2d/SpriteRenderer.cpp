@@ -6,6 +6,7 @@
 #include "engine/scene2d/SortingLayer.h"
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/ColorJson.h"
+#include "engine/ui/ComponentRegistry.h"
 
 namespace engine {
 
@@ -46,5 +47,8 @@ void SpriteRenderer::DumpState(nlohmann::json& out) const {
     out["flipX"] = flipX;
     out["flipY"] = flipY;
 }
+
+void SpriteRenderer::OnEnable() { ComponentRegistry<SpriteRenderer>::Add(this); }
+void SpriteRenderer::OnDisable() { ComponentRegistry<SpriteRenderer>::Remove(this); }
 
 }  // namespace engine

@@ -31,6 +31,11 @@ public:
     Rect localBounds() const;
     // Axis-aligned world bounds.
     Rect bounds() const;
+
+protected:
+    // Live ones are listed (ComponentRegistry) so per-frame code need not search the scenes.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -6,8 +6,13 @@ namespace engine {
 
 Affine2D Affine2D::Local(const Transform& t) {
     constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
-    const float rad = t.localRotationZ * kDegToRad;
-    const float cs = std::cos(rad), sn = std::sin(rad);
+    // Most UI is unrotated; the trigonometry is only paid for turned objects.
+    float cs = 1, sn = 0;
+    if (t.localRotationZ != 0) {
+        const float rad = t.localRotationZ * kDegToRad;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     Affine2D m;
     m.a = cs * t.localScale.x;
     m.b = sn * t.localScale.x;

@@ -6,7 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -24,13 +27,61 @@ const Canvas* SortingCanvasOn(const GameObject& go) {
 void Collect(const Transform& t, std::vector<Graphic*>& out) {
     const GameObject& go = t.gameObject();
     if (!go.activeSelf()) return;
-    for (Graphic* g : go.GetComponents<Graphic>())
-        if (g->enabled()) out.push_back(g);
-    for (int i = 0; i < t.childCount(); ++i) {
-        const Transform* child = t.GetChild(i);
+    for (const auto& c : go.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g != nullptr && g->enabled()) out.push_back(g);
+    for (const Transform* child : t.children()) {
         if (SortingCanvasOn(child->gameObject()) != nullptr) continue;
         Collect(*child, out);
     }
+}
+
+// The live sorting canvases in hierarchy order, redone only when the scene graph, the set of
+// canvases and graphics, or a canvas's overrideSorting changed. Reused vectors: no allocation
+// once the scene has settled.
+struct SortingCache {
+    std::uint64_t hierarchy = 0, graphics = 0, overrideEpoch = 1, builtEpoch = 0;
+    std::vector<char> overrides;  // overrideSorting of each live canvas, in registry order
+    std::vector<Canvas*> ordered;  // sorting canvases, hierarchy order
+    std::vector<Canvas*> roots;    // root canvases, hierarchy order
+    std::vector<Canvas*> sorted;   // ordered, by sortingOrder (ties keep hierarchy order)
+    std::vector<Canvas*> scratch;
+};
+
+SortingCache& Cache() {
+    static SortingCache cache;
+    return cache;
+}
+
+// Brings the cache up to date and returns it.
+SortingCache& Refresh() {
+    SortingCache& c = Cache();
+    const auto& live = ComponentRegistry<Canvas>::items();
+    bool overridesChanged = c.overrides.size() != live.size();
+    for (std::size_t i = 0; i < live.size() && !overridesChanged; ++i)
+        overridesChanged = (c.overrides[i] != 0) != live[i]->overrideSorting;
+    if (overridesChanged) {
+        c.overrides.clear();
+        for (const Canvas* canvas : live) c.overrides.push_back(canvas->overrideSorting ? 1 : 0);
+        ++c.overrideEpoch;
+    }
+    const std::uint64_t hierarchy = CanvasUpdateRegistry::hierarchyVersion();
+    const std::uint64_t graphics = CanvasUpdateRegistry::graphicsVersion();
+    if (c.hierarchy == hierarchy && c.graphics == graphics && c.builtEpoch == c.overrideEpoch) return c;
+    c.hierarchy = hierarchy;
+    c.graphics = graphics;
+    c.builtEpoch = c.overrideEpoch;
+    c.ordered.clear();
+    for (Canvas* canvas : live) {
+        const Scene* scene = canvas->gameObject().scene();
+        if (scene != nullptr && scene->isLoaded() && canvas->isActiveAndEnabled() && canvas->isSortingCanvas())
+            c.ordered.push_back(canvas);
+    }
+    std::sort(c.ordered.begin(), c.ordered.end(),
+              [](const Canvas* a, const Canvas* b) { return HierarchyOrder::Before(a->gameObject(), b->gameObject()); });
+    c.roots.clear();
+    for (Canvas* canvas : c.ordered)
+        if (canvas->isRootCanvas()) c.roots.push_back(canvas);
+    return c;
 }
 
 }  // namespace
@@ -64,20 +115,45 @@ Canvas* Canvas::rootCanvas() {
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
     if (!gameObject().activeInHierarchy()) return;
-    Collect(transform(), out);
+    const SortingCache& cache = Refresh();
+    const std::uint64_t stamp[2] = {cache.graphics, cache.overrideEpoch};
+    const bool shapeChanged = _graphicsShape.Changed(transform());
+    if (shapeChanged || !std::equal(std::begin(stamp), std::end(stamp), std::begin(_graphicsStamp))) {
+        _graphics.clear();
+        Collect(transform(), _graphics);
+        std::copy(std::begin(stamp), std::end(stamp), std::begin(_graphicsStamp));
+    }
+    out.insert(out.end(), _graphics.begin(), _graphics.end());
 }
 
-std::vector<Canvas*> Canvas::SortedCanvases() {
-    std::vector<Canvas*> canvases = FindObjectsOfType<Canvas>();
-    std::erase_if(canvases, [](const Canvas* c) { return !c->isActiveAndEnabled() || !c->isSortingCanvas(); });
-    std::stable_sort(canvases.begin(), canvases.end(),
+const std::vector<Canvas*>& Canvas::SortedCanvases() {
+    SortingCache& c = Refresh();
+    c.sorted.assign(c.ordered.begin(), c.ordered.end());
+    std::stable_sort(c.sorted.begin(), c.sorted.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return canvases;
+    return c.sorted;
 }
 
 void Canvas::CollectAllGraphics(std::vector<Graphic*>& out) {
     out.clear();
     for (const Canvas* c : SortedCanvases()) c->CollectGraphics(out);
+}
+
+bool Canvas::LayoutIsCurrent() const {
+    auto& shape = const_cast<SubtreeSignature&>(_layoutShape);
+    const bool shapeChanged = shape.Changed(transform());
+    return !shapeChanged && _layoutStamp == CanvasUpdateRegistry::layoutVersion() && _layoutInputs.Unchanged();
+}
+
+void Canvas::RunLayout() {
+    RectTransform* rt = rectTransform();
+    const std::uint64_t before = CanvasUpdateRegistry::layoutVersion();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+    _layoutInputs.Capture(*rt);
+    // A pass that moved rects can need another to settle (a grid counts its columns from a width
+    // its parent just set), so the canvas stays due until a pass changes nothing.
+    const std::uint64_t after = CanvasUpdateRegistry::layoutVersion();
+    _layoutStamp = after == before ? after : 0;
 }
 
 void Canvas::UpdateLayout() {
@@ -92,17 +168,34 @@ void Canvas::UpdateLayout() {
         rt->localScale = Vec3{1, 1, 1};
         rt->localRotationZ = 0;
     }
-    LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+    if (LayoutIsCurrent()) return;
+    RunLayout();
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) c->UpdateLayout();
+    // A copy: a layout pass may wake or stop objects, which redoes the cache.
+    SortingCache& c = Refresh();
+    c.scratch.assign(c.roots.begin(), c.roots.end());
+    for (std::size_t i = 0; i < c.scratch.size(); ++i) {
+        Canvas* canvas = c.scratch[i];
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvas->UpdateLayout();
+    }
 }
 
 void Canvas::Awake() {
     if (rectTransform() == nullptr) return;
     if (isRootCanvas()) UpdateLayout();
+}
+
+void Canvas::OnEnable() {
+    ComponentRegistry<Canvas>::Add(this);
+    CanvasUpdateRegistry::MarkGraphicsDirty();
+    _layoutStamp = 0;
+}
+
+void Canvas::OnDisable() {
+    ComponentRegistry<Canvas>::Remove(this);
+    CanvasUpdateRegistry::MarkGraphicsDirty();
 }
 
 void Canvas::LateUpdate() {

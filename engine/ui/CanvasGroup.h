@@ -22,6 +22,10 @@ public:
     static float EffectiveAlpha(const GameObject& go);
     static bool AllowsInteraction(const GameObject& go);
     static bool AllowsRaycasts(const GameObject& go);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace engine

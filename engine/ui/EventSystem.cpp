@@ -11,7 +11,9 @@
 #include "engine/scene2d/PointerTarget2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -69,10 +71,13 @@ GameObject* EventSystem::Raycast(Vec2 screenPoint, bool* isUI) const {
     if (cam == nullptr) return nullptr;
     const Vec2 world = cam->ScreenToWorldPoint(Vec3{screenPoint}).xy();
     const PointerTarget2D* best = nullptr;
-    for (const PointerTarget2D* t : FindObjectsOfType<PointerTarget2D>()) {
-        if (!t->isActiveAndEnabled() || !t->OverlapPoint(world)) continue;
+    for (const PointerTarget2D* t : ComponentRegistry<PointerTarget2D>::items()) {
+        const Scene* scene = t->gameObject().scene();
+        if (!t->isActiveAndEnabled() || scene == nullptr || !scene->isLoaded() || !t->OverlapPoint(world)) continue;
         // Later objects draw over earlier ones of the same layer and order.
-        if (best == nullptr || !PointerTarget2D::DrawsBefore(*t, *best)) best = t;
+        if (best == nullptr || PointerTarget2D::DrawsBefore(*best, *t) ||
+            (!PointerTarget2D::DrawsBefore(*t, *best) && HierarchyOrder::Before(best->gameObject(), t->gameObject())))
+            best = t;
     }
     return best ? &best->gameObject() : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/ColorJson.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,6 +26,10 @@ Canvas* Graphic::canvas() const {
     }
     return nullptr;
 }
+
+// Canvases keep their draw lists between frames; a graphic that starts or stops changes them.
+void Graphic::OnEnable() { CanvasUpdateRegistry::MarkGraphicsDirty(); }
+void Graphic::OnDisable() { CanvasUpdateRegistry::MarkGraphicsDirty(); }
 
 bool Graphic::IsRaycastable() const {
     return raycastTarget && isActiveAndEnabled() && CanvasGroup::AllowsRaycasts(gameObject());

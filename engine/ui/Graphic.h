@@ -38,6 +38,10 @@ public:
     // Whether a canvas point lies on the graphic.
     virtual bool Raycast(Vec2 screenPoint) const;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Color _tint = Color::White();
     float _fadeAlpha = 1.0f;

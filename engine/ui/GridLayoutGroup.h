@@ -17,6 +17,7 @@ public:
     Vec2 PreferredSize() const override;
     void Arrange() override;
     void DumpState(nlohmann::json& out) const override;
+    void AppendLayoutInputs(std::vector<std::uint64_t>& out) const override;
 
     int ColumnCount(int childCount) const;
 };

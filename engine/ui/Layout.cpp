@@ -1,5 +1,6 @@
 // Layout groups, size fitters and the rebuild pass that runs them.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,11 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+}  // namespace
 
 // ---- LayoutGroup --------------------------------------------------------------------------
 
@@ -35,6 +41,12 @@ void LayoutGroup::PlaceChild(RectTransform& child, float left, float top, float 
     child.SetSizeDelta({width, height});
     const Vec2 p = child.pivot();
     child.SetAnchoredPosition({left + width * p.x, -top - height * (1 - p.y)});
+}
+
+void LayoutGroup::AppendLayoutInputs(std::vector<std::uint64_t>& out) const {
+    out.push_back(Bits(padding.left) << 32 | Bits(padding.right));
+    out.push_back(Bits(padding.top) << 32 | Bits(padding.bottom));
+    out.push_back(static_cast<std::uint64_t>(childAlignment));
 }
 
 void LayoutGroup::DumpState(nlohmann::json& out) const {
@@ -110,6 +122,13 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
     }
 }
 
+void HorizontalOrVerticalLayoutGroup::AppendLayoutInputs(std::vector<std::uint64_t>& out) const {
+    LayoutGroup::AppendLayoutInputs(out);
+    out.push_back(Bits(spacing));
+    out.push_back((childControlWidth ? 1u : 0u) | (childControlHeight ? 2u : 0u) | (childForceExpandWidth ? 4u : 0u) |
+                  (childForceExpandHeight ? 8u : 0u));
+}
+
 void HorizontalOrVerticalLayoutGroup::DumpState(nlohmann::json& out) const {
     LayoutGroup::DumpState(out);
     out["spacing"] = spacing;
@@ -150,6 +169,13 @@ void GridLayoutGroup::Arrange() {
         PlaceChild(*children[i], padding.left + static_cast<float>(col) * (cellSize.x + spacing.x),
                    padding.top + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
     }
+}
+
+void GridLayoutGroup::AppendLayoutInputs(std::vector<std::uint64_t>& out) const {
+    LayoutGroup::AppendLayoutInputs(out);
+    out.push_back(Bits(cellSize.x) << 32 | Bits(cellSize.y));
+    out.push_back(Bits(spacing.x) << 32 | Bits(spacing.y));
+    out.push_back(static_cast<std::uint64_t>(constraint) << 32 | static_cast<std::uint32_t>(constraintCount));
 }
 
 void GridLayoutGroup::DumpState(nlohmann::json& out) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the layout groups: they place their active children inside their own rect, less the
 // padding, and report the size their content wants (which a ContentSizeFitter can adopt).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,8 @@ public:
     virtual void Arrange() = 0;
 
     void DumpState(nlohmann::json& out) const override;
+    // The settings the arrangement depends on, as numbers (compared frame to frame).
+    virtual void AppendLayoutInputs(std::vector<std::uint64_t>& out) const;
 
 protected:
     RectTransform* rectTransform() const;

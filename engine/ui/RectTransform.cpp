@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Affine2D.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
@@ -21,7 +23,17 @@ Vec2 RectTransform::AnchorReference(const Rect& pr) const {
 
 void RectTransform::SyncLayout() const { SyncAndGetParentRect(); }
 
+void RectTransform::RectChanged() {
+    // Every rect below may move, and layouts that read this one are due.
+    CanvasUpdateRegistry::MarkLayoutDirty();
+}
+
 Rect RectTransform::SyncAndGetParentRect() const {
+    // Nothing that decides a rect (anchors, pivots, sizes, parents) changed since the last sync:
+    // the local position is current and the parent's rect is the one seen then.
+    const std::uint64_t hierarchy = CanvasUpdateRegistry::hierarchyVersion();
+    const std::uint64_t layout = CanvasUpdateRegistry::layoutVersion();
+    if (_synced && _syncStamp[0] == hierarchy && _syncStamp[1] == layout) return _syncedParentRect;
     const Rect pr = ParentRect();
     const Vec2 ref = AnchorReference(pr);
     auto& self = const_cast<RectTransform&>(*this);
@@ -35,37 +47,50 @@ Rect RectTransform::SyncAndGetParentRect() const {
     }
     _appliedRef = ref;
     _synced = true;
+    _syncedParentRect = pr;
+    _syncStamp[0] = hierarchy;
+    _syncStamp[1] = layout;
     return pr;
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
+    const bool changed = !(v == _anchorMin);
     SyncLayout();
     _anchorMin = v;
+    if (changed) RectChanged();
     SyncLayout();
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
+    const bool changed = !(v == _anchorMax);
     SyncLayout();
     _anchorMax = v;
+    if (changed) RectChanged();
     SyncLayout();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    const bool changed = !(min == _anchorMin) || !(max == _anchorMax);
     SyncLayout();
     _anchorMin = min;
     _anchorMax = max;
+    if (changed) RectChanged();
     SyncLayout();
 }
 
 void RectTransform::SetPivot(Vec2 v) {
+    const bool changed = !(v == _pivot);
     SyncLayout();
     _pivot = v;
+    if (changed) RectChanged();
     SyncLayout();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
+    const bool changed = !(v == _sizeDelta);
     SyncLayout();
     _sizeDelta = v;
+    if (changed) RectChanged();
 }
 
 Vec2 RectTransform::anchoredPosition() const {
@@ -75,6 +100,11 @@ Vec2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {
     SyncLayout();
+    // Moving a layout group's child is undone by the group's next pass, so it needs one; other
+    // moves change no rect and leave the layout as it is.
+    if ((localPosition.x != _appliedRef.x + p.x || localPosition.y != _appliedRef.y + p.y) && parent() != nullptr &&
+        parent()->gameObject().GetComponent<LayoutGroup>() != nullptr)
+        CanvasUpdateRegistry::MarkLayoutDirty();
     localPosition.x = _appliedRef.x + p.x;
     localPosition.y = _appliedRef.y + p.y;
 }
@@ -91,6 +121,7 @@ void RectTransform::SetOffsetMin(Vec2 v) {
     const Vec2 offset = v - offsetMin();
     const Vec2 pos = anchoredPosition();
     _sizeDelta -= offset;
+    if (offset.x != 0 || offset.y != 0) RectChanged();
     SetAnchoredPosition(pos + Vec2::Scale(offset, Vec2{1, 1} - _pivot));
 }
 
@@ -98,6 +129,7 @@ void RectTransform::SetOffsetMax(Vec2 v) {
     const Vec2 offset = v - offsetMax();
     const Vec2 pos = anchoredPosition();
     _sizeDelta += offset;
+    if (offset.x != 0 || offset.y != 0) RectChanged();
     SetAnchoredPosition(pos + Vec2::Scale(offset, _pivot));
 }
 
@@ -111,7 +143,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 void RectTransform::Stretch() {
     SetAnchors({0, 0}, {1, 1});
-    _sizeDelta = {0, 0};
+    SetSizeDelta({0, 0});
     SetAnchoredPosition({0, 0});
 }
 

@@ -4,6 +4,7 @@
 // rectangle: when a parent grows or a UI object moves to another parent, its anchored position is
 // kept and its local position is brought up to date the next time anything reads its layout (the
 // canvas does that for the whole tree every frame before drawing and before pointer tests).
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
@@ -62,6 +63,7 @@ public:
     void SyncLayout() const;
 
 private:
+    void RectChanged();
     Rect ParentRect() const;
     Rect SyncAndGetParentRect() const;
     Vec2 AnchorReference(const Rect& parentRect) const;
@@ -74,6 +76,9 @@ private:
     // the anchored position.
     mutable Vec2 _appliedRef;
     mutable bool _synced = false;
+    // The parent's rect at the last sync and the change counters it was taken at.
+    mutable Rect _syncedParentRect;
+    mutable std::uint64_t _syncStamp[2] = {0, 0};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -82,5 +83,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 void ScrollRect::OnEndDrag(PointerEventData&) {}
 
 void ScrollRect::DumpState(nlohmann::json& out) const { out["verticalNormalizedPosition"] = verticalNormalizedPosition(); }
+
+void ScrollRect::OnEnable() { ComponentRegistry<ScrollRect>::Add(this); }
+void ScrollRect::OnDisable() { ComponentRegistry<ScrollRect>::Remove(this); }
 
 }  // namespace engine

@@ -36,6 +36,11 @@ private:
     // Content bottom and top in viewport space, and the viewport's bottom and top.
     bool Bounds(float& contentMin, float& contentMax, float& viewMin, float& viewMax) const;
     void MoveContent(float dy);
+
+protected:
+    // Live ones are listed (ComponentRegistry) so per-frame code need not search the scenes.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

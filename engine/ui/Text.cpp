@@ -19,6 +19,7 @@ const char* TextAnchorName(TextAnchor a) {
 void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
+    ++_revision;
     _runsValid = false;
 }
 

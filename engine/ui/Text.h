@@ -1,6 +1,7 @@
 #pragma once
 // A label. With richText on, colour and bold tags are markup (see RichText.h); the renderer draws
 // runs(), which are parsed once per change of the text or its style, not per frame.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     void DumpState(nlohmann::json& out) const override;
 
     const std::string& text() const { return _text; }
+    // Grows with every change of the text (layouts that measured it compare it).
+    std::uint64_t revision() const { return _revision; }
     void SetText(std::string text);
 
     // The text split into styled runs (one run of the whole text when richText is off).
@@ -37,6 +40,7 @@ public:
 
 private:
     std::string _text;
+    std::uint64_t _revision = 0;
     mutable std::vector<TextRun> _runs;
     mutable bool _runsValid = false;
     mutable std::string _runsText;

@@ -27,6 +27,10 @@ struct World {
     std::vector<Ref<Component>> destroyComponents;
 
     std::uint64_t nextInstanceId = 1;
+    // Grows whenever the shape of the scene graph changes: objects created or destroyed, parents,
+    // sibling order, active flags, components added or removed. Caches of tree walks (the UI's
+    // draw lists and layouts) compare it to know when to walk again.
+    std::uint64_t hierarchyVersion = 1;
 };
 
 World& TheWorld();
