@@ -9,6 +9,7 @@
 
 #include "PlatformChoice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -17,8 +18,10 @@
 #include "engine/platform/headless/ScriptRunner.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDir.h"
+#include "game/bot/AutoPlayer.h"
 #include "game/config/DataCheck.h"
 #include "game/localization/LocalInit.h"
+#include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
 
 namespace {
@@ -89,12 +92,12 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
     }
 
     if (options.checkData) return CheckData(out, err);
+    // The bot plays the game itself; it has nothing to do on the gallery's single screen.
+    if (options.gallery && options.autoplay) return UsageError(err, "--gallery and --autoplay cannot be used together");
 
     // Listening from the very start: expect-log looks at every line the game ever wrote.
     std::optional<engine::LogCapture> capture;
     if (script) capture.emplace();
-
-    if (options.autoplay) out << "autoplay is not available yet\n";
 
     if (!options.dataDir.empty()) engine::DataDir::SetPath(options.dataDir);
     const std::uint64_t seed = options.seed ? *options.seed : FreshSeed();
@@ -109,7 +112,15 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
     engine::Platform& platform = engine::CurrentPlatform();
 
     SceneCatalog::RegisterScenes();
-    engine::SceneManager::LoadScene(0);
+    // The gallery shows fixed texts in both languages and places its own holders and audio
+    // managers, so it needs neither the tables nor the boot: it opens at once.
+    if (options.gallery) engine::SceneManager::LoadScene(std::string(SCENE_GALLERY));
+    else engine::SceneManager::LoadScene(0);
+    if (options.autoplay) {
+        // The bot's object survives every scene change; it plays from the main menu on.
+        engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+        engine::Log::Info("Autoplay: the bot plays this run");
+    }
 
     engine::FrameLoop loop(platform);
     loop.SetFrameLimit(options.frames);

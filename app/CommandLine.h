@@ -15,6 +15,7 @@ struct CommandLineOptions {
     std::string script;
     std::string screenshot;
     bool autoplay = false;
+    bool gallery = false;                // open the widget and art gallery instead of the game
     bool checkData = false;
     std::string assets;                  // empty: the packed assets of the build
     bool help = false;

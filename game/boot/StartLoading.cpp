@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/boot/GameConfig.h"
+#include "game/boot/GameDataSetup.h"
 #include "game/boot/StartNormal.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
@@ -37,6 +38,7 @@ void StartLoading::StartGame() {
     engine::Ref<IStart> start(gameObject().AddComponent<StartNormal>());
     ConfigManager* config = gameObject().AddComponent<ConfigManager>();
     config->StartLoadCfg([start] {
+        if (const ConfigManager* tables = ConfigManager::single()) GameDataSetup::Ensure(*tables);
         if (!start) return;
         start->inited = true;
         start->StartLogin();

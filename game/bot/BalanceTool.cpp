@@ -1,14 +1,10 @@
 #include "game/bot/BalanceTool.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/bot/FightBot.h"
-#include "game/bugs/BugsManager.h"
 #include "game/collection/CollectionManager.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightStartEndManager.h"
@@ -59,26 +55,9 @@ BalanceTool::Summary BalanceTool::Run(const std::vector<BugDataPtr>& team, const
         const FightResult r = RunFight(team, opponent, firstSeed + static_cast<std::uint64_t>(i));
         ++s.fights;
         if (r.won) ++s.wins;
+        if (!r.finished) ++s.unfinished;
         time += r.fightTime;
     }
     s.meanFightTime = s.fights ? static_cast<float>(time / s.fights) : 0.0f;
     return s;
-}
-
-std::vector<BugDataPtr> BalanceTool::ReferenceTeam(int day, int size, int levelCap) {
-    std::vector<BugDataObjectPtr> species;
-    for (const BugDataObjectPtr& s : BugsManager::BugsData())
-        if (s && s->DayLocked() <= day) species.push_back(s);
-    const auto power = [](const BugDataObjectPtr& s) {
-        const FightStats f = s->BaseFightStats();
-        return f.Strength + f.Defense + f.Energy;
-    };
-    std::stable_sort(species.begin(), species.end(), [&](const auto& a, const auto& b) { return power(a) > power(b); });
-    const int level = std::clamp(static_cast<int>(std::lround(1 + 0.75 * day)), 1, std::max(1, levelCap));
-    std::vector<BugDataPtr> team;
-    for (std::size_t i = 0; i < species.size() && static_cast<int>(team.size()) < size; ++i) {
-        BugDataPtr bug = BugsManager::GenerateBugData(species[i], level, false);
-        team.push_back(std::move(bug));
-    }
-    return team;
 }

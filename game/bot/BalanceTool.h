@@ -1,7 +1,8 @@
 #pragma once
 // The balance tool's core: whole fights through the real fight scene, headless, with the bot on
 // the player's side, over many seeds. The caller has read the tables, set up the bug registry and
-// registered the scenes; each fight replaces the player's active team and the opponent.
+// registered the scenes; each fight replaces the player's active team and the opponent. The
+// player's team for a ladder day comes from BalancePlayerModel.
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
     struct Summary {
         int fights = 0;
         int wins = 0;
+        int unfinished = 0;  // fights still on when the time limit ran out (counted as lost)
         float meanFightTime = 0;
         float WinRate() const { return fights ? static_cast<float>(wins) / static_cast<float>(fights) : 0.0f; }
     };
@@ -29,7 +31,4 @@ public:
                                 std::uint64_t seed, float maxSeconds = 300);
     static Summary Run(const std::vector<BugDataPtr>& team, const OpponentDataObjectPtr& opponent, int seeds,
                        std::uint64_t firstSeed = 1);
-    // A team a player can have by `day`: the `size` strongest species unlocked by then, at level
-    // 1 + 0.75 × day capped at `levelCap`, with middling individual values.
-    static std::vector<BugDataPtr> ReferenceTeam(int day, int size, int levelCap);
 };

@@ -1,7 +1,9 @@
 #include "game/scenes/FightScene.h"
 
 #include <memory>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
@@ -13,11 +15,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/art/ArtParams.h"
 #include "game/ads/SDK.h"
-#include "game/bugs/BugsManager.h"
-#include "game/config/ConfigManager.h"
+#include "game/boot/GameDataSetup.h"
+#include "game/fight/CardView.h"
 #include "game/fight/FightAudio.h"
+#include "game/fight/FightDebugConsole.h"
 #include "game/fight/FightFXManager.h"
+#include "game/fight/FightFXTemplates.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightModifiersManager.h"
 #include "game/fight/FightOpponentCardsManager.h"
@@ -25,15 +32,23 @@
 #include "game/fight/FightPlayerCardsManager.h"
 #include "game/fight/FightStartEndManager.h"
 #include "game/fight/FightTeamsManager.h"
+#include "game/fight/FightUIDeckCount.h"
+#include "game/fight/FightUIEnergy.h"
 #include "game/fight/FightUIFace.h"
+#include "game/fight/FightUIKit.h"
 #include "game/fight/FightUIManager.h"
 #include "game/fight/FightUIModifierIcon.h"
+#include "game/fight/FightUIModifiers.h"
+#include "game/fight/FightUIPusherIcons.h"
 #include "game/fight/OpponentCard.h"
 #include "game/fight/PlayerCard.h"
 #include "game/fight/PlayerCardCost.h"
 #include "game/fight/ScreenShakeManager.h"
+#include "game/fight/SpeedButtonsController.h"
 #include "game/flow/GlobalData.h"
 #include "game/tournament/TournamentManager.h"
+#include "game/widgets/SpriteParams.h"
+#include "game/widgets/UIParams.h"
 
 namespace {
 
@@ -42,37 +57,12 @@ using engine::AnimatorController;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Transform;
+
 using engine::Vec2;
-
-RectTransform& Rect(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
-
-GameObject* UI(const char* name, Transform* parent, Vec2 position, Vec2 size) {
-    GameObject* go = GameObject::Create<RectTransform>(name, parent);
-    Rect(*go).SetSizeDelta(size);
-    Rect(*go).SetAnchoredPosition(position);
-    return go;
-}
-
-engine::Image* Panel(const char* name, Transform* parent, Vec2 position, Vec2 size, const char* colour) {
-    auto* image = UI(name, parent, position, size)->AddComponent<engine::Image>();
-    image->color = engine::Color::FromHex(colour);
-    return image;
-}
-
-engine::Text* Label(const char* name, Transform* parent, Vec2 position, Vec2 size, std::string text, int fontSize) {
-    auto* label = UI(name, parent, position, size)->AddComponent<engine::Text>();
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->SetText(std::move(text));
-    return label;
-}
-
-engine::Image* Fill(const char* name, Transform* parent, Vec2 position, Vec2 size, const char* colour) {
-    engine::Image* image = Panel(name, parent, position, size, colour);
-    image->type = engine::Image::Type::Filled;
-    image->fillMethod = engine::Image::FillMethod::Horizontal;
-    return image;
-}
+constexpr auto UI = FightUIKit::UI;
+constexpr auto Panel = FightUIKit::Panel;
+constexpr auto Label = FightUIKit::Label;
+constexpr auto Fill = FightUIKit::Fill;
 
 // A card's controller: idle, then "Play" (a short rise and shrink) whose end calls `onEnd`.
 engine::AnimatorControllerRef CardController(std::function<void()> onEnd) {
@@ -90,18 +80,8 @@ engine::AnimatorControllerRef CardController(std::function<void()> onEnd) {
 
 template <class CardT>
 CardT* BuildCardView(Transform* parent, const char* name) {
-    GameObject* root = UI(name, parent, {0, 0}, {260, 360});
-    engine::Image* contour = root->AddComponent<engine::Image>();
-    auto* card = root->AddComponent<CardT>();
-    card->_contour = contour;
-    card->_image = Panel("Image", &root->transform(), {0, 60}, {220, 160}, "#FFFFFF");
-    card->_titleText = Label("Title", &root->transform(), {0, -50}, {240, 50}, "", 28);
-    card->_descriptionText = Label("Description", &root->transform(), {0, -120}, {240, 80}, "", 20);
-    card->_costText = Label("Cost", &root->transform(), {-100, 150}, {60, 60}, "", 36);
-    GameObject* counter = UI("PlayCounter", &root->transform(), {100, 150}, {60, 60});
-    card->_playCounter = counter;
-    card->_playCounterText = Label("Text", &counter->transform(), {0, 0}, {60, 60}, "", 28);
-    auto* animator = root->AddComponent<engine::Animator>();
+    CardT* card = CardView::Build<CardT>(parent, name);
+    auto* animator = card->gameObject().template AddComponent<engine::Animator>();
     engine::Ref<CardT> self(card);
     animator->controller = CardController([self] {
         if (self) self->OnPlayAnimationEnd();
@@ -141,12 +121,43 @@ FightTeam* BuildTeam(const char* name, Transform* arena, bool isLeft) {
     return team;
 }
 
+// A head-up display piece's controller: idle, and a short clip per trigger that returns to idle.
+// `show` names a child that is shown only while a clip plays (a face's attack or hurt picture).
+struct TriggerClip {
+    const char* trigger;
+    const char* show;
+};
+engine::AnimatorControllerRef TriggerController(std::initializer_list<TriggerClip> clips, std::vector<std::string> flags = {}) {
+    auto c = std::make_shared<AnimatorController>();
+    auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
+    for (const TriggerClip& t : clips)
+        if (t.show) idle->Active(t.show, {{0.0f, false}});
+    c->states = {{"Idle", idle}};
+    c->defaultState = "Idle";
+    for (const TriggerClip& t : clips) {
+        auto clip = std::make_shared<AnimationClip>(t.trigger, 0.35f);
+        clip->Scale("", {{0.0f, {1, 1, 1}}, {0.1f, {1.15f, 1.15f, 1}}, {0.35f, {1, 1, 1}}});
+        for (const TriggerClip& other : clips)
+            if (other.show) clip->Active(other.show, {{0.0f, other.show == t.show}});
+        c->parameters.push_back({t.trigger, engine::AnimatorParameterType::Trigger});
+        c->states.push_back({t.trigger, clip});
+        c->transitions.push_back({"", t.trigger, {{engine::ConditionMode::If, t.trigger}}});
+        c->transitions.push_back({t.trigger, "Idle", {}, true});
+    }
+    for (std::string& flag : flags) c->parameters.push_back({std::move(flag), engine::AnimatorParameterType::Bool});
+    return c;
+}
+
 FightUIFace* BuildFace(const char* name, Transform* parent, Vec2 position) {
     engine::Image* neutral = Panel(name, parent, position, {180, 180}, "#FFFFFF");
     auto* face = neutral->gameObject().AddComponent<FightUIFace>();
     face->_neutralImage = neutral;
-    face->_attackImage = Panel("Attack", &neutral->transform(), {0, 0}, {180, 180}, "#FFFFFF00");
-    face->_hurtImage = Panel("Hurt", &neutral->transform(), {0, 0}, {180, 180}, "#FFFFFF00");
+    face->_attackImage = Panel("Attack", &neutral->transform(), {0, 0}, {180, 180}, "#FFFFFF");
+    face->_hurtImage = Panel("Hurt", &neutral->transform(), {0, 0}, {180, 180}, "#FFFFFF");
+    face->_attackImage->gameObject().SetActive(false);
+    face->_hurtImage->gameObject().SetActive(false);
+    face->_animator = neutral->gameObject().AddComponent<engine::Animator>();
+    face->_animator->controller = TriggerController({{"Attack", "Attack"}, {"Ouch", "Hurt"}}, {"Bad"});
     return face;
 }
 
@@ -215,28 +226,98 @@ void BuildEndScreens(FightStartEndManager* manager, Transform* canvas) {
     manager->_animator = animator;
 }
 
+FightUIEnergy* BuildEnergy(const char* name, Transform* parent, Vec2 position, bool isPlayer) {
+    engine::Text* text = Label(name, parent, position, {160, 70}, "0", 48);
+    auto* energy = text->gameObject().AddComponent<FightUIEnergy>();
+    energy->_text = text;
+    energy->_isPlayer = isPlayer;
+    if (isPlayer) {
+        energy->_animator = text->gameObject().AddComponent<engine::Animator>();
+        energy->_animator->controller = TriggerController({{"Use", nullptr}, {"No", nullptr}});
+    }
+    return energy;
+}
+
+FightUIDeckCount* BuildDeckCount(const char* name, Transform* parent, Vec2 position, bool isPlayer) {
+    engine::Text* text = Label(name, parent, position, {160, 70}, "0", 40);
+    auto* deck = text->gameObject().AddComponent<FightUIDeckCount>();
+    deck->_text = text;
+    deck->_isPlayer = isPlayer;
+    return deck;
+}
+
+FightUIPusherIcons* BuildPusherIcons(Transform* parent) {
+    GameObject* root = UI("PusherIcons", parent, {0, 460}, {600, 80});
+    auto* icons = root->AddComponent<FightUIPusherIcons>();
+    icons->_animator = root->AddComponent<engine::Animator>();
+    icons->_animator->controller = TriggerController({{"Change", nullptr}});
+    icons->_leftIcon = Fill("Left", &root->transform(), {-160, 0}, {280, 40}, "#5DBB63");
+    icons->_rightIcon = Fill("Right", &root->transform(), {160, 0}, {280, 40}, "#E0533D");
+    icons->_pushImage = &Panel("Push", &root->transform(), {0, 0}, {60, 60}, "#5DBB63")->gameObject();
+    icons->_holdImage = &Panel("Hold", &root->transform(), {0, 0}, {60, 60}, "#E0533D")->gameObject();
+    return icons;
+}
+
+FightUIModifiers* BuildModifierBar(Transform* parent) {
+    GameObject* root = UI("Modifiers", parent, {0, 360}, {1600, 80});
+    auto* bar = root->AddComponent<FightUIModifiers>();
+    bar->_leftHolder = &UI("Left", &root->transform(), {-500, 0}, {600, 80})->transform();
+    bar->_rightHolder = &UI("Right", &root->transform(), {500, 0}, {600, 80})->transform();
+    GameObject* hidden = UI("Hidden", &root->transform(), {0, 0}, {0, 0});
+    bar->_hiddenHolder = &hidden->transform();
+    hidden->SetActive(false);
+    bar->_iconTemplate = ModifierIconTemplate;
+    return bar;
+}
+
+engine::Toggle* SpeedToggle(const char* name, Transform* parent, Vec2 position, const char* text, engine::ToggleGroup* group) {
+    engine::Image* image = Panel(name, parent, position, {110, 110}, "#3C6E47");
+    Label("Text", &image->transform(), {0, 0}, {110, 110}, text, 40);
+    auto* toggle = image->gameObject().AddComponent<engine::Toggle>();
+    toggle->graphic = Panel("Checkmark", &image->transform(), {0, -45}, {80, 12}, "#F2C14E");
+    toggle->SetGroup(group);
+    return toggle;
+}
+
+// Pause and normal speed, top right; the group keeps exactly one of them on.
+SpeedButtonsController* BuildSpeedButtons(Transform* parent) {
+    GameObject* root = UI("SpeedButtons", parent, {820, -20}, {260, 120});
+    auto* group = root->AddComponent<engine::ToggleGroup>();
+    auto* speed = root->AddComponent<SpeedButtonsController>();
+    speed->_pauseToggle = SpeedToggle("TogglePause", &root->transform(), {-65, 0}, "||", group);
+    speed->_normalToggle = SpeedToggle("ToggleNormal", &root->transform(), {65, 0}, ">", group);
+    speed->_normalToggle->SetIsOnWithoutNotify(true);
+    engine::Ref<SpeedButtonsController> self(speed);
+    speed->_pauseToggle->onValueChanged.AddListener([self](bool on) {
+        if (self) self->OnPauseToggleValueChanged(on);
+    });
+    speed->_normalToggle->onValueChanged.AddListener([self](bool on) {
+        if (self) self->OnNormalToggleValueChanged(on);
+    });
+    return speed;
+}
+
+// The stats read-out is kept switched off in the shipped scene; switch its object on to try
+// fights with the numbers in view.
+void BuildDebugConsole(Transform* parent) {
+    engine::Text* text = Label("FightDebugConsole", parent, {-700, 0}, {400, 400}, "", 24);
+    text->alignment = engine::TextAnchor::UpperLeft;
+    text->gameObject().AddComponent<FightDebugConsole>()->_text = text;
+    text->gameObject().SetActive(false);
+}
+
 void BuildHud(FightUIManager* ui, FightPlayerCardsManager* hand, FightOpponentCardsManager* opponent,
               FightStartEndManager* startEnd, Transform* canvas) {
     ui->_playerFace = BuildFace("PlayerFace", canvas, {-800, 420});
     ui->_opponentFace = BuildFace("OpponentFace", canvas, {800, 420});
-    ui->_playerEnergyText = Label("PlayerEnergy", canvas, {-800, 280}, {160, 70}, "0", 48);
-    ui->_playerEnergyAnimator = ui->_playerEnergyText->gameObject().AddComponent<engine::Animator>();
-    ui->_opponentEnergyText = Label("OpponentEnergy", canvas, {800, 280}, {160, 70}, "0", 48);
-    ui->_playerDeckText = Label("PlayerDeck", canvas, {-800, -420}, {160, 70}, "0", 40);
-    ui->_opponentDeckText = Label("OpponentDeck", canvas, {800, 200}, {160, 70}, "0", 40);
-    GameObject* pusher = UI("PusherIcons", canvas, {0, 460}, {600, 80});
-    ui->_pusherAnimator = pusher->AddComponent<engine::Animator>();
-    ui->_leftPusherFill = Fill("Left", &pusher->transform(), {-160, 0}, {280, 40}, "#5DBB63");
-    ui->_rightPusherFill = Fill("Right", &pusher->transform(), {160, 0}, {280, 40}, "#E0533D");
-    ui->_pushImage = &UI("Push", &pusher->transform(), {0, 0}, {60, 60})->AddComponent<engine::Image>()->gameObject();
-    ui->_holdImage = &UI("Hold", &pusher->transform(), {0, 0}, {60, 60})->AddComponent<engine::Image>()->gameObject();
-    GameObject* modifiers = UI("Modifiers", canvas, {0, 360}, {1600, 80});
-    ui->_leftModifierHolder = &UI("Left", &modifiers->transform(), {-500, 0}, {600, 80})->transform();
-    ui->_rightModifierHolder = &UI("Right", &modifiers->transform(), {500, 0}, {600, 80})->transform();
-    GameObject* hidden = UI("Hidden", &modifiers->transform(), {0, 0}, {0, 0});
-    ui->_hiddenModifierHolder = &hidden->transform();
-    hidden->SetActive(false);
-    ui->_modifierIconTemplate = ModifierIconTemplate;
+    ui->_playerEnergy = BuildEnergy("PlayerEnergy", canvas, {-800, 280}, true);
+    ui->_opponentEnergy = BuildEnergy("OpponentEnergy", canvas, {800, 280}, false);
+    ui->_playerDeckCount = BuildDeckCount("PlayerDeck", canvas, {-800, -420}, true);
+    ui->_opponentDeckCount = BuildDeckCount("OpponentDeck", canvas, {800, 200}, false);
+    ui->_pusherIcons = BuildPusherIcons(canvas);
+    ui->_modifiers = BuildModifierBar(canvas);
+    ui->_speedButtons = BuildSpeedButtons(canvas);
+    BuildDebugConsole(canvas);
 
     GameObject* handRoot = UI("Hand", canvas, {0, -360}, {900, 380});
     hand->_cardHolderLeft = &UI("Left", &handRoot->transform(), {-300, 0}, {260, 360})->transform();
@@ -254,17 +335,8 @@ void BuildHud(FightUIManager* ui, FightPlayerCardsManager* hand, FightOpponentCa
 }  // namespace
 
 void FightScene::EnsureGameData() {
-    const ConfigManager* tables = ConfigManager::single();
-    if (!BugsManager::Instance() && tables) {
-        GameObject::Create("BugsManager")->AddComponent<BugsManager>()->SetupFromTables(*tables);
-    }
-    if (!TournamentManager::Instance() && tables) {
-        auto* tournament = GameObject::Create("TournamentManager")->AddComponent<TournamentManager>();
-        for (const auto& [id, row] : tables->OpponentDatas()) {
-            if (row && row->SeasonRank == 0 && id < 200) tournament->_opponents.push_back(std::make_shared<OpponentDataObject>(id));
-            if (row && row->SeasonRank == 0 && id >= 200) tournament->_postGameOpponents.push_back(std::make_shared<OpponentDataObject>(id));
-        }
-    }
+    // The boot has made the registry and the ladder; this only covers a scene built without it.
+    GameDataSetup::Ensure();
     if (!GlobalData::OpponentDataObject() && !GlobalData::IsSeasonFightOnGoing()) {
         if (const OpponentDataObject* current = TournamentManager::CurrentOpponent())
             GlobalData::SetOpponent(std::make_shared<OpponentDataObject>(current->iOpponentDataId));
@@ -274,6 +346,12 @@ void FightScene::EnsureGameData() {
 void FightScene::Build(engine::Scene&) {
     EnsureGameData();
     if (!FightParams::Instance()) GameObject::Create("FightParams")->AddComponent<FightParams>();
+    // The shared pictures (portraits, modifier icons), as every scene of the game places them.
+    if (!UIParams::Instance() || !SpriteParams::Instance()) {
+        GameObject* params = GameObject::Create("Params");
+        if (!UIParams::Instance()) ArtParams::Fill(*params->AddComponent<UIParams>());
+        if (!SpriteParams::Instance()) ArtParams::Fill(*params->AddComponent<SpriteParams>());
+    }
     if (!SDK::single) GameObject::Create("SDK")->AddComponent<SDK>();
 
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -302,6 +380,9 @@ void FightScene::Build(engine::Scene&) {
     teams->_rightTeam = BuildTeam("RightTeam", &arena->transform(), false);
     GameObject* wind = GameObject::Create("WindHolder", &arena->transform());
     fx->_windHolder = &wind->transform();
+    fx->_windTemplate = FightFXTemplates::Wind;
+    fx->_playerAddCardTemplate = FightFXTemplates::Flash("AddCardFX", engine::Color::FromHex("#F2C14E"));
+    fx->_opponentAddCardTemplate = fx->_playerAddCardTemplate;
 
     GameObject* canvas = GameObject::Create<RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();

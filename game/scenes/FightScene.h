@@ -7,7 +7,7 @@
 class FightScene {
 public:
     static void Build(engine::Scene& scene);
-    // The game data a fight needs when the scene is entered without the menus (tables already
-    // read): the bug registry with its species and cards, the tournament ladder, the opponent.
+    // What a fight needs when the scene is entered without the menus: the boot's game data when
+    // it is missing (tables already read), and the tournament's current opponent.
     static void EnsureGameData();
 };

@@ -6,8 +6,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/art/ArtParams.h"
 #include "game/boot/StartLoading.h"
 #include "game/localization/LocalInit.h"
+#include "game/sound/AudioSetup.h"
+#include "game/widgets/OtherParams.h"
+#include "game/widgets/SpriteParams.h"
+#include "game/widgets/UIParams.h"
 
 namespace {
 
@@ -52,11 +57,24 @@ engine::Slider* ProgressBar(engine::Transform* parent) {
     return slider;
 }
 
+// The holders of shared pictures, colours and prices and the two audio managers live for the whole
+// run: placed here, the first scene, they become the instances every later scene talks to. A
+// scene that places its own copies (so it also runs on its own) loses them to these.
+void ProcessWideManagers() {
+    GameObject* params = GameObject::Create("Params");
+    ArtParams::Fill(*params->AddComponent<UIParams>());
+    ArtParams::Fill(*params->AddComponent<SpriteParams>());
+    params->AddComponent<OtherParams>();
+    AudioSetup::CreateMusicManager();
+    AudioSetup::CreateSoundsManager();
+}
+
 }  // namespace
 
 void BuildLoadingScene(engine::Scene&) {
     // The localisation manager wakes first, so it is in place when the start step asks for it.
     GameObject::Create("LocalInit")->AddComponent<LocalInit>();
+    ProcessWideManagers();
 
     GameObject* canvas = GameObject::Create<RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/FightScene.h"
+#include "game/scenes/GalleryScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PlaceholderScene.h"
@@ -15,6 +17,7 @@ void SceneCatalog::RegisterScenes() {
     SceneManager::RegisterScene(name(SCENE_INTRO), PlaceholderScene::Builder(name(SCENE_INTRO), name(SCENE_MAP)));
     SceneManager::RegisterScene(name(SCENE_MAP), PlaceholderScene::Builder(name(SCENE_MAP), name(SCENE_MAIN_MENU)));
     SceneManager::RegisterScene(name(SCENE_CAPTURE), PlaceholderScene::Builder(name(SCENE_CAPTURE), name(SCENE_MAP)));
-    SceneManager::RegisterScene(name(SCENE_FIGHT), PlaceholderScene::Builder(name(SCENE_FIGHT), name(SCENE_MAP)));
+    SceneManager::RegisterScene(name(SCENE_FIGHT), FightScene::Build);
     SceneManager::RegisterScene(name(SCENE_OUTRO), PlaceholderScene::Builder(name(SCENE_OUTRO), name(SCENE_MAP)));
+    SceneManager::RegisterScene(name(SCENE_GALLERY), BuildGalleryScene);
 }

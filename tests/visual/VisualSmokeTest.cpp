@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/visual/Pixels.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -28,19 +29,8 @@ using namespace engine;
 
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
-
-// Canvas units (y up) to the capture's rows (top first).
-Pixel At(const Bitmap& shot, int x, int y) {
-    const std::size_t i = (static_cast<std::size_t>(shot.height - 1 - y) * shot.width + x) * 4;
-    return {shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2]};
-}
-
-bool Near(Pixel p, int r, int g, int b, int tolerance = 6) {
-    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
-}
+using visual::At;
+using visual::Near;
 
 GameObject* Box(Transform& parent, const char* name, Vec2 centre, Vec2 size) {
     GameObject* go = GameObject::Create<RectTransform>(name, &parent);

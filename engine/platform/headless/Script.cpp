@@ -31,7 +31,8 @@ constexpr CommandSpec kCommands[] = {
     {"frames", ScriptOp::Frames},       {"wait", ScriptOp::Wait},
     {"click", ScriptOp::Click},         {"key", ScriptOp::Key},
     {"expect-scene", ScriptOp::ExpectScene}, {"expect-log", ScriptOp::ExpectLog},
-    {"dump", ScriptOp::Dump},           {"quit", ScriptOp::Quit},
+    {"wait-log", ScriptOp::WaitLog},    {"dump", ScriptOp::Dump},
+    {"quit", ScriptOp::Quit},
 };
 
 // Fills `command` from the argument; returns an error text, empty when fine.
@@ -51,6 +52,22 @@ std::string ParseArgument(ScriptCommand& command, std::string_view word, std::st
             if (arg.empty() || ec != std::errc() || end != arg.data() + arg.size() || !std::isfinite(s) || s < 0)
                 return "wait expects seconds (a number not below 0), got '" + std::string(arg) + "'";
             command.seconds = s;
+            return {};
+        }
+        case ScriptOp::WaitLog: {
+            // The argument of the whole line was unquoted as one; the text is what follows the
+            // seconds, with its own quotes.
+            const auto space = arg.find_first_of(" \t");
+            const std::string_view number = arg.substr(0, space);
+            const std::string_view text =
+                space == std::string_view::npos ? std::string_view{} : Unquote(Trim(arg.substr(space)));
+            double s = 0;
+            auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), s);
+            if (number.empty() || ec != std::errc() || end != number.data() + number.size() || !std::isfinite(s) || s < 0)
+                return "wait-log expects seconds (a number not below 0) and a text, got '" + std::string(arg) + "'";
+            if (text.empty()) return "wait-log needs a text after the seconds";
+            command.seconds = s;
+            command.text = std::string(text);
             return {};
         }
         case ScriptOp::Key: {

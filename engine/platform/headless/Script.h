@@ -8,6 +8,7 @@
 //   key NAME            press a key in the next frame, release it in the one after
 //   expect-scene NAME   the active scene is NAME (waits a bounded number of frames for it)
 //   expect-log TEXT     TEXT appeared in the log since the start (waits likewise)
+//   wait-log SECONDS TEXT  advance frames until TEXT is in the log, for at most SECONDS of clock
 //   dump PATH           the state of PATH and everything under it, as JSON on stdout
 //   quit                end the game
 //
@@ -24,14 +25,14 @@
 
 namespace engine {
 
-enum class ScriptOp { Frames, Wait, Click, Key, ExpectScene, ExpectLog, Dump, Quit };
+enum class ScriptOp { Frames, Wait, Click, Key, ExpectScene, ExpectLog, WaitLog, Dump, Quit };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Frames;
     int line = 0;             // 1-based line in the file
     std::string text;         // path, scene name or log text
     std::int64_t count = 0;   // frames
-    double seconds = 0;       // wait
+    double seconds = 0;       // wait, wait-log
     Key key = Key::None;      // key
 };
 

@@ -56,6 +56,7 @@ ScriptOutcome ScriptRunner::Run() {
             case ScriptOp::Key: error = PressKey(c); break;
             case ScriptOp::ExpectScene: error = ExpectScene(c); break;
             case ScriptOp::ExpectLog: error = ExpectLog(c); break;
+            case ScriptOp::WaitLog: error = WaitLog(c); break;
             case ScriptOp::Dump: error = Dump(c); break;
             case ScriptOp::Quit: break;
         }
@@ -122,6 +123,18 @@ std::string ScriptRunner::ExpectLog(const ScriptCommand& c) {
                    std::to_string(kExpectFrames) + " frames";
         if (!_loop.Step()) return GameEnded();
     }
+}
+
+std::string ScriptRunner::WaitLog(const ScriptCommand& c) {
+    // Clock time, like wait: long stretches of play (a whole fight) fit in one command.
+    Platform& platform = _loop.platform();
+    const double start = platform.Now();
+    while (!_log.Contains(c.text)) {
+        if (platform.Now() - start + 1e-9 >= c.seconds)
+            return "expected the log to contain '" + c.text + "' within " + std::to_string(c.seconds) + " s";
+        if (!_loop.Step()) return GameEnded();
+    }
+    return {};
 }
 
 std::string ScriptRunner::Dump(const ScriptCommand& c) {

@@ -41,6 +41,7 @@ private:
     std::string PressKey(const ScriptCommand& c);
     std::string ExpectScene(const ScriptCommand& c);
     std::string ExpectLog(const ScriptCommand& c);
+    std::string WaitLog(const ScriptCommand& c);
     std::string Dump(const ScriptCommand& c);
     std::string GameEnded() const;
 

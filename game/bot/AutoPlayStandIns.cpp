@@ -1,0 +1,110 @@
+#include "game/bot/AutoPlayStandIns.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/bugs/BugsManager.h"
+#include "game/bugs/BugsParams.h"
+#include "game/collection/CollectionManager.h"
+#include "game/config/ConfigTables.h"
+#include "game/player/PlayerData.h"
+
+namespace {
+
+int Power(const BugData& bug) {
+    const FightStats s = bug.FightStats();
+    return s.Strength + s.Defense + s.Energy;
+}
+
+struct Spot {
+    BugDataObjectPtr species;
+    const IMap* map = nullptr;
+};
+
+}  // namespace
+
+BugDataPtr AutoPlayStandIns::CatchOne(const ConfigTables& tables) {
+    std::vector<Spot> spots;
+    for (const auto& [name, map] : tables.MapsDict()) {
+        if (!map || map->RequiredBootLevel > PlayerData::BootsLevel()) continue;
+        for (const BugDataObjectPtr& species : BugsManager::BugsData()) {
+            if (!species || species->DayLocked() > PlayerData::Day()) continue;
+            if (std::find(map->BugIds.begin(), map->BugIds.end(), species->Id()) != map->BugIds.end())
+                spots.push_back({species, map.get()});
+        }
+    }
+    if (spots.empty()) {
+        engine::Log::Warning("Autoplay: no species can be caught with boots level " +
+                             std::to_string(PlayerData::BootsLevel()) + " on day " + std::to_string(PlayerData::Day()));
+        return nullptr;
+    }
+    const Spot& spot = spots[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(spots.size())))];
+    const int level = engine::Random::Range(spot.map->LevelMin, std::max(spot.map->LevelMin, spot.map->LevelMax) + 1);
+    BugDataPtr bug = BugsManager::GenerateBugData(spot.species, std::max(level, 1));
+    bug->SetCaughtLocation(spot.map->Name);
+    bug->SetCaughtDay(PlayerData::Day());
+    bug->SetCaughtSession(PlayerData::CaptureSession());
+    CollectionManager::AddBug(bug);
+    BugsManager::DiscoverBug(spot.species->BugSpeciesID());
+    engine::Log::Info("Autoplay: caught " + spot.species->BugSpeciesID() + " level " + std::to_string(bug->Level()) +
+                      " at " + spot.map->Name + " (stand-in for the capture screen)");
+    return bug;
+}
+
+int AutoPlayStandIns::BuyBoots(const ConfigTables& tables) {
+    const auto boots = tables.GetShop("Boots");
+    if (!boots) return 0;
+    int bought = 0;
+    for (;;) {
+        // Level L costs the (L-1)-th price to leave.
+        const int step = PlayerData::BootsLevel() - 1;
+        if (step < 0 || step >= static_cast<int>(boots->LevelUpCosts.size())) break;
+        const int cost = boots->LevelUpCosts[static_cast<std::size_t>(step)];
+        if (PlayerData::Money() < cost) break;
+        PlayerData::ChangeMoney(-cost, true);
+        PlayerData::LevelUpEquipment(EPlayerEquipment::Boots);
+        ++bought;
+        engine::Log::Info("Autoplay: bought boots level " + std::to_string(PlayerData::BootsLevel()) + " for " +
+                          std::to_string(cost) + " (stand-in for the shop)");
+    }
+    return bought;
+}
+
+void AutoPlayStandIns::PickTeam() {
+    std::vector<BugDataPtr> bugs = CollectionManager::Bugs();
+    std::stable_sort(bugs.begin(), bugs.end(), [](const BugDataPtr& a, const BugDataPtr& b) { return Power(*a) > Power(*b); });
+    CollectionManager::ClearTeam();
+    for (const BugDataPtr& bug : bugs) {
+        if (static_cast<int>(CollectionManager::FightTeam().size()) >= CollectionManager::MaxBugsPerTeam()) break;
+        if (CollectionManager::CanSelectBug(bug)) CollectionManager::SelectBug(bug);
+    }
+}
+
+int AutoPlayStandIns::SpendCandies() {
+    int levels = 0;
+    for (;;) {
+        BugData* lowest = nullptr;
+        for (const BugDataPtr& bug : CollectionManager::FightTeam())
+            if (bug && bug->Level() < BugsParams::LevelMax() && (!lowest || bug->Level() < lowest->Level()))
+                lowest = bug.get();
+        if (!lowest) break;
+        const int cost = lowest->LevelUpCost();
+        if (cost < 0 || !PlayerData::HasCandies(cost)) break;
+        lowest->LevelUp(false);
+        ++levels;
+    }
+    return levels;
+}
+
+std::string AutoPlayStandIns::TeamText() {
+    std::string text;
+    for (const BugDataPtr& bug : CollectionManager::FightTeam()) {
+        if (!bug) continue;
+        if (!text.empty()) text += ", ";
+        text += (bug->DataObject() ? bug->DataObject()->BugSpeciesID() : std::string("?")) + " " +
+                std::to_string(bug->Level());
+    }
+    return text.empty() ? "no bugs" : text;
+}

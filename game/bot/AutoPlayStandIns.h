@@ -1,0 +1,26 @@
+#pragma once
+// What the autoplay bot does in place of the screens that are not in the game yet: one catch per
+// map visit (a bug of a species that lives at a destination the boots reach, at that
+// destination's levels), the boots bought as soon as the money allows, the three strongest bugs
+// as the fight team, and the candies spent on the team's levels. Each step changes the player's
+// data through the same managers the screens use, so the save and the fights see it as real
+// progress.
+#include <string>
+
+#include "game/bugs/BugData.h"
+
+class ConfigTables;
+
+class AutoPlayStandIns {
+public:
+    // A new bug in the collection; null (with a log line) when nothing can be caught.
+    static BugDataPtr CatchOne(const ConfigTables& tables);
+    // Buys boots levels while the money lasts; returns how many were bought.
+    static int BuyBoots(const ConfigTables& tables);
+    // The strongest bugs of the collection (by fight stats) become the active team.
+    static void PickTeam();
+    // Levels the team's lowest bug while the candies and the level cap allow; levels gained.
+    static int SpendCandies();
+    // "HoneyBee 3, StagBeetle 5" for the log.
+    static std::string TeamText();
+};

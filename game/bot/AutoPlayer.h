@@ -1,0 +1,40 @@
+#pragma once
+// The bot behind --autoplay: it plays the game through its real scenes as a player would. In
+// the main menu it presses Play; on the map it takes the stand-ins for the screens the game does
+// not have yet (capture, shop, team and levels; see AutoPlayStandIns), puts the tournament's
+// current opponent up as the setup screen does and goes to the fight; in the fight a FightBot
+// plays the hand and, at the end, the bot takes the plain reward or goes back after a loss; the
+// outro and intro are passed with their button. Day after day, until the run ends.
+#include <string>
+
+#include "engine/core/Component.h"
+
+class AutoPlayer : public engine::Component {
+public:
+    // Real seconds before each tap, so a watcher can follow and each screen has settled.
+    float actionDelay = 0.5f;
+
+    int FightsPlayed() const { return _fights; }
+    int FightsWon() const { return _wins; }
+
+    const char* TypeName() const override { return "AutoPlayer"; }
+    void DumpState(nlohmann::json& out) const override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void EnterScene(const std::string& scene);
+    void OnMap();
+    void OnFight();
+    // Clicks the object through the EventSystem, as a pointer would; false when it cannot.
+    bool Click(const std::string& path);
+
+    std::string _scene;
+    float _wait = 0;
+    bool _done = false;  // this scene's one action is taken
+    bool _fightEnded = false;
+    int _fights = 0;
+    int _wins = 0;
+};

@@ -1,0 +1,86 @@
+// --gallery: the program opens the gallery at once, without the boot, and the widgets there answer
+// clicks like anywhere else in the game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GalleryOptionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("bugsummer-gallery-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        engine::DataDir::ResetToDefault();
+        fs::remove_all(dir);
+    }
+    int Main(std::vector<std::string> args) {
+        out.str({});
+        err.str({});
+        return App::Main(args, out, err);
+    }
+    std::string Script(const std::string& text) {
+        const fs::path path = dir / "gallery.script";
+        std::ofstream(path) << text;
+        return path.string();
+    }
+
+    fs::path dir;
+    std::ostringstream out, err;
+};
+
+TEST_F(GalleryOptionTest, OpensTheGalleryWithoutTheBootAndItsWidgetsWork) {
+    engine::LogCapture log;
+    const std::string script = Script(
+        "frames 1\n"
+        "expect-scene Gallery\n"
+        "click ColumnEnglish/Toggle\n"
+        "dump ColumnEnglish/Toggle\n"
+        "quit\n");
+    ASSERT_EQ(Main({"--headless", "--gallery", "--seed", "3", "--data-dir", (dir / "data").string(), "--script", script}),
+              App::kOk)
+        << err.str();
+    // The check box started on; one click turned it off.
+    const nlohmann::json dump = nlohmann::json::parse(out.str(), nullptr, false);
+    ASSERT_TRUE(dump.is_array() && !dump.empty()) << out.str();
+    const nlohmann::json* toggle = nullptr;
+    for (const auto& component : dump[0]["components"])
+        if (component.value("type", "") == "Toggle") toggle = &component;
+    ASSERT_NE(toggle, nullptr) << out.str();
+    EXPECT_EQ((*toggle)["state"]["isOn"], false);
+    // The loading scene never ran: no language set-up, no tables read.
+    EXPECT_FALSE(log.Contains("本地加载完成"));
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(GalleryOptionTest, IsAFlagThatTheBotCannotShare) {
+    const std::string flag = "--gallery";
+    const auto parsed = CommandLine::Parse(std::span(&flag, 1));
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_TRUE(parsed.options->gallery);
+    EXPECT_FALSE(CommandLine::Parse(std::vector<std::string>{"--gallery=yes"}).ok());
+    EXPECT_NE(CommandLine::Usage().find("--gallery"), std::string::npos);
+
+    EXPECT_EQ(Main({"--headless", "--gallery", "--autoplay", "--data-dir", (dir / "data").string()}), App::kUsage);
+    EXPECT_NE(err.str().find("--gallery and --autoplay cannot be used together"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(dir / "data"));  // refused before anything was written
+}
+
+}  // namespace
