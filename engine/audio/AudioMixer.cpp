@@ -22,22 +22,50 @@ AudioMixer::AudioMixer() {
     _voices.resize(kInitialVoices);
     _nullOutput = std::make_unique<NullAudio>();
     _clock = [] { return Time::realtimeSinceStartup(); };
+    _finished.reserve(kMaxVoices);
+    _releasing.reserve(kMaxVoices);
     Attach(*_nullOutput);
+    InstallReleaseHook();
     // Every engine restart (each test's set-up) silences what the last run left playing.
-    Engine::AddResetHandler([this] { Reset(); });
+    Engine::AddResetHandler([this] {
+        Reset();
+        InstallReleaseHook();  // a restart drops every hook
+    });
+}
+
+void AudioMixer::InstallReleaseHook() {
+    Engine::AddPhaseHook(Engine::Phase::Input, [this] { ReleaseFinishedClips(); });
+}
+
+void AudioMixer::ReleaseFinishedClips() {
+    {
+        std::lock_guard lock(_mutex);
+        if (_finished.empty()) return;
+        _finished.swap(_releasing);
+    }
+    _releasing.clear();  // the last owner of a clip frees its samples here, on this thread
+}
+
+void AudioMixer::FinishVoice(Voice& v) {
+    v.active = false;
+    if (_finished.size() < _finished.capacity()) {
+        _finished.push_back(std::move(v.clip));
+    } else {
+        v.clip.reset();  // many voices ended between two frames: better a free here than a leak
+    }
 }
 
 void AudioMixer::Attach(AudioOutput& output) {
-    std::lock_guard lock(_mutex);
-    if (_output == &output && output.isOpen()) return;
-    AudioOutput* previous = _output;
-    _output = &output;
-    // Close the old device outside of its callback's reach: its thread may be waiting on us.
-    if (previous && previous != &output) {
-        _mutex.unlock();
-        previous->Close();
-        _mutex.lock();
+    AudioOutput* previous = nullptr;
+    {
+        std::lock_guard lock(_mutex);
+        if (_output == &output && output.isOpen()) return;
+        previous = _output;
     }
+    // The old device is closed with the lock free: its thread may be waiting on it in Mix.
+    if (previous && previous != &output) previous->Close();
+    std::lock_guard lock(_mutex);
+    _output = &output;
     if (!output.Open(kSampleRate, [this](float* out, int frames) { Mix(out, frames); })) {
         _output = _nullOutput.get();
         _nullOutput->Open(kSampleRate, [this](float* out, int frames) { Mix(out, frames); });
@@ -64,6 +92,7 @@ void AudioMixer::Reset() {
         ++v.generation;
     }
     _voices.resize(kInitialVoices);
+    _finished.clear();
     for (auto& g : _groups) {
         g->_db = 0;
         g->_gain = 1;
@@ -244,8 +273,7 @@ void AudioMixer::AdvanceVoice(Voice& v, int frames, float* out, int outRate, flo
             if (v.loop) {
                 v.position = std::fmod(v.position, length);
             } else {
-                v.active = false;
-                v.clip.reset();
+                FinishVoice(v);
             }
         }
         return;
@@ -263,8 +291,7 @@ void AudioMixer::AdvanceVoice(Voice& v, int frames, float* out, int outRate, flo
         v.position += step;
         if (v.position >= length) {
             if (!v.loop) {
-                v.active = false;
-                v.clip.reset();
+                FinishVoice(v);
                 return;
             }
             v.position = std::fmod(v.position, length);

@@ -95,6 +95,10 @@ public:
     // The device callback: fills `frames` stereo frames (or only advances when `out` is null).
     void Mix(float* out, int frames);
 
+    // Lets go of the clips of voices that ended. The device thread never frees a clip itself: it
+    // leaves them here, and the main thread drops them at the start of every frame.
+    void ReleaseFinishedClips();
+
 private:
     AudioMixer();
     struct Voice {
@@ -112,6 +116,8 @@ private:
     void SyncLocked();
     Voice* FindLocked(VoiceHandle h);
     void AdvanceVoice(Voice& v, int frames, float* out, int outRate, float gain);
+    void FinishVoice(Voice& v);
+    void InstallReleaseHook();
     AudioMixerGroup* FindGroupByParameter(std::string_view parameter) const;
 
     mutable std::recursive_mutex _mutex;
@@ -121,6 +127,10 @@ private:
     AudioOutput* _output = nullptr;
     std::function<double()> _clock;
     bool _syncing = false;
+    // Clips of ended voices, waiting for the main thread. Reserved up front so the device thread
+    // does not allocate; `_releasing` is the main thread's side of the swap.
+    std::vector<AudioClipRef> _finished;
+    std::vector<AudioClipRef> _releasing;
 };
 
 }  // namespace engine

@@ -54,7 +54,7 @@ float ParamDefault(const AnimatorParameter& p) {
 }  // namespace
 
 void Animator::Awake() {
-    if (controller && _params.empty()) Rebind();
+    if (_controller && _params.empty()) Rebind();
 }
 
 void Animator::OnEnable() {
@@ -62,10 +62,10 @@ void Animator::OnEnable() {
         detail::R().list.push_back(this);
         _registered = true;
     }
-    if (controller && _cur.state < 0) {
-        if (_params.size() != controller->parameters.size()) Rebind();
-        const int def = controller->defaultState.empty() ? 0 : StateIndex(controller->defaultState);
-        if (def >= 0 && def < static_cast<int>(controller->states.size())) Enter(_cur, def, 0);
+    if (_controller && _cur.state < 0) {
+        if (_params.size() != _controller->parameters.size()) Rebind();
+        const int def = _controller->defaultState.empty() ? 0 : StateIndex(_controller->defaultState);
+        if (def >= 0 && def < static_cast<int>(_controller->states.size())) Enter(_cur, def, 0);
     }
 }
 
@@ -89,16 +89,24 @@ void Animator::OnDisable() {
 
 void Animator::OnDestroy() {}
 
+Animator::ControllerSlot& Animator::ControllerSlot::operator=(AnimatorControllerRef c) {
+    _owner->SetController(std::move(c));
+    return *this;
+}
+
+const AnimatorControllerRef& Animator::ControllerSlot::get() const { return _owner->_controller; }
+
 void Animator::SetController(AnimatorControllerRef c) {
-    controller = std::move(c);
+    // Bindings point into the old controller's clips: Rebind drops them before anything samples.
+    _controller = std::move(c);
     Rebind();
     if (isActiveAndEnabled() && _registered) OnEnable();
 }
 
 void Animator::Rebind() {
     _params.clear();
-    if (controller)
-        for (const auto& p : controller->parameters) _params.push_back(ParamDefault(p));
+    if (_controller)
+        for (const auto& p : _controller->parameters) _params.push_back(ParamDefault(p));
     _cur = Playback{};
     _nextPlay = Playback{};
     _next = -1;
@@ -106,17 +114,17 @@ void Animator::Rebind() {
 }
 
 int Animator::ParamIndex(std::string_view name) const {
-    if (!controller) return -1;
-    if (_params.size() != controller->parameters.size()) const_cast<Animator*>(this)->Rebind();
-    for (std::size_t i = 0; i < controller->parameters.size(); ++i)
-        if (controller->parameters[i].name == name) return static_cast<int>(i);
+    if (!_controller) return -1;
+    if (_params.size() != _controller->parameters.size()) const_cast<Animator*>(this)->Rebind();
+    for (std::size_t i = 0; i < _controller->parameters.size(); ++i)
+        if (_controller->parameters[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
 int Animator::StateIndex(std::string_view name) const {
-    if (!controller) return -1;
-    for (std::size_t i = 0; i < controller->states.size(); ++i)
-        if (controller->states[i].name == name) return static_cast<int>(i);
+    if (!_controller) return -1;
+    for (std::size_t i = 0; i < _controller->states.size(); ++i)
+        if (_controller->states[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
@@ -172,24 +180,24 @@ void Animator::Play(std::string_view state, float normalizedTime) {
         Log::Warning("Animator.Play: state '" + std::string(state) + "' could not be found");
         return;
     }
-    if (_params.empty() && controller) Rebind();
+    if (_params.empty() && _controller) Rebind();
     _next = -1;
     _nextPlay = Playback{};
     Enter(_cur, i, normalizedTime);
 }
 
 const std::string& Animator::currentStateName() const {
-    if (!controller || _cur.state < 0) return kNoState;
-    return controller->states[static_cast<std::size_t>(_cur.state)].name;
+    if (!_controller || _cur.state < 0) return kNoState;
+    return _controller->states[static_cast<std::size_t>(_cur.state)].name;
 }
 
 float Animator::LengthOf(int state) const {
-    const auto& s = controller->states[static_cast<std::size_t>(state)];
+    const auto& s = _controller->states[static_cast<std::size_t>(state)];
     return s.clip && s.clip->length > 0 ? s.clip->length : 1.0f;
 }
 
 float Animator::normalizedTime() const {
-    if (!controller || _cur.state < 0) return 0;
+    if (!_controller || _cur.state < 0) return 0;
     return _cur.time / LengthOf(_cur.state);
 }
 
@@ -202,7 +210,7 @@ void Animator::Enter(Playback& p, int state, float normalizedTime) {
 
 void Animator::Bind(Playback& p) {
     p.bindings.clear();
-    const auto& clip = controller->states[static_cast<std::size_t>(p.state)].clip;
+    const auto& clip = _controller->states[static_cast<std::size_t>(p.state)].clip;
     if (!clip) return;
     for (const AnimationTrack& track : clip->tracks) {
         Transform* t = track.path.empty() ? &transform() : transform().Find(track.path);
@@ -248,20 +256,20 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 void Animator::ConsumeTriggers(const AnimatorTransition& t) {
     for (const auto& c : t.conditions) {
         const int i = ParamIndex(c.parameter);
-        if (i >= 0 && controller->parameters[static_cast<std::size_t>(i)].type == AnimatorParameterType::Trigger)
+        if (i >= 0 && _controller->parameters[static_cast<std::size_t>(i)].type == AnimatorParameterType::Trigger)
             _params[static_cast<std::size_t>(i)] = 0;
     }
 }
 
 bool Animator::ExitTimeReached(const AnimatorTransition& t, float, float norm) const {
-    const auto& s = controller->states[static_cast<std::size_t>(_cur.state)];
+    const auto& s = _controller->states[static_cast<std::size_t>(_cur.state)];
     const bool loops = s.clip && s.clip->loop;
     if (loops && t.exitTime < 1) return norm - std::floor(norm) >= t.exitTime || norm >= 1 + t.exitTime;
     return norm >= t.exitTime;
 }
 
 void Animator::FireEvents(const Playback& p, float from, float to) {
-    const auto clip = controller->states[static_cast<std::size_t>(p.state)].clip;  // kept alive while firing
+    const auto clip = _controller->states[static_cast<std::size_t>(p.state)].clip;  // kept alive while firing
     if (!clip || clip->events.empty() || to < from) return;
     const float length = clip->length > 0 ? clip->length : 1.0f;
     Ref<Component> self(this);
@@ -282,14 +290,16 @@ void Animator::FireEvents(const Playback& p, float from, float to) {
             const float at = base + e.time;
             if (!((fresh ? at >= from : at > from) && at <= to) || !e.fn) continue;
             e.fn();
-            if (!self || !isActiveAndEnabled() || _cur.state != state) return;
+            // An event may switch this animator off or move the playback being advanced (the
+            // faded-into state during a cross-fade is not _cur) to another state: stop if so.
+            if (!self || !isActiveAndEnabled() || p.state != state) return;
         }
     }
 }
 
 float Animator::Advance(Playback& p, float dt) {
     const float before = p.time;
-    const float stateSpeed = controller->states[static_cast<std::size_t>(p.state)].speed;
+    const float stateSpeed = _controller->states[static_cast<std::size_t>(p.state)].speed;
     p.time += std::max(0.0f, dt * stateSpeed);
     FireEvents(p, before, p.time);
     p.fresh = false;
@@ -297,7 +307,7 @@ float Animator::Advance(Playback& p, float dt) {
 }
 
 void Animator::Tick(float dt) {
-    if (!controller || _cur.state < 0 || controller->states.empty()) return;
+    if (!_controller || _cur.state < 0 || _controller->states.empty()) return;
     Ref<Component> self(this);
     const float d = dt * std::max(0.0f, speed);
 
@@ -306,7 +316,7 @@ void Animator::Tick(float dt) {
         const float norm = normalizedTime();
         const std::string current = currentStateName();
         auto tryPass = [&](bool anyPass) {
-            for (const AnimatorTransition& t : controller->transitions) {
+            for (const AnimatorTransition& t : _controller->transitions) {
                 const bool any = t.from.empty();
                 if (any != anyPass || (!any && t.from != current)) continue;
                 if (any && t.to == current && !t.canTransitionToSelf) continue;
@@ -380,7 +390,7 @@ void Animator::Apply() {
     Ref<Component> self(this);
     auto applyPlayback = [&](Playback& p, float weight) {
         if (p.state < 0) return;
-        const auto& clip = controller->states[static_cast<std::size_t>(p.state)].clip;
+        const auto& clip = _controller->states[static_cast<std::size_t>(p.state)].clip;
         if (!clip) return;
         const float local = LocalTime(*clip, p.time);
         for (std::size_t i = 0; i < p.bindings.size(); ++i) {

@@ -19,11 +19,27 @@ class AlphaTarget;
 
 class Animator : public Component {
 public:
-    AnimatorControllerRef controller;  // set by the builder before Awake, or SetController
+    // The controller playing. Assigning to it goes through SetController, so bindings into the
+    // old controller's clips never outlive it.
+    class ControllerSlot {
+    public:
+        explicit ControllerSlot(Animator& owner) : _owner(&owner) {}
+        ControllerSlot(const ControllerSlot&) = delete;
+        ControllerSlot& operator=(const ControllerSlot&) = delete;
+        ControllerSlot& operator=(AnimatorControllerRef c);
+        const AnimatorControllerRef& get() const;
+        explicit operator bool() const { return get() != nullptr; }
+        const AnimatorController* operator->() const { return get().get(); }
+
+    private:
+        Animator* _owner;
+    };
+    ControllerSlot controller{*this};  // set by the builder before Awake, or SetController
     float speed = 1;
     bool updateUnscaled = false;
 
     void SetController(AnimatorControllerRef c);
+    const AnimatorControllerRef& GetController() const { return _controller; }
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool v);
@@ -80,6 +96,7 @@ private:
     int ParamIndex(std::string_view name) const;
     int StateIndex(std::string_view name) const;
 
+    AnimatorControllerRef _controller;
     std::vector<float> _params;
     Playback _cur, _nextPlay;
     int _next = -1;  // destination state while cross-fading

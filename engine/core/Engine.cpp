@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Animator.h"
@@ -16,14 +17,16 @@ namespace {
 struct Hook {
     int id;
     Engine::Phase phase;
-    std::function<void()> fn;
+    // Shared so a running hook keeps its own callable alive while it adds or removes hooks
+    // (adding may grow the vector under it).
+    std::shared_ptr<std::function<void()>> fn;
 };
 struct EngineState {
     std::vector<Hook> hooks;
     int nextHookId = 0;
     bool quit = false;
     bool inFrame = false;
-    std::vector<std::function<void()>> resetHandlers;
+    std::vector<std::shared_ptr<std::function<void()>>> resetHandlers;
 };
 EngineState& E() {
     static EngineState e;
@@ -32,11 +35,12 @@ EngineState& E() {
 
 void RunHooks(Engine::Phase phase) {
     auto& hooks = E().hooks;
-    for (std::size_t i = 0; i < hooks.size(); ++i) {
+    // Hooks added while this phase runs wait for the next frame.
+    const std::size_t count = hooks.size();
+    for (std::size_t i = 0; i < count && i < hooks.size(); ++i) {
         if (hooks[i].phase != phase || hooks[i].id == 0) continue;
-        const int id = hooks[i].id;
-        hooks[i].fn();
-        (void)id;
+        const std::shared_ptr<std::function<void()>> fn = hooks[i].fn;
+        (*fn)();
     }
 }
 
@@ -58,7 +62,13 @@ void ResetEverything(const EngineConfig& config) {
 
 void Engine::Init(EngineConfig config) {
     ResetEverything(config);
-    for (auto& fn : E().resetHandlers) fn();
+    // A handler may register another handler; that one runs from the next Init.
+    auto& handlers = E().resetHandlers;
+    const std::size_t count = handlers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<std::function<void()>> fn = handlers[i];
+        (*fn)();
+    }
 }
 
 void Engine::Shutdown() {
@@ -97,7 +107,7 @@ void Engine::RunFrame(double unscaledDt) {
 
 int Engine::AddPhaseHook(Phase phase, std::function<void()> fn) {
     const int id = ++E().nextHookId;
-    E().hooks.push_back({id, phase, std::move(fn)});
+    E().hooks.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(fn))});
     return id;
 }
 
@@ -111,6 +121,8 @@ void Engine::RequestQuit() { E().quit = true; }
 bool Engine::QuitRequested() { return E().quit; }
 bool Engine::InFrame() { return E().inFrame; }
 
-void Engine::AddResetHandler(std::function<void()> fn) { E().resetHandlers.push_back(std::move(fn)); }
+void Engine::AddResetHandler(std::function<void()> fn) {
+    E().resetHandlers.push_back(std::make_shared<std::function<void()>>(std::move(fn)));
+}
 
 }  // namespace engine

@@ -35,13 +35,16 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     if (state.sinks.empty()) return;
     LogLine line{level, std::string(text)};
-    // Copy the ids first: a sink may remove itself while we iterate.
+    // Copy the ids first: a sink may remove itself while we iterate. Each sink is called through
+    // a copy so removing itself does not destroy the callable that is running.
     std::vector<int> ids;
     ids.reserve(state.sinks.size());
     for (const auto& [id, sink] : state.sinks) ids.push_back(id);
     for (int id : ids) {
         auto it = state.sinks.find(id);
-        if (it != state.sinks.end()) it->second(line);
+        if (it == state.sinks.end()) continue;
+        const Sink sink = it->second;
+        sink(line);
     }
 }
 

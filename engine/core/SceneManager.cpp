@@ -65,15 +65,32 @@ void Activate(SceneStore::PendingLoad& load) {
     SceneStore& st = Store();
     SceneStore::Entry& entry = st.registered[static_cast<std::size_t>(load.buildIndex)];
     Scene* old = st.active;
-    // The old scene goes first, objects in their root order.
+    // The old scene goes first, objects in their root order. Objects created by OnDestroy while
+    // it unloads land in the old scene too, so sweep again until it is empty.
+    constexpr int kMaxUnloadPasses = 16;
     std::vector<Ref<GameObject>> roots;
-    for (GameObject* g : Lifecycle::Roots(*old)) roots.emplace_back(g);
-    for (auto& r : roots)
-        if (GameObject* g = r.Get()) DestroyImmediate(g);
+    for (int pass = 0; pass < kMaxUnloadPasses && !Lifecycle::Roots(*old).empty(); ++pass) {
+        roots.clear();
+        for (GameObject* g : Lifecycle::Roots(*old)) roots.emplace_back(g);
+        for (auto& r : roots)
+            if (GameObject* g = r.Get()) DestroyImmediate(g);
+    }
+    Scene& scene = *entry.scene;
+    if (!Lifecycle::Roots(*old).empty()) {
+        // Something keeps spawning objects as it dies. Keep the survivors reachable in the new
+        // scene rather than leaving them running inside an unloaded one.
+        Log::Error("Scene '" + old->name() + "' kept creating objects while unloading; " +
+                   std::to_string(Lifecycle::Roots(*old).size()) + " moved to '" + scene.name() + "'");
+        const std::vector<GameObject*> survivors = Lifecycle::Roots(*old);
+        for (GameObject* g : survivors) {
+            Lifecycle::RemoveRoot(*g);
+            Lifecycle::SetSceneRecursive(*g, &scene);
+            Lifecycle::AddRoot(*g);
+        }
+    }
     SceneStore::SetLoaded(*old, false);
     st.unloaded.Invoke(*old);
 
-    Scene& scene = *entry.scene;
     st.active = &scene;
     SceneStore::SetLoaded(scene, true);
     if (entry.builder) {

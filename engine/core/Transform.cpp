@@ -49,14 +49,18 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    // Only a real move changes the hierarchy: SetAsLastSibling on the last child every frame must
+    // leave the canvases' cached draw orders alone.
     auto move = [index](auto& list, auto* item) {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end()) return;
+        const int from = static_cast<int>(it - list.begin());
+        const int clamped = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+        if (from == clamped) return;
         list.erase(it);
-        const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + clamped, item);
+        ++detail::TheWorld().hierarchyVersion;
     };
-    ++detail::TheWorld().hierarchyVersion;
     if (_parent) {
         move(_parent->_children, this);
     } else if (Scene* s = gameObject().scene()) {

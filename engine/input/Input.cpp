@@ -69,4 +69,9 @@ void Input::AddText(std::string_view text) { S().text += text; }
 void Input::SetComposition(std::string text) { S().composition = std::move(text); }
 void Input::Reset() { S() = InputState{}; }
 
+void Input::ReleaseAll() {
+    for (int k = static_cast<int>(Key::None) + 1; k < static_cast<int>(Key::Count); ++k) SetKey(static_cast<Key>(k), false);
+    for (int b = 0; b < kMouseButtons; ++b) SetMouseButton(b, false);
+}
+
 }  // namespace engine

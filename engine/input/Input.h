@@ -30,6 +30,9 @@ public:
     static void SetMousePosition(Vec2 p);
     static void AddText(std::string_view text);
     static void SetComposition(std::string text);
+    // Lets go of every held key and mouse button, each with its up edge this frame (the window
+    // lost focus and will not send their releases).
+    static void ReleaseAll();
     // Frame loop: the edges of this frame are over.
     static void EndFrame();
     static void Reset();

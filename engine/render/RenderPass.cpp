@@ -44,6 +44,7 @@ struct PassState {
     // The live sprite renderers in hierarchy order, redone when the scene graph or the set changes.
     std::vector<SpriteRenderer*> spritesInHierarchy;
     std::uint64_t spritesStamp[2] = {0, 0};
+    std::uint64_t layoutsBuilt = 0;
 };
 
 PassState& State() {
@@ -51,9 +52,11 @@ PassState& State() {
     return state;
 }
 
+// What a label's layout depends on. The text enters by its revision (no copy per frame); colour
+// is left out: glyphs take their run's colour when they are emitted.
 struct LayoutKey {
-    std::string text;
-    Color color;
+    bool valid = false;
+    std::uint64_t revision = 0;
     bool bold = false, rich = true, wrap = true;
     int fontSize = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -225,6 +228,8 @@ void DrawImage(DrawList& out, const Image& image, const Color& color) {
 
 }  // namespace
 
+std::uint64_t RenderPass::layoutsBuilt() { return State().layoutsBuilt; }
+
 text::GlyphAtlas& RenderPass::atlas() {
     PassState& s = State();
     if (!s.atlas) s.atlas = std::make_unique<text::GlyphAtlas>(text::Font::Default());
@@ -232,8 +237,8 @@ text::GlyphAtlas& RenderPass::atlas() {
 }
 
 const text::TextLayoutResult& RenderPass::LayoutFor(const Text& label, const Rect& rect) {
-    LayoutKey key{label.text(), label.color, label.bold, label.richText, label.wrap, label.fontSize,
-                  label.alignment, label.lineSpacing, rect.width, rect.height};
+    const LayoutKey key{true, label.revision(), label.bold, label.richText, label.wrap, label.fontSize,
+                        label.alignment, label.lineSpacing, rect.width, rect.height};
     auto& layouts = Layouts();
     LayoutEntry& entry = layouts[label.GetInstanceID()];
     entry.lastFrame = Time::frameCount();
@@ -245,7 +250,8 @@ const text::TextLayoutResult& RenderPass::LayoutFor(const Text& label, const Rec
         s.wrap = label.wrap;
         s.extent = {rect.width, rect.height};
         entry.layout = text::LayoutText(atlas().font(), label.runs(), s);
-        entry.key = std::move(key);
+        entry.key = key;
+        ++State().layoutsBuilt;
     }
     return entry.layout;
 }

@@ -30,6 +30,10 @@ public:
     // The scene's quads in draw order, and the colour behind them (the main camera's).
     static void Build(DrawList& out, Color& clear);
 
+    // How many label layouts have been computed so far (a label keeps its layout until its text,
+    // style or rect changes).
+    static std::uint64_t layoutsBuilt();
+
     // The glyph atlas labels draw from.
     static text::GlyphAtlas& atlas();
 

@@ -2,13 +2,14 @@
 // A picture in the world, drawn by sorting layer, then sorting order, then hierarchy order.
 #include <string>
 
+#include "engine/core/AnimationTargets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public ColorTarget {
 public:
     enum class DrawMode { Simple, Sliced };
 
@@ -23,6 +24,9 @@ public:
 
     const char* TypeName() const override { return "SpriteRenderer"; }
     void DumpState(nlohmann::json& out) const override;
+
+    Color GetAnimatedColor() const override { return color; }
+    void SetAnimatedColor(const Color& c) override { color = c; }
 
     int sortingLayerValue() const;
     // Size of the picture in local units (before the transform's scale).

@@ -29,8 +29,10 @@ struct PrefsState {
     Entries entries;
     bool loaded = false;
     bool dirty = false;
-    // Set when a damaged file could not be moved aside: writing would destroy it.
+    // Set when a damaged file could not be moved aside, or the file could not be read at all:
+    // writing would destroy it.
     bool saveBlocked = false;
+    std::string blockedBy;  // what is in the way, for the log
     std::optional<fs::path> directoryOverride;
     fs::path loadedFrom;
 };
@@ -123,8 +125,16 @@ void Load(PrefsState& state) {
     const std::string name(Prefs::kFileName);
     if (!storage.Exists(name)) return;
     const auto text = storage.ReadAll(name);
-    std::optional<Entries> entries;
-    if (text) entries = Parse(*text);
+    if (!text) {
+        // Present but unreadable (permissions, a lock, an I/O error): the file may be fine, so it
+        // stays where it is and this session must not write over it.
+        state.saveBlocked = true;
+        state.blockedBy = "the unreadable preference file";
+        Log::Error("The preference file " + (state.loadedFrom / name).string() +
+                   " could not be read; started with default preferences and they will not be saved this session");
+        return;
+    }
+    std::optional<Entries> entries = Parse(*text);
     if (entries) {
         state.entries = std::move(*entries);
         return;
@@ -134,6 +144,7 @@ void Load(PrefsState& state) {
                      *aside + " and started with default preferences");
     } else {
         state.saveBlocked = true;
+        state.blockedBy = "the damaged preference file";
         Log::Error("The preference file " + (state.loadedFrom / name).string() +
                    " is damaged and could not be moved aside; preferences will not be saved this session");
     }
@@ -209,7 +220,7 @@ bool Prefs::Save() {
     PrefsState& state = State();
     if (!state.loaded || !state.dirty) return true;
     if (state.saveBlocked) {
-        Log::Error("Preferences not saved: the damaged preference file in " + state.loadedFrom.string() +
+        Log::Error("Preferences not saved: " + state.blockedBy + " in " + state.loadedFrom.string() +
                    " is still in the way");
         return false;
     }

@@ -104,7 +104,24 @@ void EventSystem::HandleEnterExit(GameObject* hit) {
     _hovered = hit;
 }
 
+void EventSystem::CancelPress() {
+    GameObject* press = _press.Get();
+    _pointer.pointerPress = press;
+    _pointer.eligibleForClick = false;
+    Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_pointer); });
+    if (_pointer.dragging)
+        if (GameObject* drag = _drag.Get())
+            Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(_pointer); });
+    _pointer.dragging = false;
+    _press.Reset();
+    _drag.Reset();
+    _pointer.pointerPress = nullptr;
+    _pointer.pointerDrag = nullptr;
+    _pressed = false;
+}
+
 void EventSystem::Press(GameObject* hit) {
+    if (_pressed) CancelPress();
     _pointer.Reset();
     _pointer.button = PointerButton::Left;
     _pointer.pressPosition = _pointer.position;

@@ -87,6 +87,8 @@ private:
     void HandleEnterExit(GameObject* hit);
     void Press(GameObject* hit);
     void Release(GameObject* hit);
+    // Lets go of a press still held (up and end of drag, no click) before a new one starts.
+    void CancelPress();
     void Drag();
 
     int _hookId = -1;

@@ -2,6 +2,7 @@
 // Base of everything the UI draws. The renderer reads EffectiveColor() (the colour times the
 // selectable tint, the fade alpha and the canvas groups' alpha) and the rect's world corners; the
 // EventSystem asks IsRaycastable() and Raycast() to find what the pointer is over.
+#include "engine/core/AnimationTargets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -10,7 +11,7 @@ namespace engine {
 class Canvas;
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public ColorTarget {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
@@ -24,6 +25,10 @@ public:
     // Extra alpha a toggle uses to show or hide its check mark.
     float fadeAlpha() const { return _fadeAlpha; }
     void CrossFadeAlpha(float alpha) { _fadeAlpha = alpha; }
+
+    // Colour and alpha tracks of an animation drive `color`.
+    Color GetAnimatedColor() const override { return color; }
+    void SetAnimatedColor(const Color& c) override { color = c; }
 
     Color EffectiveColor() const;
     float EffectiveAlpha() const { return EffectiveColor().a; }

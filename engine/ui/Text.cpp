@@ -23,21 +23,38 @@ void Text::SetText(std::string text) {
     _runsValid = false;
 }
 
+namespace {
+// Stands for the label's own colour while parsing; markup colours are never negative.
+constexpr Color kOwnColor{-1, -1, -1, -1};
+}  // namespace
+
 const std::vector<TextRun>& Text::runs() const {
-    if (_runsValid && _runsColor == color && _runsBold == bold && _runsRich == richText && _runsText == _text)
+    if (_runsValid && _runsRevision == _revision && _runsBold == bold && _runsRich == richText) {
+        if (!(_runsColor == color)) {
+            for (std::size_t i = 0; i < _runs.size(); ++i)
+                if (_runUsesColor[i]) _runs[i].color = color;
+            _runsColor = color;
+        }
         return _runs;
-    const RichTextStyle base{color, bold, false, 0};
+    }
+    const RichTextStyle base{kOwnColor, bold, false, 0};
     if (richText) {
         _runs = ParseRichText(_text, base);
     } else {
         _runs.clear();
-        if (!_text.empty()) _runs.push_back(TextRun{_text, color, bold, false, 0});
+        if (!_text.empty()) _runs.push_back(TextRun{_text, kOwnColor, bold, false, 0});
+    }
+    _runUsesColor.assign(_runs.size(), false);
+    for (std::size_t i = 0; i < _runs.size(); ++i) {
+        if (!(_runs[i].color == kOwnColor)) continue;
+        _runUsesColor[i] = true;
+        _runs[i].color = color;
     }
     _runsValid = true;
+    _runsRevision = _revision;
     _runsColor = color;
     _runsBold = bold;
     _runsRich = richText;
-    _runsText = _text;
     return _runs;
 }
 

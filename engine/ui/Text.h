@@ -1,6 +1,7 @@
 #pragma once
 // A label. With richText on, colour and bold tags are markup (see RichText.h); the renderer draws
-// runs(), which are parsed once per change of the text or its style, not per frame.
+// runs(), which are parsed once per change of the text or its style, not per frame. A change of
+// `color` alone only recolours the runs that use it: no parse, no new layout.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,8 +43,9 @@ private:
     std::string _text;
     std::uint64_t _revision = 0;
     mutable std::vector<TextRun> _runs;
+    mutable std::vector<bool> _runUsesColor;  // per run: coloured by `color`, not by markup
     mutable bool _runsValid = false;
-    mutable std::string _runsText;
+    mutable std::uint64_t _runsRevision = 0;
     mutable Color _runsColor;
     mutable bool _runsBold = false;
     mutable bool _runsRich = true;

@@ -134,6 +134,8 @@ bool SdlPlatform::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                     RefreshDrawableSize();
                 }
+                // Releases that happen in another window never reach us: drop what is held.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::ReleaseAll();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: HandleKey(e.key); break;

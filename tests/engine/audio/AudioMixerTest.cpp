@@ -1,7 +1,9 @@
 // The mixer on its null device, with a clock the tests move by hand.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -161,6 +163,62 @@ TEST_F(AudioMixerTest, ResamplingFollowsPitch) {
     std::vector<float> out(480 * 2);
     mixer().Mix(out.data(), 480);
     EXPECT_NEAR(out[479 * 2], 479 * 2.0f / 48.0f / 1000.0f, 1e-5f);
+}
+
+// The device thread only hands an ended voice's clip back; the main thread's next frame frees it.
+TEST_F(AudioMixerTest, EndedVoicesReleaseTheirClipOnTheNextFrame) {
+    AudioClipRef clip = Constant(0.5f, 0.1f);
+    std::weak_ptr<const AudioClip> watch = clip;
+    ASSERT_TRUE(mixer().Play(clip, {}).valid());
+    clip.reset();
+    std::vector<float> buffer(2 * 9600);
+    mixer().Mix(buffer.data(), 9600);  // as the device thread would: 0.2 s, past the clip's end
+    EXPECT_EQ(mixer().activeVoices(), 0);
+    EXPECT_FALSE(watch.expired());
+    Engine::RunFrame(1.0 / 60);
+    EXPECT_TRUE(watch.expired());
+}
+
+// Switching devices closes the old one without the mixer's lock, so its thread can finish a
+// callback that is waiting for the lock.
+TEST_F(AudioMixerTest, SwitchingDevicesClosesTheOldOneWhileItsThreadMixes) {
+    class ThreadedOutput : public AudioOutput {
+    public:
+        bool Open(int rate, MixCallback cb) override {
+            _rate = rate;
+            _run = true;
+            _thread = std::thread([this, cb = std::move(cb)] {
+                std::vector<float> buf(2 * 64);
+                while (_run) {
+                    cb(buf.data(), 64);
+                    ++calls;
+                }
+            });
+            return true;
+        }
+        void Close() override {
+            _run = false;
+            if (_thread.joinable()) _thread.join();
+        }
+        bool isOpen() const override { return _thread.joinable(); }
+        int sampleRate() const override { return _rate; }
+        bool realtime() const override { return true; }
+        const char* Name() const override { return "threaded"; }
+        std::atomic<int> calls{0};
+
+    private:
+        std::thread _thread;
+        std::atomic<bool> _run{false};
+        int _rate = 0;
+    };
+    ThreadedOutput a, b;
+    mixer().Attach(a);
+    while (a.calls < 10) std::this_thread::yield();
+    mixer().Attach(b);
+    EXPECT_FALSE(a.isOpen());
+    EXPECT_EQ(&mixer().output(), &b);
+    mixer().Detach();
+    EXPECT_FALSE(b.isOpen());
 }
 
 TEST_F(AudioMixerTest, BadClipsAreRefused) {

@@ -1,6 +1,8 @@
 #include "EngineFixture.h"
 #include "engine/core/AnimationTargets.h"
 #include "engine/core/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -91,4 +93,56 @@ TEST_F(AnimatorTest, AnyStateTransitionAndReset) {
     LogCapture log;
     animator->SetTrigger("Missing");
     EXPECT_TRUE(log.Contains("Missing"));
+}
+
+// Colour and alpha tracks reach the engine's own picture and group components.
+TEST_F(AnimatorTest, ColorAndAlphaTracksDriveImageAndCanvasGroup) {
+    GameObject* panel = GameObject::Create("Panel", &root->transform());
+    auto* group = panel->AddComponent<CanvasGroup>();
+    GameObject* icon = GameObject::Create("Icon", &root->transform());
+    auto* image = icon->AddComponent<Image>();
+    auto fade = std::make_shared<AnimationClip>("Fade", 1.0f, false);
+    fade->Alpha("Panel", {{0, 1}, {1, 0}}).ColorTrack("Icon", {{0, Color(1, 0, 0, 1)}, {1, Color(0, 0, 1, 1)}});
+    auto ctrl = std::make_shared<AnimatorController>();
+    ctrl->states = {{"Fade", fade, 1}};
+    animator->SetController(ctrl);
+    Frames(2, 0.25);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-4);
+    EXPECT_NEAR(image->color.r, 0.5f, 1e-4);
+    EXPECT_NEAR(image->color.b, 0.5f, 1e-4);
+}
+
+// While cross-fading, every event of the state being faded into fires, not just its first.
+TEST_F(AnimatorTest, EventsOfTheFadedIntoStateAllFireDuringACrossFade) {
+    auto hop = std::make_shared<AnimationClip>("Hop", 1.0f, false);
+    hop->Event(0.1f, [this] { events.push_back("a"); }).Event(0.2f, [this] { events.push_back("b"); });
+    auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
+    auto ctrl = std::make_shared<AnimatorController>();
+    ctrl->states = {{"Idle", idle, 1}, {"Hop", hop, 1}};
+    ctrl->parameters = {{"Go", AnimatorParameterType::Trigger, 0}};
+    ctrl->transitions = {{"Idle", "Hop", {{ConditionMode::If, "Go", 0}}, false, 1, 1.0f, false}};
+    animator->SetController(ctrl);
+    Frames(1, 0.05);
+    animator->SetTrigger("Go");
+    Frames(1, 0.3);
+    ASSERT_TRUE(animator->IsInTransition());
+    EXPECT_EQ(events, (std::vector<std::string>{"a", "b"}));
+}
+
+// Swapping the controller by assignment drops the bindings into the old clips at once.
+TEST_F(AnimatorTest, AssigningTheControllerRebindsAndReleasesTheOldClips) {
+    animator->SetTrigger("Go");
+    Frames(1, 0.25);
+    ASSERT_EQ(animator->currentStateName(), "Walk");
+    std::weak_ptr<const AnimatorController> old = animator->GetController();
+    auto still = std::make_shared<AnimationClip>("Still", 1.0f, true);
+    auto ctrl = std::make_shared<AnimatorController>();
+    ctrl->states = {{"Still", still, 1}};
+    animator->controller = ctrl;
+    EXPECT_TRUE(old.expired());
+    EXPECT_EQ(animator->controller.get(), ctrl);
+    EXPECT_EQ(animator->currentStateName(), "Still");
+    const float x = body->transform().localPosition.x;
+    Frames(2, 0.25);
+    EXPECT_FLOAT_EQ(body->transform().localPosition.x, x);
 }

@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/detail/World.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -174,6 +175,29 @@ TEST_F(LifecycleTest, TransformHierarchyAndPaths) {
     // A parent cannot become its own child's child.
     panel->transform().SetParent(&a->transform());
     EXPECT_EQ(panel->transform().parent(), &canvas->transform());
+}
+
+// Putting a child where it already is changes nothing, so the hierarchy version stays (caches of
+// tree walks key on it); a real move still counts.
+TEST_F(LifecycleTest, SiblingIndexBumpsTheHierarchyOnlyWhenOrderChanges) {
+    GameObject* panel = GameObject::Create("Panel");
+    GameObject* a = GameObject::Create("A", &panel->transform());
+    GameObject* b = GameObject::Create("B", &panel->transform());
+    GameObject* root2 = GameObject::Create("Other");
+    const std::uint64_t& version = detail::TheWorld().hierarchyVersion;
+    const std::uint64_t start = version;
+    b->transform().SetAsLastSibling();
+    a->transform().SetAsFirstSibling();
+    b->transform().SetSiblingIndex(1);
+    root2->transform().SetAsLastSibling();
+    EXPECT_EQ(version, start);
+    a->transform().SetAsLastSibling();
+    EXPECT_GT(version, start);
+    EXPECT_EQ(panel->transform().GetChild(1), &a->transform());
+    const std::uint64_t moved = version;
+    root2->transform().SetAsFirstSibling();
+    EXPECT_GT(version, moved);
+    EXPECT_EQ(root2->transform().GetSiblingIndex(), 0);
 }
 
 TEST_F(LifecycleTest, WorldPositionFollowsParentScaleRotationAndOffset) {

@@ -127,3 +127,45 @@ TEST_F(SceneTest, InstantiatePrefabWakesTreeAfterBuilding) {
     EXPECT_EQ(made->transform().parent(), &holder->transform());
     EXPECT_EQ(journal, (Journal{"leaf:Awake", "leaf:OnEnable"}));
 }
+
+namespace {
+class Marker : public Component {};
+// Leaves a marker object behind when destroyed; `chain` makes the marker do the same.
+class Spawner : public Component {
+public:
+    explicit Spawner(bool chain) : _chain(chain) {}
+
+protected:
+    void OnDestroy() override {
+        GameObject* left = GameObject::Create("Leftover");
+        left->AddComponent<Marker>();
+        if (_chain) left->AddComponent<Spawner>(true);
+    }
+
+private:
+    bool _chain;
+};
+}  // namespace
+
+TEST_F(SceneTest, ObjectsCreatedWhileOldSceneUnloadsGoWithIt) {
+    SceneManager::LoadScene("Menu");
+    Frames(1);
+    GameObject::Create("Spawner")->AddComponent<Spawner>(false);
+    SceneManager::LoadScene("Map");
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Map");
+    EXPECT_EQ(FindObjectOfType<Marker>(true), nullptr);
+    EXPECT_EQ(SceneManager::GetSceneByName("Menu")->rootCount(), 0);
+}
+
+TEST_F(SceneTest, EndlessSpawnOnUnloadIsBoundedAndSurvivorsMoveToNewScene) {
+    SceneManager::LoadScene("Menu");
+    Frames(1);
+    GameObject::Create("Spawner")->AddComponent<Spawner>(true);
+    LogCapture log;
+    SceneManager::LoadScene("Map");
+    Frames(1);
+    EXPECT_EQ(log.Count("kept creating objects while unloading"), 1);
+    EXPECT_NE(FindObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(SceneManager::GetSceneByName("Menu")->rootCount(), 0);
+}

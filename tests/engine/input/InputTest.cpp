@@ -52,6 +52,19 @@ TEST_F(InputTest, EdgesLastOneFrameHeldStateStays) {
     EXPECT_TRUE(Input::GetMouseButton(0));
 }
 
+// Losing the window's focus lets go of everything held, with the up edges a release would give.
+TEST_F(InputTest, ReleaseAllDropsHeldKeysAndButtonsWithUpEdges) {
+    Input::SetKey(Key::Space, true);
+    Input::SetMouseButton(1, true);
+    Input::BeginFrame();
+    Input::ReleaseAll();
+    EXPECT_FALSE(Input::GetKey(Key::Space));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));  // never held: no edge
+}
+
 TEST_F(InputTest, OutOfRangeButtonsAndKeyNames) {
     Input::SetMouseButton(7, true);
     EXPECT_FALSE(Input::GetMouseButton(7));

@@ -95,6 +95,34 @@ TEST_F(RenderPassTest, ImagesAndLabelsInHierarchyOrderWithGroupAlpha) {
     EXPECT_TRUE(Draw().empty());
 }
 
+// A colour change recolours the drawn glyphs without laying the label out again; new text does.
+TEST_F(RenderPassTest, LabelColourChangesKeepTheLayout) {
+    GameObject* label = Box("Label", {0, 0}, {300, 100}, nullptr, false);
+    auto* text = label->AddComponent<Text>();
+    text->fontSize = 30;
+    text->SetText("Go <color=#FF0000>on</color>");
+    Frame();
+    Draw();
+    const std::uint64_t built = RenderPass::layoutsBuilt();
+    const TextRun* parsed = text->runs().data();
+    text->color = Color(0, 0, 1, 1);
+    const std::vector<DrawQuad> glyphs = Glyphs(Draw());
+    EXPECT_EQ(RenderPass::layoutsBuilt(), built);
+    ASSERT_EQ(text->runs().size(), 2u);
+    EXPECT_EQ(text->runs().data(), parsed);  // recoloured in place, not parsed again
+    EXPECT_EQ(text->runs()[0].color, Color(0, 0, 1, 1));
+    EXPECT_EQ(text->runs()[1].color, Color(1, 0, 0, 1));
+    if (RenderPass::atlas().font().hasOutlines()) {
+        ASSERT_EQ(glyphs.size(), 4u);
+        EXPECT_EQ(glyphs[0].color, Color(0, 0, 1, 1));
+        EXPECT_EQ(glyphs[3].color, Color(1, 0, 0, 1));
+    }
+    text->SetText("Stop");
+    Draw();
+    EXPECT_EQ(RenderPass::layoutsBuilt(), built + 1);
+    EXPECT_EQ(text->visibleText(), "Stop");
+}
+
 TEST_F(RenderPassTest, FilledAndSlicedImagesUseTheirGeometry) {
     GameObject* bar = Box("Bar", {0, 0}, {400, 40});
     auto* image = bar->GetComponent<Image>();

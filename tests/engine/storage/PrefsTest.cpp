@@ -138,6 +138,23 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// A file that is there but cannot be read may be perfectly good: it is neither moved aside nor
+// written over.
+TEST_F(PrefsTest, UnreadableFileStaysAndBlocksSaving) {
+    fs::create_directory(temp.path() / "prefs.json");  // opens, but does not read as a file
+    Reload();
+    LogCapture log;
+    EXPECT_EQ(Prefs::GetInt("soundsVolume", 3), 3);
+    EXPECT_TRUE(log.Contains("could not be read"));
+    EXPECT_FALSE(log.Contains("is damaged"));
+    EXPECT_TRUE(DamagedCopies().empty());
+    Prefs::SetInt("soundsVolume", 1);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_TRUE(log.Contains("Preferences not saved: the unreadable preference file"));
+    EXPECT_TRUE(fs::is_directory(temp.path() / "prefs.json"));
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
 TEST_F(PrefsTest, UnknownSectionsAreIgnored) {
     WriteFile(R"({"ints": {"a": 1}, "later": {"x": [1]}})");
     EXPECT_EQ(Prefs::GetInt("a", 0), 1);

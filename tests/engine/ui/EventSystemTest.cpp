@@ -65,6 +65,20 @@ TEST_F(EventSystemTest, ClickSequenceAndMovingOffBeforeRelease) {
     EXPECT_EQ(journal, (Events{"A:enter"}));
 }
 
+// A new press while one is held lets go of the old one first, so it never stays pressed.
+TEST_F(EventSystemTest, NewPressReleasesTheHeldOneFirst) {
+    GameObject* a = Box("A", {-200, 0}, {100, 100});
+    GameObject* b = Box("B", {200, 0}, {100, 100});
+    Record(a);
+    Record(b);
+    Frame(Screen({-200, 0}), false);
+    Frame(Screen({-200, 0}), true);
+    journal.clear();
+    ASSERT_TRUE(eventSystem->SimulateClick(*b));
+    Frame(Screen({-200, 0}), false);
+    EXPECT_EQ(journal, (Events{"A:exit", "B:enter", "A:up", "B:down", "B:up", "B:click", "B:exit", "A:enter"}));
+}
+
 TEST_F(EventSystemTest, EventsClimbToTheNearestHandlerAndEnterGoesToTheChain) {
     GameObject* parent = Box("Parent", {0, 0}, {400, 400});
     GameObject* child = Box("Child", {0, 0}, {100, 100}, &parent->transform());
