@@ -39,6 +39,9 @@ void SoundsManager::ResetStatics() {
 void SoundsManager::Awake() {
     SingletonMultiScene::Awake();
     (void)kResetRegistered;
+    // The scene has filled the variants before the manager wakes: the name map is built here, so
+    // sounds play from the first frame on, also in scenes whose start never calls Initialize.
+    if (Instance() == this) Initialize();
 }
 
 void SoundsManager::OnEnable() {

@@ -1,7 +1,8 @@
 #pragma once
 // Short sound effects, asked for by name from anywhere. Each name sounds at most once a frame (a
 // burst of identical requests plays once); the sound goes out on the first free player of a pool
-// that grows on demand from a template and is emptied by Initialize at every scene start.
+// that grows on demand from a template and is emptied by Initialize at every scene start. The
+// name map is built when the manager wakes and rebuilt by every Initialize.
 #include <map>
 #include <vector>
 

@@ -13,11 +13,14 @@
 #include "game/player/PlayerData.h"
 
 const BugDataObjectPtr& BugData::DataObject() const {
-    if (!_dataObject) {
-        const ConfigManager* config = ConfigManager::single();
-        const std::string speciesId = config ? config->GetBugSpeciesID(BugsId) : std::string();
-        _dataObject = BugsManager::GetBugDataObjectByID(speciesId);
-    }
+    // Only a bug of the opponent table carries a species number; a saved or rolled bug without a
+    // species has none to look up. A number that the tables and the registry could not resolve
+    // is not asked again: the answer cannot change, and the lookup logs each time.
+    if (_dataObject || _speciesLookupFailed || BugsId == 0) return _dataObject;
+    const ConfigManager* config = ConfigManager::single();
+    if (!config || BugsManager::BugsData().empty()) return _dataObject;  // asked before the game data is up
+    _dataObject = BugsManager::GetBugDataObjectByID(config->GetBugSpeciesID(BugsId));
+    _speciesLookupFailed = !_dataObject;
     return _dataObject;
 }
 

@@ -100,6 +100,7 @@ private:
     static int GetLevelUpCost(int level, EBugRarity rarity);
 
     mutable BugDataObjectPtr _dataObject;
+    mutable bool _speciesLookupFailed = false;
     std::int32_t _level = 1;
     ::FightStats _iVs;
     std::string _displayName;

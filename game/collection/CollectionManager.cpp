@@ -165,11 +165,14 @@ void CollectionManager::AddBug(BugDataPtr bug) {
     if (bug) S().bugs.push_back(std::move(bug));
 }
 
+int CollectionManager::SaleCandies(const BugData& bug) {
+    // A price that cannot be read (no tables) pays nothing rather than taking candies.
+    return std::max(0, bug.SellPrice());
+}
+
 void CollectionManager::SellBug(const BugDataPtr& bug, int rate) {
     if (!HasBug(bug)) return;
-    // A price that cannot be read (no tables) pays nothing rather than taking candies.
-    const int price = std::max(0, bug->SellPrice());
-    PlayerData::ChangeCandies(rate * price);
+    PlayerData::ChangeCandies(rate * SaleCandies(*bug));
     RemoveBug(bug);
 }
 
@@ -313,7 +316,8 @@ void CollectionManager::SellAllBugsToSell() {
 
 int CollectionManager::GetBugsToSellCandies() {
     int sum = 0;
-    for (const BugDataPtr& bug : S().bugsToSell) sum += bug->SellPrice();
+    for (const BugDataPtr& bug : S().bugsToSell)
+        if (bug) sum += SaleCandies(*bug);
     return sum;
 }
 

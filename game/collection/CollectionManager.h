@@ -73,7 +73,10 @@ public:
     static void RemoveBugToSell(const BugDataPtr& bug);
     static void ClearBugsToSell();
     static void SellAllBugsToSell();
+    // What the bulk sale pays: the sum of SaleCandies over the marked bugs.
     static int GetBugsToSellCandies();
+    // The candies one sale of the bug pays at rate 1: its sell price, 0 when none can be read.
+    static int SaleCandies(const BugData& bug);
 
     static const BugList& GetTerrariumBugs(ETerrariumSpotType spotType);
 

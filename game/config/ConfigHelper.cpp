@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view kListSeparator = "|";
 
-std::string Quoted(std::string_view item) { return std::string(item); }
+// The cell as it stands, for the error lines.
+std::string CellText(std::string_view item) { return std::string(item); }
 
 }  // namespace
 
@@ -41,7 +42,7 @@ std::vector<int> ConfigHelper::ParseInts(std::string_view val) {
         if (auto n = TryParseInt(item)) {
             values.push_back(*n);
         } else {
-            engine::Log::Error("ParseInts error: 无法将 " + Quoted(item) + " 转换为整数");
+            engine::Log::Error("ParseInts error: 无法将 " + CellText(item) + " 转换为整数");
             values.push_back(0);
         }
     }
@@ -55,7 +56,7 @@ std::vector<float> ConfigHelper::ParseFloats(std::string_view val) {
         if (auto f = TryParseFloat(item)) {
             values.push_back(*f);
         } else {
-            engine::Log::Error("ParseFloats error: 无法将 " + Quoted(item) + " 转换为浮点数");
+            engine::Log::Error("ParseFloats error: 无法将 " + CellText(item) + " 转换为浮点数");
             values.push_back(0);
         }
     }
@@ -69,7 +70,7 @@ std::vector<bool> ConfigHelper::ParseBools(std::string_view val) {
         if (auto n = TryParseInt(item)) {
             values.push_back(*n == 1);
         } else {
-            engine::Log::Error("ParseBools error: 无法将 " + Quoted(item) + " 转换为布尔值");
+            engine::Log::Error("ParseBools error: 无法将 " + CellText(item) + " 转换为布尔值");
             values.push_back(false);
         }
     }

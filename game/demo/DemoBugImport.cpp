@@ -7,10 +7,29 @@
 
 #include "engine/core/Log.h"
 #include "game/bugs/BugsManager.h"
+#include "game/bugs/BugsParams.h"
 #include "game/collection/CollectionManager.h"
 #include "game/persistence/DataCenter.h"
 #include "game/persistence/SaveJson.h"
 #include "game/player/PlayerData.h"
+
+namespace {
+
+// The demo's file is plain JSON that anyone can edit: a bug taken from it gets the values a bug
+// of its rarity can have, and none of the demo's team places.
+BugSaveData ImportableRecord(BugSaveData record) {
+    record.IsInFightTeam1 = false;
+    record.IsInFightTeam2 = false;
+    record.ShinyLevel = std::max(0, record.ShinyLevel);
+    return record;
+}
+
+FightStats ClampedIVs(const FightStats& ivs, EBugRarity rarity) {
+    const int maxIV = std::max(0, BugsParams::GetIVMaxByRarity(rarity));
+    return {std::clamp(ivs.Strength, 0, maxIV), std::clamp(ivs.Defense, 0, maxIV), std::clamp(ivs.Energy, 0, maxIV)};
+}
+
+}  // namespace
 
 void DemoBugImport::Initialize() {
     _hasSelectedBug = false;
@@ -51,7 +70,8 @@ void DemoBugImport::Refresh() {
         return;
     }
     auto bug = std::make_shared<BugData>();
-    bug->LoadSave(_demoSaveData->CollectionManagerSaveData.Bugs[static_cast<std::size_t>(_bugIndex)]);
+    bug->LoadSave(ImportableRecord(_demoSaveData->CollectionManagerSaveData.Bugs[static_cast<std::size_t>(_bugIndex)]));
+    bug->SetIVs(ClampedIVs(bug->IVs(), bug->Rarity()));
     _currentBugData = std::move(bug);
 }
 

@@ -177,10 +177,12 @@ void CardEffects::ApplyEffects(CardData& cardData, bool isPlayedByPlayer) {
         for (const CardEffectData& effect : cardData.DataObject->EffectsDatas()) {
             ApplyEffect(effect, isPlayedByPlayer);
             if (effect.Effect == ECardEffect::CopyLastCard) {
-                const CardDataPtr last = isPlayedByPlayer ? s.lastOpponentCard : s.lastPlayerCard;
-                if (last) {
-                    last->Bug = cardData.Bug;
-                    ApplyAnimationsAndFX(*last, isPlayedByPlayer);
+                // The other side's card stays in its pool, bound to its own bug: the copy's show
+                // runs on a stand-in played by this card's bug.
+                if (const CardDataPtr& last = isPlayedByPlayer ? s.lastOpponentCard : s.lastPlayerCard) {
+                    CardData shown = *last;
+                    shown.Bug = cardData.Bug;
+                    ApplyAnimationsAndFX(shown, isPlayedByPlayer);
                 }
                 copied = true;
             }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "game/audio/MusicManager.h"
+#include "game/audio/SoundsManager.h"
+#include "game/scenes/SceneCatalog.h"
+
 void FightAudio::Awake() {
     Singleton::Awake();
     _journal.reserve(kJournalLimit);
@@ -16,6 +20,20 @@ void FightAudio::Note(Request request, int value) {
         self->_journal.erase(self->_journal.begin(), self->_journal.begin() + kJournalLimit / 2);
     self->_journal.push_back(entry);
     if (self->output) self->output(entry);
+}
+
+void FightAudio::PlayOnAudioManagers(const Entry& entry) {
+    switch (entry.request) {
+        case Request::Sound: SoundsManager::PlaySound(static_cast<ESoundName>(entry.value)); break;
+        case Request::MusicChannelSound:
+            SoundsManager::PlaySound(static_cast<ESoundName>(entry.value), 1.0f, 1.0f, EAudioMixer::Music);
+            break;
+        // The music manager picks the boss track itself; the fight only says which scene it is.
+        case Request::SceneMusic: MusicManager::SetSceneMusic(SceneCatalog::SCENE_FIGHT); break;
+        case Request::FightMusic: MusicManager::StartMusic(); break;
+        case Request::FadeOutMusic: MusicManager::FadeOutFight(); break;
+        case Request::FightEndMusic: MusicManager::StartFightEndMusic(entry.value != 0); break;
+    }
 }
 
 void FightAudio::PlaySound(ESoundName sound) { Note(Request::Sound, static_cast<int>(sound)); }

@@ -1,7 +1,8 @@
 #pragma once
 // The fight scene's one door to sound and music. Every fight rule that makes a noise calls it;
 // it keeps a short journal of what was asked (the screens' tests read it) and forwards each
-// request to the game's sound and music managers through `output` once those are wired in.
+// request through `output`, which plays it on the game's sound and music managers unless a test
+// puts something else there.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -30,7 +31,12 @@ public:
     static int SoundCount(ESoundName sound);
     static const std::vector<Entry>& Journal();
 
-    std::function<void(const Entry&)> output;
+    // Plays a request on SoundsManager and MusicManager: sounds on the sounds group (the win jingle
+    // on the music group), the fight scene's music prepared at start-up and started on "go", the
+    // fight's fade-out and the end-of-fight music.
+    static void PlayOnAudioManagers(const Entry& entry);
+
+    std::function<void(const Entry&)> output = PlayOnAudioManagers;
 
     const char* TypeName() const override { return "FightAudio"; }
 

@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/achievements/AchievementsManager.h"
 #include "game/ads/AdsBridge.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/SoundsManager.h"
 #include "game/bugs/BugsManager.h"
 #include "game/collection/CollectionManager.h"
 #include "game/fight/CardEffects.h"
@@ -23,6 +26,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/player/TimeManager.h"
+#include "game/scenes/SceneCatalog.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/OpponentDataObject.h"
 #include "game/tournament/TournamentManager.h"
@@ -58,6 +62,8 @@ void FightManager::Start() {
 
 void FightManager::InitializeScene() {
     _sceneInitialized = true;
+    MusicManager::Initialize();
+    SoundsManager::Initialize();
     BugsManager::Initialize();
     CollectionManager::Initialize();
     TournamentManager::Initialize();
@@ -76,6 +82,16 @@ void FightManager::InitializeScene() {
     // No scene-start tutorial is offered here, so time comes back at once.
     TimeManager::StopTime();
     TimeManager::ResetTime();
+
+    if (GlobalData::IsSeasonFightOnGoing() && !SeasonEndScreen()) RefuseSeasonFight();
+}
+
+void FightManager::RefuseSeasonFight() {
+    // Without the season's own start and end screens nothing would start this fight nor let the
+    // player leave it: send the player back to the map, with nothing won, lost or paid.
+    engine::Log::Error("FightManager: 赛季战斗界面不存在，不能开始赛季战斗，返回地图");
+    GlobalData::SetSeasonFightOnGoing(false);
+    engine::SceneManager::LoadScene(SceneCatalog::SCENE_MAP);
 }
 
 void FightManager::Initialize() {
@@ -183,6 +199,9 @@ void FightManager::ApplyWinEffects(int rate) {
     PlayerData::ChangeBadgeLevel(opponent->RewardBadge());
     PlayerData::NewDay();
     TournamentManager::NextOpponent();
+    // The money above saved at once; this save writes the whole reward, so a game closed on the
+    // win dialogue can neither replay the fight for a second payment nor lose the candies.
+    SaveManager::SaveMain(false);
 }
 
 void FightManager::ApplySeasonFightWinEffects(int rate) {
@@ -194,6 +213,7 @@ void FightManager::ApplySeasonFightWinEffects(int rate) {
     PlayerData::ChangeMoney(rate * opponent->RewardMoney(), true);
     PlayerData::ChangeCandies(rate * opponent->RewardCandies());
     SeasonTournamentManager::AddSeasonWin();
+    SaveManager::SaveMain(false);
 }
 
 void FightManager::DumpState(nlohmann::json& out) const {

@@ -46,6 +46,7 @@ private:
     void ChangePusher();
     static void EndFight();
     static IFightEndScreen* SeasonEndScreen();
+    static void RefuseSeasonFight();
 
     bool _isFightOngoing = false;
     bool _isFightPaused = false;

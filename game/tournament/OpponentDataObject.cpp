@@ -57,13 +57,19 @@ void OpponentDataObject::SetOpponentDataId(int id) {
 
 void OpponentDataObject::Reload() {
     _opponentData.reset();
+    _opponentDataMissing = false;
     _dialogueStart.clear();
     _dialogueWin.clear();
 }
 
 std::shared_ptr<const IOpponentData> OpponentDataObject::OpponentData() const {
-    if (!_opponentData) {
-        if (const ConfigManager* tables = ConfigManager::single()) _opponentData = tables->GetOpponentData(iOpponentDataId);
+    // An id the table does not hold is looked up once: every read of a profile field would
+    // otherwise search the table again and log the same line.
+    if (!_opponentData && !_opponentDataMissing) {
+        if (const ConfigManager* tables = ConfigManager::single()) {
+            _opponentData = tables->GetOpponentData(iOpponentDataId);
+            _opponentDataMissing = !_opponentData && !tables->OpponentDatas().empty();  // a table that is read
+        }
     }
     return _opponentData;
 }

@@ -51,6 +51,7 @@ public:
 
 private:
     mutable std::shared_ptr<const IOpponentData> _opponentData;
+    mutable bool _opponentDataMissing = false;  // the table has no row for the id (until Reload)
     mutable std::vector<IDialogue> _dialogueStart;
     mutable std::vector<IDialogue> _dialogueWin;
     engine::SpriteRef _faceNeutral;

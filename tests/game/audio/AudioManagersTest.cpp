@@ -69,6 +69,20 @@ TEST_F(SoundsManagerTest, UnknownNameWarnsAndInitializeReleasesThePool) {
     EXPECT_EQ(SoundsManager::VariantCount(ESoundName::ClicMid), 1u);
 }
 
+TEST(SoundsManagerBootTest, TheManagerPlaysFromTheStartWithoutASceneCallingInitialize) {
+    engine::Engine::Init({});
+    {
+        engine::InstantiateScope scope;  // as a scene is built: every field set, then Awake
+        AudioSetup::CreateSoundsManager();
+    }
+    engine::LogCapture log;
+    SoundsManager::PlaySound(ESoundName::FightKick);
+    EXPECT_FALSE(log.Contains("No sound named"));
+    EXPECT_EQ(SoundsManager::SoundAudioSources().size(), 1u);
+    EXPECT_EQ(SoundsManager::VariantCount(ESoundName::ClicMid), 1u);
+    engine::Engine::Shutdown();
+}
+
 class MusicManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "BugsTestWorld.h"
 #include "engine/core/Log.h"
+#include "game/config/ConfigManager.h"
 
 using bugstest::BugsTestWorld;
 using bugstest::SpeciesSpec;
@@ -17,6 +20,13 @@ TEST(FightStatsTest, ScalingRoundsTiesToEvenAndClampRaisesToOne) {
     EXPECT_EQ((FightStats{5, 7, 1} * 0.5f), (FightStats{2, 4, 0}));  // 2.5 → 2, 3.5 → 4, 0.5 → 0
     EXPECT_EQ((FightStats{1, 2, 3} + FightStats{10, 20, 30}), (FightStats{11, 22, 33}));
     EXPECT_EQ((FightStats{0, -3, 5}.Clamped()), (FightStats{1, 1, 5}));
+}
+
+TEST(FightStatsTest, SumsAndProductsStopAtTheEndsOfTheRange) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    EXPECT_EQ((FightStats{kMax, kMin, kMax - 1} + FightStats{10, -10, 1}), (FightStats{kMax, kMin, kMax}));
+    EXPECT_EQ((FightStats{kMax, kMin, 3} * 4.0f), (FightStats{kMax, kMin, 12}));
+    EXPECT_EQ((FightStats{1, 2, 3} * std::numeric_limits<float>::quiet_NaN()), (FightStats{0, 0, 0}));
 }
 
 // Stat growth with the default 0.11 per level, worked out in single precision.
@@ -242,6 +252,27 @@ TEST_F(BugDataTest, SaveRecordRoundTripsAndAnUnknownSpeciesKeepsItsId) {
     EXPECT_TRUE(log.Contains("No BugDataObject for BugSpeciesID long_gone"));
     EXPECT_EQ(orphan.DataObject(), nullptr);
     EXPECT_EQ(orphan.PrepareSaveData().BugSpeciesID, "long_gone");  // the next save loses nothing
+}
+
+TEST_F(BugDataTest, AMissingSpeciesIsLookedUpOnceAndASavedBugIsNeverLookedUpByNumber) {
+    AddSpecies({});
+    engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();  // tables without bugs
+    BugSaveData stranger;
+    stranger.BugSpeciesID = "long_gone";
+    BugData orphan;
+    orphan.LoadSave(stranger);
+    BugData tableBug(4242, 3, {1, 1, 1}, "", "", false, 0);  // an opponent's bug of an unknown number
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(orphan.DataObject(), nullptr);
+        EXPECT_EQ(tableBug.DataObject(), nullptr);
+        EXPECT_EQ(tableBug.Rarity(), EBugRarity::Common);
+    }
+    const auto& lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& l) { return l.text.find("GetBugSpeciesID") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(log.Contains("GetBugSpeciesID--bugIds--:4242 不存在"));
 }
 
 }  // namespace

@@ -119,7 +119,11 @@ TEST_F(CollectionManagerTest, BulkSaleSellsEveryMarkedBugThenEmptiesTheList) {
     C::RemoveBugToSell(c);
     EXPECT_FALSE(C::IsBugToSell(c));
     C::AddBugToSell(c);
+    // The total shown before the sale is what the sale pays: no price tables here, so nothing.
+    EXPECT_EQ(C::GetBugsToSellCandies(), 0);
+    const int candies = PlayerData::Candies();
     C::SellAllBugsToSell();
+    EXPECT_EQ(PlayerData::Candies(), candies);
     EXPECT_TRUE(C::BugsToSell().empty());
     ASSERT_EQ(C::Bugs().size(), 1u);
     EXPECT_EQ(C::Bugs()[0], b);

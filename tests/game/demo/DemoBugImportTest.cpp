@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../bugs/BugsTestWorld.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -77,6 +79,26 @@ TEST_F(DemoBugImportTest, BrowsingStaysWithinTheListAndShowsEachBug) {
     EXPECT_EQ(_import.NameText(), "Third");
     EXPECT_TRUE(_import.ShowLeftButton());
     EXPECT_FALSE(_import.ShowRightButton());
+}
+
+TEST_F(DemoBugImportTest, HandEditedValuesAreBroughtIntoTheRangeOfTheBugsRarity) {
+    BugSaveData edited = Bug("ant", "Max");
+    edited.IVs = {std::numeric_limits<int>::max(), -5, 7};
+    edited.ShinyLevel = -3;
+    edited.IsShiny = true;
+    edited.IsInFightTeam1 = true;
+    edited.IsInFightTeam2 = true;
+    WriteDemo(std::vector<BugSaveData>{edited});
+    _import.Initialize();
+    ASSERT_TRUE(_import.CheckDemoSave());
+    const int maxIV = BugsParams::GetIVMaxByRarity(EBugRarity::Common);
+    const BugData& shown = *_import.CurrentBugData();
+    EXPECT_EQ(shown.IVs(), (FightStats{maxIV, 0, std::min(7, maxIV)}));
+    EXPECT_EQ(shown.ShinyLevel(), 0);
+    EXPECT_EQ(shown.BaseStats().Strength, 10 + maxIV);
+    ASSERT_TRUE(_import.SelectBug());
+    EXPECT_TRUE(CollectionManager::FightTeam1().empty());
+    EXPECT_TRUE(CollectionManager::FightTeam2().empty());
 }
 
 TEST_F(DemoBugImportTest, OneBugShowsNoArrows) {

@@ -131,6 +131,20 @@ TEST_F(CardEffectsTest, CopyLastCardWithoutAnEarlierCardAddsNothing) {
     EXPECT_EQ(FightPlayerCardsManager::CurrentDeck().back(), FightPlayerCardsManager::CardsData().back());
 }
 
+TEST_F(CardEffectsTest, CopyingACardLeavesTheOriginalBoundToItsOwnBug) {
+    ::Bug* opponentBug = Right().Bugs()[0].Get();
+    ::Bug* playerBug = Left().Bugs()[0].Get();
+    auto original =
+        std::make_shared<CardData>(MakeCard(_nextId++, ECardCategory::Knockback, 0, {Effect(ECardEffect::Knockback, 2)}, 1000), opponentBug);
+    CardEffects::ApplyEffects(*original, false);
+    auto copier = std::make_shared<CardData>(
+        MakeCard(_nextId++, ECardCategory::Special, 0, {Effect(ECardEffect::CopyLastCard)}, 1000), playerBug);
+    CardEffects::ApplyEffects(*copier, true);
+    ASSERT_NE(CardEffects::LastOpponentCard(), nullptr);
+    EXPECT_EQ(CardEffects::LastOpponentCard()->Bug.Get(), opponentBug);  // its next play still shows its bug
+    EXPECT_EQ(FightPlayerCardsManager::CardsData().back()->Bug.Get(), playerBug);
+}
+
 TEST_F(CardEffectsTest, ModifierBulkEffects) {
     FightModifiersManager::AddModifier(Mod(EModifierEffect::Stats, {2, 0, 0}), false);
     FightModifiersManager::AddModifier(Mod(EModifierEffect::Stats, {0, -1, 0}), false);

@@ -2,6 +2,9 @@
 
 #include "FightFixture.h"
 #include "game/ads/SDK.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/SoundsManager.h"
+#include "game/sound/AudioSetup.h"
 #include "game/player/PlayerData.h"
 #include "game/tournament/TournamentManager.h"
 
@@ -55,6 +58,55 @@ TEST_F(FightEndTest, ThePlainRewardIsTakenOnceAndLeadsToTheMap) {
     EXPECT_EQ(TournamentManager::CurrentOpponentIndex(), 1);
     Frames(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneCatalog::SCENE_MAP);
+}
+
+TEST_F(FightEndTest, AGameClosedOnTheWinDialogueKeepsTheWholeRewardOnce) {
+    Win(2);
+    const int money = PlayerData::Money(), candies = PlayerData::Candies(), wins = PlayerData::Wins(),
+              day = PlayerData::Day();
+    End().playDialogue = [](const std::vector<IDialogue>&, std::function<void()>) {};  // still talking
+    End().OnButtonEndWinClicked();
+    engine::Engine::Init({});  // the game is closed here and started again
+    SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    EXPECT_EQ(PlayerData::Money(), money + 100);
+    EXPECT_EQ(PlayerData::Candies(), candies + 7);
+    EXPECT_EQ(PlayerData::Wins(), wins + 1);
+    EXPECT_EQ(PlayerData::Day(), day + 1);
+    EXPECT_EQ(PlayerData::BadgeLevel(), 2);
+    EXPECT_EQ(PlayerData::Rank(), 90);
+    EXPECT_EQ(TournamentManager::CurrentOpponentIndex(), 1);  // the beaten opponent is not met again
+}
+
+TEST_F(FightEndTest, TheFightIsHeardOnTheSoundAndMusicManagers) {
+    auto* music = AudioSetup::CreateMusicManager()->GetComponent<MusicManager>();
+    AudioSetup::CreateSoundsManager();
+    SetTeams({MakeBug({10, 10, 1}, {1, 1, 1})}, {MakeBug({10, 10, 1}, {1})});
+    LoadFight(true);
+    EXPECT_EQ(MusicManager::CurrentMusic().Name, EMusicName::Fight);  // prepared at start-up...
+    EXPECT_FALSE(music->_audioSourceMusic->isPlaying());
+    Seconds(3.2);
+    EXPECT_TRUE(music->_audioSourceMusic->isPlaying());  // ...and started with the go
+    EXPECT_FALSE(SoundsManager::SoundAudioSources().empty());  // the countdown
+    FightTeamsManager::OpponentTeam()->MoveToPosition(1.01f);
+    Frames(1);
+    End().OnAnimatorPlayMusicWin();
+    EXPECT_EQ(MusicManager::CurrentMusic().Name, EMusicName::FightWin);
+    EXPECT_TRUE(music->_audioSourceMusic->isPlaying());
+}
+
+TEST_F(FightEndTest, ASeasonFightWithoutItsScreensIsRefusedAndLeadsBackToTheMap) {
+    SetTeams({MakeBug({10, 10, 1}, {1, 1, 1})}, {MakeBug({10, 10, 1}, {1})});
+    GlobalData::SetSeasonOpponent(_opponent);
+    GlobalData::SetSeasonFightOnGoing(true);
+    const int money = PlayerData::Money(), day = PlayerData::Day();
+    engine::LogCapture log;
+    engine::SceneManager::LoadScene(SceneCatalog::SCENE_FIGHT);
+    Frames(4);
+    EXPECT_TRUE(log.Contains("不能开始赛季战斗"));
+    EXPECT_FALSE(GlobalData::IsSeasonFightOnGoing());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneCatalog::SCENE_MAP);
+    EXPECT_EQ(PlayerData::Money(), money);
+    EXPECT_EQ(PlayerData::Day(), day);
 }
 
 TEST_F(FightEndTest, TheDoubledRewardComesOnlyAfterTheAdvertisementAndOnlyOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../season/SeasonFixture.h"
 #include "game/player/PlayerData.h"
 
@@ -92,6 +94,13 @@ TEST_F(TournamentManagerTest, OpponentReadsItsRowAndLogsOutsideAssignments) {
     EXPECT_EQ(missing.ProfileName(), "");
     EXPECT_TRUE(missing.FightTeam().empty());
     EXPECT_TRUE(log.Contains("GetOpponentData:4242 不存在"));
+    // Every field read after the first asks the table no more.
+    EXPECT_EQ(missing.ProfileRank(), 0);
+    EXPECT_FALSE(missing.IsBoss());
+    const auto& lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& l) { return l.text.find("GetOpponentData:4242") != std::string::npos; }),
+              1);
     missing.SetOpponentData(opponent.OpponentData());
     EXPECT_TRUE(log.Contains("非法设置数据 OpponentDataObject IOpponentData：{\"Id\":102"));
     EXPECT_EQ(missing.ProfileRank(), 115);
