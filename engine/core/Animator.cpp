@@ -89,12 +89,6 @@ void Animator::OnDisable() {
 
 void Animator::OnDestroy() {}
 
-Animator::ControllerSlot& Animator::ControllerSlot::operator=(AnimatorControllerRef c) {
-    _owner->SetController(std::move(c));
-    return *this;
-}
-
-const AnimatorControllerRef& Animator::ControllerSlot::get() const { return _owner->_controller; }
 
 void Animator::SetController(AnimatorControllerRef c) {
     // Bindings point into the old controller's clips: Rebind drops them before anything samples.

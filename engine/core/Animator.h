@@ -19,25 +19,11 @@ class AlphaTarget;
 
 class Animator : public Component {
 public:
-    // The controller playing. Assigning to it goes through SetController, so bindings into the
-    // old controller's clips never outlive it.
-    class ControllerSlot {
-    public:
-        explicit ControllerSlot(Animator& owner) : _owner(&owner) {}
-        ControllerSlot(const ControllerSlot&) = delete;
-        ControllerSlot& operator=(const ControllerSlot&) = delete;
-        ControllerSlot& operator=(AnimatorControllerRef c);
-        const AnimatorControllerRef& get() const;
-        explicit operator bool() const { return get() != nullptr; }
-        const AnimatorController* operator->() const { return get().get(); }
-
-    private:
-        Animator* _owner;
-    };
-    ControllerSlot controller{*this};  // set by the builder before Awake, or SetController
     float speed = 1;
     bool updateUnscaled = false;
 
+    // The controller playing: set by the builder before Awake, or later (rebinding at once, so
+    // no binding into the old controller's clips outlives it).
     void SetController(AnimatorControllerRef c);
     const AnimatorControllerRef& GetController() const { return _controller; }
     void SetTrigger(std::string_view name);

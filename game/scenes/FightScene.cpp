@@ -83,9 +83,9 @@ CardT* BuildCardView(Transform* parent, const char* name) {
     CardT* card = CardView::Build<CardT>(parent, name);
     auto* animator = card->gameObject().template AddComponent<engine::Animator>();
     engine::Ref<CardT> self(card);
-    animator->controller = CardController([self] {
+    animator->SetController(CardController([self] {
         if (self) self->OnPlayAnimationEnd();
-    });
+    }));
     card->_animator = animator;
     return card;
 }
@@ -157,7 +157,7 @@ FightUIFace* BuildFace(const char* name, Transform* parent, Vec2 position) {
     face->_attackImage->gameObject().SetActive(false);
     face->_hurtImage->gameObject().SetActive(false);
     face->_animator = neutral->gameObject().AddComponent<engine::Animator>();
-    face->_animator->controller = TriggerController({{"Attack", "Attack"}, {"Ouch", "Hurt"}}, {"Bad"});
+    face->_animator->SetController(TriggerController({{"Attack", "Attack"}, {"Ouch", "Hurt"}}, {"Bad"}));
     return face;
 }
 
@@ -222,7 +222,7 @@ void BuildEndScreens(FightStartEndManager* manager, Transform* canvas) {
     win->gameObject().SetActive(false);
     lose->gameObject().SetActive(false);
     auto* animator = screens->AddComponent<engine::Animator>();
-    animator->controller = EndController(manager);
+    animator->SetController(EndController(manager));
     manager->_animator = animator;
 }
 
@@ -233,7 +233,7 @@ FightUIEnergy* BuildEnergy(const char* name, Transform* parent, Vec2 position, b
     energy->_isPlayer = isPlayer;
     if (isPlayer) {
         energy->_animator = text->gameObject().AddComponent<engine::Animator>();
-        energy->_animator->controller = TriggerController({{"Use", nullptr}, {"No", nullptr}});
+        energy->_animator->SetController(TriggerController({{"Use", nullptr}, {"No", nullptr}}));
     }
     return energy;
 }
@@ -250,7 +250,7 @@ FightUIPusherIcons* BuildPusherIcons(Transform* parent) {
     GameObject* root = UI("PusherIcons", parent, {0, 460}, {600, 80});
     auto* icons = root->AddComponent<FightUIPusherIcons>();
     icons->_animator = root->AddComponent<engine::Animator>();
-    icons->_animator->controller = TriggerController({{"Change", nullptr}});
+    icons->_animator->SetController(TriggerController({{"Change", nullptr}}));
     icons->_leftIcon = Fill("Left", &root->transform(), {-160, 0}, {280, 40}, "#5DBB63");
     icons->_rightIcon = Fill("Right", &root->transform(), {160, 0}, {280, 40}, "#E0533D");
     icons->_pushImage = &Panel("Push", &root->transform(), {0, 0}, {60, 60}, "#5DBB63")->gameObject();

@@ -129,8 +129,8 @@ TEST_F(AnimatorTest, EventsOfTheFadedIntoStateAllFireDuringACrossFade) {
     EXPECT_EQ(events, (std::vector<std::string>{"a", "b"}));
 }
 
-// Swapping the controller by assignment drops the bindings into the old clips at once.
-TEST_F(AnimatorTest, AssigningTheControllerRebindsAndReleasesTheOldClips) {
+// Swapping the controller drops the bindings into the old clips at once.
+TEST_F(AnimatorTest, SwappingTheControllerRebindsAndReleasesTheOldClips) {
     animator->SetTrigger("Go");
     Frames(1, 0.25);
     ASSERT_EQ(animator->currentStateName(), "Walk");
@@ -138,9 +138,9 @@ TEST_F(AnimatorTest, AssigningTheControllerRebindsAndReleasesTheOldClips) {
     auto still = std::make_shared<AnimationClip>("Still", 1.0f, true);
     auto ctrl = std::make_shared<AnimatorController>();
     ctrl->states = {{"Still", still, 1}};
-    animator->controller = ctrl;
+    animator->SetController(ctrl);
     EXPECT_TRUE(old.expired());
-    EXPECT_EQ(animator->controller.get(), ctrl);
+    EXPECT_EQ(animator->GetController(), ctrl);
     EXPECT_EQ(animator->currentStateName(), "Still");
     const float x = body->transform().localPosition.x;
     Frames(2, 0.25);
