@@ -18,7 +18,7 @@ FightModifierData Timed(EModifierEffect effect, FightStats stats, float duration
 }  // namespace
 
 FightParams::FightParams() {
-    _contactSpeedCurve = {{0.0f, 0.1f}, {0.5f, 0.4f}, {1.0f, 1.0f}, {2.0f, 2.0f}, {4.0f, 3.0f}};
+    _contactSpeedCurve = {{0.0f, 0.3f}, {0.5f, 0.65f}, {1.0f, 1.0f}, {2.0f, 1.6f}, {4.0f, 2.5f}};
     _randomModifiers = {
         Timed(EModifierEffect::Stats, {2, 0, 0}, 10, "EffectSTR2A"),
         Timed(EModifierEffect::Stats, {0, 2, 0}, 10, "EffectDEF2A"),

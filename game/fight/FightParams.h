@@ -27,9 +27,13 @@ public:
     float _knockbackTime = 0.5f;
     float _pusherTime = 5;
     // Speed factor by pusher strength / defender defence: even teams push at factor 1, a team
-    // twice as strong at 2, and the factor keeps growing (more slowly) for stronger pushers.
+    // twice as strong at 1.6 and one four times as strong at 2.5 (flat beyond). The curve is kept
+    // gentle so a few levels tip a fight rather than decide it, and two defensive teams (ratio
+    // well below 1) still push each other at a third of the even speed instead of stalling.
     std::vector<CurveKey> _contactSpeedCurve;
-    float _contactSpeedMultiplier = 0.05f;
+    // At 0.2 an even push covers one position (centre to edge) in one 5-second push period, so
+    // even fights swing and are settled by the cards played at the right moment.
+    float _contactSpeedMultiplier = 0.2f;
     float _noContactSpeedMultiplier = 0.2f;
     float _statsModifierMultiplier = 0.25f;
     // Knockback strengths run from 1 to about 8; at 0.08 a strength-8 kick moves a team 0.64,
