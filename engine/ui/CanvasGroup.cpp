@@ -1,30 +1,36 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/InstantiateScope.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/ComponentRegistry.h"
 
 namespace engine {
 namespace {
 
+// How many woken groups each object carries. Graphics ask for their groups on every draw and
+// raycast, so each parent is checked here with one lookup and its components are searched only
+// where a group is. An entry is a hint, never the answer: the group itself is still fetched from
+// the object, so a stale entry costs a search and nothing else.
+std::unordered_map<const GameObject*, int>& Holders() {
+    static std::unordered_map<const GameObject*, int> holders;
+    return holders;
+}
+
 // Calls fn for every enabled group from go upwards, honouring ignoreParentGroups. Above an active
-// object every component has woken, so the list of woken groups says which objects carry one and
-// the search of each object's components is only made where a group is (graphics ask this for
-// every raycast and draw).
+// object every component has woken, so the holder counts say which objects carry a group; an
+// inactive object, or one built inside an open InstantiateScope, may have groups still asleep and
+// has every parent searched.
 template <class Fn>
 void ForEachGroup(const GameObject& go, Fn&& fn) {
-    const auto& awake = ComponentRegistry<CanvasGroup>::items();
-    const bool listComplete = go.activeInHierarchy() && !InstantiateScope::IsOpen();
-    if (listComplete && awake.empty()) return;
+    const auto& holders = Holders();
+    const bool countsComplete = go.activeInHierarchy() && !InstantiateScope::IsOpen();
+    if (countsComplete && holders.empty()) return;
     for (const Transform* t = &go.transform(); t != nullptr; t = t->parent()) {
         const GameObject* holder = &t->gameObject();
-        if (listComplete && std::none_of(awake.begin(), awake.end(),
-                                         [holder](const CanvasGroup* g) { return &g->gameObject() == holder; }))
-            continue;
+        if (countsComplete && !holders.contains(holder)) continue;
         const CanvasGroup* g = holder->GetComponent<CanvasGroup>();
         if (g == nullptr || !g->enabled()) continue;
         fn(*g);
@@ -52,8 +58,14 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& go) {
     return ok;
 }
 
-void CanvasGroup::Awake() { ComponentRegistry<CanvasGroup>::Add(this); }
-void CanvasGroup::OnDestroy() { ComponentRegistry<CanvasGroup>::Remove(this); }
+// OnDestroy runs exactly once for every group whose Awake ran, so the counts stay balanced.
+void CanvasGroup::Awake() { ++Holders()[&gameObject()]; }
+
+void CanvasGroup::OnDestroy() {
+    auto& holders = Holders();
+    auto it = holders.find(&gameObject());
+    if (it != holders.end() && --it->second <= 0) holders.erase(it);
+}
 
 void CanvasGroup::DumpState(nlohmann::json& out) const {
     out["alpha"] = alpha;

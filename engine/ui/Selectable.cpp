@@ -74,7 +74,8 @@ void Selectable::OnDisable() {
     ApplyTransition();
 }
 
-// Canvas groups can change without telling anyone, so the tint is checked once a frame.
+// Canvas groups can change without telling anyone, so the state is checked once a frame; the
+// graphic is only re-tinted when the tint that state calls for differs from the one it has.
 void Selectable::LateUpdate() { ApplyTransition(); }
 
 void Selectable::ApplyTransition() {
@@ -89,7 +90,8 @@ void Selectable::ApplyTransition() {
         case SelectionState::Disabled: c = colors.disabledColor; break;
     }
     const float m = colors.colorMultiplier;
-    g->SetTint(Color{Mathf::Clamp01(c.r * m), Mathf::Clamp01(c.g * m), Mathf::Clamp01(c.b * m), Mathf::Clamp01(c.a * m)});
+    const Color tint{Mathf::Clamp01(c.r * m), Mathf::Clamp01(c.g * m), Mathf::Clamp01(c.b * m), Mathf::Clamp01(c.a * m)};
+    if (g->tint() != tint) g->SetTint(tint);
 }
 
 void Selectable::DumpState(nlohmann::json& out) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/core/InstantiateScope.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -43,6 +44,76 @@ TEST_F(ControlsTest, CanvasGroupsCombineUpTheTree) {
     mid->SetEnabled(false);
     EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(*leaf), 0.5f);
     EXPECT_FALSE(CanvasGroup::AllowsRaycasts(*leaf));
+}
+
+// Groups come and go while screens run; each change must count from the very next question.
+TEST_F(ControlsTest, CanvasGroupsAddedOrRemovedAtRunTimeCountAtOnce) {
+    GameObject* panel = Box("Panel", {0, 0}, {400, 400});
+    GameObject* leaf = Box("Leaf", {0, 0}, {50, 50}, &panel->transform());
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(*leaf), 1.0f);
+
+    auto* first = panel->AddComponent<CanvasGroup>();
+    first->alpha = 0.5f;
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(*leaf), 0.5f);
+
+    // Two groups on one object: the first one speaks; when it goes the second takes over.
+    auto* second = panel->AddComponent<CanvasGroup>();
+    second->alpha = 0.25f;
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(*leaf), 0.5f);
+    DestroyImmediate(first);
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(*leaf), 0.25f);
+    DestroyImmediate(second);
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(*leaf), 1.0f);
+
+    // A group whose object dies with it leaves nothing behind for the objects that follow.
+    GameObject* doomed = Box("Doomed", {0, 0}, {50, 50}, &panel->transform());
+    doomed->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    DestroyImmediate(doomed);
+    GameObject* next = Box("Next", {0, 0}, {50, 50}, &panel->transform());
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(*next), 1.0f);
+
+    // A group still waiting for its Awake (built in a scope, or under a hidden branch) counts too.
+    {
+        InstantiateScope scope;
+        leaf->AddComponent<CanvasGroup>()->alpha = 0.5f;
+        EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(*leaf), 0.5f);
+    }
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(*leaf), 0.5f);
+    panel->SetActive(false);
+    GameObject* hidden = Box("Hidden", {0, 0}, {50, 50}, &panel->transform());
+    hidden->AddComponent<CanvasGroup>()->interactable = false;
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(*hidden));
+    panel->SetActive(true);
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(*hidden));
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(*leaf));
+}
+
+// The tint follows whatever changes the state or the colours, a frame later at the latest.
+TEST_F(ControlsTest, SelectableTintFollowsGroupsAndColours) {
+    GameObject* panel = Box("Panel", {0, 0}, {400, 400});
+    GameObject* go = Box("Toggle", {0, 0}, {100, 100}, &panel->transform());
+    auto* toggle = go->AddComponent<Toggle>();
+    Image* image = go->GetComponent<Image>();
+    Frame();
+    EXPECT_EQ(image->tint(), toggle->colors.normalColor);
+
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    Frame();
+    EXPECT_EQ(image->tint(), toggle->colors.disabledColor);
+    group->interactable = true;
+    Frame();
+    EXPECT_EQ(image->tint(), toggle->colors.normalColor);
+
+    toggle->colors.normalColor = Color{1, 0, 0, 1};
+    Frame();
+    EXPECT_EQ(image->tint(), (Color{1, 0, 0, 1}));
+
+    // A new target picks the tint up even though the state stays the same.
+    Image* box = Box("Box", {0, 0}, {20, 20}, &go->transform())->GetComponent<Image>();
+    toggle->targetGraphic = box;
+    Frame();
+    EXPECT_EQ(box->tint(), (Color{1, 0, 0, 1}));
 }
 
 TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
