@@ -18,6 +18,7 @@
 #include "engine/platform/headless/ScriptRunner.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/config/DataCheck.h"
 #include "game/localization/LocalInit.h"
@@ -148,6 +149,8 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
     }
 
     engine::Engine::Shutdown();
+    // Preferences changed since their last flush (volumes, resolution) are not lost on quit.
+    engine::Prefs::Save();
     engine::SetPlatform(nullptr);
     return code;
 }
