@@ -3,12 +3,12 @@
 // of them at random each time the name is played.
 #include <memory>
 
-#include "engine/audio/AudioClip.h"
+#include "game/audio/AudioClipHandle.h"
 #include "game/audio/ESoundName.h"
 
 struct SoundData {
     ESoundName Name = ESoundName::None;
-    engine::AudioClipRef Clip;
+    AudioClipHandle Clip;  // made the first time the variant plays
     float Volume = 1;
     bool ShouldRandomPitch = false;
 };

@@ -37,7 +37,7 @@ void AudioSetup::Fill(MusicManager& manager) {
     manager._ambiances.push_back({EMusicName::None, nullptr, 0});  // the silent bed of the menu and fights
     for (const auto& entry : EnumInfo<EMusicName>::entries) {
         if (entry.value == EMusicName::None) continue;
-        MusicData data{entry.value, sounds.Music(entry.value), GameSounds::IsAmbiance(entry.value) ? 0.6f : 0.5f};
+        MusicData data{entry.value, sounds.MusicHandle(entry.value), GameSounds::IsAmbiance(entry.value) ? 0.6f : 0.5f};
         (GameSounds::IsAmbiance(entry.value) ? manager._ambiances : manager._musics).push_back(std::move(data));
     }
 }
@@ -49,7 +49,7 @@ void AudioSetup::Fill(SoundsManager& manager) {
         if (entry.value == ESoundName::None) continue;
         auto data = std::make_shared<SoundData>();
         data->Name = entry.value;
-        data->Clip = sounds.Sound(entry.value);
+        data->Clip = sounds.SoundHandle(entry.value);
         data->Volume = 0.8f;
         data->ShouldRandomPitch = RandomPitch(entry.value);
         manager._soundsArray.push_back(std::move(data));

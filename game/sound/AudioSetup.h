@@ -1,6 +1,7 @@
 #pragma once
 // The audio managers as a scene places them: a music manager with its two looping players and
-// a sounds manager with its pool template, both filled with the game's generated clips.
+// a sounds manager with its pool template, both filled with the game's generated clips. The
+// clips are listed, not made: each is synthesized the first time it plays.
 #include "engine/core/GameObject.h"
 
 class MusicManager;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/config/EnumNames.h"
@@ -108,26 +109,36 @@ bool GameSounds::IsAmbiance(EMusicName name) {
     return name == EMusicName::Farm || name == EMusicName::Lake || name == EMusicName::Forest || name == EMusicName::Swamp;
 }
 
-engine::AudioClipRef GameSounds::Sound(ESoundName name) const {
+AudioClipHandle GameSounds::SoundHandle(ESoundName name) const {
     auto it = _sounds.find(name);
-    return it == _sounds.end() ? nullptr : it->second;
+    return it == _sounds.end() ? AudioClipHandle{} : it->second;
 }
 
-engine::AudioClipRef GameSounds::Music(EMusicName name) const {
+AudioClipHandle GameSounds::MusicHandle(EMusicName name) const {
     auto it = _music.find(name);
-    return it == _music.end() ? nullptr : it->second;
+    return it == _music.end() ? AudioClipHandle{} : it->second;
 }
 
+engine::AudioClipRef GameSounds::Sound(ESoundName name) const { return SoundHandle(name).Get(); }
+
+engine::AudioClipRef GameSounds::Music(EMusicName name) const { return MusicHandle(name).Get(); }
+
+// Only the recipes are written down here; each clip is synthesized the first time it is asked for.
 GameSounds::GameSounds() {
+    const auto later = [](auto make) { return AudioClipHandle::Deferred(std::move(make)); };
     const auto name = [](ESoundName n) { return "Sound" + EnumToString(n); };
     const auto tone = [&](ESoundName n, float hz, float s, Waveform w = Waveform::Sine, float amp = 0.4f) {
-        _sounds[n] = AudioClip::Tone(name(n), hz, s, w, amp);
+        _sounds[n] = later([=] { return AudioClip::Tone(name(n), hz, s, w, amp); });
     };
     const auto sweep = [&](ESoundName n, float from, float to, float s, Waveform w = Waveform::Sine) {
-        _sounds[n] = AudioClip::Sweep(name(n), from, to, s, w, 0.35f);
+        _sounds[n] = later([=] { return AudioClip::Sweep(name(n), from, to, s, w, 0.35f); });
     };
-    const auto arp = [&](ESoundName n, std::vector<int> notes, float step) { _sounds[n] = Arpeggio(name(n), notes, step); };
-    const auto burst = [&](ESoundName n, float s, float smoothing) { _sounds[n] = NoiseBurst(name(n), s, smoothing); };
+    const auto arp = [&](ESoundName n, std::vector<int> notes, float step) {
+        _sounds[n] = later([=, notes = std::move(notes)] { return Arpeggio(name(n), notes, step); });
+    };
+    const auto burst = [&](ESoundName n, float s, float smoothing) {
+        _sounds[n] = later([=] { return NoiseBurst(name(n), s, smoothing); });
+    };
 
     tone(ESoundName::ClicLow, 520, 0.05f, Waveform::Triangle);
     tone(ESoundName::ClicHigh, 1320, 0.04f, Waveform::Triangle);
@@ -174,24 +185,24 @@ GameSounds::GameSounds() {
 
     const int R = -1000;  // a rest
     const auto mn = [](EMusicName n) { return "Music" + EnumToString(n); };
-    _music[EMusicName::Menu] = Tune(mn(EMusicName::Menu), 96, {3, 7, 10, 7, 8, 7, 5, R, 3, 5, 7, 10, 12, 10, 7, R},
-                                    {3, 8, 3, 10}, false);
-    _music[EMusicName::Map] = Tune(mn(EMusicName::Map), 108, {0, 4, 7, 9, 7, 4, 2, 4, 5, 9, 12, 9, 7, 4, 2, R},
-                                   {0, 5, 0, 7}, false);
-    _music[EMusicName::Capture] = Tune(mn(EMusicName::Capture), 120, {7, R, 9, 7, 4, R, 2, 4, 7, R, 9, 12, 9, 7, 4, R},
-                                       {0, 0, 5, 7}, false);
-    _music[EMusicName::Fight] = Tune(mn(EMusicName::Fight), 140, {0, 0, 3, 5, 7, 5, 3, 0, -2, -2, 0, 3, 5, 3, 0, R},
-                                     {0, -4, -2, 0}, true);
-    _music[EMusicName::FightBoss] = Tune(mn(EMusicName::FightBoss), 150, {0, 1, 0, -2, 0, 3, 1, 0, 6, 5, 3, 1, 0, 1, -2, R},
-                                         {0, 1, -2, 0}, true);
-    _music[EMusicName::FightWin] = Tune(mn(EMusicName::FightWin), 126, {0, 4, 7, 12, 7, 12, 16, R, 14, 12, 11, 12, 7, 4, 0, R},
-                                        {0, 5, 7, 0}, false);
-    _music[EMusicName::FightLose] = Tune(mn(EMusicName::FightLose), 80, {7, 5, 3, 2, 0, R, -2, R, 0, 2, 3, 2, 0, R, R, R},
-                                         {0, -4, -5, 0}, false);
-    _music[EMusicName::Ending] = Tune(mn(EMusicName::Ending), 88, {12, 11, 9, 7, 9, 11, 12, R, 7, 9, 11, 12, 14, 12, 11, R},
-                                      {0, 5, 7, 0}, false);
-    _music[EMusicName::Farm] = Ambiance(mn(EMusicName::Farm), 6, 0.15f, 2400, 4, false);
-    _music[EMusicName::Lake] = Ambiance(mn(EMusicName::Lake), 6, 0.3f, 1800, 2, false);
-    _music[EMusicName::Forest] = Ambiance(mn(EMusicName::Forest), 6, 0.22f, 3000, 5, false);
-    _music[EMusicName::Swamp] = Ambiance(mn(EMusicName::Swamp), 6, 0.2f, 140, 4, true);
+    const auto tune = [&](EMusicName n, float bpm, std::vector<int> melody, std::vector<int> bass, bool squareLead) {
+        _music[n] = later([=, melody = std::move(melody), bass = std::move(bass)] {
+            return Tune(mn(n), bpm, melody, bass, squareLead);
+        });
+    };
+    const auto ambiance = [&](EMusicName n, float seconds, float noiseLevel, float callHz, int calls, bool croak) {
+        _music[n] = later([=] { return Ambiance(mn(n), seconds, noiseLevel, callHz, calls, croak); });
+    };
+    tune(EMusicName::Menu, 96, {3, 7, 10, 7, 8, 7, 5, R, 3, 5, 7, 10, 12, 10, 7, R}, {3, 8, 3, 10}, false);
+    tune(EMusicName::Map, 108, {0, 4, 7, 9, 7, 4, 2, 4, 5, 9, 12, 9, 7, 4, 2, R}, {0, 5, 0, 7}, false);
+    tune(EMusicName::Capture, 120, {7, R, 9, 7, 4, R, 2, 4, 7, R, 9, 12, 9, 7, 4, R}, {0, 0, 5, 7}, false);
+    tune(EMusicName::Fight, 140, {0, 0, 3, 5, 7, 5, 3, 0, -2, -2, 0, 3, 5, 3, 0, R}, {0, -4, -2, 0}, true);
+    tune(EMusicName::FightBoss, 150, {0, 1, 0, -2, 0, 3, 1, 0, 6, 5, 3, 1, 0, 1, -2, R}, {0, 1, -2, 0}, true);
+    tune(EMusicName::FightWin, 126, {0, 4, 7, 12, 7, 12, 16, R, 14, 12, 11, 12, 7, 4, 0, R}, {0, 5, 7, 0}, false);
+    tune(EMusicName::FightLose, 80, {7, 5, 3, 2, 0, R, -2, R, 0, 2, 3, 2, 0, R, R, R}, {0, -4, -5, 0}, false);
+    tune(EMusicName::Ending, 88, {12, 11, 9, 7, 9, 11, 12, R, 7, 9, 11, 12, 14, 12, 11, R}, {0, 5, 7, 0}, false);
+    ambiance(EMusicName::Farm, 6, 0.15f, 2400, 4, false);
+    ambiance(EMusicName::Lake, 6, 0.3f, 1800, 2, false);
+    ambiance(EMusicName::Forest, 6, 0.22f, 3000, 5, false);
+    ambiance(EMusicName::Swamp, 6, 0.2f, 140, 4, true);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The game's sounds, generated: a short tone, chime or noise for every sound effect name, and a
-// looping tune or ambiance bed for every music name. Built once on first use.
+// looping tune or ambiance bed for every music name. The list is built on first use; each clip is
+// synthesized only the first time it is asked for, then kept.
 #include <map>
 
 #include "engine/audio/AudioClip.h"
+#include "game/audio/AudioClipHandle.h"
 #include "game/audio/EMusicName.h"
 #include "game/audio/ESoundName.h"
 
@@ -11,14 +13,17 @@ class GameSounds {
 public:
     static const GameSounds& Get();
 
-    // Null for None and for a name without a clip.
+    // The clip, made now if needed. Null for None and for a name without a clip.
     engine::AudioClipRef Sound(ESoundName name) const;
     engine::AudioClipRef Music(EMusicName name) const;
+    // The clip as a handle that makes it on first use; empty for None and names without a clip.
+    AudioClipHandle SoundHandle(ESoundName name) const;
+    AudioClipHandle MusicHandle(EMusicName name) const;
     // Whether the name is an ambiance bed rather than a tune.
     static bool IsAmbiance(EMusicName name);
 
 private:
     GameSounds();
-    std::map<ESoundName, engine::AudioClipRef> _sounds;
-    std::map<EMusicName, engine::AudioClipRef> _music;
+    std::map<ESoundName, AudioClipHandle> _sounds;
+    std::map<EMusicName, AudioClipHandle> _music;
 };
