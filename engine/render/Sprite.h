@@ -3,8 +3,10 @@
 // extra data a picture element needs (pivot, nine-slice borders, pixels per world unit). The
 // renderer uploads each bitmap once, keyed by its identity, so sprites are cheap to share. With no
 // window (headless runs) the pixels are still there, so pictures can be checked by tests.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +14,63 @@
 
 namespace engine {
 
+// A block of whole pixels, origin top-left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool empty() const { return width <= 0 || height <= 0; }
+    // The smallest block holding both; an empty block adds nothing.
+    constexpr PixelRect Union(const PixelRect& o) const {
+        if (o.empty()) return *this;
+        if (empty()) return o;
+        const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+        const int x1 = std::max(x + width, o.x + o.width), y1 = std::max(y + height, o.y + o.height);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    constexpr bool operator==(const PixelRect&) const = default;
+};
+
 struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4, rows from the top
     std::uint64_t version = 0;       // bumped when the pixels change after upload
+
+    // Writers that change a known block (the glyph atlas adding a glyph) call this in place of
+    // bumping `version`, so the renderer can send just that block instead of the whole picture.
+    void MarkDirty(const PixelRect& r) {
+        const PixelRect clipped = Clip(r);
+        // A bump nobody marked since the last one means the block no longer covers every change.
+        if (_dirty.empty() || version != _dirtyTo) {
+            _dirty = clipped;
+            _dirtyFrom = version;
+        } else {
+            _dirty = _dirty.Union(clipped);
+        }
+        ++version;
+        _dirtyTo = version;
+    }
+    // The block that holds every change from version `held` to now, or nothing when that is not
+    // known (another version, unmarked changes): then the whole picture must go.
+    std::optional<PixelRect> ChangedSince(std::uint64_t held) const {
+        if (held != _dirtyFrom || version != _dirtyTo || _dirty.empty()) return std::nullopt;
+        return _dirty;
+    }
+    // The uploader holds the current pixels: later marks start from here. Bookkeeping only, so
+    // it works through the const pictures that sprites share.
+    void ClearDirty() const {
+        _dirty = {};
+        _dirtyFrom = _dirtyTo = version;
+    }
+
+private:
+    PixelRect Clip(const PixelRect& r) const {
+        const int x0 = std::clamp(r.x, 0, width), y0 = std::clamp(r.y, 0, height);
+        const int x1 = std::clamp(r.x + r.width, 0, width), y1 = std::clamp(r.y + r.height, 0, height);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    mutable PixelRect _dirty;
+    mutable std::uint64_t _dirtyFrom = 0, _dirtyTo = 0;
 };
 
 struct Sprite {

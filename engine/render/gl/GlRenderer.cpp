@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -241,19 +242,44 @@ unsigned GlRenderer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
     gl.glBindTexture(GL_TEXTURE_2D, e.id);
     if (e.version != bitmap->version) {
         gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        if (e.width != bitmap->width || e.height != bitmap->height) {
+        const bool sameSize = e.width == bitmap->width && e.height == bitmap->height;
+        const std::optional<PixelRect> changed = sameSize ? bitmap->ChangedSince(e.version) : std::nullopt;
+        if (!sameSize) {
             gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap->width, bitmap->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                             bitmap->rgba.data());
             e.width = bitmap->width;
             e.height = bitmap->height;
+        } else if (changed) {
+            UploadRegion(*bitmap, *changed);
         } else {
             gl.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap->width, bitmap->height, GL_RGBA, GL_UNSIGNED_BYTE,
                                bitmap->rgba.data());
         }
         e.version = bitmap->version;
+        bitmap->ClearDirty();
         ++_stats.textureUploads;
     }
     return e.id;
+}
+
+void GlRenderer::UploadRegion(const Bitmap& bitmap, const PixelRect& r) {
+    // ES 2.0 cannot skip along a row while unpacking (no GL_UNPACK_ROW_LENGTH). A block at least
+    // half the page wide goes as whole rows straight from the bitmap; a narrower one is copied
+    // into a small staging buffer first, which is far less than sending the rows it sits in.
+    auto& gl = *_gl;
+    const std::size_t stride = static_cast<std::size_t>(bitmap.width) * 4;
+    const std::uint8_t* top = bitmap.rgba.data() + static_cast<std::size_t>(r.y) * stride;
+    if (r.width * 2 >= bitmap.width) {
+        gl.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, r.y, bitmap.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, top);
+        return;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(r.width) * 4;
+    _staging.resize(rowBytes * static_cast<std::size_t>(r.height));
+    for (int row = 0; row < r.height; ++row) {
+        std::memcpy(&_staging[static_cast<std::size_t>(row) * rowBytes],
+                    top + static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(r.x) * 4, rowBytes);
+    }
+    gl.glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, _staging.data());
 }
 
 void GlRenderer::DrawQuads(std::span<const DrawQuad> quads, const Viewport& target) {

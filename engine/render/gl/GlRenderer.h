@@ -2,8 +2,9 @@
 // The window's renderer, written against the OpenGL ES 2.0 feature set (GLSL ES 1.00 shaders,
 // client-side nothing, no VAOs) so the same code can run on WebGL. Quads are batched while they
 // share a texture and a clip; bitmaps become textures the first time they are drawn and are
-// uploaded again when their version changes. The quads of the last frame are kept, so a
-// screenshot can redraw them into an offscreen canvas-sized framebuffer at any time.
+// uploaded again when their version changes, only the changed block when the bitmap marked one.
+// The quads of the last frame are kept, so a screenshot can redraw them into an offscreen
+// canvas-sized framebuffer at any time.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,8 @@ private:
     GlRenderer();
     bool Init();
     unsigned TextureFor(const std::shared_ptr<const Bitmap>& bitmap);
+    // Sends one changed block of the bound texture's bitmap.
+    void UploadRegion(const Bitmap& bitmap, const PixelRect& r);
     void DrawQuads(std::span<const DrawQuad> quads, const Viewport& target);
     void ReleaseDeadTextures();
 
@@ -56,6 +59,7 @@ private:
     std::vector<DrawQuad> _frame;  // this frame's quads in draw order
     std::vector<DrawQuad> _last;   // the last finished frame's
     std::vector<float> _vertices;
+    std::vector<std::uint8_t> _staging;  // a narrow changed block, packed row after row
     int _framesSinceSweep = 0;
 };
 

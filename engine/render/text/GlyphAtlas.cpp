@@ -92,7 +92,9 @@ AtlasGlyph GlyphAtlas::Get(char32_t cp, int pixelSize) {
                 _texture->rgba[dst] = img.alpha[static_cast<std::size_t>(row) * img.width + col];
             }
         }
-        ++_texture->version;
+        // Only this glyph's block changed: the renderer sends just the blocks added since it last
+        // took the page, not the whole (up to 64 MB) texture.
+        _texture->MarkDirty({x + kPad, y + kPad, img.width, img.height});
         const float s = static_cast<float>(size);
         glyph.uv = {(x + kPad) / s, (y + kPad) / s, img.width / s, img.height / s};
         glyph.offset = {static_cast<float>(img.offsetX), static_cast<float>(img.offsetY - img.height)};
