@@ -1,6 +1,7 @@
 #include "game/art/ArtParams.h"
 
 #include "game/art/GameArt.h"
+#include "game/bugs/BugDataObject.h"
 #include "game/widgets/SpriteParams.h"
 #include "game/widgets/UIParams.h"
 
@@ -61,4 +62,10 @@ void ArtParams::Fill(SpriteParams& p) {
     p._starFull = art.starFull;
     p._starEmpty = art.starEmpty;
     p.RebuildMaps();
+}
+
+engine::SpriteRef ArtParams::GetBugSprite(const BugDataObject* species) {
+    if (!species) return nullptr;
+    if (species->FullSprite()) return species->FullSprite();
+    return GameArt::Get().BugPicture(species->BugType(), species->Rarity());
 }

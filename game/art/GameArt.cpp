@@ -1,6 +1,7 @@
 #include "game/art/GameArt.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/core/Log.h"
 #include "game/art/Painter.h"
@@ -157,6 +158,119 @@ void DrawBugType(Painter& p, int type) {
     }
 }
 
+
+// A bug of each type seen from the side, facing right, in the rarity's colour: a few plain
+// shapes that read at figure and card size.
+void DrawBugPicture(Painter& p, int type, Color body) {
+    const float s = static_cast<float>(p.width());
+    const Color dark = Shade(body, 0.6f);
+    const Color ink = Hex("#2B2B2B");
+    const Color wing = WithAlpha(Hex("#FFFFFF"), 0.6f);
+    const Color eyeWhite = Hex("#FFFFFF");
+    const auto line = [&](float x0, float y0, float x1, float y1, float t, Color c) { p.Line(x0 * s, y0 * s, x1 * s, y1 * s, t * s, c); };
+    const auto ellipse = [&](float x, float y, float rx, float ry, Color c) { p.Ellipse(x * s, y * s, rx * s, ry * s, c); };
+    const auto circle = [&](float x, float y, float r, Color c) { p.Circle(x * s, y * s, r * s, c); };
+    const auto triangle = [&](float ax, float ay, float bx, float by, float cx, float cy, Color c) {
+        p.Triangle({ax * s, ay * s}, {bx * s, by * s}, {cx * s, cy * s}, c);
+    };
+    const auto legs = [&](float y0, float y1, std::initializer_list<float> xs) {
+        for (float x : xs) line(x, y0, x - 0.06f, y1, 0.025f, ink);
+    };
+    const auto eye = [&](float x, float y, float r) {
+        circle(x, y, r, eyeWhite);
+        circle(x + r * 0.3f, y, r * 0.55f, ink);
+    };
+    ellipse(0.5f, 0.88f, 0.36f, 0.05f, WithAlpha(Hex("#000000"), 0.18f));  // shadow on the ground
+    switch (static_cast<EBugType>(type + 1)) {
+        case EBugType::Bee:
+            legs(0.62f, 0.8f, {0.46f, 0.56f, 0.66f});
+            ellipse(0.5f, 0.3f, 0.14f, 0.09f, wing);
+            ellipse(0.4f, 0.33f, 0.11f, 0.07f, wing);
+            ellipse(0.36f, 0.56f, 0.22f, 0.16f, body);
+            ellipse(0.3f, 0.56f, 0.03f, 0.14f, ink);
+            ellipse(0.41f, 0.56f, 0.03f, 0.155f, ink);
+            triangle(0.15f, 0.52f, 0.15f, 0.6f, 0.06f, 0.57f, ink);
+            circle(0.6f, 0.52f, 0.11f, dark);
+            circle(0.76f, 0.5f, 0.09f, body);
+            eye(0.79f, 0.47f, 0.035f);
+            line(0.8f, 0.42f, 0.88f, 0.3f, 0.02f, ink);
+            break;
+        case EBugType::Beetle:
+            legs(0.62f, 0.82f, {0.4f, 0.52f, 0.64f});
+            ellipse(0.46f, 0.52f, 0.3f, 0.2f, body);
+            ellipse(0.4f, 0.43f, 0.14f, 0.06f, WithAlpha(Hex("#FFFFFF"), 0.35f));
+            line(0.2f, 0.6f, 0.74f, 0.6f, 0.02f, dark);
+            circle(0.8f, 0.6f, 0.09f, dark);
+            triangle(0.82f, 0.54f, 0.96f, 0.36f, 0.88f, 0.6f, dark);
+            eye(0.84f, 0.6f, 0.03f);
+            break;
+        case EBugType::Butterfly:
+            ellipse(0.36f, 0.3f, 0.2f, 0.22f, body);
+            ellipse(0.64f, 0.3f, 0.2f, 0.22f, body);
+            ellipse(0.39f, 0.64f, 0.13f, 0.14f, dark);
+            ellipse(0.61f, 0.64f, 0.13f, 0.14f, dark);
+            circle(0.34f, 0.28f, 0.06f, WithAlpha(Hex("#FFFFFF"), 0.7f));
+            circle(0.66f, 0.28f, 0.06f, WithAlpha(Hex("#FFFFFF"), 0.7f));
+            ellipse(0.5f, 0.5f, 0.035f, 0.24f, ink);
+            line(0.5f, 0.28f, 0.42f, 0.08f, 0.018f, ink);
+            line(0.5f, 0.28f, 0.58f, 0.08f, 0.018f, ink);
+            circle(0.42f, 0.08f, 0.02f, ink);
+            circle(0.58f, 0.08f, 0.02f, ink);
+            break;
+        case EBugType::Crab:
+            for (float side : {-1.0f, 1.0f}) {
+                line(0.5f + side * 0.18f, 0.62f, 0.5f + side * 0.34f, 0.8f, 0.03f, dark);
+                line(0.5f + side * 0.1f, 0.64f, 0.5f + side * 0.22f, 0.84f, 0.03f, dark);
+                line(0.5f + side * 0.2f, 0.5f, 0.5f + side * 0.32f, 0.36f, 0.04f, dark);
+                circle(0.5f + side * 0.34f, 0.3f, 0.09f, body);
+                triangle(0.5f + side * 0.34f, 0.3f, 0.5f + side * 0.3f, 0.18f, 0.5f + side * 0.4f, 0.2f, dark);
+                line(0.5f + side * 0.07f, 0.46f, 0.5f + side * 0.09f, 0.34f, 0.025f, dark);
+                eye(0.5f + side * 0.09f, 0.32f, 0.04f);
+            }
+            ellipse(0.5f, 0.58f, 0.3f, 0.17f, body);
+            ellipse(0.46f, 0.52f, 0.14f, 0.05f, WithAlpha(Hex("#FFFFFF"), 0.3f));
+            break;
+        case EBugType::Dragonfly:
+            legs(0.54f, 0.66f, {0.6f, 0.66f});
+            ellipse(0.46f, 0.36f, 0.26f, 0.06f, wing);
+            ellipse(0.5f, 0.27f, 0.24f, 0.055f, wing);
+            line(0.08f, 0.5f, 0.58f, 0.5f, 0.05f, body);
+            for (int k = 0; k < 4; ++k) circle(0.14f + 0.1f * static_cast<float>(k), 0.5f, 0.012f, dark);
+            ellipse(0.62f, 0.5f, 0.08f, 0.07f, body);
+            circle(0.74f, 0.48f, 0.07f, dark);
+            eye(0.77f, 0.45f, 0.04f);
+            break;
+        case EBugType::Fly:
+            legs(0.62f, 0.8f, {0.44f, 0.54f, 0.64f});
+            ellipse(0.36f, 0.36f, 0.18f, 0.09f, wing);
+            ellipse(0.44f, 0.31f, 0.15f, 0.08f, wing);
+            ellipse(0.44f, 0.57f, 0.2f, 0.14f, body);
+            ellipse(0.4f, 0.52f, 0.09f, 0.04f, WithAlpha(Hex("#FFFFFF"), 0.3f));
+            circle(0.68f, 0.54f, 0.1f, dark);
+            circle(0.73f, 0.51f, 0.065f, Hex("#C0392B"));
+            circle(0.75f, 0.49f, 0.02f, WithAlpha(Hex("#FFFFFF"), 0.8f));
+            break;
+        case EBugType::Treehopper:
+            legs(0.66f, 0.82f, {0.42f, 0.54f, 0.66f});
+            ellipse(0.48f, 0.64f, 0.24f, 0.1f, dark);
+            triangle(0.2f, 0.62f, 0.8f, 0.6f, 0.5f, 0.12f, body);
+            triangle(0.32f, 0.6f, 0.66f, 0.58f, 0.5f, 0.26f, WithAlpha(Hex("#FFFFFF"), 0.25f));
+            circle(0.8f, 0.64f, 0.07f, body);
+            eye(0.83f, 0.62f, 0.03f);
+            break;
+        case EBugType::Mantis:
+            legs(0.58f, 0.84f, {0.3f, 0.42f, 0.56f});
+            ellipse(0.3f, 0.52f, 0.18f, 0.05f, wing);
+            ellipse(0.3f, 0.56f, 0.2f, 0.07f, body);
+            line(0.46f, 0.54f, 0.66f, 0.3f, 0.05f, body);
+            line(0.64f, 0.34f, 0.8f, 0.44f, 0.035f, dark);
+            line(0.8f, 0.44f, 0.74f, 0.56f, 0.03f, dark);
+            triangle(0.6f, 0.24f, 0.82f, 0.22f, 0.72f, 0.36f, body);
+            eye(0.76f, 0.25f, 0.03f);
+            line(0.74f, 0.22f, 0.9f, 0.1f, 0.015f, ink);
+            break;
+    }
+}
 }  // namespace
 
 const GameArt& GameArt::Get() {
@@ -167,6 +281,13 @@ const GameArt& GameArt::Get() {
 engine::SpriteRef GameArt::Find(std::string_view name) const {
     auto it = _byName.find(std::string(name));
     return it == _byName.end() ? nullptr : it->second;
+}
+
+engine::SpriteRef GameArt::BugPicture(EBugType type, EBugRarity rarity) const {
+    const int t = static_cast<int>(type) - 1, r = static_cast<int>(rarity) - 1;
+    if (t < 0 || t >= kBugTypeCount || r < 0 || r >= kRarityCount) return nullptr;
+    const std::size_t index = static_cast<std::size_t>(t * kRarityCount + r);
+    return index < bugPictures.size() ? bugPictures[index] : nullptr;
 }
 
 engine::SpriteRef GameArt::Add(std::string name, int w, int h, engine::Vec4 border,
@@ -264,6 +385,11 @@ GameArt::GameArt() {
                                    p.RoundRect(5, 5, 43, 43, 8, c);
                                    for (int k = 0; k <= r; ++k) p.Circle(24 - 7.0f * static_cast<float>(r) + 14.0f * static_cast<float>(k), 24, 4, Hex("#FFFFFF"));
                                }));
+    for (int t = 0; t < kBugTypeCount; ++t)
+        for (int r = 0; r < kRarityCount; ++r)
+            bugPictures.push_back(Add(std::string("Bug") + EnumToString(static_cast<EBugType>(t + 1)) +
+                                          EnumToString(static_cast<EBugRarity>(r + 1)),
+                                      128, 128, {}, [t, r](Painter& p) { DrawBugPicture(p, t, Hex(kRarityColours[r])); }));
     const char* const ticketNames[] = {"IconFarmTicket", "IconLakeTicket", "IconForestTicket", "IconSwampTicket"};
     const char* const ticketColours[] = {"#E6B84C", "#4FA3D9", "#3E8E4F", "#6B7D3A"};
     for (int t = 0; t < 4; ++t)

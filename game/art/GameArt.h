@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "game/bugs/EBugRarity.h"
+#include "game/bugs/EBugType.h"
 
 class GameArt {
 public:
@@ -17,6 +19,8 @@ public:
     static constexpr int kBadgeCount = 8;
     static constexpr int kRankIconCount = 25;
     static constexpr int kSettingBarSteps = 6;
+    static constexpr int kBugTypeCount = 8;
+    static constexpr int kRarityCount = 5;
 
     static const GameArt& Get();
 
@@ -24,6 +28,9 @@ public:
     engine::SpriteRef Find(std::string_view name) const;
     const std::shared_ptr<const engine::Bitmap>& atlas() const { return _atlas; }
     std::size_t count() const { return _byName.size(); }
+    // The species picture every bug of that type and rarity shares (side view, facing right);
+    // none for a value outside the enums.
+    engine::SpriteRef BugPicture(EBugType type, EBugRarity rarity) const;
 
     // Groups in the order the parameter holders list them.
     std::vector<engine::SpriteRef> portraits;        // every portrait name with its endings
@@ -32,6 +39,7 @@ public:
     std::vector<engine::SpriteRef> rankIcons;        // rank 1 first
     std::vector<engine::SpriteRef> bugTypeIcons;     // Bee .. Mantis
     std::vector<engine::SpriteRef> rarities;         // Common .. Legendary
+    std::vector<engine::SpriteRef> bugPictures;      // Bee .. Mantis, each Common .. Legendary
     std::vector<engine::SpriteRef> tickets;          // Farm, Lake, Forest, Swamp
     std::vector<engine::SpriteRef> dailyCharacters;  // Sunday first
     std::vector<engine::SpriteRef> settingBars;      // 0 .. kSettingBarSteps-1 bars lit

@@ -76,6 +76,7 @@ bool ConfigTables::LoadOpponents() {
         opponent->Id = id;
         opponent->ProfileName = row.Str(2);
         opponent->ProfileNameCN = row.Str(3);
+        opponent->Face = row.Str(11);
         opponent->ProfileWins = row.Int(4);
         opponent->ProfileRank = row.Int(5);
         opponent->IsBoss = row.Flag(6);

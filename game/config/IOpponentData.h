@@ -9,6 +9,7 @@ struct IOpponentData {
     int Id = 0;
     std::string ProfileName;
     std::string ProfileNameCN;
+    std::string Face;  // portrait name, "Face2"; the fight and the dialogues look it up
     int ProfileWins = 0;
     int ProfileRank = 0;
     int DialogueTypeKeyStart = 0;

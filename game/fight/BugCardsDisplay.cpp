@@ -6,17 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/ArtParams.h"
 #include "game/bugs/BugDataObject.h"
 
 namespace {
 
-// A species without an interface picture template shows its full picture instead.
+// A species without an interface picture template shows its species picture instead.
 engine::GameObject* PlainPicture(const BugDataObject* species, engine::Transform* holder) {
     engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Bug", holder);
     auto& rect = static_cast<engine::RectTransform&>(go->transform());
     rect.SetSizeDelta({160, 160});
     auto* image = go->AddComponent<engine::Image>();
-    image->sprite = species ? species->FullSprite() : nullptr;
+    image->sprite = ArtParams::GetBugSprite(species);
     image->preserveAspect = true;
     return go;
 }

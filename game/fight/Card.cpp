@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/art/ArtParams.h"
+#include "game/fight/Bug.h"
+
 engine::Color Card::ColorByCategory(ECardCategory category) {
     switch (category) {
         case ECardCategory::Buff: return engine::Color::FromHex("#5DBB63");
@@ -26,7 +29,11 @@ void Card::Initialize(CardDataPtr data) {
     if (_titleText) _titleText->SetText(card->Title());
     if (_descriptionText) _descriptionText->SetText(card->Description());
     ShowCost(card->BaseCost());
-    if (_image) _image->sprite = card->Image();
+    // Cards without a picture of their own show the bug that plays them.
+    if (_image) {
+        _image->sprite = card->Image();
+        if (!_image->sprite && _data->Bug) _image->sprite = ArtParams::GetBugSprite(_data->Bug->DataObject().get());
+    }
     if (_contour) _contour->color = ColorByCategory(card->Category());
     if (_playCounter) {
         _playCounter->SetActive(_data->IntVariable > 0);

@@ -2,17 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/art/ArtParams.h"
 #include "game/fight/Bug.h"
 #include "game/fight/FightFXTemplates.h"
 
-engine::GameObject* FightBugFigure::Build(const BugDataPtr& data, engine::Transform* parent) {
+engine::GameObject* FightBugFigure::Build(const BugDataPtr& data, engine::Transform* parent, bool faceLeft) {
     using engine::GameObject;
     GameObject* root = GameObject::Create("Bug", parent);
     GameObject* body = GameObject::Create("Body", &root->transform());
     auto* sprite = body->AddComponent<engine::SpriteRenderer>();
-    if (data && data->DataObject()) sprite->sprite = data->DataObject()->FullSprite();
+    sprite->sprite = ArtParams::GetBugSprite(data ? data->DataObject().get() : nullptr);
+    sprite->flipX = faceLeft;  // the pictures face right, towards the opponent of the left team
     GameObject* point = GameObject::Create("FightPoint", &root->transform());
-    point->transform().localPosition = {0.6f, 0.4f, 0};
+    point->transform().localPosition = {faceLeft ? -0.45f : 0.45f, 0.4f, 0};  // the front of the figure
     GameObject* kick = GameObject::Create("KickHolder", &root->transform());
     GameObject* buff = GameObject::Create("BuffHolder", &root->transform());
     auto* bug = root->AddComponent<Bug>();

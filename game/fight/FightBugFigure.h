@@ -10,5 +10,6 @@ class Transform;
 
 class FightBugFigure {
 public:
-    static engine::GameObject* Build(const BugDataPtr& bug, engine::Transform* parent);
+    // `faceLeft` for the right team, whose bugs look towards the left.
+    static engine::GameObject* Build(const BugDataPtr& bug, engine::Transform* parent, bool faceLeft = false);
 };

@@ -51,7 +51,7 @@ void FightTeam::Initialize(const std::vector<BugDataPtr>& team) {
         }
         engine::Transform* holder = _bugHolders[i].Get();
         engine::GameObject* figure = BugsManager::InstantiateBug(data, holder);
-        if (!figure) figure = FightBugFigure::Build(data, holder);
+        if (!figure) figure = FightBugFigure::Build(data, holder, !_isLeftTeam);
         Bug* bug = figure->GetComponentInChildren<Bug>(true);
         if (!bug) {
             bug = figure->AddComponent<Bug>();

@@ -373,7 +373,10 @@ void FightScene::Build(engine::Scene&) {
     auto* startEnd = managers->AddComponent<FightStartEndManager>();
     managers->AddComponent<FightAudio>();
 
+    // The fight line runs through the middle of the camera's view, between the faces at the top
+    // and the hand of cards at the bottom.
     GameObject* arena = GameObject::Create("Arena");
+    arena->transform().localPosition = {0, camera->transform().localPosition.y, 0};
     GameObject* boss = GameObject::Create("BossBackground", &arena->transform());
     fight->_bossBackground = boss;
     teams->_leftTeam = BuildTeam("LeftTeam", &arena->transform(), true);

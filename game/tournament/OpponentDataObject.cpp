@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
+#include "game/widgets/SpriteParams.h"
 
 namespace {
 
@@ -132,4 +133,18 @@ void OpponentDataObject::SetFaces(engine::SpriteRef neutral, engine::SpriteRef a
 void OpponentDataObject::CopyFacesFrom(const OpponentDataObject* other) {
     if (other == nullptr) return;
     SetFaces(other->_faceNeutral, other->_faceAttack, other->_faceOuch);
+    if (!other->_faceName.empty()) {
+        _faceName = other->_faceName;
+    } else if (auto row = other->OpponentData()) {
+        _faceName = row->Face;
+    }
+}
+
+engine::SpriteRef OpponentDataObject::Face(const engine::SpriteRef& set, std::string_view ending) const {
+    if (set) return set;
+    std::string name = _faceName;
+    if (name.empty())
+        if (auto row = OpponentData()) name = row->Face;
+    if (name.empty()) return nullptr;
+    return SpriteParams::GetSpriteByName(name + std::string(ending));
 }

@@ -5,6 +5,7 @@
 // dropped whenever the asset is (re)loaded or its id changes.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -42,11 +43,14 @@ public:
     int RewardBadge() const;  // badge level won, 0 for none
     int SeasonRank() const;
 
-    const engine::SpriteRef& FaceNeutral() const { return _faceNeutral; }
-    const engine::SpriteRef& FaceAttack() const { return _faceAttack; }
-    const engine::SpriteRef& FaceOuch() const { return _faceOuch; }
+    // The faces set on the asset; without them the shared portraits of the row's portrait name
+    // (with "_attack" and "_hit" for the other two moods).
+    engine::SpriteRef FaceNeutral() const { return Face(_faceNeutral, ""); }
+    engine::SpriteRef FaceAttack() const { return Face(_faceAttack, "_attack"); }
+    engine::SpriteRef FaceOuch() const { return Face(_faceOuch, "_hit"); }
     void SetFaces(engine::SpriteRef neutral, engine::SpriteRef attack, engine::SpriteRef ouch);
-    // Takes the three portraits of `other` when there is one.
+    // Takes the three portraits of `other` when there is one (its portrait name too, for the
+    // faces it has not had set).
     void CopyFacesFrom(const OpponentDataObject* other);
 
 private:
@@ -57,6 +61,9 @@ private:
     engine::SpriteRef _faceNeutral;
     engine::SpriteRef _faceAttack;
     engine::SpriteRef _faceOuch;
+    std::string _faceName;  // portrait name taken from another opponent; else the row's
+
+    engine::SpriteRef Face(const engine::SpriteRef& set, std::string_view ending) const;
 };
 
 using OpponentDataObjectPtr = std::shared_ptr<OpponentDataObject>;
