@@ -11,21 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counts heap allocations so the steady-state frame can be shown to make none.
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/AllocationCounter.h"
 
 namespace {
 using namespace engine;
@@ -63,13 +49,13 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     Engine::RunFrame(1.0 / 60);  // Start phase
     Engine::RunFrame(1.0 / 60);
-    const long before = g_allocations.load();
+    const long before = bench::allocations.load();
     for (auto _ : state) {
         Engine::RunFrame(1.0 / 60);
         benchmark::DoNotOptimize(counter);
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["tweens"] = Tween::ActiveCount();
     Engine::Init({});
 }

@@ -24,20 +24,7 @@
 #include "game/scenes/FightScene.h"
 #include "game/scenes/SceneCatalog.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -120,10 +107,9 @@ void BM_WholeFightThroughTheScene(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFightThroughTheScene)->Unit(benchmark::kMillisecond);
 
-// One frame of a running fight in which nobody can pay for a card: the fight loop alone.
-void BM_FightRulesFrame(benchmark::State& state) {
-    World& w = W();
-    BalanceTool::RunFight(w.team, w.opponent, 99, 0.1f);  // the scene is up, the fight not yet
+// Starts the fight of a scene that is up and makes every card unaffordable for the player, with
+// one modifier running, so frames run the fight loop without card play.
+void StartFightNobodyCanPay() {
     FightStartEndManager::Instance()->StopAllCoroutines();
     FightManager::StartFight();
     FightModifiersManager::AddModifier([] {
@@ -134,18 +120,30 @@ void BM_FightRulesFrame(benchmark::State& state) {
         return m;
     }(), true);
     FightModifiersManager::AddModifier(FightModifiersManager::Modifiers(true).front()->Data, false);
-    // The rules alone: the pointer handling and the interface layout are switched off.
-    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-        if (root->GetName() == "EventSystem" || root->GetName() == "Canvas") root->SetActive(false);
+}
+
+// Runs frames of the running fight and reports the heap allocations per frame.
+void MeasureFrames(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) engine::Engine::RunFrame(1.0 / 60.0);
-    const long before = g_allocations.load();
+    const long before = bench::allocations.load();
     long frames = 0;
     for (auto _ : state) {
         engine::Engine::RunFrame(1.0 / 60.0);
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1));
+        benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames ? frames : 1));
+}
+
+// One frame of a running fight in which nobody can pay for a card: the fight loop alone.
+void BM_FightRulesFrame(benchmark::State& state) {
+    World& w = W();
+    BalanceTool::RunFight(w.team, w.opponent, 99, 0.1f);  // the scene is up, the fight not yet
+    StartFightNobodyCanPay();
+    // The rules alone: the pointer handling and the interface layout are switched off.
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (root->GetName() == "EventSystem" || root->GetName() == "Canvas") root->SetActive(false);
+    MeasureFrames(state);
 }
 BENCHMARK(BM_FightRulesFrame)->Unit(benchmark::kMicrosecond);
 
@@ -154,25 +152,8 @@ BENCHMARK(BM_FightRulesFrame)->Unit(benchmark::kMicrosecond);
 void BM_FightFrameWithInterface(benchmark::State& state) {
     World& w = W();
     BalanceTool::RunFight(w.team, w.opponent, 98, 0.1f);
-    FightStartEndManager::Instance()->StopAllCoroutines();
-    FightManager::StartFight();
-    FightModifiersManager::AddModifier([] {
-        FightModifierData m;
-        m.Effect = EModifierEffect::CostChange;
-        m.Stats = {100, 0, 0};
-        m.IsPermanent = true;
-        return m;
-    }(), true);
-    FightModifiersManager::AddModifier(FightModifiersManager::Modifiers(true).front()->Data, false);
-    for (int i = 0; i < 10; ++i) engine::Engine::RunFrame(1.0 / 60.0);
-    const long before = g_allocations.load();
-    long frames = 0;
-    for (auto _ : state) {
-        engine::Engine::RunFrame(1.0 / 60.0);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1));
+    StartFightNobodyCanPay();
+    MeasureFrames(state);
 }
 BENCHMARK(BM_FightFrameWithInterface)->Unit(benchmark::kMicrosecond);
 
