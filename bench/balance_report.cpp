@@ -144,8 +144,8 @@ int main(int argc, char** argv) {
     }
     GameDataSetup::Ensure(*config);
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
-    engine::SceneManager::RegisterScene(std::string(SceneCatalog::SCENE_LOADING), [](engine::Scene&) {});
-    engine::SceneManager::RegisterScene(std::string(SceneCatalog::SCENE_FIGHT), FightScene::Build);
+    engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_LOADING), [](engine::Scene&) {});
+    engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_FIGHT), FightScene::Build);
 
     const TournamentManager* tournament = TournamentManager::Instance();
     const std::vector<OpponentDataObjectPtr> ladder = tournament ? tournament->_opponents : std::vector<OpponentDataObjectPtr>{};

@@ -83,7 +83,7 @@ struct World {
         opponent = std::make_shared<OpponentDataObject>(101);
         opponent->SetOpponentData(row);
         engine::SceneManager::RegisterScene("Loading", [](engine::Scene&) {});
-        engine::SceneManager::RegisterScene(std::string(SceneCatalog::SCENE_FIGHT), FightScene::Build);
+        engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_FIGHT), FightScene::Build);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "game/config/EnumNames.h"
+#include "game/flow/SceneNames.h"
 #include "game/tournament/OpponentDataObject.h"
 #include "game/tournament/TournamentManager.h"
 
@@ -19,12 +20,12 @@ const bool kResetRegistered = [] {
     return true;
 }();
 
-constexpr std::string_view kMenuMain = "Menu - Main";
-constexpr std::string_view kMenuIntro = "Menu - Intro";
-constexpr std::string_view kMenuOutro = "Menu - Outro";
-constexpr std::string_view kGameMap = "Game - Map";
-constexpr std::string_view kGameCapture = "Game - Capture";
-constexpr std::string_view kGameFight = "Game - Fight";
+constexpr std::string_view kMenuMain = SceneNames::SCENE_MAIN_MENU;
+constexpr std::string_view kMenuIntro = SceneNames::SCENE_INTRO;
+constexpr std::string_view kMenuOutro = SceneNames::SCENE_OUTRO;
+constexpr std::string_view kGameMap = SceneNames::SCENE_MAP;
+constexpr std::string_view kGameCapture = SceneNames::SCENE_CAPTURE;
+constexpr std::string_view kGameFight = SceneNames::SCENE_FIGHT;
 
 MusicData FindByName(const std::vector<MusicData>& list, EMusicName name) {
     auto it = std::find_if(list.begin(), list.end(), [name](const MusicData& m) { return m.Name == name; });

@@ -20,7 +20,7 @@
 #include "game/flow/GlobalData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
-#include "game/scenes/SceneCatalog.h"
+#include "game/flow/SceneNames.h"
 #include "game/tournament/TournamentManager.h"
 
 void AutoPlayer::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
@@ -28,19 +28,19 @@ void AutoPlayer::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
 void AutoPlayer::Update() {
     const std::string& scene = engine::SceneManager::GetActiveScene().name();
     if (scene != _scene) EnterScene(scene);
-    if (_scene == SceneCatalog::SCENE_FIGHT) {
+    if (_scene == SceneNames::SCENE_FIGHT) {
         OnFight();
         return;
     }
     if (_done) return;
     _wait -= engine::Time::unscaledDeltaTime();
     if (_wait > 0) return;
-    if (_scene == SceneCatalog::SCENE_MAIN_MENU) {
+    if (_scene == SceneNames::SCENE_MAIN_MENU) {
         _done = Click("ButtonPlay");
-    } else if (_scene == SceneCatalog::SCENE_MAP) {
+    } else if (_scene == SceneNames::SCENE_MAP) {
         OnMap();
         _done = true;
-    } else if (_scene == SceneCatalog::SCENE_OUTRO || _scene == SceneCatalog::SCENE_INTRO) {
+    } else if (_scene == SceneNames::SCENE_OUTRO || _scene == SceneNames::SCENE_INTRO) {
         _done = Click("ButtonBack");
     }
 }
@@ -50,7 +50,7 @@ void AutoPlayer::EnterScene(const std::string& scene) {
     _wait = actionDelay;
     _done = false;
     _fightEnded = false;
-    if (scene == SceneCatalog::SCENE_OUTRO) engine::Log::Info("Autoplay: the tournament is won; on to the post-game");
+    if (scene == SceneNames::SCENE_OUTRO) engine::Log::Info("Autoplay: the tournament is won; on to the post-game");
 }
 
 void AutoPlayer::OnMap() {
@@ -81,7 +81,7 @@ void AutoPlayer::OnMap() {
                            : " (tournament " + std::to_string(TournamentManager::CurrentOpponentIndex() + 1) + ")") +
                       " with " + AutoPlayStandIns::TeamText());
     if (SaveManager::IsSaveLoaded()) SaveManager::SaveMain(false);
-    engine::SceneManager::LoadScene(SceneCatalog::SCENE_FIGHT);
+    engine::SceneManager::LoadScene(SceneNames::SCENE_FIGHT);
 }
 
 void AutoPlayer::OnFight() {

@@ -10,7 +10,7 @@
 #include "game/fight/FightStartEndManager.h"
 #include "game/fight/FightTeamsManager.h"
 #include "game/flow/GlobalData.h"
-#include "game/scenes/SceneCatalog.h"
+#include "game/flow/SceneNames.h"
 
 BalanceTool::FightResult BalanceTool::RunFight(const std::vector<BugDataPtr>& team, const OpponentDataObjectPtr& opponent,
                                                std::uint64_t seed, float maxSeconds) {
@@ -21,7 +21,7 @@ BalanceTool::FightResult BalanceTool::RunFight(const std::vector<BugDataPtr>& te
     }
     GlobalData::SetSeasonFightOnGoing(false);
     GlobalData::SetOpponent(opponent);
-    engine::SceneManager::LoadScene(SceneCatalog::SCENE_FIGHT);
+    engine::SceneManager::LoadScene(SceneNames::SCENE_FIGHT);
     FightResult result;
     engine::Engine::RunFrame(kStep);  // the scene becomes active at the end of this frame
     // Seeded once the old scene is gone, so whatever ran there cannot shift the fight's draws.

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
+#include "game/flow/SceneNames.h"
 #include "game/player/PlayerData.h"
 #include "game/player/TimeManager.h"
 
@@ -28,7 +29,7 @@ void DemoPanel::ResetStatics() {
 void DemoPanel::Start() {
     for (const auto* page : {&_startPage, &_fightPage, &_newBugsPage, &_panel}) SetActive(*page, false);
     const std::string& scene = engine::SceneManager::GetActiveScene().name();
-    if (scene == "Game - Map") {
+    if (scene == SceneNames::SCENE_MAP) {
         if (!_isIntroDone) {
             Show(_startPage);
             _isIntroDone = true;
@@ -36,7 +37,7 @@ void DemoPanel::Start() {
             Show(_newBugsPage);
             _isNewBugsDone = true;
         }
-    } else if (scene == "Game - Fight") {
+    } else if (scene == SceneNames::SCENE_FIGHT) {
         if (!_isFightTutoDone) {
             Show(_fightPage);
             _isFightTutoDone = true;

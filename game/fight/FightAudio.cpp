@@ -4,7 +4,7 @@
 
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundsManager.h"
-#include "game/scenes/SceneCatalog.h"
+#include "game/flow/SceneNames.h"
 
 void FightAudio::Awake() {
     Singleton::Awake();
@@ -29,7 +29,7 @@ void FightAudio::PlayOnAudioManagers(const Entry& entry) {
             SoundsManager::PlaySound(static_cast<ESoundName>(entry.value), 1.0f, 1.0f, EAudioMixer::Music);
             break;
         // The music manager picks the boss track itself; the fight only says which scene it is.
-        case Request::SceneMusic: MusicManager::SetSceneMusic(SceneCatalog::SCENE_FIGHT); break;
+        case Request::SceneMusic: MusicManager::SetSceneMusic(SceneNames::SCENE_FIGHT); break;
         case Request::FightMusic: MusicManager::StartMusic(); break;
         case Request::FadeOutMusic: MusicManager::FadeOutFight(); break;
         case Request::FightEndMusic: MusicManager::StartFightEndMusic(entry.value != 0); break;

@@ -26,7 +26,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/player/TimeManager.h"
-#include "game/scenes/SceneCatalog.h"
+#include "game/flow/SceneNames.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/OpponentDataObject.h"
 #include "game/tournament/TournamentManager.h"
@@ -91,7 +91,7 @@ void FightManager::RefuseSeasonFight() {
     // player leave it: send the player back to the map, with nothing won, lost or paid.
     engine::Log::Error("FightManager: 赛季战斗界面不存在，不能开始赛季战斗，返回地图");
     GlobalData::SetSeasonFightOnGoing(false);
-    engine::SceneManager::LoadScene(SceneCatalog::SCENE_MAP);
+    engine::SceneManager::LoadScene(SceneNames::SCENE_MAP);
 }
 
 void FightManager::Initialize() {

@@ -10,7 +10,7 @@
 #include "game/flow/GlobalData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
-#include "game/scenes/SceneCatalog.h"
+#include "game/flow/SceneNames.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -111,14 +111,14 @@ void FightStartEndManager::PlayWinDialogue() {
 
 void FightStartEndManager::OnWinDialogueEnd() {
     if (!TournamentManager::IsPostGame() || TutorialManager::IsPostGameDone())
-        LoadScene(SceneCatalog::SCENE_MAP, !TournamentManager::IsPostGame());
+        LoadScene(SceneNames::SCENE_MAP, !TournamentManager::IsPostGame());
     else
-        LoadScene(SceneCatalog::SCENE_OUTRO, false);
+        LoadScene(SceneNames::SCENE_OUTRO, false);
 }
 
 void FightStartEndManager::OnButtonEndLoseClicked() {
     engine::Log::Info("点击结束！");
-    LoadScene(SceneCatalog::SCENE_MAP, false);
+    LoadScene(SceneNames::SCENE_MAP, false);
 }
 
 void FightStartEndManager::LoadScene(std::string_view scene, bool isNewDay) {

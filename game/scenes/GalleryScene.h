@@ -1,10 +1,9 @@
 #pragma once
 // "Gallery": every widget and picture of the game on one screen, in English on the left and in
 // Chinese on the right, for checking the look of the UI pieces and the drawn art.
-#include <string_view>
-
 #include "engine/core/Scene.h"
+#include "game/flow/SceneNames.h"
 
-inline constexpr std::string_view SCENE_GALLERY = "Gallery";
+using SceneNames::SCENE_GALLERY;
 
 void BuildGalleryScene(engine::Scene& scene);

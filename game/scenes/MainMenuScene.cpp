@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/boot/GameCheck.h"
+#include "game/flow/SceneNames.h"
 
 namespace {
 
@@ -43,5 +44,5 @@ void BuildMainMenuScene(engine::Scene&) {
     Rect(*play).SetAnchoredPosition({0, -150});
     play->AddComponent<engine::Image>()->color = engine::Color::FromHex("#3C6E47");
     Label("Text", &play->transform(), "Play", 40, {360, 100});
-    play->AddComponent<engine::Button>()->onClick.AddListener([] { engine::SceneManager::LoadScene("Game - Map"); });
+    play->AddComponent<engine::Button>()->onClick.AddListener([] { engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP)); });
 }

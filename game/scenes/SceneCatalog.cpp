@@ -11,6 +11,7 @@
 
 void SceneCatalog::RegisterScenes() {
     using engine::SceneManager;
+    using namespace SceneNames;
     const auto name = [](std::string_view n) { return std::string(n); };
     SceneManager::RegisterScene(name(SCENE_LOADING), BuildLoadingScene);
     SceneManager::RegisterScene(name(SCENE_MAIN_MENU), BuildMainMenuScene);

@@ -2,10 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "game/flow/SceneNames.h"
 
-namespace {
-constexpr std::string_view SCENE_MAIN_MENU = "Menu - Main";
-}
+using SceneNames::SCENE_MAIN_MENU;
 
 ServerAsk& ServerAsk::Single() {
     static ServerAsk* single = [] {

@@ -57,7 +57,7 @@ TEST_F(FightEndTest, ThePlainRewardIsTakenOnceAndLeadsToTheMap) {
     EXPECT_EQ(PlayerData::BadgeLevel(), 2);
     EXPECT_EQ(TournamentManager::CurrentOpponentIndex(), 1);
     Frames(2);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneCatalog::SCENE_MAP);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
 }
 
 TEST_F(FightEndTest, AGameClosedOnTheWinDialogueKeepsTheWholeRewardOnce) {
@@ -100,11 +100,11 @@ TEST_F(FightEndTest, ASeasonFightWithoutItsScreensIsRefusedAndLeadsBackToTheMap)
     GlobalData::SetSeasonFightOnGoing(true);
     const int money = PlayerData::Money(), day = PlayerData::Day();
     engine::LogCapture log;
-    engine::SceneManager::LoadScene(SceneCatalog::SCENE_FIGHT);
+    engine::SceneManager::LoadScene(SceneNames::SCENE_FIGHT);
     Frames(4);
     EXPECT_TRUE(log.Contains("不能开始赛季战斗"));
     EXPECT_FALSE(GlobalData::IsSeasonFightOnGoing());
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneCatalog::SCENE_MAP);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
     EXPECT_EQ(PlayerData::Money(), money);
     EXPECT_EQ(PlayerData::Day(), day);
 }
@@ -126,7 +126,7 @@ TEST_F(FightEndTest, TheDoubledRewardComesOnlyAfterTheAdvertisementAndOnlyOnce) 
     EXPECT_EQ(PlayerData::Money(), money + 200);
     EXPECT_NE(End().LastTrigger(), "Stop");  // the screen waits half a second before moving on
     Seconds(0.6);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneCatalog::SCENE_MAP);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
 }
 
 TEST_F(FightEndTest, TheDevelopmentHostReportsTheRewardOnTheVirtualClock) {
@@ -151,7 +151,7 @@ TEST_F(FightEndTest, LosingCostsNothingAndGoesBackToTheMap) {
     Frames(2);
     EXPECT_EQ(PlayerData::Money(), money);
     EXPECT_EQ(TournamentManager::CurrentOpponentIndex(), 0);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneCatalog::SCENE_MAP);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
 }
 
 }  // namespace

@@ -57,10 +57,10 @@ protected:
         SaveTestEnv::SetUp();
         SaveManager::LoadMainSave(SaveManager::LoadManagers);
         _registry = engine::GameObject::Create("BugsManager")->AddComponent<BugsManager>();
-        engine::SceneManager::RegisterScene(std::string(SceneCatalog::SCENE_LOADING), [](engine::Scene&) {});
-        engine::SceneManager::RegisterScene(std::string(SceneCatalog::SCENE_FIGHT), FightScene::Build);
-        engine::SceneManager::RegisterScene(std::string(SceneCatalog::SCENE_MAP), [](engine::Scene&) {});
-        engine::SceneManager::RegisterScene(std::string(SceneCatalog::SCENE_OUTRO), [](engine::Scene&) {});
+        engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_LOADING), [](engine::Scene&) {});
+        engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_FIGHT), FightScene::Build);
+        engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_MAP), [](engine::Scene&) {});
+        engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_OUTRO), [](engine::Scene&) {});
     }
 
     static void Frames(int n, double dt = kStep) {
@@ -123,7 +123,7 @@ protected:
     // Loads the fight scene and runs its first frame (the start-up); the ready-go routine is
     // stopped unless `keepStart`, so a test starts the fight itself.
     void LoadFight(bool keepStart = false) {
-        engine::SceneManager::LoadScene(SceneCatalog::SCENE_FIGHT);
+        engine::SceneManager::LoadScene(SceneNames::SCENE_FIGHT);
         Frames(2);
         ASSERT_NE(FightManager::Instance(), nullptr);
         if (!keepStart) FightStartEndManager::Instance()->StopAllCoroutines();

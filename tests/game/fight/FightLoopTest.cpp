@@ -81,7 +81,7 @@ TEST_F(FightLoopTest, AttackPausesCountTowardsFightTimeOnlyAfterTenSeconds) {
 }
 
 TEST_F(FightLoopTest, TotalFightTimeIsAHundredOutsideAFight) {
-    engine::SceneManager::LoadScene(SceneCatalog::SCENE_MAP);
+    engine::SceneManager::LoadScene(SceneNames::SCENE_MAP);
     Frames(2);
     EXPECT_EQ(FightManager::Instance(), nullptr);
     EXPECT_FLOAT_EQ(FightManager::TotalFightTime(), 100.0f);
