@@ -34,6 +34,8 @@
 #include "game/widgets/TooltipManager.h"
 #include "game/widgets/TooltipOnHover.h"
 #include "game/widgets/UIParams.h"
+#include "game/uikit/SceneSetup.h"
+#include "game/uikit/UIKit.h"
 
 namespace {
 
@@ -43,48 +45,13 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vec2;
 
-// Labels draw from the glyph atlas and pictures from the art atlas. Each label sits in a nested
-// canvas drawn after the pictures, so the screen takes one batch per atlas instead of one per
-// label.
-constexpr int kLabelSortingOrder = 1;
-constexpr int kTooltipSortingOrder = 10;
+constexpr int kTooltipSortingOrder = UIStyle::LayerTip;
 
-Color Hex(const char* hex) { return Color::FromHex(hex); }
 
-RectTransform& RT(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
-
-// A rect under `parent`, placed by its centre relative to the parent's centre.
-GameObject* Box(const std::string& name, Transform& parent, Vec2 centre, Vec2 size) {
-    GameObject* go = GameObject::Create<RectTransform>(name, &parent);
-    RT(*go).SetSizeDelta(size);
-    RT(*go).SetAnchoredPosition(centre);
-    return go;
-}
-
-engine::Image* Picture(const std::string& name, Transform& parent, Vec2 centre, Vec2 size, engine::SpriteRef sprite,
-                       Color color = Color::White()) {
-    GameObject* go = Box(name, parent, centre, size);
-    auto* image = go->AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    if (image->sprite && image->sprite->hasBorder()) image->type = engine::Image::Type::Sliced;
-    return image;
-}
-
-engine::Text* Label(const std::string& name, Transform& parent, Vec2 centre, Vec2 size, std::string text, int fontSize,
-                    engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter, Color color = Hex("#3A2E25")) {
-    GameObject* go = Box(name, parent, centre, size);
-    auto* layer = go->AddComponent<engine::Canvas>();
-    layer->overrideSorting = true;
-    layer->sortingOrder = kLabelSortingOrder;
-    auto* label = go->AddComponent<engine::Text>();
-    label->fontSize = fontSize;
-    label->alignment = anchor;
-    label->color = color;
-    label->raycastTarget = false;
-    label->SetText(std::move(text));
-    return label;
-}
+using UIKit::Box;
+using UIKit::Label;
+using UIKit::Picture;
+RectTransform& RT(GameObject& go) { return UIKit::Rect(go); }
 
 struct Words {
     bool chinese;
@@ -128,19 +95,19 @@ const Words kChinese{true,
 
 void GalleryButton(Transform& parent, const std::string& name, Vec2 at, const char* text, ESoundName click) {
     const GameArt& art = GameArt::Get();
-    engine::Image* image = Picture(name, parent, at, {240, 72}, art.button, Hex("#7BC67E"));
+    engine::Image* image = Picture(name, parent, at, {240, 72}, art.button, UIStyle::Leaf);
     auto* button = image->gameObject().AddComponent<engine::Button>();
     auto* clicked = image->gameObject().AddComponent<ClickedAudio>();
     clicked->_button = button;
     clicked->_clickSound = click;
     image->gameObject().AddComponent<Clickable>()->_hoverSound = ESoundName::ShopHover1;
-    Label("Text", image->transform(), {0, 2}, {240, 72}, text, 30, engine::TextAnchor::MiddleCenter, Hex("#FFFFFF"));
+    Label("Text", image->transform(), {0, 2}, {240, 72}, text, 30, engine::TextAnchor::MiddleCenter, UIStyle::InkLight);
 }
 
 void WidgetColumn(Transform& canvas, const Words& w, float centreX) {
     const GameArt& art = GameArt::Get();
     const std::string suffix = w.chinese ? "Chinese" : "English";
-    engine::Image* panel = Picture("Column" + suffix, canvas, {centreX, 0}, {600, 1040}, art.panel, Hex("#FFF8E7"));
+    engine::Image* panel = Picture("Column" + suffix, canvas, {centreX, 0}, {600, 1040}, art.panel, UIStyle::Cream);
     Transform& col = panel->transform();
     Label("Title", col, {0, 470}, {560, 60}, w.title, 44);
 
@@ -150,7 +117,7 @@ void WidgetColumn(Transform& canvas, const Words& w, float centreX) {
     // Toggle with its check box; ButtonToggle keeps it from holding the selection.
     GameObject* toggleGo = Box("Toggle", col, {0, 290}, {540, 60});
     auto* toggle = toggleGo->AddComponent<engine::Toggle>();
-    engine::Image* box = Picture("Background", *&toggleGo->transform(), {-240, 0}, {48, 48}, art.button, Hex("#FFFFFF"));
+    engine::Image* box = Picture("Background", *&toggleGo->transform(), {-240, 0}, {48, 48}, art.button, UIStyle::InkLight);
     toggle->targetGraphic = box;
     toggle->graphic = Picture("Checkmark", box->transform(), {0, 0}, {40, 40}, art.checkmark);
     toggle->SetIsOnWithoutNotify(true);
@@ -165,7 +132,7 @@ void WidgetColumn(Transform& canvas, const Words& w, float centreX) {
     GameObject* sliderGo = Box("Slider", col, {110, 220}, {300, 24});
     Picture("Background", sliderGo->transform(), {0, 0}, {300, 24}, art.barTrack);
     GameObject* fillArea = Box("Fill Area", sliderGo->transform(), {0, 0}, {300, 24});
-    engine::Image* fill = Picture("Fill", fillArea->transform(), {0, 0}, {0, 24}, art.barFill, Hex("#7BC67E"));
+    engine::Image* fill = Picture("Fill", fillArea->transform(), {0, 0}, {0, 24}, art.barFill, UIStyle::Leaf);
     GameObject* handleArea = Box("Handle Slide Area", sliderGo->transform(), {0, 0}, {300, 24});
     engine::Image* knob = Picture("Handle", handleArea->transform(), {0, 0}, {36, 36}, art.knob);
     auto* slider = sliderGo->AddComponent<engine::Slider>();
@@ -176,7 +143,7 @@ void WidgetColumn(Transform& canvas, const Words& w, float centreX) {
 
     // Drop-down.
     Label("DropdownLabel", col, {-150, 150}, {240, 40}, w.dropdown, 26, engine::TextAnchor::MiddleLeft);
-    engine::Image* ddImage = Picture("Dropdown", col, {110, 150}, {300, 56}, art.button, Hex("#FFFFFF"));
+    engine::Image* ddImage = Picture("Dropdown", col, {110, 150}, {300, 56}, art.button, UIStyle::InkLight);
     auto* dropdown = ddImage->gameObject().AddComponent<engine::Dropdown>();
     dropdown->captionText = Label("Label", ddImage->transform(), {0, 0}, {280, 56}, "", 26);
     dropdown->AddOptions(w.options);
@@ -186,11 +153,11 @@ void WidgetColumn(Transform& canvas, const Words& w, float centreX) {
     ddAudio->_dropdown = dropdown;
 
     // Input field with a placeholder.
-    engine::Image* fieldImage = Picture("InputField", col, {0, 80}, {540, 56}, art.button, Hex("#FFFFFF"));
+    engine::Image* fieldImage = Picture("InputField", col, {0, 80}, {540, 56}, art.button, UIStyle::InkLight);
     auto* field = fieldImage->gameObject().AddComponent<engine::InputField>();
     field->textComponent = Label("Text", fieldImage->transform(), {0, 0}, {500, 56}, "", 26, engine::TextAnchor::MiddleLeft);
     field->placeholder = Label("Placeholder", fieldImage->transform(), {0, 0}, {500, 56}, w.input, 26,
-                               engine::TextAnchor::MiddleLeft, Hex("#A09080"));
+                               engine::TextAnchor::MiddleLeft, UIStyle::InkSoft);
     field->characterLimit = 16;
 
     Label("RichText", col, {0, 10}, {540, 60}, w.rich, 26);
@@ -203,7 +170,7 @@ void WidgetColumn(Transform& canvas, const Words& w, float centreX) {
     bars->_barSprites = art.settingBars;
     bars->SetBars(3);
     Picture("ProgressTrack", col, {0, -120}, {540, 28}, art.barTrack);
-    engine::Image* progress = Picture("ProgressFill", col, {0, -120}, {540, 28}, art.barFill, Hex("#F6D55C"));
+    engine::Image* progress = Picture("ProgressFill", col, {0, -120}, {540, 28}, art.barFill, UIStyle::Sun);
     progress->type = engine::Image::Type::Filled;
     progress->fillMethod = engine::Image::FillMethod::Horizontal;
     progress->SetFillAmount(0.6f);
@@ -236,7 +203,7 @@ void WidgetColumn(Transform& canvas, const Words& w, float centreX) {
 
 void ArtWall(Transform& canvas) {
     const GameArt& art = GameArt::Get();
-    engine::Image* panel = Picture("ArtWall", canvas, {640, 0}, {600, 1040}, art.panel, Hex("#F3EBDD"));
+    engine::Image* panel = Picture("ArtWall", canvas, {640, 0}, {600, 1040}, art.panel, UIStyle::Parchment);
     Transform& wall = panel->transform();
     // Portraits: each character's neutral face, then the first one's three moods.
     const std::size_t faces = art.portraits.size() / 3;
@@ -270,11 +237,11 @@ void Tooltip(Transform& canvas) {
     auto* layer = root->AddComponent<engine::Canvas>();
     layer->overrideSorting = true;
     layer->sortingOrder = kTooltipSortingOrder;
-    engine::Image* back = Picture("Tooltip", root->transform(), {0, 0}, {420, 64}, art.panel, Hex("#3A2E25"));
+    engine::Image* back = Picture("Tooltip", root->transform(), {0, 0}, {420, 64}, art.panel, UIStyle::Ink);
     back->raycastTarget = false;
     engine::Text* text = Label("Text", back->transform(), {0, 0}, {400, 60}, "", 24, engine::TextAnchor::MiddleCenter,
-                               Hex("#FFFFFF"));
-    text->gameObject().GetComponent<engine::Canvas>()->sortingOrder = kTooltipSortingOrder + 1;
+                               UIStyle::InkLight);
+
     GameObject* managerGo = GameObject::Create("TooltipManager");
     auto* manager = managerGo->AddComponent<TooltipManager>();
     manager->_tooltip = &back->gameObject();
@@ -297,30 +264,16 @@ protected:
 }  // namespace
 
 void BuildGalleryScene(engine::Scene&) {
-    // The holders of shared pictures, colours and sounds, as every scene of the game places them.
-    {
-        GameObject* params = GameObject::Create("Params");
-        ArtParams::Fill(*params->AddComponent<UIParams>());
-        ArtParams::Fill(*params->AddComponent<SpriteParams>());
-        params->AddComponent<OtherParams>();
-    }
-    AudioSetup::CreateMusicManager();
-    AudioSetup::CreateSoundsManager();
-    GameObject::Create("CursorManager")->AddComponent<CursorManager>();
-    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    SceneSetup::Basics(UIStyle::Sky);
 
     // A world backdrop stretched over the camera's view.
-    GameObject* cameraGo = GameObject::Create("Main Camera");
-    cameraGo->tag = "MainCamera";
-    cameraGo->AddComponent<engine::Camera>()->backgroundColor = Hex("#CFE3C8");
     GameObject* backdrop = GameObject::Create("Backdrop");
     auto* backdropSprite = backdrop->AddComponent<engine::SpriteRenderer>();
     backdropSprite->sprite = GameArt::Get().white;
-    backdropSprite->color = Hex("#BFD9B4");
+    backdropSprite->color = UIStyle::Meadow;
     backdrop->AddComponent<SpriteScaler>();
 
-    GameObject* canvasGo = GameObject::Create<RectTransform>("Canvas");
-    canvasGo->AddComponent<engine::Canvas>();
+    GameObject* canvasGo = SceneSetup::ScreenCanvas();
     WidgetColumn(canvasGo->transform(), kEnglish, -640);
     WidgetColumn(canvasGo->transform(), kChinese, 0);
     ArtWall(canvasGo->transform());

@@ -8,6 +8,7 @@
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PlaceholderScene.h"
+#include "game/scenes/TableScreenCatalog.h"
 
 void SceneCatalog::RegisterScenes() {
     using engine::SceneManager;
@@ -15,10 +16,11 @@ void SceneCatalog::RegisterScenes() {
     const auto name = [](std::string_view n) { return std::string(n); };
     SceneManager::RegisterScene(name(SCENE_LOADING), BuildLoadingScene);
     SceneManager::RegisterScene(name(SCENE_MAIN_MENU), BuildMainMenuScene);
-    SceneManager::RegisterScene(name(SCENE_INTRO), PlaceholderScene::Builder(name(SCENE_INTRO), name(SCENE_MAP)));
-    SceneManager::RegisterScene(name(SCENE_MAP), PlaceholderScene::Builder(name(SCENE_MAP), name(SCENE_MAIN_MENU)));
-    SceneManager::RegisterScene(name(SCENE_CAPTURE), PlaceholderScene::Builder(name(SCENE_CAPTURE), name(SCENE_MAP)));
+    SceneManager::RegisterScene(name(SCENE_INTRO), PlaceholderScene::Builder("ui_continue", name(SCENE_MAP)));
+    SceneManager::RegisterScene(name(SCENE_MAP), PlaceholderScene::Builder("ui_map", name(SCENE_MAIN_MENU)));
+    SceneManager::RegisterScene(name(SCENE_CAPTURE), PlaceholderScene::Builder("ui_catch", name(SCENE_MAP)));
     SceneManager::RegisterScene(name(SCENE_FIGHT), FightScene::Build);
-    SceneManager::RegisterScene(name(SCENE_OUTRO), PlaceholderScene::Builder(name(SCENE_OUTRO), name(SCENE_MAP)));
+    SceneManager::RegisterScene(name(SCENE_OUTRO), PlaceholderScene::Builder("ui_outro_thanks", name(SCENE_MAP)));
     SceneManager::RegisterScene(name(SCENE_GALLERY), BuildGalleryScene);
+    RegisterTableScreens();
 }

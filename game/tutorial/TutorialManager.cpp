@@ -11,3 +11,12 @@ const bool kResetRegistered = [] {
 }  // namespace
 
 void TutorialManager::LoadSave() { _done = SaveManager::CurrentSaveData().TutorialManagerSaveData; }
+
+// Until the dialogue rules are built no tutorial dialogue is offered.
+bool TutorialManager::TrySceneStartTutorial(std::function<void()>) { return false; }
+bool TutorialManager::TryCollectionTutorial(std::function<void()>) { return false; }
+bool TutorialManager::TryFightSetupTutorial(std::function<void()>) { return false; }
+bool TutorialManager::TryShopTutorial(std::function<void()>) { return false; }
+bool TutorialManager::TryFirstRareTutorial(std::function<void()>) { return false; }
+bool TutorialManager::TryCatchMissTutorial(std::function<void()>) { return false; }
+bool TutorialManager::TryCatchSuccessTutorial(std::function<void()>) { return false; }

@@ -2,6 +2,8 @@
 // The tutorial's one-time flags: which dialogues the player has seen in this save. The flags
 // only go from false to true in play; they are read from the save and written by every save.
 // The dialogue rules that set them live with the tutorial screens.
+#include <functional>
+
 #include "game/core/SingletonMultiScene.h"
 #include "game/persistence/TutorialManagerSaveData.h"
 
@@ -40,6 +42,15 @@ public:
     static void SetIsNewBugs15Done(bool done) { _done.IsNewBugs15Done = done; }
     static void SetIsNewBugs25Done(bool done) { _done.IsNewBugs25Done = done; }
     static void SetIsPostGameDone(bool done) { _done.IsPostGameDone = done; }
+
+    // Each starts at most one dialogue and tells whether it did; the callback goes to the dialogue.
+    static bool TrySceneStartTutorial(std::function<void()> callback = {});
+    static bool TryCollectionTutorial(std::function<void()> callback = {});
+    static bool TryFightSetupTutorial(std::function<void()> callback = {});
+    static bool TryShopTutorial(std::function<void()> callback = {});
+    static bool TryFirstRareTutorial(std::function<void()> callback = {});
+    static bool TryCatchMissTutorial(std::function<void()> callback = {});
+    static bool TryCatchSuccessTutorial(std::function<void()> callback = {});
 
     static void Initialize() {}
     static void LoadSave();

@@ -70,7 +70,8 @@ Tables Tables::Minimal() {
                                    "2#-#Face1#-#Ann#-#安#-#Good luck#-#祝你好运#-#100"}));
     t.Set("语言表", WithHeader(2, {"tips2#-#Tip two#-#提示二", "farm#-#Farm#-#农场", "lake#-#Lake#-#湖泊",
                                    "201#-#Kick#-#飞踢", "202#-#Guard#-#守护", "301#-#Ant#-#蚂蚁",
-                                   "302#-#Bee#-#蜜蜂"}));
+                                   "302#-#Bee#-#蜜蜂", "ui_game_title#-#Bug Summer#-#虫虫夏日",
+                                   "ui_continue#-#Continue#-#继续"}));
     t.Set("商店表",
           WithHeader(2, {R"(Boots#-#Boots#-#Boots#-#靴子#-#Walk far#-#走得远#-#{"items":["Lake","Forest"]}#-#{"items":["湖泊","森林"]}#-#Max#-#满级#-#10|20)",
                          "Book#-#Book#-#Book#-#图鉴#-#Read#-#读#-##-##-#Max#-#满级#-#1|2"}));

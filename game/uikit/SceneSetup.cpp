@@ -1,0 +1,40 @@
+#include "game/uikit/SceneSetup.h"
+
+#include "engine/scene2d/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/art/ArtParams.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/SoundsManager.h"
+#include "game/sound/AudioSetup.h"
+#include "game/widgets/CursorManager.h"
+#include "game/widgets/OtherParams.h"
+#include "game/widgets/SpriteParams.h"
+#include "game/widgets/UIParams.h"
+
+void SceneSetup::SharedHolders() {
+    if (!UIParams::HasInstance() || !SpriteParams::HasInstance() || !OtherParams::HasInstance()) {
+        engine::GameObject* params = engine::GameObject::Create("Params");
+        if (!UIParams::HasInstance()) ArtParams::Fill(*params->AddComponent<UIParams>());
+        if (!SpriteParams::HasInstance()) ArtParams::Fill(*params->AddComponent<SpriteParams>());
+        if (!OtherParams::HasInstance()) params->AddComponent<OtherParams>();
+    }
+    if (!MusicManager::HasInstance()) AudioSetup::CreateMusicManager();
+    if (!SoundsManager::HasInstance()) AudioSetup::CreateSoundsManager();
+}
+
+void SceneSetup::Basics(engine::Color cameraColour) {
+    SharedHolders();
+    engine::GameObject::Create("CursorManager")->AddComponent<CursorManager>();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* cameraGo = engine::GameObject::Create("Main Camera");
+    cameraGo->tag = "MainCamera";
+    cameraGo->AddComponent<engine::Camera>()->backgroundColor = cameraColour;
+}
+
+engine::GameObject* SceneSetup::ScreenCanvas(const char* name) {
+    engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>(name);
+    canvas->AddComponent<engine::Canvas>();
+    return canvas;
+}
