@@ -135,21 +135,22 @@ BugDataPtr BugData::Copy() const {
     return copy;
 }
 
+// The size word places the bug within its own species' range, in five even bands, so a bug at the
+// very bottom of its range reads "tiny" and one at the very top "huge". (Measured against the
+// species' largest size, as size ÷ maximum, the word could never say "huge" and rarely "tiny".)
 std::string BugData::GetSizeComment() const {
-    const BugDataObjectPtr& species = DataObject();
-    const float sizeMax = species ? species->SizeMax() : 0.0f;
-    const float r = sizeMax > 0.0f ? Size() / sizeMax : 0.0f;
-    const char* key = r <= 0.25f ? "tiny" : r <= 0.5f ? "small" : r <= 0.75f ? "average" : r <= 1.0f ? "big" : "huge";
+    const float r = std::clamp(SizeRatio(), 0.0f, 1.0f);
+    const char* key = r <= 0.2f ? "tiny" : r <= 0.4f ? "small" : r <= 0.6f ? "average" : r <= 0.8f ? "big" : "huge";
     return LocalInit::Get(key);
 }
 
 std::string BugData::GetRarityDesc() const {
     switch (Rarity()) {
-        case EBugRarity::Common: return "普通";
-        case EBugRarity::Uncommon: return "罕见";
-        case EBugRarity::Rare: return "稀有";
-        case EBugRarity::Epic: return "史诗";
-        case EBugRarity::Legendary: return "传说";
+        case EBugRarity::Common: return LocalInit::Get("common");
+        case EBugRarity::Uncommon: return LocalInit::Get("uncommon");
+        case EBugRarity::Rare: return LocalInit::Get("rare");
+        case EBugRarity::Epic: return LocalInit::Get("epic");
+        case EBugRarity::Legendary: return LocalInit::Get("legendary");
     }
     return {};
 }

@@ -84,7 +84,7 @@ public:
     // A separate bug with the same fields.
     BugDataPtr Copy() const;
     std::string GetSizeComment() const;  // localised "tiny" .. "huge"
-    std::string GetRarityDesc() const;   // "普通" .. "传说"
+    std::string GetRarityDesc() const;   // the rarity word in the game's language
     int GetShinyStarCount() const { return _isShiny ? _shinyLevel + 1 : 0; }
     // Prices from the bug price tables; −1 without tables.
     static int GetSellPrice(int level, EBugRarity rarity);

@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "game/config/CardTextCheck.h"
 #include "game/config/ConfigTables.h"
 #include "game/fight/EffectSpriteID.h"
 
@@ -149,6 +150,7 @@ std::vector<std::string> DataCheck::Check(const ConfigTables& tables) {
     Problems problems;
     CheckLanguage(tables, problems);
     CheckCards(tables, problems);
+    CheckCardTexts(tables, problems);
     CheckBugs(tables, problems);
     CheckShopAndMaps(tables, problems);
     CheckOpponents(tables, problems);

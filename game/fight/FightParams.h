@@ -13,6 +13,8 @@ using CardDataObjectPtr = std::shared_ptr<CardDataObject>;
 
 class FightParams : public SingletonMultiScene<FightParams> {
 public:
+    // One stat level is worth this share of the team's stat (cards' texts print it as a percentage).
+    static constexpr float kDefaultStatsModifierMultiplier = 0.25f;
     // One key of the contact-speed curve: the speed factor at a strength/defence ratio.
     struct CurveKey {
         float ratio;
@@ -35,7 +37,7 @@ public:
     // even fights swing and are settled by the cards played at the right moment.
     float _contactSpeedMultiplier = 0.2f;
     float _noContactSpeedMultiplier = 0.2f;
-    float _statsModifierMultiplier = 0.25f;
+    float _statsModifierMultiplier = kDefaultStatsModifierMultiplier;
     // Knockback strengths run from 1 to about 8; at 0.08 a strength-8 kick moves a team 0.64,
     // a third of the arena.
     float _baseKnockback = 0.08f;

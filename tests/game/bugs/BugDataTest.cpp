@@ -4,9 +4,11 @@
 #include <limits>
 #include <set>
 
+#include "../config/TableFixture.h"
 #include "BugsTestWorld.h"
 #include "engine/core/Log.h"
 #include "game/config/ConfigManager.h"
+#include "game/localization/LocalLanguage.h"
 
 using bugstest::BugsTestWorld;
 using bugstest::SpeciesSpec;
@@ -170,16 +172,35 @@ TEST_F(BugDataTest, SizeFollowsIndividualValuesBetweenTheSpeciesBounds) {
     EXPECT_NEAR(middle->Size(), 4.4f, 1e-5);
 }
 
-TEST_F(BugDataTest, RarityWordsAreTheSameInEveryLanguage) {
-    const std::pair<EBugRarity, const char*> cases[] = {{EBugRarity::Common, "普通"},
-                                                        {EBugRarity::Uncommon, "罕见"},
-                                                        {EBugRarity::Rare, "稀有"},
-                                                        {EBugRarity::Epic, "史诗"},
-                                                        {EBugRarity::Legendary, "传说"}};
-    for (const auto& [rarity, word] : cases) {
-        auto bug = MakeBug(AddSpecies({.id = word, .rarity = rarity}));
-        EXPECT_EQ(bug->GetRarityDesc(), word);
+TEST_F(BugDataTest, RarityAndSizeWordsComeFromTheLanguageTableInTheGamesLanguage) {
+    fixture::Tables::Minimal().Install();
+    ASSERT_TRUE(engine::GameObject::Create("Config")->AddComponent<ConfigManager>()->LoadAll());
+    struct RarityCase {
+        EBugRarity rarity;
+        const char* english;
+        const char* chinese;
+    };
+    const RarityCase rarities[] = {{EBugRarity::Common, "Common", "普通"},
+                                   {EBugRarity::Uncommon, "Uncommon", "少见"},
+                                   {EBugRarity::Rare, "Rare", "稀有"},
+                                   {EBugRarity::Epic, "Epic", "史诗"},
+                                   {EBugRarity::Legendary, "Legendary", "传说"}};
+    for (const auto& [rarity, english, chinese] : rarities) {
+        auto bug = MakeBug(AddSpecies({.id = english, .rarity = rarity}));
+        LocalLanguage::Set(SystemLanguage::English);
+        EXPECT_EQ(bug->GetRarityDesc(), english);
+        LocalLanguage::Set(SystemLanguage::Chinese);
+        EXPECT_EQ(bug->GetRarityDesc(), chinese);
     }
+    // Every size word is reachable: five even bands of the bug's place within its species' range.
+    LocalLanguage::Set(SystemLanguage::English);
+    auto species = AddSpecies({.id = "sized", .sizeMin = 2, .sizeMax = 6});
+    const std::pair<FightStats, const char*> sizes[] = {{{0, 0, 0}, "tiny"},    {{1, 1, 1}, "tiny"},
+                                                        {{2, 1, 1}, "small"},   {{3, 3, 3}, "average"},
+                                                        {{4, 4, 4}, "big"},     {{5, 5, 4}, "huge"},
+                                                        {{5, 5, 5}, "huge"}};
+    for (const auto& [ivs, word] : sizes)
+        EXPECT_EQ(MakeBug(species, 1, ivs)->GetSizeComment(), word) << ivs.Strength << ivs.Defense << ivs.Energy;
 }
 
 TEST(BugPriceTest, MissingLevelUsesTheRowKeyedRowCountMinusOne) {

@@ -120,10 +120,11 @@ TEST_F(BugTablesTest, PersonalityAndSizeWordsAreLocalisedTexts) {
         FightStats ivs;
         const char* word;
     };
-    // Ant: 1 to 2 cm, individual values up to 5 each. r = size / 2.
-    const Case cases[] = {{{0, 0, 0}, "Small"},     // 1.0 cm, r = 0.5
-                          {{2, 2, 1}, "Average"},   // 1.33 cm
-                          {{5, 5, 5}, "Big"}};      // 2.0 cm, r = 1
+    // Ant: 1 to 2 cm, individual values up to 5 each; the word follows the place in that range.
+    const Case cases[] = {{{0, 0, 0}, "Tiny"},      // 1.0 cm, the bottom of the range
+                          {{2, 2, 1}, "Small"},     // 1.33 cm
+                          {{3, 3, 3}, "Average"},   // 1.6 cm
+                          {{5, 5, 5}, "Huge"}};     // 2.0 cm, the top
     for (const Case& c : cases)
         EXPECT_EQ(bugstest::BugsTestWorld::MakeBug(ant, 1, c.ivs)->GetSizeComment(), c.word);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "TableFixture.h"
 #include "engine/resources/Resources.h"
 #include "game/config/ConfigTables.h"
+#include "game/config/CardTextCheck.h"
 #include "game/config/DataCheck.h"
 
 namespace {
@@ -41,6 +44,57 @@ TEST(DataCheck, FindsGapsInASmallTableSet) {
     EXPECT_TRUE(HasProblem(problems, "rank 1 has a star limit but no rank 2"));
     // Rank 1 draws opponents of ranks 1 and 2; nobody holds rank 2.
     EXPECT_TRUE(HasProblem(problems, "rank 1 can draw opponent rank 2"));
+}
+
+// A card's text must print what its effects give: the knockback, a random range with the Tailwind
+// value, stat levels as percentages and their duration.
+TEST(DataCheck, CardTextsMustPrintTheNumbersTheirEffectsGive) {
+    const auto cardTables = [](std::string_view kick, std::string_view guard, std::string_view gust) {
+        fixture::Tables tables = fixture::Tables::Minimal();
+        std::vector<std::string> v1 = fixture::Header(2);
+        for (auto [id, v2, en] : {std::tuple{"1001", "201", kick}, {"1002", "202", guard}, {"1003", "203", gust}})
+            v1.push_back(fixture::Row(17, {{0, id}, {3, en}, {4, en}, {6, "Attack1"}, {7, "0"}, {8, "0"}, {9, "0"},
+                                           {11, "1"}, {16, v2}}));
+        tables.Set("卡片属性配置补充表(老表)", fixture::Table(v1));
+        std::vector<std::string> v2 = fixture::Header(3);
+        v2.push_back(fixture::Row(21, {{0, "201"}, {4, "2"}, {5, "0"}, {6, "3"}, {7, "1"}, {8, "0"}, {9, "103005"},
+                                       {11, "0"}, {13, "0"}, {14, "0"}, {15, "0"}, {16, "0"}, {17, "0"}, {18, "1.5"}}));
+        v2.push_back(fixture::Row(21, {{0, "202"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "0"}, {8, "0"}, {9, "103001"},
+                                       {11, "1"}, {13, "0"}, {14, "2"}, {15, "-1"}, {16, "0"}, {17, "5"}, {20, "0"}}));
+        v2.push_back(fixture::Row(21, {{0, "203"}, {4, "2"}, {5, "0"}, {6, "3"}, {7, "1"}, {8, "0"}, {9, "103006"},
+                                       {11, "0"}, {13, "0"}, {14, "0"}, {15, "0"}, {16, "0"}, {17, "0"}, {18, "1"},
+                                       {19, "4"}}));
+        tables.Set("卡片属性配置", fixture::Table(v2));
+        tables.Set("语言表", fixture::Table({"h0", "h1", "tips2#-#Tip two#-#提示二", "farm#-#Farm#-#农场",
+                                               "lake#-#Lake#-#湖泊", "201#-#Kick#-#飞踢", "202#-#Guard#-#守护",
+                                               "203#-#Gust#-#风", "301#-#Ant#-#蚂蚁", "302#-#Bee#-#蜜蜂"}));
+        tables.Install();
+        auto problems = DataCheck::Run();
+        engine::Resources::Reset();
+        std::vector<std::string> cardProblems;
+        for (const auto& p : problems)
+            if (p.find("卡片属性配置补充表(老表): card") != std::string::npos) cardProblems.push_back(p);
+        return cardProblems;
+    };
+    EXPECT_EQ(Joined(cardTables("Knockback 1.5.", "Defense +50% and energy -20% for 5 s.",
+                                "Knockback 1 to 3 (4 with Tailwind).")),
+              "");
+    // Points where percentages are due, a missing duration, and a range that leaves out Tailwind.
+    const auto problems = cardTables("Knock back a little.", "Defense +2 and energy -1.", "Knockback 1 to 3.");
+    EXPECT_TRUE(HasProblem(problems, "card 201 (English) should print 1.5")) << Joined(problems);
+    EXPECT_TRUE(HasProblem(problems, "card 202 (Chinese) should say \"+50%\""));
+    EXPECT_TRUE(HasProblem(problems, "card 202 (English) should say \"-20%\""));
+    EXPECT_TRUE(HasProblem(problems, "card 202 (English) should print 5"));
+    EXPECT_TRUE(HasProblem(problems, "card 203 (English) should print 4 (the knockback under Tailwind)"));
+    EXPECT_TRUE(HasProblem(cardTables("Knockback 1.5.", "Defense +50% and energy -20% for 5 s.",
+                                      "Knockback 1 to 9, 4 with Tailwind."),
+                           "promises 9, above its highest knockback 4"));
+}
+
+TEST(DataCheck, StatLevelsReadAsPercentagesOfTheTeamsStat) {
+    const std::pair<int, const char*> cases[] = {{1, "+25%"}, {2, "+50%"}, {3, "+75%"},
+                                                 {-1, "-20%"}, {-2, "-36%"}, {-3, "-49%"}};
+    for (const auto& [level, text] : cases) EXPECT_EQ(StatLevelPercent(level, 0.25f), text) << level;
 }
 
 TEST(DataCheck, ReportsATableThatDoesNotLoad) {

@@ -71,7 +71,11 @@ Tables Tables::Minimal() {
     t.Set("语言表", WithHeader(2, {"tips2#-#Tip two#-#提示二", "farm#-#Farm#-#农场", "lake#-#Lake#-#湖泊",
                                    "201#-#Kick#-#飞踢", "202#-#Guard#-#守护", "301#-#Ant#-#蚂蚁",
                                    "302#-#Bee#-#蜜蜂", "ui_game_title#-#Bug Summer#-#虫虫夏日",
-                                   "ui_continue#-#Continue#-#继续"}));
+                                   "ui_continue#-#Continue#-#继续",
+                                   "common#-#Common#-#普通", "uncommon#-#Uncommon#-#少见", "rare#-#Rare#-#稀有",
+                                   "epic#-#Epic#-#史诗", "legendary#-#Legendary#-#传说", "tiny#-#tiny#-#迷你",
+                                   "small#-#small#-#小巧", "average#-#average#-#中等", "big#-#big#-#大个",
+                                   "huge#-#huge#-#巨无霸"}));
     t.Set("商店表",
           WithHeader(2, {R"(Boots#-#Boots#-#Boots#-#靴子#-#Walk far#-#走得远#-#{"items":["Lake","Forest"]}#-#{"items":["湖泊","森林"]}#-#Max#-#满级#-#10|20)",
                          "Book#-#Book#-#Book#-#图鉴#-#Read#-#读#-##-##-#Max#-#满级#-#1|2"}));
