@@ -16,6 +16,8 @@ public:
     const engine::AudioMixerGroup* _soundsGroup = nullptr;  // null: the mixer's sounds group
 
     bool IsAvailable() const { return _isAvailable; }
+    // Playing a sound now (a player that has finished, or never played, is not).
+    bool IsBusy() const { return _hasPlayed && !_isAvailable; }
     float timer() const { return _timer; }
 
     void PlaySound(const engine::AudioClipRef& clip, float volume, float pitch);

@@ -56,10 +56,17 @@ engine::Coroutine SoundsManager::ClearPlayedAtEndOfFrames() {
 }
 
 void SoundsManager::Initialize() {
-    // The sources of the old pool go with it, so scene after scene the pool never piles up.
-    for (auto& source : _soundAudioSources)
-        if (source) engine::Destroy(&source->gameObject());
-    _soundAudioSources.clear();
+    // A scene start lets go of the idle players only: a sound still playing (the click that
+    // started the scene change, a win jingle) is heard to its end, and its player joins the pool
+    // again once it is free. The pool is bounded by PlaySound, so it never piles up.
+    std::erase_if(_soundAudioSources, [](const engine::Ref<SoundAudioSource>& source) {
+        if (!source) return true;
+        if (!source->IsBusy()) {
+            engine::Destroy(&source->gameObject());
+            return true;
+        }
+        return false;
+    });
     _soundsDict.clear();
     _soundsPlayedThisFrame.clear();
     SoundsManager* self = Instance();
@@ -116,7 +123,8 @@ void SoundsManager::PlaySound(ESoundName soundName, float volumeMultiplier, floa
             break;
         }
     if (!source) {
-        if (!self) return;
+        // Every player busy and the pool full: this sound is dropped rather than the pool grown.
+        if (!self || _soundAudioSources.size() >= MAX_POOLED_SOURCES) return;
         source = self->CreateSource();
         if (!source) return;
         _soundAudioSources.emplace_back(source);

@@ -15,6 +15,8 @@
 
 class SoundsManager : public SingletonMultiScene<SoundsManager> {
 public:
+    // Players the pool holds at most: more sounds at once than this are not told apart anyway.
+    static constexpr std::size_t MAX_POOLED_SOURCES = 24;
     // Set in the scene.
     std::vector<SoundDataRef> _soundsArray;
     // Builds one pool member under `parent`: an object with an AudioSource and a SoundAudioSource.

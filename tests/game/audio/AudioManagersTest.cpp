@@ -55,18 +55,31 @@ TEST_F(SoundsManagerTest, PoolTimerRunsOnRealTimeWhileThePauseHoldsGameTime) {
     EXPECT_TRUE(SoundsManager::SoundAudioSources()[0]->IsAvailable());
 }
 
-TEST_F(SoundsManagerTest, UnknownNameWarnsAndInitializeReleasesThePool) {
+TEST_F(SoundsManagerTest, UnknownNameWarnsAndInitializeReleasesOnlyIdlePlayers) {
     engine::LogCapture log;
     SoundsManager::PlaySound(ESoundName::None);
     EXPECT_TRUE(log.Contains("No sound named: None"));
     SoundsManager::PlaySound(ESoundName::ClicMid);
-    engine::GameObject* member = &SoundsManager::SoundAudioSources()[0]->gameObject();
-    engine::Ref<engine::GameObject> ref(member);
+    engine::Engine::RunFrame(kFrame);
+    SoundsManager::PlaySound(ESoundName::FightWin);  // still playing when the next scene starts
+    engine::Ref<engine::GameObject> clickPlayer(&SoundsManager::SoundAudioSources()[0]->gameObject());
+    engine::Ref<engine::GameObject> jinglePlayer(&SoundsManager::SoundAudioSources()[1]->gameObject());
+    for (int i = 0; i < 30; ++i) engine::Engine::RunFrame(kFrame);  // the click has ended
     SoundsManager::Initialize();
     engine::Engine::RunFrame(kFrame);
-    EXPECT_EQ(Pool(), 0u);
-    EXPECT_FALSE(ref);  // the old source was destroyed, not leaked
+    EXPECT_FALSE(clickPlayer);  // the idle player was destroyed, not leaked
+    ASSERT_TRUE(jinglePlayer);  // the busy one plays on
+    ASSERT_EQ(Pool(), 1u);
+    EXPECT_TRUE(SoundsManager::SoundAudioSources()[0]->IsBusy());
     EXPECT_EQ(SoundsManager::VariantCount(ESoundName::ClicMid), 1u);
+}
+
+TEST_F(SoundsManagerTest, ThePoolStopsGrowingAtItsBound) {
+    for (std::size_t i = 0; i < SoundsManager::MAX_POOLED_SOURCES + 5; ++i) {
+        SoundsManager::PlaySound(ESoundName::FightWin);
+        engine::Engine::RunFrame(kFrame);
+    }
+    EXPECT_EQ(Pool(), SoundsManager::MAX_POOLED_SOURCES);
 }
 
 TEST(SoundsManagerBootTest, TheManagerPlaysFromTheStartWithoutASceneCallingInitialize) {
