@@ -124,7 +124,16 @@ void FightManager::Tick(float dt) {
     _totalFightTime += dt;
 }
 
-void FightManager::Update() { Tick(engine::Time::deltaTime()); }
+void FightManager::Step(float dt) {
+    Tick(dt);
+    FightTeamsManager::Step(dt);
+    FightModifiersManager::Step(dt);
+    FightPlayerCardsManager::Step(dt);
+    FightOpponentCardsManager::Step(dt);
+    FightTeamsManager::StepTeams(dt);
+}
+
+void FightManager::Update() { Step(engine::Time::deltaTime()); }
 
 void FightManager::StartFight() {
     FightManager* self = Instance();

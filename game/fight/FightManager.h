@@ -32,8 +32,13 @@ public:
     // The scene's start-up (the component runs it in its first Start).
     void InitializeScene();
     void Initialize();
-    // One frame of the fight clock (the component's Update does this).
+    // One frame of the fight clock: the push timer and the attack pause.
     void Tick(float dt);
+    // One whole fight frame, in the order the rules read (the component's Update runs it):
+    // the fight clock; the teams walking or pushing, their contact and the end check; the
+    // modifiers' timers; the player's energy; the opponent's energy and card; then each team's
+    // knockback slide and its bugs' animations.
+    void Step(float dt);
 
     const char* TypeName() const override { return "FightManager"; }
     void DumpState(nlohmann::json& out) const override;

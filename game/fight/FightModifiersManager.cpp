@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "game/achievements/AchievementsManager.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightUIManager.h"
@@ -143,9 +142,9 @@ void FightModifiersManager::TickTimers(float dt) {
     TickSide(_rightTeamModifiers, dt);
 }
 
-void FightModifiersManager::Update() {
-    if (FightManager::IsFightPaused()) return;
-    TickTimers(engine::Time::deltaTime());
+void FightModifiersManager::Step(float dt) {
+    if (!Instance() || FightManager::IsFightPaused()) return;
+    TickTimers(dt);
 }
 
 void FightModifiersManager::DumpState(nlohmann::json& out) const {

@@ -32,16 +32,14 @@ public:
     static int GetDebuffCount(bool isLeftTeam);
     static void ShowModifier(EModifierEffect effect, bool isLeftTeam);
 
-    // One frame of the timers (the component's Update does this unless the fight is paused).
+    // One fight frame: the timers run unless the fight is paused for an attack.
+    static void Step(float dt);
     static void TickTimers(float dt);
 
     static void ResetStatics();
 
     const char* TypeName() const override { return "FightModifiersManager"; }
     void DumpState(nlohmann::json& out) const override;
-
-protected:
-    void Update() override;
 
 private:
     static List& Side(bool isLeftTeam) { return isLeftTeam ? _leftTeamModifiers : _rightTeamModifiers; }

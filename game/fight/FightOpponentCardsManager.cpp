@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "game/fight/CardEffects.h"
 #include "game/fight/FightAudio.h"
 #include "game/fight/FightManager.h"
@@ -24,11 +22,11 @@ const CardDataPtr kNoCard;
 
 int FightOpponentCardsManager::Energy() {
     const auto* self = Instance();
-    return self ? self->_energy : 0;
+    return self ? self->_energy.Points() : 0;
 }
 int FightOpponentCardsManager::DeckCount() {
     const auto* self = Instance();
-    return self ? static_cast<int>(self->_currentDeck.size()) : 0;
+    return self ? static_cast<int>(self->_pile.Deck().size()) : 0;
 }
 float FightOpponentCardsManager::EnergyTime() {
     const float gain = TournamentManager::IsPostGame() ? FightParams::PostGameOpponentEnergyGainTime()
@@ -39,11 +37,11 @@ float FightOpponentCardsManager::EnergyTime() {
 }
 const std::vector<CardDataPtr>& FightOpponentCardsManager::CardsData() {
     const auto* self = Instance();
-    return self ? self->_cardsData : kNone;
+    return self ? self->_pile.Pool() : kNone;
 }
 const std::vector<CardDataPtr>& FightOpponentCardsManager::CurrentDeck() {
     const auto* self = Instance();
-    return self ? self->_currentDeck : kNone;
+    return self ? self->_pile.Deck() : kNone;
 }
 const CardDataPtr& FightOpponentCardsManager::NextCardData() {
     const auto* self = Instance();
@@ -57,9 +55,8 @@ OpponentCard* FightOpponentCardsManager::CurrentCard() {
 void FightOpponentCardsManager::Initialize() {
     auto* self = Instance();
     if (!self) return;
-    self->_energy = 0;
-    self->_cardsData.clear();
-    self->_currentDeck.clear();
+    self->_energy.Clear();
+    self->_pile.Clear();
     self->_nextCardData.reset();
 }
 
@@ -70,43 +67,32 @@ void FightOpponentCardsManager::RegisterCards(const std::vector<CardDataObjectPt
 void FightOpponentCardsManager::RegisterCard(const CardDataObjectPtr& card, Bug* bug, bool addToDeck) {
     auto* self = Instance();
     if (!self) return;
-    if (!card) {
-        engine::Log::Warning("FightOpponentCardsManager: 卡片不存在");
-        return;
-    }
-    auto data = std::make_shared<CardData>(card, bug);
-    self->_cardsData.push_back(data);
-    if (addToDeck) self->_currentDeck.push_back(std::move(data));
+    if (!self->_pile.Register(card, bug, addToDeck)) engine::Log::Warning("FightOpponentCardsManager: 卡片不存在");
 }
 
 void FightOpponentCardsManager::ResetEnergyTimer() {
-    if (auto* self = Instance()) self->_energyTimer = EnergyTime();
+    if (auto* self = Instance()) self->_energy.ResetTimer(EnergyTime);
 }
 
 void FightOpponentCardsManager::ResetDeck() {
-    if (auto* self = Instance()) self->_currentDeck = self->_cardsData;
+    if (auto* self = Instance()) self->_pile.ResetDeck();
 }
 
 void FightOpponentCardsManager::ChooseNextCard() {
     auto* self = Instance();
     if (!self) return;
-    if (self->_currentDeck.empty()) {
-        engine::Log::Error("FightOpponentCardsManager: 对手没有卡片");
-        self->_nextCardData.reset();
-    } else {
-        const int index = engine::Random::Range(0, static_cast<int>(self->_currentDeck.size()));
-        self->_nextCardData = self->_currentDeck[static_cast<std::size_t>(index)];
-    }
+    self->_nextCardData = self->_pile.DrawRandom(false);
+    if (!self->_nextCardData) engine::Log::Error("FightOpponentCardsManager: 对手没有卡片");
     FightUIManager::OnOpponentDeckCountChanged();
 }
 
 void FightOpponentCardsManager::UseEnergy(int amount) {
-    if (auto* self = Instance()) self->_energy -= amount;
+    if (auto* self = Instance()) self->_energy.Use(amount);
     FightUIManager::OnOpponentEnergyChanged();
 }
 
 void FightOpponentCardsManager::AddEnergy(int amount) {
-    if (auto* self = Instance()) self->_energy += amount;
+    if (auto* self = Instance()) self->_energy.Add(amount);
     FightUIManager::OnOpponentEnergyChanged();
 }
 
@@ -130,9 +116,8 @@ void FightOpponentCardsManager::CardPlayed() {
         CardEffects::ApplyEffects(*data, false);
         CardEffects::ApplyAnimationsAndFX(*data, false);
     }
-    auto it = std::find(self->_currentDeck.begin(), self->_currentDeck.end(), data);
-    if (it != self->_currentDeck.end()) self->_currentDeck.erase(it);
-    if (self->_currentDeck.empty()) {
+    self->_pile.RemoveFromDeck(data);
+    if (self->_pile.Deck().empty()) {
         ResetDeck();
         FightAudio::PlaySound(ESoundName::FightDeckShuffle);
     }
@@ -141,21 +126,19 @@ void FightOpponentCardsManager::CardPlayed() {
     ChooseNextCard();
 }
 
-void FightOpponentCardsManager::Update() {
+void FightOpponentCardsManager::Step(float dt) {
     if (!FightManager::IsFightOngoing() || FightManager::IsFightPaused()) return;
-    _energyTimer -= engine::Time::deltaTime();
-    if (_energyTimer < 0) {
-        _energy += 1;
-        _energyTimer += EnergyTime();
-        FightUIManager::OnOpponentEnergyChanged();
-    }
-    if (!_currentCard && _nextCardData && _energy >= _nextCardData->GetEnergyCost(false)) PlayCard();
+    auto* self = Instance();
+    if (!self) return;
+    if (self->_energy.Tick(dt, EnergyTime)) FightUIManager::OnOpponentEnergyChanged();
+    if (!self->_currentCard && self->_nextCardData && self->_energy.Points() >= self->_nextCardData->GetEnergyCost(false))
+        self->PlayCard();
 }
 
 void FightOpponentCardsManager::DumpState(nlohmann::json& out) const {
-    out["energy"] = _energy;
-    out["deck"] = _currentDeck.size();
-    out["pool"] = _cardsData.size();
+    out["energy"] = _energy.Points();
+    out["deck"] = _pile.Deck().size();
+    out["pool"] = _pile.Pool().size();
     out["cardOnTable"] = static_cast<bool>(_currentCard);
     out["nextCard"] = _nextCardData && _nextCardData->DataObject ? _nextCardData->DataObject->CardDataId() : 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/Singleton.h"
 #include "game/fight/CardData.h"
+#include "game/fight/FightCardPile.h"
 
 class OpponentCard;
 
@@ -33,20 +34,18 @@ public:
     static void UseEnergy(int amount);
     static void AddEnergy(int amount);
     static void CardPlayed();
+    // One fight frame: the energy and, once it pays for it, the chosen card, while the fight runs
+    // unpaused. The fight manager's frame calls it.
+    static void Step(float dt);
 
     const char* TypeName() const override { return "FightOpponentCardsManager"; }
     void DumpState(nlohmann::json& out) const override;
 
-protected:
-    void Update() override;
-
 private:
     void PlayCard();
 
-    std::vector<CardDataPtr> _cardsData;
-    std::vector<CardDataPtr> _currentDeck;
+    FightCardPile _pile;
     CardDataPtr _nextCardData;
     engine::Ref<OpponentCard> _currentCard;
-    int _energy = 0;
-    float _energyTimer = 0;
+    FightEnergyMeter _energy;
 };

@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "game/fight/CardEffects.h"
 #include "game/fight/FightAudio.h"
 #include "game/fight/FightManager.h"
@@ -22,11 +20,11 @@ const std::vector<CardDataPtr> kNone;
 
 int FightPlayerCardsManager::Energy() {
     const auto* self = Instance();
-    return self ? self->_energy : 0;
+    return self ? self->_energy.Points() : 0;
 }
 int FightPlayerCardsManager::DeckCount() {
     const auto* self = Instance();
-    return self ? static_cast<int>(self->_currentDeck.size()) : 0;
+    return self ? static_cast<int>(self->_pile.Deck().size()) : 0;
 }
 float FightPlayerCardsManager::EnergyTime() {
     const FightTeam* team = FightTeamsManager::PlayerTeam();
@@ -35,15 +33,15 @@ float FightPlayerCardsManager::EnergyTime() {
 }
 float FightPlayerCardsManager::EnergyFillRatio() {
     const auto* self = Instance();
-    return self ? 1.0f - self->_energyTimer / EnergyTime() : 0.0f;
+    return self ? 1.0f - self->_energy.Timer() / EnergyTime() : 0.0f;
 }
 const std::vector<CardDataPtr>& FightPlayerCardsManager::CardsData() {
     const auto* self = Instance();
-    return self ? self->_cardsData : kNone;
+    return self ? self->_pile.Pool() : kNone;
 }
 const std::vector<CardDataPtr>& FightPlayerCardsManager::CurrentDeck() {
     const auto* self = Instance();
-    return self ? self->_currentDeck : kNone;
+    return self ? self->_pile.Deck() : kNone;
 }
 const std::vector<CardDataPtr>& FightPlayerCardsManager::CurrentHand() {
     const auto* self = Instance();
@@ -57,9 +55,8 @@ PlayerCard* FightPlayerCardsManager::CardAt(ECardHandPosition position) {
 void FightPlayerCardsManager::Initialize() {
     auto* self = Instance();
     if (!self) return;
-    self->_energy = 0;
-    self->_cardsData.clear();
-    self->_currentDeck.clear();
+    self->_energy.Clear();
+    self->_pile.Clear();
     self->_currentHand.clear();
     DestroyFullHand();
 }
@@ -71,36 +68,26 @@ void FightPlayerCardsManager::RegisterCards(const std::vector<CardDataObjectPtr>
 void FightPlayerCardsManager::RegisterCard(const CardDataObjectPtr& card, Bug* bug, bool addToDeck) {
     auto* self = Instance();
     if (!self) return;
-    if (!card) {
-        engine::Log::Warning("FightPlayerCardsManager: 卡片不存在");
-        return;
-    }
-    auto data = std::make_shared<CardData>(card, bug);
-    self->_cardsData.push_back(data);
-    if (addToDeck) self->_currentDeck.push_back(std::move(data));
+    if (!self->_pile.Register(card, bug, addToDeck)) engine::Log::Warning("FightPlayerCardsManager: 卡片不存在");
 }
 
 void FightPlayerCardsManager::ResetEnergyTimer() {
-    if (auto* self = Instance()) self->_energyTimer = EnergyTime();
+    if (auto* self = Instance()) self->_energy.ResetTimer(EnergyTime);
 }
 
 void FightPlayerCardsManager::ResetDeck() {
     auto* self = Instance();
     if (!self) return;
-    self->_currentDeck = self->_cardsData;
-    for (const CardDataPtr& inHand : self->_currentHand) {
-        auto it = std::find(self->_currentDeck.begin(), self->_currentDeck.end(), inHand);
-        if (it != self->_currentDeck.end()) self->_currentDeck.erase(it);
-    }
+    self->_pile.ResetDeck(self->_currentHand);
 }
 
 void FightPlayerCardsManager::UseEnergy(int amount) {
-    if (auto* self = Instance()) self->_energy -= amount;
+    if (auto* self = Instance()) self->_energy.Use(amount);
     FightUIManager::OnPlayerEnergyChanged(true);
 }
 
 void FightPlayerCardsManager::AddEnergy(int amount) {
-    if (auto* self = Instance()) self->_energy += amount;
+    if (auto* self = Instance()) self->_energy.Add(amount);
     FightUIManager::OnPlayerEnergyChanged(true);
 }
 
@@ -113,17 +100,15 @@ engine::Transform* FightPlayerCardsManager::Holder(ECardHandPosition position) c
 }
 
 void FightPlayerCardsManager::DrawCard(ECardHandPosition position) {
-    if (_currentDeck.empty()) {
+    if (_pile.Deck().empty()) {
         ResetDeck();
         FightAudio::PlaySound(ESoundName::FightDeckShuffle);
     }
-    if (_currentDeck.empty()) {
+    CardDataPtr card = _pile.DrawRandom(true);
+    if (!card) {
         engine::Log::Error("FightPlayerCardsManager: 没有可以抽的卡片");
         return;
     }
-    const int index = engine::Random::Range(0, static_cast<int>(_currentDeck.size()));
-    CardDataPtr card = _currentDeck[static_cast<std::size_t>(index)];
-    _currentDeck.erase(_currentDeck.begin() + index);
     _currentHand.push_back(card);
 
     PlayerCard* view = nullptr;
@@ -138,7 +123,7 @@ void FightPlayerCardsManager::DrawCard(ECardHandPosition position) {
     view->Initialize(card, position);
     _views[static_cast<std::size_t>(position)] = view;
 
-    if (_currentDeck.empty()) {
+    if (_pile.Deck().empty()) {
         ResetDeck();
         FightAudio::PlaySound(ESoundName::FightDeckShuffle);
     }
@@ -185,22 +170,17 @@ void FightPlayerCardsManager::CardPlayed(PlayerCard& card) {
 }
 
 void FightPlayerCardsManager::TickEnergy(float dt) {
-    _energyTimer -= dt;
-    if (_energyTimer < 0) {
-        _energy += 1;
-        _energyTimer += EnergyTime();
-        FightUIManager::OnPlayerEnergyChanged(false);
-    }
+    if (_energy.Tick(dt, EnergyTime)) FightUIManager::OnPlayerEnergyChanged(false);
 }
 
-void FightPlayerCardsManager::Update() {
+void FightPlayerCardsManager::Step(float dt) {
     if (!FightManager::IsFightOngoing() || FightManager::IsFightPaused()) return;
-    TickEnergy(engine::Time::deltaTime());
+    if (auto* self = Instance()) self->TickEnergy(dt);
 }
 
 void FightPlayerCardsManager::DumpState(nlohmann::json& out) const {
-    out["energy"] = _energy;
-    out["deck"] = _currentDeck.size();
+    out["energy"] = _energy.Points();
+    out["deck"] = _pile.Deck().size();
     out["hand"] = _currentHand.size();
-    out["pool"] = _cardsData.size();
+    out["pool"] = _pile.Pool().size();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/Singleton.h"
 #include "game/fight/CardData.h"
+#include "game/fight/FightCardPile.h"
 #include "game/fight/ECardHandPosition.h"
 
 class PlayerCard;
@@ -40,23 +41,19 @@ public:
     static void DrawFullHand();
     static void DestroyFullHand();
 
-    // One frame of energy (the component's Update does this while the fight runs unpaused).
+    // One fight frame: the energy, while the fight runs unpaused. The fight manager's frame calls it.
+    static void Step(float dt);
     void TickEnergy(float dt);
 
     const char* TypeName() const override { return "FightPlayerCardsManager"; }
     void DumpState(nlohmann::json& out) const override;
 
-protected:
-    void Update() override;
-
 private:
     void DrawCard(ECardHandPosition position);
     engine::Transform* Holder(ECardHandPosition position) const;
 
-    std::vector<CardDataPtr> _cardsData;
-    std::vector<CardDataPtr> _currentDeck;
+    FightCardPile _pile;
     std::vector<CardDataPtr> _currentHand;
     std::vector<engine::Ref<PlayerCard>> _views{3};
-    int _energy = 0;
-    float _energyTimer = 0;
+    FightEnergyMeter _energy;
 };

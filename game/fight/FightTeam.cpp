@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "game/achievements/AchievementsManager.h"
 #include "game/bugs/BugsManager.h"
 #include "game/fight/Bug.h"
@@ -95,11 +94,11 @@ void FightTeam::MoveToPosition(float position) {
     transform().localPosition = p;
 }
 
-void FightTeam::MoveNoContact() {
+void FightTeam::MoveNoContact(float dt) {
     const float fast = FightModifiersManager::HasModifier(EModifierEffect::Fast, _isLeftTeam)
                            ? FightParams::FastSpeedMultiplier()
                            : 1.0f;
-    const float step = FightParams::NoContactSpeedMultiplier() * fast * engine::Time::deltaTime();
+    const float step = FightParams::NoContactSpeedMultiplier() * fast * dt;
     MoveToPosition(_isLeftTeam ? _fightPosition + step : _fightPosition - step);
 }
 
@@ -114,9 +113,9 @@ void FightTeam::Knockback(float distance) {
     if (!_isLeftTeam) AchievementsManager::CheckKnockback(distance / FightParams::BaseKnockback());
 }
 
-void FightTeam::UpdateKnockback() {
+void FightTeam::UpdateKnockback(float dt) {
     if (_knockbackTimer <= 0) return;
-    _knockbackTimer -= engine::Time::deltaTime();
+    _knockbackTimer -= dt;
     const float total = FightParams::KnockbackTime();
     const float t = std::clamp((total - _knockbackTimer) / total, 0.0f, 1.0f);
     const float e = std::clamp(std::pow(t, 0.2f), 0.0f, 1.0f);
@@ -127,8 +126,8 @@ void FightTeam::UpdateKnockback() {
     MoveToPosition(_preKnockbackFightPosition + (_knockbackFightPosition - _preKnockbackFightPosition) * e);
 }
 
-void FightTeam::Update() {
-    UpdateKnockback();
+void FightTeam::Step(float dt) {
+    UpdateKnockback(dt);
     const bool inContact = FightTeamsManager::AreTeamsInContact();
     const bool isPusher = FightManager::IsPusherLeft() == _isLeftTeam;
     const bool push = !inContact || isPusher;

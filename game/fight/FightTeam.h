@@ -31,15 +31,14 @@ public:
     void Initialize(const std::vector<BugDataPtr>& team);
     void Lose();
     void MoveToPosition(float position);
-    void MoveNoContact();
+    void MoveNoContact(float dt);
     void Knockback(float distance);
-    void UpdateKnockback();
+    void UpdateKnockback(float dt);
+    // One fight frame: the knockback slide and the bugs' walk or push animation.
+    void Step(float dt);
 
     const char* TypeName() const override { return "FightTeam"; }
     void DumpState(nlohmann::json& out) const override;
-
-protected:
-    void Update() override;
 
 private:
     void ClearBugs();

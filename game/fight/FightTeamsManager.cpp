@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Time.h"
 #include "game/collection/CollectionManager.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightModifiersManager.h"
@@ -43,11 +42,11 @@ void FightTeamsManager::Initialize() {
     Instance()->_areTeamsInContact = AreTeamsInContact();
 }
 
-void FightTeamsManager::MoveWithoutContact() {
+void FightTeamsManager::MoveWithoutContact(float dt) {
     FightTeam* left = PlayerTeam();
     FightTeam* right = OpponentTeam();
-    left->MoveNoContact();
-    right->MoveNoContact();
+    left->MoveNoContact(dt);
+    right->MoveNoContact(dt);
     if (left->FightPosition() >= right->FightPosition()) {
         const float mean = (left->FightPosition() + right->FightPosition()) / 2;
         left->MoveToPosition(mean);
@@ -56,7 +55,7 @@ void FightTeamsManager::MoveWithoutContact() {
     }
 }
 
-void FightTeamsManager::MoveWithContact() {
+void FightTeamsManager::MoveWithContact(float dt) {
     FightTeam* pusher = PusherTeam();
     FightTeam* defender = DefenderTeam();
     const FightStats pushing = pusher->Stats();
@@ -64,18 +63,18 @@ void FightTeamsManager::MoveWithContact() {
     const float ratio = static_cast<float>(pushing.Strength) / static_cast<float>(defending.Defense);
     float speed = FightParams::GetContactSpeed(ratio);
     if (FightModifiersManager::HasModifier(EModifierEffect::SlowPush, pusher->IsLeftTeam())) speed *= 0.5f;
-    const float step = speed * engine::Time::deltaTime();
+    const float step = speed * dt;
     const float position = pusher->IsLeftTeam() ? defender->FightPosition() + step : defender->FightPosition() - step;
     PlayerTeam()->MoveToPosition(position);
     OpponentTeam()->MoveToPosition(position);
 }
 
-void FightTeamsManager::MoveTeams() {
+void FightTeamsManager::MoveTeams(float dt) {
     if (!PlayerTeam() || !OpponentTeam()) return;
     if (AreTeamsInContact())
-        MoveWithContact();
+        MoveWithContact(dt);
     else
-        MoveWithoutContact();
+        MoveWithoutContact(dt);
 }
 
 void FightTeamsManager::CheckEndOfFight() {
@@ -91,11 +90,17 @@ void FightTeamsManager::CheckEndOfFight() {
     }
 }
 
-void FightTeamsManager::Update() {
-    if (!FightManager::IsFightOngoing()) return;
-    if (!FightManager::IsFightPaused()) MoveTeams();
-    _areTeamsInContact = AreTeamsInContact();
+void FightTeamsManager::Step(float dt) {
+    FightTeamsManager* self = Instance();
+    if (!self || !FightManager::IsFightOngoing()) return;
+    if (!FightManager::IsFightPaused()) MoveTeams(dt);
+    self->_areTeamsInContact = AreTeamsInContact();
     CheckEndOfFight();
+}
+
+void FightTeamsManager::StepTeams(float dt) {
+    if (FightTeam* left = PlayerTeam()) left->Step(dt);
+    if (FightTeam* right = OpponentTeam()) right->Step(dt);
 }
 
 void FightTeamsManager::DumpState(nlohmann::json& out) const {

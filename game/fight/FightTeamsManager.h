@@ -19,18 +19,18 @@ public:
     static FightTeam* DefenderTeam();
     static void Initialize();
 
-    // One frame of movement (the component's Update does this while the fight runs).
-    static void MoveTeams();
+    // One fight frame of the pair: walking or pushing (unless paused), contact, the end check.
+    static void Step(float dt);
+    // One fight frame of each team: its knockback slide and its bugs' animations.
+    static void StepTeams(float dt);
+    static void MoveTeams(float dt);
     static void CheckEndOfFight();
 
     const char* TypeName() const override { return "FightTeamsManager"; }
     void DumpState(nlohmann::json& out) const override;
 
-protected:
-    void Update() override;
-
 private:
-    static void MoveWithContact();
-    static void MoveWithoutContact();
+    static void MoveWithContact(float dt);
+    static void MoveWithoutContact(float dt);
     bool _areTeamsInContact = false;
 };

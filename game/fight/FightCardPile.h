@@ -1,0 +1,48 @@
+#pragma once
+// What both sides of a fight keep of their cards and energy, written once for the player's hand
+// and the opponent's single card:
+// - the pile: the pool (the team's cards, then cards added during the fight) and the draw pile;
+// - the energy meter: the points that pay for cards and the timer that adds one point every
+//   energy time (recomputed each time it is needed, so energy modifiers act at the next point).
+#include <vector>
+
+#include "game/fight/CardData.h"
+
+class FightCardPile {
+public:
+    void Clear();
+    // Adds a card of `bug` to the pool and, when `addToDeck`, to the draw pile. False (and nothing
+    // added) for an absent card.
+    bool Register(const CardDataObjectPtr& card, Bug* bug, bool addToDeck);
+    // The draw pile becomes the whole pool, less the cards in `keptOut` (those in the hand).
+    void ResetDeck(const std::vector<CardDataPtr>& keptOut = {});
+    // A card of the draw pile drawn uniformly; `take` also removes it. None when the pile is empty.
+    CardDataPtr DrawRandom(bool take);
+    void RemoveFromDeck(const CardDataPtr& card);
+
+    const std::vector<CardDataPtr>& Pool() const { return _pool; }
+    const std::vector<CardDataPtr>& Deck() const { return _deck; }
+
+private:
+    std::vector<CardDataPtr> _pool;
+    std::vector<CardDataPtr> _deck;
+};
+
+class FightEnergyMeter {
+public:
+    using EnergyTime = float (*)();
+
+    void Clear() { _points = 0; }
+    void ResetTimer(EnergyTime energyTime) { _timer = energyTime(); }
+    // One frame: true when the timer ran out and a point was gained.
+    bool Tick(float dt, EnergyTime energyTime);
+    void Use(int amount) { _points -= amount; }
+    void Add(int amount) { _points += amount; }
+
+    int Points() const { return _points; }
+    float Timer() const { return _timer; }
+
+private:
+    int _points = 0;
+    float _timer = 0;
+};
