@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "game/bugs/BugDataPtr.h"
 #include "game/bugs/EBugRarity.h"
 #include "game/bugs/EBugType.h"
 #include "game/bugs/ETerrariumSpotType.h"
@@ -20,9 +21,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-class BugData;
 class CardDataObject;
-using BugDataPtr = std::shared_ptr<BugData>;
 using CardDataObjectPtr = std::shared_ptr<CardDataObject>;
 
 // Builds a bug's figure (fight figure or interface picture) under a parent and sets it up for that

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "game/bugs/BugData.h"
 #include "game/config/ConfigTables.h"
 #include "game/config/TableLoop.h"
 

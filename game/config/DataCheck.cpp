@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "game/bugs/BugData.h"
 #include "game/config/CardTextCheck.h"
 #include "game/config/ConfigTables.h"
 #include "game/fight/EffectSpriteID.h"

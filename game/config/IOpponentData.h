@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bugs/BugData.h"
+#include "game/bugs/BugDataPtr.h"
 
 struct IOpponentData {
     int Id = 0;

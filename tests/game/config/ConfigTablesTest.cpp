@@ -5,6 +5,7 @@
 #include "TableFixture.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/bugs/BugData.h"
 #include "game/config/ConfigTables.h"
 #include "game/localization/LocalLanguage.h"
 
