@@ -114,6 +114,11 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
     return Answer(RET_STORAGE, "storage error");
 }
 
+void CloudService::SetConfigJson(std::string json) {
+    std::lock_guard<std::mutex> guard(_configLock);
+    _config = std::move(json);
+}
+
 bool CloudService::Bind(std::string& error) {
     if (_settings.salt.empty()) {
         error = "no salt set";
@@ -127,12 +132,19 @@ bool CloudService::Bind(std::string& error) {
     _server->set_write_timeout(_settings.readTimeoutSeconds, 0);
     _server->set_keep_alive_timeout(2);
 
-    const std::string config = _settings.configJson;
-    if (!config.empty()) {
-        _server->Get(_settings.configPath, [config](const httplib::Request&, httplib::Response& res) {
-            res.set_content(config, "application/json");
-        });
-    }
+    SetConfigJson(_settings.configJson);
+    _server->Get(_settings.configPath, [this](const httplib::Request&, httplib::Response& res) {
+        std::string config;
+        {
+            std::lock_guard<std::mutex> guard(_configLock);
+            config = _config;
+        }
+        if (config.empty()) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(config, "application/json");
+    });
     _server->Post(_settings.dataPath, [this](const httplib::Request& req, httplib::Response& res) {
         res.set_content(Handle(req.get_param_value("cmd"), req.body), "application/json");
     });

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -37,7 +38,7 @@ struct ServiceSettings {
     std::string host = "127.0.0.1";
     int port = 8787;                          // 0: any free port (see CloudService::Port)
     std::string salt;                         // required
-    std::string configJson;                   // the configuration record; empty: no config endpoint
+    std::string configJson;                   // the configuration record (404 while empty)
     std::string configPath = "/config";
     std::string dataPath = "/data";
     std::int64_t replayWindowMs = 5 * 60 * 1000;
@@ -61,6 +62,8 @@ public:
     bool Run(std::string& error);
     void Stop();
     int Port() const { return _port; }
+    // Replaces the configuration record served from now on.
+    void SetConfigJson(std::string json);
 
     // The decision for one data request (exposed for tests): the answer body.
     std::string Handle(const std::string& cmd, const std::string& body);
@@ -72,6 +75,8 @@ private:
     ServiceSettings _settings;
     std::unique_ptr<CloudStorage> _storage;
     std::unique_ptr<httplib::Server> _server;
+    std::mutex _configLock;
+    std::string _config;
     std::thread _thread;
     int _port = 0;
     std::atomic<std::int64_t> _lastForget{0};

@@ -214,6 +214,7 @@ void ServerAsk::GetConfigUrl(std::function<void()> success, std::function<void(c
     http.url = address;
     http.httpType = HttpManager::HttpType::GET;
     http.headers = JsonHeaders();
+    http.timeout = timeoutSeconds;
     http.onComplete = [this, success, fail](const std::string& text) {
         configData = ParseConfig(text);
         if (configData) {
@@ -277,6 +278,7 @@ void ServerAsk::GetData(std::function<void(const std::string&)> success, bool is
     http.httpType = HttpManager::HttpType::POST;
     http.data = ReqJson("");
     http.headers = JsonHeaders();
+    http.timeout = timeoutSeconds;
     http.onComplete = [success](const std::string& text) {
         std::optional<RspUserData> response = ParseUserData(text);
         if (!response) {
@@ -315,6 +317,7 @@ void ServerAsk::UpdateData(const std::string& json, std::function<void()> succes
     http.httpType = HttpManager::HttpType::POST;
     http.data = ReqJson(json);
     http.headers = JsonHeaders();
+    http.timeout = timeoutSeconds;
     char size[64];
     std::snprintf(size, sizeof size, "%.2f", static_cast<double>(http.data.size()) / 1024.0);
     engine::Log::Info(std::string("UpdateData [POST] [size:") + size + " KB]");

@@ -74,6 +74,8 @@ public:
     std::string editorSuffix = "+2025072507";
     // Writes the address choices to the log (the developer's view).
     bool logAddresses = false;
+    // Time limit of each server request, in seconds.
+    int timeoutSeconds = 15;
 
     const std::string& ApiUrl() const { return _apiUrl; }
     const std::string& OpenId() const { return _openId; }
