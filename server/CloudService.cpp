@@ -1,6 +1,9 @@
 #include "server/CloudService.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +17,24 @@
 namespace cloud {
 
 namespace {
+
+// The HTTP library listens with a backlog of 5, so a burst of new players overflows the accept
+// queue and their connections stall for a second in SYN retransmits. Calling listen again on the
+// bound socket raises the backlog; the socket is found by its port.
+void RaiseListenBacklog(int port) {
+    for (int fd = 0; fd < 4096; ++fd) {
+        int accepting = 0;
+        socklen_t size = sizeof accepting;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) != 0 || !accepting) continue;
+        sockaddr_storage addr{};
+        socklen_t len = sizeof addr;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) continue;
+        int bound = 0;
+        if (addr.ss_family == AF_INET) bound = ntohs(reinterpret_cast<sockaddr_in*>(&addr)->sin_port);
+        else if (addr.ss_family == AF_INET6) bound = ntohs(reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port);
+        if (bound == port) ::listen(fd, SOMAXCONN);
+    }
+}
 
 std::string Answer(int ret, const std::string& msg) {
     nlohmann::ordered_json body;
@@ -131,6 +152,7 @@ bool CloudService::Bind(std::string& error) {
     _server->set_read_timeout(_settings.readTimeoutSeconds, 0);
     _server->set_write_timeout(_settings.readTimeoutSeconds, 0);
     _server->set_keep_alive_timeout(2);
+    _server->set_tcp_nodelay(true);  // answers leave at once, not after the peer's delayed ACK
 
     SetConfigJson(_settings.configJson);
     _server->Get(_settings.configPath, [this](const httplib::Request&, httplib::Response& res) {
@@ -162,6 +184,7 @@ bool CloudService::Bind(std::string& error) {
         }
         _port = _settings.port;
     }
+    RaiseListenBacklog(_port);
     return true;
 }
 

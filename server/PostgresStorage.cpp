@@ -132,6 +132,7 @@ std::unique_ptr<CloudStorage> OpenPostgresStorage(const std::string& conninfo, i
             error = std::string("cannot connect to PostgreSQL: ") + PQerrorMessage(c->conn);
             return nullptr;
         }
+        PQsetNoticeProcessor(c->conn, [](void*, const char*) {}, nullptr);  // "already exists" notes
         if (i == 0) {
             Result r(PQexec(c->conn, kSchema));
             if (!r.Command()) {

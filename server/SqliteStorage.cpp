@@ -1,6 +1,8 @@
 // The default storage: one SQLite file in WAL mode, readers and the writer side by side.
 #include <sqlite3.h>
 
+#include <mutex>
+
 #include "server/CloudStorage.h"
 #include "server/ConnectionPool.h"
 
@@ -82,9 +84,14 @@ struct Connection {
 class SqliteStorage final : public CloudStorage {
 public:
     ConnectionPool<Connection> pool;
+    // Every request writes (at least its claim), and SQLite takes one writer at a time: writers
+    // of this process queue here instead of spinning in SQLite's busy wait. The busy time-out
+    // still covers another process on the same file.
+    std::mutex writeLock;
 
     StoreStatus Store(const std::string& player, std::int64_t timestamp, const std::string& data) override {
         auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(writeLock);
         if (!c->Step(*c->begin)) return StoreStatus::Failed;
         StoreStatus claimed = c->Claim(player, timestamp);
         if (claimed != StoreStatus::Ok) {
@@ -105,6 +112,7 @@ public:
     ReadResult Read(const std::string& player, std::int64_t timestamp) override {
         ReadResult result;
         auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(writeLock);
         if (!c->Step(*c->begin)) return result;
         result.status = c->Claim(player, timestamp);
         if (result.status != StoreStatus::Ok) {
@@ -129,6 +137,7 @@ public:
 
     void Forget(std::int64_t before) override {
         auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(writeLock);
         sqlite3_bind_int64(c->forget->get(), 1, before);
         c->Step(*c->forget);
     }
