@@ -139,7 +139,9 @@ engine::Coroutine FileTransfer::DownloadFileAsync(std::string sourceUrl, std::st
     }
     TransferGuard guard{engine::net::DefaultHttpClient().Start(GetRequest(sourceUrl))};
     std::shared_ptr<engine::net::HttpTransfer> transfer = guard.transfer;
-    co_await engine::WaitUntil{[transfer] { return transfer->Done(); }};
+    // A named awaitable: GCC 12 mishandles a temporary holding a lambda inside co_await.
+    engine::WaitUntil finished{[transfer] { return transfer->Done(); }};
+    co_await std::move(finished);
     engine::net::HttpResult result = transfer->TakeResult();
     if (!result.ok) {
         std::string text = "❌ 下载文件失败: " + result.error;
