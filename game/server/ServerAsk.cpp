@@ -318,8 +318,14 @@ void ServerAsk::UpdateData(const std::string& json, std::function<void()> succes
     http.data = ReqJson(json);
     http.headers = JsonHeaders();
     http.timeout = timeoutSeconds;
+    // The body's length in characters (UTF-16 units, as the log has always counted them).
+    std::size_t units = 0;
+    for (unsigned char byte : http.data) {
+        if ((byte & 0xC0) != 0x80) ++units;
+        if ((byte & 0xF8) == 0xF0) ++units;  // a character outside the basic plane takes two
+    }
     char size[64];
-    std::snprintf(size, sizeof size, "%.2f", static_cast<double>(http.data.size()) / 1024.0);
+    std::snprintf(size, sizeof size, "%.2f", static_cast<double>(units) / 1024.0);
     engine::Log::Info(std::string("UpdateData [POST] [size:") + size + " KB]");
     http.onComplete = [success](const std::string& text) {
         engine::Log::Info("完成" + text);

@@ -37,6 +37,8 @@ struct RefusalCase {
     int ret;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class CloudRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(CloudRefusal, BadRequestGetsItsCodeAndChangesNothing) {
@@ -159,6 +161,7 @@ TEST(CloudHttp, OversizedBodyIsRefusedBeforeStorage) {
 // ---- storage backends -----------------------------------------------------------------------
 
 enum class Backend { Sqlite, Postgres };
+void PrintTo(Backend b, std::ostream* os) { *os << (b == Backend::Sqlite ? "Sqlite" : "Postgres"); }
 
 class CloudStorageBackend : public ::testing::TestWithParam<Backend> {
 protected:

@@ -2,6 +2,7 @@
 // loopback: configuration fetch, server choice, store and read back, and the faults.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "../../server/CloudTestSupport.h"
@@ -148,6 +149,8 @@ struct FaultCase {
     const char* updateLog;                               // what UpdateData reports
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class CloudFault : public CloudClient, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(CloudFault, ClientReportsAndTheGameGoesOn) {
@@ -230,6 +233,46 @@ TEST_F(CloudClient, ConfigurationFaultsReachTheFailCallback) {
         else EXPECT_FALSE(failed->empty());
         EXPECT_FALSE(ask().configData.has_value());
     }
+}
+
+TEST_F(CloudClient, RequestsArePostedAsJsonWithTheirHeaders) {
+    auto seen = std::make_shared<std::string>();
+    auto lock = std::make_shared<std::mutex>();
+    RawServer capture([seen, lock](int fd) {
+        std::string got;
+        char buf[4096];
+        // Headers and the whole body (its length is in Content-Length).
+        for (int i = 0; i < 100; ++i) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) {
+                if (got.find("\r\n\r\n") != std::string::npos) break;
+                continue;
+            }
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            got.append(buf, static_cast<std::size_t>(n));
+        }
+        {
+            std::lock_guard<std::mutex> guard(*lock);
+            *seen = got;
+        }
+        RawServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 22\r\nConnection: close\r\n\r\n{\"ret\":0,\"msg\":\"back\"}");
+        ::close(fd);
+    });
+    ServerAsk::RspConfigData config;
+    config.groupsInfo = {{1, {55}, {capture.Url("/data")}}};  // "7" is 55
+    ask().configData = config;
+    ask().SetOpenId("p7");
+    ask().SetServerAPI();
+    std::optional<std::string> got;
+    ask().GetData([&](const std::string& text) { got = text; });
+    ASSERT_TRUE(PumpUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(*got, "back");
+    std::lock_guard<std::mutex> guard(*lock);
+    EXPECT_EQ(seen->rfind("POST /data?cmd=TCget HTTP/1.1\r\n", 0), 0u) << *seen;
+    EXPECT_NE(seen->find("Content-Type: application/json\r\n"), std::string::npos) << *seen;
+    EXPECT_NE(seen->find("\r\n\r\n{\"openid\":\"Thistlerun+p7\",\"timestamp\":"), std::string::npos) << *seen;
+    EXPECT_NE(seen->find("\"data\":\"\"}"), std::string::npos) << *seen;
 }
 
 TEST_F(CloudClient, QueueStartsOnePerFrameAndReportsInCompletionOrder) {

@@ -30,6 +30,8 @@ struct ChoiceCase {
     const char* expected;  // ApiUrl after SetServerAPI
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
 class ServerChoice : public ServerAskCloud, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(ServerChoice, LastCharacterModuloPicksTheFirstMatchingGroup) {
