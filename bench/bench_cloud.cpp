@@ -1,7 +1,8 @@
 // The cloud save under load and the cost of requests to the frame.
 //   FrameTenInFlight/Waiting  a frame while ten requests wait on a server that does not answer
-//   FrameTenInFlight/Busy     a frame while ten store/read requests run against the service, each
-//                             answer queueing the next (callbacks and starts inside the frame)
+//   FrameTenInFlight/Busy     a frame while ten store/read requests run against the service (its
+//                             storage slowed to 30 ms a request, like a remote database), each
+//                             answer queueing the next: callbacks and starts inside the frames
 // Both measure the main thread's CPU time per frame; the goal is under 2 ms.
 //   CloudLoad/Sqlite, CloudLoad/Postgres  200 players at once, each storing and reading back 20
 //                             saves: requests per second and latency percentiles
@@ -27,8 +28,9 @@ double ThreadCpuMs() {
 }
 
 void MeasureFrames(benchmark::State& state) {
-    double worst = 0;
+    double worst = 0, inFlight = 0;
     for (auto _ : state) {
+        inFlight += static_cast<double>(HttpManager::InFlight() + HttpManager::httpList.size());
         double before = ThreadCpuMs();
         engine::Engine::RunFrame(1.0 / 60);
         double spent = ThreadCpuMs() - before;
@@ -37,7 +39,7 @@ void MeasureFrames(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::microseconds(500));  // let the transfers move
     }
     state.counters["worst_frame_cpu_ms"] = worst;
-    state.counters["in_flight"] = static_cast<double>(HttpManager::InFlight());
+    state.counters["mean_in_flight"] = inFlight / static_cast<double>(state.iterations());
 }
 
 void FrameTenInFlightWaiting(benchmark::State& state) {
@@ -57,11 +59,32 @@ void FrameTenInFlightWaiting(benchmark::State& state) {
 }
 BENCHMARK(FrameTenInFlightWaiting)->Name("FrameTenInFlight/Waiting")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
+// Storage that takes its time, so that requests stay in flight for a few frames.
+class SlowStorage final : public cloud::CloudStorage {
+public:
+    explicit SlowStorage(std::unique_ptr<cloud::CloudStorage> inner) : _inner(std::move(inner)) {}
+    cloud::StoreStatus Store(const std::string& p, std::int64_t ts, const std::string& d) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return _inner->Store(p, ts, d);
+    }
+    cloud::ReadResult Read(const std::string& p, std::int64_t ts) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return _inner->Read(p, ts);
+    }
+    void Forget(std::int64_t before) override { _inner->Forget(before); }
+
+private:
+    std::unique_ptr<cloud::CloudStorage> _inner;
+};
+
 void FrameTenInFlightBusy(benchmark::State& state) {
     engine::Log::SetEcho(false);
     engine::Engine::Init();
     cloudtest::TempDir dir;
-    auto cloud = std::make_unique<cloudtest::Cloud>(dir.File("db"));
+    std::string error;
+    auto cloud = std::make_unique<cloudtest::Cloud>(
+        "", cloud::ServiceSettings{},
+        std::make_unique<SlowStorage>(cloud::OpenSqliteStorage(dir.File("db"), 16, false, error)));
     ServerAsk& ask = ServerAsk::Single();
     ask.SetSalt(cloudtest::kSalt);
     ask.configData = ServerAsk::ParseConfig(cloudtest::ConfigFor(cloud->port));
@@ -74,7 +97,7 @@ void FrameTenInFlightBusy(benchmark::State& state) {
         else ask.UpdateData(save, [&, i] { ++answers; next(i + 1); });
     };
     for (int i = 0; i < 10; ++i) next(i);
-    cloudtest::PumpUntil([] { return HttpManager::InFlight() >= 9; });
+    cloudtest::PumpUntil([] { return HttpManager::InFlight() == 10; });
     MeasureFrames(state);
     state.counters["answers"] = answers;
     engine::Engine::Init();
