@@ -96,7 +96,11 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
     const std::string player = openid->get<std::string>();
     const std::int64_t ts = timestamp->get<std::int64_t>();
     const std::string signature = sign->get<std::string>();
-    if (player.empty() || player.size() > _settings.maxOpenIdBytes) return Answer(RET_BAD_REQUEST, "bad openid");
+    if (player.empty() || player.size() > _settings.maxOpenIdBytes || player.find('\0') != std::string::npos)
+        return Answer(RET_BAD_REQUEST, "bad openid");
+    // A NUL character has no place in a save text, and not every database can hold one.
+    if (data != doc.end() && data->get_ref<const std::string&>().find('\0') != std::string::npos)
+        return Answer(RET_BAD_REQUEST, "data holds a NUL character");
     if (!IsSignText(signature) || !SameText(signature, cloudsign::Sign(player, ts, _settings.salt))) {
         LogLine("refused " + cmd + ": bad signature");
         return Answer(RET_BAD_SIGN, "bad signature");

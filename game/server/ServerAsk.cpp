@@ -218,8 +218,14 @@ void ServerAsk::GetConfigUrl(std::function<void()> success, std::function<void(c
     http.onComplete = [this, success, fail](const std::string& text) {
         configData = ParseConfig(text);
         if (configData) {
-            if (!configData->OAuth.empty()) _oauthUrl = PickOne(configData->OAuth);
-            if (!configData->ranking.empty()) _rankUrl = PickOne(configData->ranking);
+            auto choose = [](const std::vector<std::string>& addresses, std::string& into) {
+                if (addresses.empty()) return;
+                const std::string& address = PickOne(addresses);
+                if (engine::net::IsHttpAddress(address)) into = address;
+                else engine::Log::Error("ServerAsk: service address is not http(s), ignored: " + address);
+            };
+            choose(configData->OAuth, _oauthUrl);
+            choose(configData->ranking, _rankUrl);
             if (success) success();
         } else if (fail) {
             fail("服务器配置解析错误(1)");

@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     cloud::RET_BAD_REQUEST},
         RefusalCase{"EmptyOpenId", "TCset", [] { return Body("", kNow, "x"); }, cloud::RET_BAD_REQUEST},
+        RefusalCase{"DataWithNul", "TCset", [] { return Body("Thistlerun+p1", kNow, std::string("a\0b", 3)); },
+                    cloud::RET_BAD_REQUEST},
         RefusalCase{"WrongSalt", "TCset", [] { return Body("Thistlerun+p1", kNow, "x", "otherSalt1"); },
                     cloud::RET_BAD_SIGN},
         RefusalCase{"SignOfAnotherPlayer", "TCset",
@@ -237,7 +239,7 @@ TEST_P(CloudStorageBackend, ConcurrentWritersLoseNothing) {
 TEST_P(CloudStorageBackend, ServiceUnderLoadOfTwoHundredPlayers) {
     OPEN_OR_SKIP(storage);
     cloudtest::Cloud cloud("", {}, std::move(storage));
-    cloud::LoadReport report = cloud::RunLoad(cloud.DataUrl(), kSalt, 200, 20, 120);
+    cloud::LoadReport report = cloud::RunLoad(cloud.DataUrl(), kSalt, 200, 20, 60);
     engine::net::SetHttpClient(nullptr);
     EXPECT_TRUE(report.finished) << report.firstProblem;
     EXPECT_EQ(report.requests, 200 * 20 * 2);
