@@ -136,6 +136,19 @@ TEST_F(FileTools, DownloadAsyncResumesInALaterFrame) {
     EXPECT_FALSE(fs::exists(dir.path / "never"));
 }
 
+TEST_F(FileTools, StoppedDownloadRoutineCancelsItsRequest) {
+    RawServer silent(nullptr);
+    auto* runner = engine::GameObject::Create("runner")->AddComponent<Runner>();
+    bool called = false;
+    runner->StartCoroutine(FileTransfer::DownloadFileAsync(silent.Url("/never"), dir.File("never"),
+                                                           [&](bool, const std::string&) { called = true; }));
+    ASSERT_TRUE(PumpUntil([] { return engine::net::DefaultHttpClient().InFlight() == 1; }));
+    engine::DestroyImmediate(&runner->gameObject());
+    EXPECT_TRUE(PumpUntil([] { return engine::net::DefaultHttpClient().InFlight() == 0; }, 3));
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(Names(dir.path).empty());
+}
+
 TEST_F(FileTools, StreamingAddressStaysInsideTheShippedFiles) {
     FileTransfer::SetStreamingAssetsPath(dir.path.string());
     EXPECT_EQ(FileTransfer::GetStreamingAssetsURL("tables\\a.txt"), "file://" + dir.File("tables/a.txt"));
