@@ -15,7 +15,7 @@ class FileTransfer {
 public:
     static bool CopyFileSync(const std::string& sourcePath, const std::string& destPath);
     // Blocks the calling thread until the download ends (checks every 100 ms). Skips an existing
-    // non-empty destination.
+    // non-empty destination. It writes to the game log, which belongs to the main thread.
     static bool DownloadFileSync(const std::string& sourceUrl, const std::string& destPath);
     // A routine to run with StartCoroutine: resumes in a later frame when the download ends and
     // calls callback(true, destination) or callback(false, error text). Skips any existing
