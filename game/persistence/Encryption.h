@@ -24,4 +24,20 @@ public:
     // The key text padded on the right with "0" up to 16 characters, or cut to its first 16,
     // as bytes: the save's 11-character key becomes an AES-128 key.
     static engine::crypto::Bytes GetAesKey(std::string_view key);
+
+    // Light XOR scrambling of the toolbox (game/tools/EncryptionXor.cpp); not a cipher.
+    // Each UTF-16 unit of the text is XORed with the key's unit at the same position modulo the
+    // key's length; the same call undoes it. An empty key leaves the text as it is.
+    static std::u16string TextEncryption(std::u16string_view content, std::u16string_view key);
+    static std::u16string TextDecryption(std::u16string_view content, std::u16string_view key);
+    // The same on UTF-8 texts. A scrambled text may hold lone surrogates; they are carried as
+    // their 3-byte forms so that unscrambling gives the original text back.
+    static std::string TextEncryption(std::string_view content, std::string_view key);
+    static std::string TextDecryption(std::string_view content, std::string_view key);
+    // Puts a header made from the file's name and the key in front of the file's bytes (the file
+    // is replaced atomically). False when the file is missing, the key empty or writing fails.
+    static bool FileEncryption(const std::string& filepath, std::string_view key);
+    // The file's bytes after the header its own name and the key give; nothing when the file is
+    // missing, shorter than the header, or the key empty.
+    static std::optional<engine::crypto::Bytes> FileDecryption(const std::string& filepath, std::string_view key);
 };

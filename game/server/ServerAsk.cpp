@@ -1,14 +1,86 @@
 #include "game/server/ServerAsk.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/net/HttpClient.h"
 #include "game/flow/SceneNames.h"
+#include "game/server/HttpManager.h"
+#include "game/server/RequestSign.h"
+
+#ifndef BUGSUMMER_SERVER_SALT_DEFAULT
+#define BUGSUMMER_SERVER_SALT_DEFAULT ""
+#endif
+#ifndef BUGSUMMER_CFG_URLS_DEFAULT
+#define BUGSUMMER_CFG_URLS_DEFAULT ""
+#endif
 
 using SceneNames::SCENE_MAIN_MENU;
+
+namespace {
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        std::string item = text.substr(start, end - start);
+        while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.erase(item.begin());
+        while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+        if (!item.empty()) out.push_back(item);
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string Setting(const char* name, const char* buildValue) {
+    if (const char* value = std::getenv(name)) return value;
+    return buildValue;
+}
+
+template <class T>
+const T& PickOne(const std::vector<T>& items) {
+    return items[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(items.size())))];
+}
+
+// The code of the last character as a UTF-16 unit (an id is normally ASCII; for a character
+// outside the basic plane this is its low surrogate, as a UTF-16 string would hold it).
+std::optional<unsigned> LastCharCode(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    std::size_t i = text.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+    auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = text.size() - i;
+    unsigned code = 0;
+    if (lead < 0x80 || length == 1) return lead;
+    if ((lead & 0xE0) == 0xC0) code = lead & 0x1F;
+    else if ((lead & 0xF0) == 0xE0) code = lead & 0x0F;
+    else code = lead & 0x07;
+    for (std::size_t k = i + 1; k < text.size(); ++k) code = (code << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
+    if (code > 0xFFFF) code = 0xDC00 + ((code - 0x10000) & 0x3FF);
+    return code;
+}
+
+const std::map<std::string, std::string>& JsonHeaders() {
+    static const std::map<std::string, std::string> headers{{"Content-Type", "application/json"}};
+    return headers;
+}
+
+}  // namespace
 
 ServerAsk& ServerAsk::Single() {
     static ServerAsk* single = [] {
         static ServerAsk instance;
+        instance.LoadSettings();
         engine::Engine::AddResetHandler([] { instance.Reset(); });
         return &instance;
     }();
@@ -17,7 +89,263 @@ ServerAsk& ServerAsk::Single() {
 
 void ServerAsk::Reset() {
     if (progressTween.IsActive()) progressTween.Kill(false);
+    std::int64_t lastTimestamp = _lastTimestamp;  // the clock of signatures runs on across resets
     *this = ServerAsk{};
+    _lastTimestamp = lastTimestamp;
+    LoadSettings();
+}
+
+void ServerAsk::LoadSettings() {
+    SetConfigUrls(SplitList(Setting("BUGSUMMER_CFG_URLS", BUGSUMMER_CFG_URLS_DEFAULT)));
+    _salt = Setting("BUGSUMMER_SERVER_SALT", BUGSUMMER_SERVER_SALT_DEFAULT);
+}
+
+void ServerAsk::SetConfigUrls(const std::vector<std::string>& urls) {
+    cfgUrls.clear();
+    for (const std::string& url : urls) {
+        if (engine::net::IsHttpAddress(url)) cfgUrls.push_back(url);
+        else engine::Log::Error("ServerAsk: configuration address is not http(s), ignored: " + url);
+    }
+}
+
+std::string ServerAsk::MD5(std::string_view str) {
+    if (str.empty()) return "";
+    return engine::crypto::Md5Hex(str);
+}
+
+std::int64_t ServerAsk::GetNowTimeMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string ServerAsk::Sign(const std::string& openid, std::int64_t timestamp, const std::string& salt) {
+    return cloudsign::Sign(openid, timestamp, salt);
+}
+
+std::string ServerAsk::ToJson(const ReqUserData& request) {
+    nlohmann::ordered_json body;
+    body["openid"] = request.openid;
+    body["timestamp"] = request.timestamp;
+    body["sign"] = request.sign;
+    body["data"] = request.data;
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string ServerAsk::ReqJson(const std::string& dt) {
+    ReqUserData request;
+    request.openid = gameId + "+" + _openId;
+    std::int64_t now = GetNowTimeMilliseconds();
+    request.timestamp = now > _lastTimestamp ? now : _lastTimestamp + 1;
+    _lastTimestamp = request.timestamp;
+    request.data = dt;
+    request.sign = Sign(request.openid, request.timestamp, _salt);
+    return ToJson(request);
+}
+
+std::optional<ServerAsk::RspConfigData> ServerAsk::ParseConfig(const std::string& text) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    RspConfigData config;
+    auto strings = [](const nlohmann::json& value, std::vector<std::string>& out) {
+        if (!value.is_array()) return false;
+        for (const auto& item : value) {
+            if (!item.is_string()) return false;
+            out.push_back(item.get<std::string>());
+        }
+        return true;
+    };
+    if (auto it = doc.find("modnum"); it != doc.end()) {
+        if (!it->is_number_unsigned()) return std::nullopt;
+        config.modnum = it->get<unsigned>();
+    }
+    if (auto it = doc.find("groupsInfo"); it != doc.end()) {
+        if (!it->is_array()) return std::nullopt;
+        for (const auto& group : *it) {
+            if (!group.is_object()) return std::nullopt;
+            RspConfigItem item;
+            if (auto id = group.find("GroupID"); id != group.end()) {
+                if (!id->is_number_integer()) return std::nullopt;
+                item.GroupID = id->get<int>();
+            }
+            if (auto nums = group.find("allow_nums"); nums != group.end()) {
+                if (!nums->is_array()) return std::nullopt;
+                for (const auto& n : *nums) {
+                    if (!n.is_number_unsigned()) return std::nullopt;
+                    item.allow_nums.push_back(n.get<unsigned>());
+                }
+            }
+            if (auto urls = group.find("groud_url"); urls != group.end())
+                if (!strings(*urls, item.groud_url)) return std::nullopt;
+            config.groupsInfo.push_back(std::move(item));
+        }
+    }
+    if (auto it = doc.find("OAuth"); it != doc.end())
+        if (!strings(*it, config.OAuth)) return std::nullopt;
+    if (auto it = doc.find("ranking"); it != doc.end())
+        if (!strings(*it, config.ranking)) return std::nullopt;
+    return config;
+}
+
+std::optional<ServerAsk::RspUserData> ServerAsk::ParseUserData(const std::string& text) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    RspUserData response;
+    if (auto it = doc.find("ret"); it != doc.end()) {
+        if (!it->is_number_integer()) return std::nullopt;
+        response.ret = it->get<int>();
+    }
+    if (auto it = doc.find("msg"); it != doc.end()) {
+        if (!it->is_string()) return std::nullopt;
+        response.msg = it->get<std::string>();
+    }
+    return response;
+}
+
+void ServerAsk::GetConfigUrl(std::function<void()> success, std::function<void(const std::string&)> fail) {
+    if (!SERVER_OPEN || cfgUrls.empty()) {
+        engine::Log::Info("<color=#00FFFF>服务器未开启</color>");
+        if (success) success();
+        return;
+    }
+    _apiUrl.clear();
+    const std::string& address = PickOne(cfgUrls);
+    if (logAddresses) engine::Log::Info("配置地址：" + address);
+    HttpManager::HttpBase http;
+    http.url = address;
+    http.httpType = HttpManager::HttpType::GET;
+    http.headers = JsonHeaders();
+    http.timeout = timeoutSeconds;
+    http.onComplete = [this, success, fail](const std::string& text) {
+        configData = ParseConfig(text);
+        if (configData) {
+            auto choose = [](const std::vector<std::string>& addresses, std::string& into) {
+                if (addresses.empty()) return;
+                const std::string& address = PickOne(addresses);
+                if (engine::net::IsHttpAddress(address)) into = address;
+                else engine::Log::Error("ServerAsk: service address is not http(s), ignored: " + address);
+            };
+            choose(configData->OAuth, _oauthUrl);
+            choose(configData->ranking, _rankUrl);
+            if (success) success();
+        } else if (fail) {
+            fail("服务器配置解析错误(1)");
+        }
+    };
+    http.onError = [fail](const std::string& error) {
+        engine::Log::Error(error);
+        if (fail) fail(error);
+    };
+    HttpManager::Request(std::move(http));
+}
+
+void ServerAsk::SetOpenId(const std::string& id) {
+    _openId = id;
+    engine::Log::Info("==========Id为" + id);
+}
+
+void ServerAsk::SetServerAPI() {
+    if (!configData) return;
+    std::optional<unsigned> code = LastCharCode(_openId);
+    if (!code) {
+        engine::Log::Error("SetServerAPI: no player id");
+        return;
+    }
+    unsigned n = *code;
+    if (configData->modnum != 0) n %= configData->modnum;
+    for (const RspConfigItem& group : configData->groupsInfo) {
+        bool allowed = false;
+        for (unsigned allow : group.allow_nums) allowed = allowed || allow == n;
+        if (!allowed) continue;
+        if (group.groud_url.empty()) {
+            engine::Log::Error("SetServerAPI: group " + std::to_string(group.GroupID) + " has no address");
+        } else {
+            const std::string& address = PickOne(group.groud_url);
+            if (engine::net::IsHttpAddress(address)) _apiUrl = address;
+            else engine::Log::Error("SetServerAPI: data server address is not http(s): " + address);
+        }
+        break;
+    }
+    if (logAddresses) engine::Log::Info("设置服务器API地址：" + _apiUrl);
+}
+
+void ServerAsk::GetData(std::function<void(const std::string&)> success, bool isUnion) {
+    (void)isUnion;
+    if (!SERVER_OPEN) {
+        engine::Log::Info("<color=#00FFFF>云存储没有打开</color>");
+        if (success) success("");
+        return;
+    }
+    if (_salt.empty()) {
+        engine::Log::Error("GetData: no request salt set");
+        return;
+    }
+    HttpManager::HttpBase http;
+    http.url = _apiUrl + "?cmd=TCget";
+    http.httpType = HttpManager::HttpType::POST;
+    http.data = ReqJson("");
+    http.headers = JsonHeaders();
+    http.timeout = timeoutSeconds;
+    http.onComplete = [success](const std::string& text) {
+        std::optional<RspUserData> response = ParseUserData(text);
+        if (!response) {
+            engine::Log::Error("GetData: the answer is not a data record");
+        } else if (response->ret == 0) {
+            if (success) success(response->msg);
+        } else {
+            engine::Log::Error("GetData: ret " + std::to_string(response->ret));
+        }
+    };
+    http.onError = [](const std::string& error) { engine::Log::Error(error); };
+    HttpManager::Request(std::move(http));
+}
+
+void ServerAsk::UpdateData(const std::string& json, std::function<void()> success, bool isUnion) {
+    (void)isUnion;
+    if (!SERVER_OPEN) {
+        engine::Log::Info("云存储没有打开");
+        if (success) success();
+        return;
+    }
+    if (json.empty()) {
+        engine::Log::Error("UpdateData json 为空");
+        return;
+    }
+    if (_apiUrl.empty()) {
+        engine::Log::Error("UpdateData apiurl 未配置");
+        return;
+    }
+    if (_salt.empty()) {
+        engine::Log::Error("UpdateData: no request salt set");
+        return;
+    }
+    HttpManager::HttpBase http;
+    http.url = _apiUrl + "?cmd=TCset";
+    http.httpType = HttpManager::HttpType::POST;
+    http.data = ReqJson(json);
+    http.headers = JsonHeaders();
+    http.timeout = timeoutSeconds;
+    // The body's length in characters (UTF-16 units, as the log has always counted them).
+    std::size_t units = 0;
+    for (unsigned char byte : http.data) {
+        if ((byte & 0xC0) != 0x80) ++units;
+        if ((byte & 0xF8) == 0xF0) ++units;  // a character outside the basic plane takes two
+    }
+    char size[64];
+    std::snprintf(size, sizeof size, "%.2f", static_cast<double>(units) / 1024.0);
+    engine::Log::Info(std::string("UpdateData [POST] [size:") + size + " KB]");
+    http.onComplete = [success](const std::string& text) {
+        engine::Log::Info("完成" + text);
+        // Only a store the server confirmed counts as done.
+        std::optional<RspUserData> response = ParseUserData(text);
+        if (response && response->ret == 0) {
+            if (success) success();
+        } else {
+            engine::Log::Error(response ? "UpdateData: ret " + std::to_string(response->ret)
+                                        : std::string("UpdateData: the answer is not a data record"));
+        }
+    };
+    http.onError = [](const std::string& error) { engine::Log::Info("失败" + error); };
+    HttpManager::Request(std::move(http));
 }
 
 void ServerAsk::ShowProgress() {

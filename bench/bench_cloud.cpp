@@ -1,0 +1,154 @@
+// The cloud save under load and the cost of requests to the frame.
+//   FrameTenInFlight/Waiting  a frame while ten requests wait on a server that does not answer
+//   FrameTenInFlight/Busy     a frame while ten store/read requests run against the service (its
+//                             storage slowed to 30 ms a request, like a remote database), each
+//                             answer queueing the next: callbacks and starts inside the frames
+// Both measure the main thread's CPU time per frame; the goal is under 2 ms.
+//   CloudLoad/Sqlite, CloudLoad/Postgres  200 players at once, each storing and reading back 20
+//                             saves: requests per second and latency percentiles
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include "../tests/server/CloudTestSupport.h"
+#include "../tests/server/PostgresFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "game/server/HttpManager.h"
+#include "game/server/ServerAsk.h"
+#include "server/CloudLoad.h"
+
+namespace {
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+void MeasureFrames(benchmark::State& state) {
+    double worst = 0, inFlight = 0;
+    for (auto _ : state) {
+        inFlight += static_cast<double>(HttpManager::InFlight() + HttpManager::httpList.size());
+        double before = ThreadCpuMs();
+        engine::Engine::RunFrame(1.0 / 60);
+        double spent = ThreadCpuMs() - before;
+        worst = std::max(worst, spent);
+        state.SetIterationTime(spent / 1e3);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));  // let the transfers move
+    }
+    state.counters["worst_frame_cpu_ms"] = worst;
+    state.counters["mean_in_flight"] = inFlight / static_cast<double>(state.iterations());
+}
+
+void FrameTenInFlightWaiting(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine::Init();
+    cloudtest::RawServer silent(nullptr);
+    for (int i = 0; i < 10; ++i) {
+        HttpManager::HttpBase http;
+        http.url = silent.Url("/wait");
+        http.timeout = 600;
+        HttpManager::Request(http);
+    }
+    cloudtest::PumpUntil([] { return HttpManager::InFlight() == 10; });
+    MeasureFrames(state);
+    engine::Engine::Init();
+    engine::net::SetHttpClient(nullptr);
+}
+BENCHMARK(FrameTenInFlightWaiting)->Name("FrameTenInFlight/Waiting")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// Storage that takes its time, so that requests stay in flight for a few frames.
+class SlowStorage final : public cloud::CloudStorage {
+public:
+    explicit SlowStorage(std::unique_ptr<cloud::CloudStorage> inner) : _inner(std::move(inner)) {}
+    cloud::StoreStatus Store(const std::string& p, std::int64_t ts, const std::string& d) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return _inner->Store(p, ts, d);
+    }
+    cloud::ReadResult Read(const std::string& p, std::int64_t ts) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return _inner->Read(p, ts);
+    }
+    void Forget(std::int64_t before) override { _inner->Forget(before); }
+
+private:
+    std::unique_ptr<cloud::CloudStorage> _inner;
+};
+
+void FrameTenInFlightBusy(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine::Init();
+    cloudtest::TempDir dir;
+    std::string error;
+    auto cloud = std::make_unique<cloudtest::Cloud>(
+        "", cloud::ServiceSettings{},
+        std::make_unique<SlowStorage>(cloud::OpenSqliteStorage(dir.File("db"), 16, false, error)));
+    ServerAsk& ask = ServerAsk::Single();
+    ask.SetSalt(cloudtest::kSalt);
+    ask.configData = ServerAsk::ParseConfig(cloudtest::ConfigFor(cloud->port));
+    ask.SetOpenId("bench7");
+    ask.SetServerAPI();
+    const std::string save(20000, 's');  // a save of some size
+    int answers = 0;
+    std::function<void(int)> next = [&](int i) {
+        if (i % 2) ask.GetData([&, i](const std::string&) { ++answers; next(i + 1); });
+        else ask.UpdateData(save, [&, i] { ++answers; next(i + 1); });
+    };
+    for (int i = 0; i < 10; ++i) next(i);
+    cloudtest::PumpUntil([] { return HttpManager::InFlight() == 10; });
+    MeasureFrames(state);
+    state.counters["answers"] = answers;
+    engine::Engine::Init();
+    engine::net::SetHttpClient(nullptr);
+    cloud.reset();
+}
+BENCHMARK(FrameTenInFlightBusy)->Name("FrameTenInFlight/Busy")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+void Report(benchmark::State& state, const cloud::LoadReport& report) {
+    state.counters["requests"] = report.requests;
+    state.counters["req_per_s"] = report.RequestsPerSecond();
+    state.counters["p50_ms"] = report.p50Ms;
+    state.counters["p99_ms"] = report.p99Ms;
+    state.counters["max_ms"] = report.maxMs;
+    state.counters["errors"] = report.errors;
+    state.counters["mismatches"] = report.mismatches;
+    if (!report.finished || report.errors || report.mismatches) state.SkipWithError(report.firstProblem.c_str());
+}
+
+void CloudLoadSqlite(benchmark::State& state) {
+    cloudtest::TempDir dir;
+    cloudtest::Cloud cloud(dir.File("db"));
+    for (auto _ : state) {
+        cloud::LoadReport report = cloud::RunLoad(cloud.DataUrl(), cloudtest::kSalt, 200, 20, 120);
+        state.SetIterationTime(report.seconds);
+        Report(state, report);
+    }
+    engine::net::SetHttpClient(nullptr);
+}
+BENCHMARK(CloudLoadSqlite)->Name("CloudLoad/Sqlite")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void CloudLoadPostgres(benchmark::State& state) {
+    std::string why;
+    auto postgres = cloudtest::PostgresServer::Start(why);
+    if (!postgres) {
+        state.SkipWithError(why.c_str());
+        for (auto _ : state) {}
+        return;
+    }
+    std::string error;
+    auto storage = cloud::OpenPostgresStorage(postgres->conninfo, 16, error);
+    cloudtest::Cloud cloud("", {}, std::move(storage));
+    for (auto _ : state) {
+        cloud::LoadReport report = cloud::RunLoad(cloud.DataUrl(), cloudtest::kSalt, 200, 20, 120);
+        state.SetIterationTime(report.seconds);
+        Report(state, report);
+    }
+    engine::net::SetHttpClient(nullptr);
+}
+BENCHMARK(CloudLoadPostgres)->Name("CloudLoad/Postgres")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,88 @@
+#pragma once
+// bugsummer-cloud: the game's configuration and cloud-save service. It answers
+//   GET  <configPath>           the configuration record (the JSON file it was started with)
+//   POST <dataPath>?cmd=TCget   the player's stored text
+//   POST <dataPath>?cmd=TCset   replaces the player's stored text
+// A data request is the game's signed record {openid, timestamp, sign, data}; the answer is
+// {"ret": code, "msg": text} with HTTP 200. A request with a bad signature, a timestamp outside
+// the replay window, a (player, timestamp) already served, or a malformed body gets its error
+// code and changes nothing. Neither the salt nor any body is ever logged.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "server/CloudStorage.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace cloud {
+
+// The answer codes.
+enum Ret : int {
+    RET_OK = 0,
+    RET_BAD_REQUEST = 1,    // not JSON, or a field missing or of the wrong type
+    RET_BAD_SIGN = 2,       // signature does not match the salt
+    RET_STALE = 3,          // timestamp outside the replay window
+    RET_REPLAY = 4,         // this player's timestamp was served before
+    RET_UNKNOWN_CMD = 5,    // cmd other than TCget / TCset
+    RET_STORAGE = 6,        // the database failed; nothing was changed
+};
+
+struct ServiceSettings {
+    std::string host = "127.0.0.1";
+    int port = 8787;                          // 0: any free port (see CloudService::Port)
+    std::string salt;                         // required
+    std::string configJson;                   // the configuration record (404 while empty)
+    std::string configPath = "/config";
+    std::string dataPath = "/data";
+    std::int64_t replayWindowMs = 5 * 60 * 1000;
+    std::size_t maxBodyBytes = 4u << 20;
+    int threads = 64;
+    int readTimeoutSeconds = 5;
+    std::size_t maxOpenIdBytes = 256;
+    std::function<std::int64_t()> clock;      // milliseconds; the system clock when empty
+};
+
+class CloudService {
+public:
+    CloudService(ServiceSettings settings, std::unique_ptr<CloudStorage> storage);
+    ~CloudService();
+    CloudService(const CloudService&) = delete;
+    CloudService& operator=(const CloudService&) = delete;
+
+    // Binds and starts serving on a background thread. False (and `error`) when it cannot bind.
+    bool Start(std::string& error);
+    // Serves on the calling thread until Stop; false when it cannot bind.
+    bool Run(std::string& error);
+    void Stop();
+    int Port() const { return _port; }
+    // Replaces the configuration record served from now on.
+    void SetConfigJson(std::string json);
+
+    // The decision for one data request (exposed for tests): the answer body.
+    std::string Handle(const std::string& cmd, const std::string& body);
+
+private:
+    bool Bind(std::string& error);
+    std::int64_t Now() const;
+
+    ServiceSettings _settings;
+    std::unique_ptr<CloudStorage> _storage;
+    std::unique_ptr<httplib::Server> _server;
+    std::mutex _configLock;
+    std::string _config;
+    std::thread _thread;
+    int _port = 0;
+    std::atomic<std::int64_t> _lastForget{0};
+};
+
+// Thread-safe log line on stderr with a UTC time stamp.
+void LogLine(const std::string& text);
+
+}  // namespace cloud

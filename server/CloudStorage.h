@@ -1,0 +1,39 @@
+#pragma once
+// Where the cloud service keeps its data: one row per player with the stored text, and the
+// (player, timestamp) pairs of the requests already served, so that a request replayed inside
+// the time window is refused. The service itself keeps no state, so several copies can share one
+// database. Every operation is safe to call from many threads at once.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace cloud {
+
+enum class StoreStatus { Ok, Replay, Failed };
+
+struct ReadResult {
+    StoreStatus status = StoreStatus::Failed;
+    std::string data;  // empty for a player with nothing stored
+};
+
+class CloudStorage {
+public:
+    virtual ~CloudStorage() = default;
+    // In one transaction: claims (player, timestamp) and replaces the player's data.
+    virtual StoreStatus Store(const std::string& player, std::int64_t timestamp, const std::string& data) = 0;
+    // In one transaction: claims (player, timestamp) and reads the player's data.
+    virtual ReadResult Read(const std::string& player, std::int64_t timestamp) = 0;
+    // Drops claimed timestamps older than `before` (milliseconds); they are outside the window.
+    virtual void Forget(std::int64_t before) = 0;
+};
+
+// SQLite in WAL mode in the file at `path` (created if missing); `connections` connections are
+// shared by the request threads. `fullSync` makes every commit wait for the disk. Nothing and an
+// error text in `error` when the database cannot be opened.
+std::unique_ptr<CloudStorage> OpenSqliteStorage(const std::string& path, int connections, bool fullSync,
+                                                std::string& error);
+// PostgreSQL through libpq; `conninfo` is a libpq connection text. Creates its tables if missing.
+std::unique_ptr<CloudStorage> OpenPostgresStorage(const std::string& conninfo, int connections,
+                                                  std::string& error);
+
+}  // namespace cloud

@@ -1,0 +1,148 @@
+// Storage on PostgreSQL, for running several copies of the service on one database.
+#include <libpq-fe.h>
+
+#include <cstring>
+
+#include "server/CloudStorage.h"
+#include "server/ConnectionPool.h"
+
+namespace cloud {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS saves ("
+    " player TEXT PRIMARY KEY,"
+    " data TEXT NOT NULL,"
+    " updated_ms BIGINT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS used_requests ("
+    " player TEXT NOT NULL,"
+    " ts BIGINT NOT NULL,"
+    " PRIMARY KEY (player, ts));"
+    "CREATE INDEX IF NOT EXISTS used_requests_ts ON used_requests (ts);";
+
+class Result {
+public:
+    explicit Result(PGresult* r) : _r(r) {}
+    ~Result() { PQclear(_r); }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+    PGresult* get() const { return _r; }
+    bool Command() const { return _r && PQresultStatus(_r) == PGRES_COMMAND_OK; }
+    bool Rows() const { return _r && PQresultStatus(_r) == PGRES_TUPLES_OK; }
+
+private:
+    PGresult* _r;
+};
+
+struct Connection {
+    PGconn* conn = nullptr;
+    ~Connection() {
+        if (conn) PQfinish(conn);
+    }
+
+    // A broken connection (server restarted) is opened again before the next request.
+    bool Ready() {
+        if (PQstatus(conn) == CONNECTION_OK) return true;
+        PQreset(conn);
+        return PQstatus(conn) == CONNECTION_OK;
+    }
+    bool Exec(const char* sql) { return Result(PQexec(conn, sql)).Command(); }
+
+    StoreStatus Claim(const std::string& player, const std::string& ts) {
+        const char* values[] = {player.c_str(), ts.c_str()};
+        Result r(PQexecParams(conn,
+                              "INSERT INTO used_requests (player, ts) VALUES ($1, $2::bigint) ON CONFLICT DO NOTHING",
+                              2, nullptr, values, nullptr, nullptr, 0));
+        if (!r.Command()) return StoreStatus::Failed;
+        return std::strcmp(PQcmdTuples(r.get()), "1") == 0 ? StoreStatus::Ok : StoreStatus::Replay;
+    }
+};
+
+// libpq texts end at the first NUL byte: such a player id or data cannot be stored as is.
+bool HasNul(const std::string& text) { return text.find('\0') != std::string::npos; }
+
+class PostgresStorage final : public CloudStorage {
+public:
+    ConnectionPool<Connection> pool;
+
+    StoreStatus Store(const std::string& player, std::int64_t timestamp, const std::string& data) override {
+        if (HasNul(player) || HasNul(data)) return StoreStatus::Failed;
+        auto c = pool.Take();
+        if (!c->Ready() || !c->Exec("BEGIN")) return StoreStatus::Failed;
+        std::string ts = std::to_string(timestamp);
+        StoreStatus claimed = c->Claim(player, ts);
+        if (claimed != StoreStatus::Ok) {
+            c->Exec("ROLLBACK");
+            return claimed;
+        }
+        const char* values[] = {player.c_str(), data.c_str(), ts.c_str()};
+        Result up(PQexecParams(c->conn,
+                               "INSERT INTO saves (player, data, updated_ms) VALUES ($1, $2, $3::bigint) "
+                               "ON CONFLICT (player) DO UPDATE SET data = EXCLUDED.data, updated_ms = EXCLUDED.updated_ms",
+                               3, nullptr, values, nullptr, nullptr, 0));
+        if (!up.Command() || !c->Exec("COMMIT")) {
+            c->Exec("ROLLBACK");
+            return StoreStatus::Failed;
+        }
+        return StoreStatus::Ok;
+    }
+
+    ReadResult Read(const std::string& player, std::int64_t timestamp) override {
+        ReadResult result;
+        if (HasNul(player)) return result;
+        auto c = pool.Take();
+        if (!c->Ready() || !c->Exec("BEGIN")) return result;
+        result.status = c->Claim(player, std::to_string(timestamp));
+        if (result.status != StoreStatus::Ok) {
+            c->Exec("ROLLBACK");
+            return result;
+        }
+        const char* values[] = {player.c_str()};
+        Result sel(PQexecParams(c->conn, "SELECT data FROM saves WHERE player = $1", 1, nullptr, values, nullptr,
+                                nullptr, 0));
+        if (!sel.Rows() || !c->Exec("COMMIT")) {
+            c->Exec("ROLLBACK");
+            return ReadResult{};
+        }
+        if (PQntuples(sel.get()) == 1)
+            result.data.assign(PQgetvalue(sel.get(), 0, 0), static_cast<std::size_t>(PQgetlength(sel.get(), 0, 0)));
+        return result;
+    }
+
+    void Forget(std::int64_t before) override {
+        auto c = pool.Take();
+        if (!c->Ready()) return;
+        std::string ts = std::to_string(before);
+        const char* values[] = {ts.c_str()};
+        Result(PQexecParams(c->conn, "DELETE FROM used_requests WHERE ts < $1::bigint", 1, nullptr, values, nullptr,
+                            nullptr, 0));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<CloudStorage> OpenPostgresStorage(const std::string& conninfo, int connections, std::string& error) {
+    auto storage = std::make_unique<PostgresStorage>();
+    if (connections < 1) connections = 1;
+    for (int i = 0; i < connections; ++i) {
+        auto c = std::make_unique<Connection>();
+        c->conn = PQconnectdb(conninfo.c_str());
+        if (PQstatus(c->conn) != CONNECTION_OK) {
+            error = std::string("cannot connect to PostgreSQL: ") + PQerrorMessage(c->conn);
+            return nullptr;
+        }
+        PQsetNoticeProcessor(c->conn, [](void*, const char*) {}, nullptr);  // "already exists" notes
+        if (i == 0) {
+            Result r(PQexec(c->conn, kSchema));
+            if (!r.Command()) {
+                error = std::string("cannot create the tables: ") + PQerrorMessage(c->conn);
+                return nullptr;
+            }
+        }
+        storage->pool.Add(std::move(c));
+    }
+    return storage;
+}
+
+}  // namespace cloud

@@ -1,0 +1,180 @@
+// The default storage: one SQLite file in WAL mode, readers and the writer side by side.
+#include <sqlite3.h>
+
+#include <mutex>
+
+#include "server/CloudStorage.h"
+#include "server/ConnectionPool.h"
+
+namespace cloud {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS saves ("
+    " player TEXT PRIMARY KEY NOT NULL,"
+    " data TEXT NOT NULL,"
+    " updated_ms INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS used_requests ("
+    " player TEXT NOT NULL,"
+    " ts INTEGER NOT NULL,"
+    " PRIMARY KEY (player, ts)) WITHOUT ROWID;"
+    "CREATE INDEX IF NOT EXISTS used_requests_ts ON used_requests (ts);";
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return _stmt != nullptr; }
+    sqlite3_stmt* get() const { return _stmt; }
+    void Reset() {
+        sqlite3_reset(_stmt);
+        sqlite3_clear_bindings(_stmt);
+    }
+
+private:
+    sqlite3_stmt* _stmt = nullptr;
+};
+
+struct Connection {
+    sqlite3* db = nullptr;
+    std::unique_ptr<Statement> begin, commit, rollback, claim, upsert, select, forget;
+
+    ~Connection() {
+        begin.reset(); commit.reset(); rollback.reset(); claim.reset();
+        upsert.reset(); select.reset(); forget.reset();
+        if (db) sqlite3_close(db);
+    }
+
+    bool Prepare() {
+        begin = std::make_unique<Statement>(db, "BEGIN IMMEDIATE");
+        commit = std::make_unique<Statement>(db, "COMMIT");
+        rollback = std::make_unique<Statement>(db, "ROLLBACK");
+        claim = std::make_unique<Statement>(db, "INSERT OR IGNORE INTO used_requests (player, ts) VALUES (?1, ?2)");
+        upsert = std::make_unique<Statement>(db,
+            "INSERT INTO saves (player, data, updated_ms) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT (player) DO UPDATE SET data = excluded.data, updated_ms = excluded.updated_ms");
+        select = std::make_unique<Statement>(db, "SELECT data FROM saves WHERE player = ?1");
+        forget = std::make_unique<Statement>(db, "DELETE FROM used_requests WHERE ts < ?1");
+        return begin->ok() && commit->ok() && rollback->ok() && claim->ok() && upsert->ok() && select->ok() &&
+               forget->ok();
+    }
+
+    bool Step(Statement& s) {
+        int rc = sqlite3_step(s.get());
+        s.Reset();
+        return rc == SQLITE_DONE || rc == SQLITE_ROW;
+    }
+
+    void Rollback() { Step(*rollback); }
+
+    // Claims the request; Replay when it was claimed before.
+    StoreStatus Claim(const std::string& player, std::int64_t timestamp) {
+        sqlite3_bind_text(claim->get(), 1, player.data(), static_cast<int>(player.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(claim->get(), 2, timestamp);
+        int rc = sqlite3_step(claim->get());
+        claim->Reset();
+        if (rc != SQLITE_DONE) return StoreStatus::Failed;
+        return sqlite3_changes(db) == 1 ? StoreStatus::Ok : StoreStatus::Replay;
+    }
+};
+
+class SqliteStorage final : public CloudStorage {
+public:
+    ConnectionPool<Connection> pool;
+    // Every request writes (at least its claim), and SQLite takes one writer at a time: writers
+    // of this process queue here instead of spinning in SQLite's busy wait. The busy time-out
+    // still covers another process on the same file.
+    std::mutex writeLock;
+
+    StoreStatus Store(const std::string& player, std::int64_t timestamp, const std::string& data) override {
+        auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(writeLock);
+        if (!c->Step(*c->begin)) return StoreStatus::Failed;
+        StoreStatus claimed = c->Claim(player, timestamp);
+        if (claimed != StoreStatus::Ok) {
+            c->Rollback();
+            return claimed;
+        }
+        sqlite3_stmt* up = c->upsert->get();
+        sqlite3_bind_text(up, 1, player.data(), static_cast<int>(player.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(up, 2, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(up, 3, timestamp);
+        if (!c->Step(*c->upsert) || !c->Step(*c->commit)) {
+            c->Rollback();
+            return StoreStatus::Failed;
+        }
+        return StoreStatus::Ok;
+    }
+
+    ReadResult Read(const std::string& player, std::int64_t timestamp) override {
+        ReadResult result;
+        auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(writeLock);
+        if (!c->Step(*c->begin)) return result;
+        result.status = c->Claim(player, timestamp);
+        if (result.status != StoreStatus::Ok) {
+            c->Rollback();
+            return result;
+        }
+        sqlite3_stmt* sel = c->select->get();
+        sqlite3_bind_text(sel, 1, player.data(), static_cast<int>(player.size()), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(sel);
+        if (rc == SQLITE_ROW) {
+            const void* bytes = sqlite3_column_blob(sel, 0);
+            int size = sqlite3_column_bytes(sel, 0);
+            if (bytes) result.data.assign(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
+        }
+        c->select->Reset();
+        if ((rc != SQLITE_ROW && rc != SQLITE_DONE) || !c->Step(*c->commit)) {
+            c->Rollback();
+            result = ReadResult{};
+        }
+        return result;
+    }
+
+    void Forget(std::int64_t before) override {
+        auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(writeLock);
+        sqlite3_bind_int64(c->forget->get(), 1, before);
+        c->Step(*c->forget);
+    }
+};
+
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    error = message ? message : "sqlite error";
+    sqlite3_free(message);
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<CloudStorage> OpenSqliteStorage(const std::string& path, int connections, bool fullSync,
+                                                std::string& error) {
+    auto storage = std::make_unique<SqliteStorage>();
+    if (connections < 1) connections = 1;
+    for (int i = 0; i < connections; ++i) {
+        auto c = std::make_unique<Connection>();
+        if (sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK) {
+            error = "cannot open " + path + ": " + (c->db ? sqlite3_errmsg(c->db) : "out of memory");
+            return nullptr;
+        }
+        sqlite3_busy_timeout(c->db, 10000);
+        if (!Exec(c->db, "PRAGMA journal_mode=WAL;", error)) return nullptr;
+        if (!Exec(c->db, fullSync ? "PRAGMA synchronous=FULL;" : "PRAGMA synchronous=NORMAL;", error)) return nullptr;
+        if (i == 0 && !Exec(c->db, kSchema, error)) return nullptr;
+        if (!c->Prepare()) {
+            error = std::string("cannot prepare statements: ") + sqlite3_errmsg(c->db);
+            return nullptr;
+        }
+        storage->pool.Add(std::move(c));
+    }
+    return storage;
+}
+
+}  // namespace cloud
