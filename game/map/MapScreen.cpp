@@ -114,7 +114,7 @@ void BuildMapScreen(engine::Transform& table) {
     root->AddComponent<MapScreen>();
     auto* manager = root->AddComponent<MapManager>();
     // The board: a parchment map laid on the table, with paths between the places.
-    engine::Image* board = UIKit::Panel("Board", root->transform(), {70, -40}, {1620, 900}, UIStyle::Parchment);
+    engine::Image* board = UIKit::Panel("Board", root->transform(), {100, -40}, {1560, 900}, UIStyle::Parchment);
     board->raycastTarget = false;
     engine::Transform& b = board->transform();
     UIKit::Block("PathFarmLake", b, {-50, 190}, {520, 14}, UIStyle::Sand)->raycastTarget = false;

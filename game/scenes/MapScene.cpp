@@ -5,6 +5,7 @@
 
 #include "engine/core/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/ads/SDK.h"
 #include "game/economy/DailySouvenirsPanel.h"
 #include "game/economy/SummerPiggyBankPanel.h"
 #include "game/hud/LeftMenuArrow.h"
@@ -26,7 +27,7 @@ using engine::AnimationClip;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr float kMenuX = -858;
+constexpr float kMenuX = -810;
 constexpr float kMenuY[4] = {300, 130, -40, -210};  // map, collection, fight, shop
 constexpr float kTopY = 482;
 // The cover sits above the table's popups and dialogs, below the pause menu and the curtain.
@@ -60,7 +61,7 @@ engine::AnimatorControllerRef ArrowController() {
     for (int i = 0; i < 4; ++i) {
         const char* name = LeftMenuArrow::TriggerName(static_cast<EArrowPosition>(i));
         auto clip = std::make_shared<AnimationClip>(name, 0.2f);
-        clip->Position("", {{0.0f, {kMenuX - 112, kMenuY[i], 0}}, {0.2f, {kMenuX - 112, kMenuY[i], 0}}});
+        clip->Position("", {{0.0f, {kMenuX - 118, kMenuY[i], 0}}, {0.2f, {kMenuX - 118, kMenuY[i], 0}}});
         c->parameters.push_back({name, engine::AnimatorParameterType::Trigger});
         c->states.push_back({name, clip});
         engine::AnimatorTransition t{"", name, {{engine::ConditionMode::If, name}}};
@@ -127,7 +128,7 @@ void BuildHud(Transform& canvas) {
     const char* names[4] = {"ButtonMap", "ButtonCollection", "ButtonFight", "ButtonShop"};
     Clickable* clickables[4];
     for (int i = 0; i < 4; ++i) {
-        engine::Button* button = UIKit::Button(names[i], r, {kMenuX, kMenuY[i]}, {180, 120}, keys[i], nullptr,
+        engine::Button* button = UIKit::Button(names[i], r, {kMenuX, kMenuY[i]}, {170, 120}, keys[i], nullptr,
                                                i == 0 ? UIKit::ButtonKind::Primary : UIKit::ButtonKind::Secondary);
         clickables[i] = button->gameObject().GetComponent<Clickable>();
     }
@@ -135,7 +136,7 @@ void BuildHud(Transform& canvas) {
     hud->_clickableCollection = clickables[1];
     hud->_clickableFight = clickables[2];
     hud->_clickableShop = clickables[3];
-    engine::Image* arrow = UIKit::Picture("Arrow", r, {kMenuX - 112, kMenuY[0]}, {40, 40}, art.arrow, UIStyle::Sun);
+    engine::Image* arrow = UIKit::Picture("Arrow", r, {kMenuX - 118, kMenuY[0]}, {40, 40}, art.arrow, UIStyle::Sun);
     arrow->raycastTarget = false;
     auto* leftArrow = arrow->gameObject().AddComponent<LeftMenuArrow>();
     auto* arrowAnimator = arrow->gameObject().AddComponent<engine::Animator>();
@@ -171,6 +172,8 @@ void BuildHud(Transform& canvas) {
 void BuildMapScene(engine::Scene&) {
     SceneSetup::Basics();
     MapManager::PrepareSceneStart();
+    // The advertisement host's component, for the videos of the tickets, piggy bank, daily rewards and shop.
+    if (!SDK::single) engine::GameObject::Create("SDK")->AddComponent<SDK>();
     engine::GameObject* canvas = SceneSetup::ScreenCanvas();
     Transform& root = canvas->transform();
     UIKit::Background(root, UIStyle::MeadowDeep);

@@ -39,6 +39,8 @@ engine::Button* GreyButton(std::string_view name, Transform& parent, Vec2 centre
 // An offer's popup: a layer over the shop with a panel, shown by the offer's animator.
 engine::Image* PopupPanel(ShopPopupOffer& offer, Transform& root, Vec2 offerCentre, Vec2 size) {
     engine::GameObject* layer = UIKit::Layer("Info", root, UIStyle::LayerPopup);
+    // A light veil over the shelf; a press on it closes the popup like any press outside.
+    UIKit::Block("Veil", layer->transform(), -offerCentre, {1920, 1080}, engine::Color{UIStyle::Veil.r, UIStyle::Veil.g, UIStyle::Veil.b, 0.35f});
     engine::Image* popup = UIKit::Panel("Popup", layer->transform(), kPopupCentre - offerCentre, size);
     offer._infoRect = &UIKit::Rect(popup->gameObject());
     auto* animator = root.gameObject().AddComponent<engine::Animator>();
