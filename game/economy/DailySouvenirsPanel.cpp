@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/RewardGrant.h"
@@ -86,6 +87,7 @@ void DailySouvenirsPanel::OnGetCoinRightNow() {
     PlayerData::SetHasGetDailySouvenirs(1);
     const std::vector<DailySouvenirsData> rewards = PlayerData::DailySouvenirsDayDatas();
     for (const DailySouvenirsData& r : rewards) RewardGrant::AddReward(r._ID, PLAIN_RATE * r._Reward_Value);
+    engine::Log::Info("Daily rewards: claimed x" + std::to_string(PLAIN_RATE) + " for " + PlayerData::DailySouvenirsDayTime());
     SaveManager::SaveMain(false);
     ShowData();
     ShopUIManager::Refresh();
@@ -103,6 +105,7 @@ void DailySouvenirsPanel::OnGetDoubleCoint() {
         PlayerData::SetHasGetDailySouvenirs(2);
         const std::vector<DailySouvenirsData> rewards = PlayerData::DailySouvenirsDayDatas();
         for (const DailySouvenirsData& r : rewards) RewardGrant::AddReward(r._ID, AD_RATE * r._Reward_Value);
+        engine::Log::Info("Daily rewards: claimed x" + std::to_string(AD_RATE) + " for " + day);
         SaveManager::SaveMain(false);
         if (self) self->ShowData();
         ShopUIManager::Refresh();

@@ -1,6 +1,8 @@
 #include "game/economy/SummerPiggyBankPanel.h"
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
 #include <string>
 
 #include "game/economy/RewardGrant.h"
@@ -90,6 +92,7 @@ void SummerPiggyBankPanel::Open() { gameObject().SetActive(true); }
 void SummerPiggyBankPanel::OnCloseButtonClicked() { gameObject().SetActive(false); }
 
 void SummerPiggyBankPanel::Empty(int amount) {
+    engine::Log::Info("Piggy bank: took " + std::to_string(amount) + " coins");
     StopTimer();
     PlayerData::ResetSummerPiggyBankTime();
     PlayerData::ChangeMoney(amount, false);

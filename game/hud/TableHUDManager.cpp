@@ -83,6 +83,8 @@ SummerPiggyBankDataObject& TableHUDManager::GetSummerPiggyBankDataObject() { ret
 
 void TableHUDManager::Initialize() {
     _currentScreen = ETableHUDScreen::Map;
+    engine::Log::Info("Table HUD: money " + std::to_string(PlayerData::Money()) + ", candies " +
+                      std::to_string(PlayerData::Candies()) + ", day " + PlayerData::DayText());
     if (TableHUDManager* hud = Instance()) {
         hud->RefreshCounters();
         if (hud->_arrow) hud->_arrow->Refresh(EArrowPosition::Top);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/audio/SoundsManager.h"
 #include "game/config/ConfigManager.h"
@@ -84,6 +85,8 @@ void MapDestination::OnGoButtonClicked() {
     if (SceneTransitionManager::IsLoading() || _isLeaving) return;
     _isLeaving = true;
     PlayerData::ChangeTicket(-d.TicketCount(), kind);
+    engine::Log::Info("Map: " + std::string(d.Map() ? d.Map()->Name : "?") + " for " + std::to_string(d.TicketCount()) +
+                      " ticket(s), " + std::to_string(PlayerData::GetTicket(kind)) + " left");
     GlobalData::SetDestination(_destinationDataObject);
     SceneTransitionManager::LoadScene(SceneNames::SCENE_CAPTURE, false);
 }

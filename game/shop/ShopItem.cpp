@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+
 #include "game/config/ConfigManager.h"
 #include "game/economy/RewardGrant.h"
 #include "game/persistence/SaveManager.h"
@@ -46,6 +48,8 @@ void ShopItem::OnLevelUpButtonClicked() {
     if (PlayerData::Money() >= cost) {
         PlayerData::ChangeMoney(-cost, false);
         PlayerData::LevelUpEquipment(_equipment->Type());
+        engine::Log::Info("Shop: " + _equipment->Key() + " to level " + std::to_string(level + 1) + " for " +
+                          std::to_string(cost) + " coins");
         ShopUIManager::Refresh();
     } else {
         ShopTip("tips3");

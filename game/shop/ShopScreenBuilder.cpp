@@ -77,9 +77,11 @@ ShopItemInfoPanel* EquipmentPopup(Transform& p, Vec2 size, engine::Ref<ShopItem>
     info->_costText = UIKit::Counter("Price", costButton->transform(), {badge ? -120.0f : 0.0f, 40}, UIParams::IconCoin(), "", 200);
     info->_levelUpButton = UIKit::Button("ButtonLevelUp", costButton->transform(), {badge ? -120.0f : 0.0f, -60}, {260, 88},
                                          "ui_level_up", Call(item, &ShopItem::OnLevelUpButtonClicked));
-    info->_freeLevelUpButton = UIKit::Button("ButtonFreeLevelUp", costButton->transform(), {badge ? -120.0f : 0.0f, -60},
-                                             {260, 88}, "ui_watch_ad", Call(item, &ShopItem::OnFreeLevelUpButtonClick),
-                                             UIKit::ButtonKind::Secondary);
+    // The boots' popup has the badge block and a grey button in place of the video one.
+    if (!badge)
+        info->_freeLevelUpButton = UIKit::Button("ButtonFreeLevelUp", costButton->transform(), {0, -60}, {260, 88},
+                                                 "ui_watch_ad", Call(item, &ShopItem::OnFreeLevelUpButtonClick),
+                                                 UIKit::ButtonKind::Secondary);
     if (badge) {
         info->_greyLevelUpButton = GreyButton("ButtonLevelUpGrey", costButton->transform(), {-120, -60}, {260, 88},
                                               "ui_level_up", Call(item, &ShopItem::OnLevelUpButtonClicked));
