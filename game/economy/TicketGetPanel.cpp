@@ -127,7 +127,7 @@ void TicketGetPanel::DumpState(nlohmann::json& out) const {
 }
 
 TicketGetPanel* TicketGetPanel::Build(engine::Transform& parent) {
-    UIKit::Dialog d = UIKit::MakeDialog("TicketGetPanel", parent, {1100, 640}, "ui_get_tickets");
+    UIKit::Dialog d = UIKit::MakeDialog("TicketGetPanel", parent, {1100, 600}, "ui_get_tickets");
     auto* panel = d.root->AddComponent<TicketGetPanel>();
     engine::Transform& body = *d.body;
     engine::Ref<TicketGetPanel> self(panel);
@@ -135,7 +135,7 @@ TicketGetPanel* TicketGetPanel::Build(engine::Transform& parent) {
     const char* names[3] = {"Held", "Exchange", "Ad"};
     engine::Image* icons[3];
     for (int i = 0; i < 3; ++i) {
-        engine::Image* column = UIKit::Panel(names[i], body, {xs[i], 10}, {320, 400}, UIStyle::Parchment);
+        engine::Image* column = UIKit::Panel(names[i], body, {xs[i], -40}, {320, 400}, UIStyle::Parchment);
         icons[i] = UIKit::Picture("Ticket", column->transform(), {0, 100}, {140, 140}, nullptr);
     }
     panel->_ticketIconHeld = icons[0];
@@ -154,7 +154,7 @@ TicketGetPanel* TicketGetPanel::Build(engine::Transform& parent) {
     panel->_adButton = UIKit::Button("ButtonAd", ad, {0, -120}, {260, 84}, "ui_watch_ad", [self] {
         if (self) self->OnAdButtonClicked();
     }, UIKit::ButtonKind::Secondary);
-    UIKit::Button("ButtonClose", body, {450, 250}, {150, 64}, "ui_close", [self] {
+    UIKit::Button("ButtonClose", body, {450, 230}, {150, 64}, "ui_close", [self] {
         if (self) self->OnCloseButtonClicked();
     }, UIKit::ButtonKind::Plain);
     UIKit::OnLanguageChange(*d.root, [self] {
