@@ -218,8 +218,10 @@ void TableHUDManager::OnEnable() {
                 if (self) (self.Get()->*handler)();
             });
         }
-    // The host's side bar never reports back in this build.
-    if (_tTSidebarButton) _tTSidebarButton->SetActive(false);
+    // The host's side bar never reports back in this build; the development switch stands in
+    // for it until the reward is taken.
+    if (_tTSidebarButton)
+        _tTSidebarButton->SetActive(PlatformRewardPanels::ShownOnThisHost() && !PlayerData::HasGetTTSideReward());
     UpdateSummerPiggyBank();
     StartCountdown();
 }

@@ -13,6 +13,8 @@
 #include "game/player/PlayerData.h"
 #include "game/shop/ShopUIManager.h"
 
+using maptest::MapSceneTest;
+
 namespace {
 
 using maptest::MapSceneTest;
@@ -158,6 +160,8 @@ TEST_F(MapSceneTest, AdvertisementTicketsStopAtTheLimitAndComeBackOnlyAfterTheCo
     EXPECT_FALSE(panel->IsCountingDown());
 }
 
+}  // namespace
+
 // A table with fight screens of its own: the HUD opens whatever is registered.
 class MapWithFightScreensTest : public MapSceneTest {
 protected:
@@ -180,6 +184,8 @@ protected:
     };
     static int Opened(ETablePanel p) { return static_cast<Counting*>(TableScreen::Find(p))->opened; }
 };
+
+namespace {
 
 TEST_F(MapWithFightScreensTest, SwapsRunAtTheDarkMomentAndFollowTheLastFightMode) {
     ASSERT_NE(TableScreen::Find(ETablePanel::FightModeChooser), nullptr);
@@ -228,6 +234,32 @@ TEST_F(MapSceneTest, AScreenNobodyRegisteredIsRefusedAndTheHudStays) {
     Seconds(0.5);
     EXPECT_FALSE(ShopUIManager::IsOpen());
     EXPECT_TRUE(HudShown());
+}
+
+}  // namespace
+
+namespace {
+
+// Coming back from a fight reopens the fight setup of the last mode (here the mode chooser).
+class MapAfterFightTest : public MapWithFightScreensTest {
+protected:
+    void AfterRegister() override {
+        MapWithFightScreensTest::AfterRegister();
+        engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_FIGHT), [](engine::Scene&) {
+            engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        });
+    }
+};
+
+TEST_F(MapAfterFightTest, TheMapOpensTheFightSetupWhenEnteredFromAFight) {
+    EXPECT_EQ(Opened(ETablePanel::FightModeChooser), 0);
+    SceneTransitionManager::LoadScene(SceneNames::SCENE_FIGHT);
+    ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_FIGHT));
+    SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
+    ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_MAP));
+    Seconds(0.6);
+    EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::FightSetup);
+    EXPECT_EQ(Opened(ETablePanel::FightModeChooser), 1);
 }
 
 }  // namespace
