@@ -104,6 +104,10 @@ MapDestination* BuildDestination(engine::Transform& board, const Place& place) {
     animator->SetController(InfoPopupController());
     destination->_animator = animator;
     layer->SetActive(false);
+    engine::Ref<MapDestination> self(destination);
+    UIKit::OnLanguageChange(*root, [self] {
+        if (self) self->Refresh();
+    });
     return destination;
 }
 

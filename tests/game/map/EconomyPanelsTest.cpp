@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 
 #include "MapSceneFixture.h"
 #include "game/economy/DailySouvenirsPanel.h"
@@ -29,6 +30,10 @@ struct ChanceRow {
     EDestinationName destination;
     float percent[5];  // Common .. Legendary
 };
+
+void PrintTo(const ChanceRow& row, std::ostream* os) {
+    *os << "book level " << row.bookLevel << " at " << static_cast<int>(row.destination);
+}
 
 class BookChancesTest : public ::testing::TestWithParam<ChanceRow> {};
 

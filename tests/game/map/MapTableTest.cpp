@@ -8,6 +8,8 @@
 #include "game/hud/LeftMenuArrow.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/hud/TableScreen.h"
+#include "game/localization/LocalInit.h"
+#include "game/localization/LocalLanguage.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/map/MapManager.h"
 #include "game/player/PlayerData.h"
@@ -260,6 +262,24 @@ TEST_F(MapAfterFightTest, TheMapOpensTheFightSetupWhenEnteredFromAFight) {
     Seconds(0.6);
     EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::FightSetup);
     EXPECT_EQ(Opened(ETablePanel::FightModeChooser), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, ALanguageSwitchReachesTheFormattedLabelsAtOnce) {
+    ASSERT_TRUE(Click("Farm/Picture"));
+    Frames(2);
+    const std::string english = TextOf("Farm/NamePlate/Name");
+    const std::string boots = TextOf("Farm/Info/Popup/Boots/Level");
+    LocalLanguage::Set(SystemLanguage::ChineseSimplified);
+    LocalInit::Instance()->Refresh();
+    EXPECT_NE(TextOf("Farm/NamePlate/Name"), english);
+    EXPECT_EQ(TextOf("Farm/NamePlate/Name"), DestinationDataObject::Get(EDestinationName::Farm)->Name());
+    EXPECT_EQ(TextOf("Farm/Info/Popup/Boots/Level"), "等级 1");
+    EXPECT_NE(boots, "等级 1");
+    EXPECT_EQ(TextOf("Farm/Info/Popup/Title"), "农场");
 }
 
 }  // namespace
