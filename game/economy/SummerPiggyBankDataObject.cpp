@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/ConfigManager.h"
+#include "game/player/PlayerData.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ int SummerPiggyBankDataObject::HighestLevel() const {
     const auto& datas = SummerPiggyBankDatas();
     return datas.empty() ? 0 : datas.back()._level;
 }
+
+std::int64_t SummerPiggyBankDataObject::PlayerStartUnix() { return StartUnix(PlayerData::SummerPiggyBankTime()); }
 
 int SummerPiggyBankDataObject::Coins(const SummerPiggyBankData& entry, std::int64_t startUnix, std::int64_t nowUnix) {
     if (entry._coin_Rate <= 0 || entry._coin_Max <= 0) return 0;

@@ -21,6 +21,11 @@ public:
     int HighestLevel() const;
 
     // Coins gathered between `startUnix` and `nowUnix` for an entry, at most its capacity.
+    // The player's start time as an instant. The save keeps it in 32 bits; read without a sign it
+    // stays right until 2106 instead of turning negative in 2038.
+    static std::int64_t StartUnix(int storedTime) { return static_cast<std::int64_t>(static_cast<std::uint32_t>(storedTime)); }
+    static std::int64_t PlayerStartUnix();
+
     static int Coins(const SummerPiggyBankData& entry, std::int64_t startUnix, std::int64_t nowUnix);
     static bool IsFull(const SummerPiggyBankData& entry, std::int64_t startUnix, std::int64_t nowUnix);
     // The HUD's countdown to a full bank, "hh:mm:ss"; "" when full or when the bank never fills.

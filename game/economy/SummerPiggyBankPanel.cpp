@@ -36,7 +36,7 @@ void SummerPiggyBankPanel::OnDisable() { StopTimer(); }
 
 void SummerPiggyBankPanel::StartTimer() {
     if (_timer.IsRunning() || !gameObject().activeInHierarchy()) return;
-    if (SummerPiggyBankDataObject::IsFull(Current(), PlayerData::SummerPiggyBankTime(), GameClock::NowUnix())) return;
+    if (SummerPiggyBankDataObject::IsFull(Current(), SummerPiggyBankDataObject::PlayerStartUnix(), GameClock::NowUnix())) return;
     _timer = StartCoroutine(TimerLoop());
 }
 
@@ -49,13 +49,13 @@ engine::Coroutine SummerPiggyBankPanel::TimerLoop() {
     for (;;) {
         co_await engine::WaitForSecondsRealtime{1.0f};
         OnUpdateSummerPiggyBank();
-        if (SummerPiggyBankDataObject::IsFull(Current(), PlayerData::SummerPiggyBankTime(), GameClock::NowUnix()))
+        if (SummerPiggyBankDataObject::IsFull(Current(), SummerPiggyBankDataObject::PlayerStartUnix(), GameClock::NowUnix()))
             co_return;
     }
 }
 
 void SummerPiggyBankPanel::OnUpdateSummerPiggyBank() {
-    _coin = SummerPiggyBankDataObject::Coins(Current(), PlayerData::SummerPiggyBankTime(), GameClock::NowUnix());
+    _coin = SummerPiggyBankDataObject::Coins(Current(), SummerPiggyBankDataObject::PlayerStartUnix(), GameClock::NowUnix());
     if (_coinText) _coinText->SetText(UIKit::Format("currentbanknum", {std::to_string(_coin)}));
 }
 

@@ -260,7 +260,7 @@ engine::Coroutine TableHUDManager::CountdownLoop() {
 void TableHUDManager::UpdateSummerPiggyBank() {
     const SummerPiggyBankData entry = PiggyBankTable().CurrentEntry(PlayerData::SummerPiggyBankLevel());
     const std::int64_t now = GameClock::NowUnix();
-    const std::int64_t start = PlayerData::SummerPiggyBankTime();
+    const std::int64_t start = SummerPiggyBankDataObject::PlayerStartUnix();
     const bool full = SummerPiggyBankDataObject::IsFull(entry, start, now);
     if (_SummerPiggyBankTime) _SummerPiggyBankTime->SetText(full ? std::string() : SummerPiggyBankDataObject::CountdownText(entry, start, now));
     if (_SummerPiggyBankName) _SummerPiggyBankName->SetActive(full);

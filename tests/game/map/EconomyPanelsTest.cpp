@@ -308,3 +308,31 @@ TEST_F(MapSceneTest, PiggyBankLevelsCostMoneyOrAVideoAndStopAtTheTop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, FarFutureAndFarPastClocksKeepTheBankAndTheDailyRewardsSane) {
+    // 2100: past the 32-bit second count of the save, the bank still pays its capacity once.
+    GameClock::SetOverride(4'102'444'800, 0);
+    ASSERT_TRUE(Click("Hud/TopBar/ButtonPiggyBank"));
+    ASSERT_TRUE(Click("SummerPiggyBankPanel/Panel/ButtonTake"));
+    EXPECT_EQ(PlayerData::Money(), 150 + 120);
+    Click("SummerPiggyBankPanel/Panel/ButtonTake");
+    EXPECT_EQ(PlayerData::Money(), 270);
+    ASSERT_TRUE(Click("SummerPiggyBankPanel/Panel/ButtonClose"));
+    ASSERT_TRUE(Click("Hud/TopBar/ButtonDaily"));
+    EXPECT_EQ(PlayerData::DailySouvenirsDayTime(), "21000101");
+    ASSERT_TRUE(Click("DailySouvenirsPanel/Panel/ButtonClaim"));
+    const int afterClaim = PlayerData::Money() + PlayerData::Candies() + PlayerData::Honey();
+    // 1971: an earlier date than the one drawn; nothing new, nothing negative.
+    GameClock::SetOverride(40'000'000, 0);
+    Seconds(1.2);
+    ASSERT_TRUE(Click("Hud/TopBar/ButtonDaily"));
+    EXPECT_EQ(PlayerData::DailySouvenirsDayTime(), "21000101");
+    Click("DailySouvenirsPanel/Panel/ButtonClaim");
+    EXPECT_EQ(PlayerData::Money() + PlayerData::Candies() + PlayerData::Honey(), afterClaim);
+    ASSERT_TRUE(Click("Hud/TopBar/ButtonPiggyBank"));
+    EXPECT_EQ(Find("Canvas/SummerPiggyBankPanel")->GetComponent<SummerPiggyBankPanel>()->_coin, 0);
+}
+
+}  // namespace
