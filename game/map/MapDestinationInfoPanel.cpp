@@ -53,7 +53,10 @@ void MapDestinationInfoPanel::Refresh(std::shared_ptr<DestinationDataObject> des
     }
     if (_bootsOk) _bootsOk->SetActive(enough);
     if (_bootsNotOk) _bootsNotOk->SetActive(!enough);
-    if (_bookButton) _bookButton->gameObject().SetActive(MapManager::HasPokedex());
+    // Without a bug book on this table, Go takes the middle of the popup's foot.
+    const bool hasBook = MapManager::HasPokedex();
+    if (_bookButton) _bookButton->gameObject().SetActive(hasBook);
+    if (ButtonGo) UIKit::Rect(ButtonGo->gameObject()).SetAnchoredPosition({hasBook ? 130.0f : 0.0f, -230.0f});
     RefreshRessources();
     const ETicket kind = _destination->Ticket();
     const int held = KnownTicket(kind) ? PlayerData::GetTicket(kind) : 0;
