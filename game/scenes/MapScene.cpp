@@ -158,8 +158,8 @@ void BuildHud(Transform& canvas) {
     engine::GameObject* coverLayer = UIKit::Layer("Transition", canvas, kCoverLayer);
     engine::GameObject* cover = UIKit::Stretched("Cover", coverLayer->transform());
     cover->AddComponent<engine::CanvasGroup>()->alpha = 0;
-    UIKit::Block("Shade", cover->transform(), {0, 0}, {0, 0}, UIStyle::Ink);
-    UIKit::Rect(cover->transform().Find("Shade")->gameObject()).Stretch();
+    engine::Image* shade = UIKit::Block("Shade", cover->transform(), {0, 0}, {0, 0}, UIStyle::Ink);
+    UIKit::Rect(shade->gameObject()).Stretch();
     cover->SetActive(false);
     auto* animator = coverLayer->AddComponent<engine::Animator>();
     animator->updateUnscaled = true;
