@@ -4,6 +4,7 @@
 
 #include "game/hud/TableHUDManager.h"
 #include "game/player/PlayerData.h"
+#include "game/widgets/Clickable.h"
 
 void MoneyUIController::Refresh() {
     if (_text) _text->SetText(std::to_string(PlayerData::Money()));
@@ -36,6 +37,16 @@ void CandyUIController::OnEnable() {
 
 void CandyUIController::OnDisable() {
     PlayerData::OnCandiesChangedEvent().Remove(_listener);
+    _listener = 0;
+}
+
+void BtnBackToMap::OnEnable() {
+    if (!_clickable) _clickable = GetComponent<Clickable>();
+    if (_clickable) _listener = _clickable->OnClickEvent.Add([] { OnClick(); });
+}
+
+void BtnBackToMap::OnDisable() {
+    if (_clickable) _clickable->OnClickEvent.Remove(_listener);
     _listener = 0;
 }
 

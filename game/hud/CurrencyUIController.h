@@ -33,9 +33,20 @@ private:
     int _listener = 0;
 };
 
-// A back-to-map button for the table's screens: shows the HUD layer and moves to the map.
+class Clickable;
+
+// A back-to-map button for the table's screens: put it on a button (or any object with a
+// Clickable); a click shows the HUD layer and moves to the map.
 class BtnBackToMap : public engine::Component {
 public:
+    engine::Ref<Clickable> _clickable;  // the object's own when not set
     static void OnClick();
     const char* TypeName() const override { return "BtnBackToMap"; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int _listener = 0;
 };

@@ -263,9 +263,8 @@ void BuildShopScreen(Transform& table) {
     manager->_shopCanvas = &back->gameObject();
     Transform& content = back->transform();
     UIKit::LocalLabel("Title", content, {0, 450}, {600, 80}, "ui_shop", UIStyle::FontHeading);
-    engine::Button* backButton = UIKit::Button("ButtonBack", content, {-780, 450}, {240, 80}, "ui_back", [] {
-        BtnBackToMap::OnClick();
-    }, UIKit::ButtonKind::Secondary);
+    engine::Button* backButton = UIKit::Button("ButtonBack", content, {-780, 450}, {240, 80}, "ui_back", nullptr,
+                                               UIKit::ButtonKind::Secondary);
     backButton->gameObject().AddComponent<BtnBackToMap>();
     auto* money = UIKit::Counter("Money", content, {560, 450}, UIParams::IconCoin(), "", 240);
     money->gameObject().AddComponent<MoneyUIController>()->_text = money;
