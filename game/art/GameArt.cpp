@@ -325,6 +325,14 @@ GameArt::GameArt() {
 
     const Color whiteColour = Color::White();
     white = Add("White", 8, 8, {}, [&](Painter& p) { p.Clear(whiteColour); });
+    // Sample only the middle of the square: a colour area stretched over a whole screen would
+    // otherwise blend its right and bottom edges with the transparent gap beside it.
+    if (white) {
+        auto inner = std::make_shared<engine::Sprite>(*white);
+        inner->rect = {white->rect.x + 2, white->rect.y + 2, 4, 4};
+        white = inner;
+        _byName["White"] = white;
+    }
     panel = Add("Panel", 48, 48, {16, 16, 16, 16}, [](Painter& p) {
         p.RoundRect(0, 0, 48, 48, 14, Hex("#FFFFFF"));
     });

@@ -1,9 +1,23 @@
 #include "game/hud/TableHUDManager.h"
 
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/audio/SoundsManager.h"
+#include "game/economy/DailySouvenirsPanel.h"
+#include "game/economy/SummerPiggyBankPanel.h"
+#include "game/flow/PauseMenuManager.h"
+#include "game/hud/LeftMenuArrow.h"
 #include "game/hud/TableScreen.h"
+#include "game/map/MapManager.h"
+#include "game/platformreward/TTSidebarPanel.h"
+#include "game/player/GameClock.h"
+#include "game/player/PlayerData.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/widgets/Clickable.h"
+#include "game/widgets/TooltipManager.h"
 
 namespace {
 
@@ -12,12 +26,49 @@ const bool kResetRegistered = [] {
     return true;
 }();
 
-// Until the covering animation is built: close every other panel and open this one at once.
+SummerPiggyBankDataObject& PiggyBankTable() {
+    static SummerPiggyBankDataObject table;
+    return table;
+}
+
+const char* PanelName(ETablePanel panel) {
+    switch (panel) {
+        case ETablePanel::Map: return "Map";
+        case ETablePanel::Collection: return "Collection";
+        case ETablePanel::Terrarium: return "Terrarium";
+        case ETablePanel::FightSetup: return "FightSetup";
+        case ETablePanel::FightModeChooser: return "FightModeChooser";
+        case ETablePanel::FightSeasonSetup: return "FightSeasonSetup";
+        case ETablePanel::Shop: return "Shop";
+        default: return "?";
+    }
+}
+
+// A screen can be moved to only when one is registered for it (the map is the table itself).
+bool Available(ETablePanel panel) {
+    if (panel == ETablePanel::Map || TableScreen::Find(panel)) return true;
+    engine::Log::Warning(std::string("TableHUDManager: no screen for ") + PanelName(panel) + "; staying where we are");
+    return false;
+}
+
+// Closes every screen but `shown` and the map underneath, then opens `shown`.
 void Show(ETablePanel shown) {
     for (ETablePanel p : {ETablePanel::Collection, ETablePanel::Terrarium, ETablePanel::FightSetup,
                           ETablePanel::FightModeChooser, ETablePanel::FightSeasonSetup, ETablePanel::Shop})
         if (p != shown) TableScreen::Close(p);
-    TableScreen::Open(shown);
+    if (shown != ETablePanel::Map) TableScreen::Open(shown);
+}
+
+void Arrow(EArrowPosition position) {
+    if (TableHUDManager* hud = TableHUDManager::Instance(); hud && hud->_arrow) hud->_arrow->Refresh(position);
+}
+
+ETablePanel FightPanel(EFightMode mode) {
+    switch (mode) {
+        case EFightMode::Normal: return ETablePanel::FightSetup;
+        case EFightMode::Season: return ETablePanel::FightSeasonSetup;
+        default: return ETablePanel::FightModeChooser;
+    }
 }
 
 }  // namespace
@@ -25,41 +76,242 @@ void Show(ETablePanel shown) {
 void TableHUDManager::ResetStatics() {
     _currentScreen = ETableHUDScreen::Map;
     _lastFightMode = EFightMode::None;
+    PiggyBankTable().Reload();
 }
 
-void TableHUDManager::Initialize() { _currentScreen = ETableHUDScreen::Map; }
+SummerPiggyBankDataObject& TableHUDManager::GetSummerPiggyBankDataObject() { return PiggyBankTable(); }
+
+void TableHUDManager::Initialize() {
+    _currentScreen = ETableHUDScreen::Map;
+    engine::Log::Info("Table HUD: money " + std::to_string(PlayerData::Money()) + ", candies " +
+                      std::to_string(PlayerData::Candies()) + ", day " + PlayerData::DayText());
+    if (TableHUDManager* hud = Instance()) {
+        hud->RefreshCounters();
+        if (hud->_arrow) hud->_arrow->Refresh(EArrowPosition::Top);
+    }
+}
+
+void TableHUDManager::Transition(std::function<void()> swap) {
+    TableHUDManager* hud = Instance();
+    if (!hud || !hud->_animator || !hud->_animator->gameObject().activeInHierarchy()) {
+        swap();
+        return;
+    }
+    hud->_transitionAction = std::move(swap);
+    hud->_animator->SetTrigger(ANIMATOR_TRIGGER_TRANSITION);
+}
+
+void TableHUDManager::OnAnimatorTransitionDark() {
+    std::function<void()> swap = std::move(_transitionAction);
+    _transitionAction = nullptr;
+    if (swap) swap();
+}
 
 void TableHUDManager::MoveToMap() {
     if (_currentScreen == ETableHUDScreen::Map) return;
     _currentScreen = ETableHUDScreen::Map;
-    Show(ETablePanel::Map);
+    Transition([] {
+        MapManager::Refresh();
+        Show(ETablePanel::Map);
+        Arrow(EArrowPosition::Top);
+    });
 }
 
 void TableHUDManager::MoveToCollection() {
-    if (_currentScreen == ETableHUDScreen::Collection) return;
+    if (_currentScreen == ETableHUDScreen::Collection || !Available(ETablePanel::Collection)) return;
     _currentScreen = ETableHUDScreen::Collection;
-    Show(ETablePanel::Collection);
+    Transition([] {
+        ActiveHudLayer(false);
+        Show(ETablePanel::Collection);
+        Arrow(EArrowPosition::MidTop);
+        TutorialManager::TryCollectionTutorial();
+    });
 }
 
 void TableHUDManager::MoveToTerrarium() {
-    if (_currentScreen == ETableHUDScreen::Terrarium) return;
+    if (_currentScreen == ETableHUDScreen::Terrarium || !Available(ETablePanel::Terrarium)) return;
     _currentScreen = ETableHUDScreen::Terrarium;
-    Show(ETablePanel::Terrarium);
+    Transition([] {
+        ActiveHudLayer(false);
+        Show(ETablePanel::Terrarium);
+    });
 }
 
 void TableHUDManager::MoveToShop() {
-    if (_currentScreen == ETableHUDScreen::Shop) return;
+    if (_currentScreen == ETableHUDScreen::Shop || !Available(ETablePanel::Shop)) return;
     _currentScreen = ETableHUDScreen::Shop;
-    Show(ETablePanel::Shop);
+    SoundsManager::PlaySound(ESoundName::ShopEnter);
+    Transition([] {
+        ActiveHudLayer(false);
+        Show(ETablePanel::Shop);
+        Arrow(EArrowPosition::Down);
+        TutorialManager::TryShopTutorial();
+    });
 }
 
 void TableHUDManager::MoveToFightSetup() {
+    if (!Available(FightPanel(_lastFightMode))) return;
     _currentScreen = ETableHUDScreen::FightSetup;
-    switch (_lastFightMode) {
-        case EFightMode::Normal: Show(ETablePanel::FightSetup); break;
-        case EFightMode::Season: Show(ETablePanel::FightSeasonSetup); break;
-        case EFightMode::None: Show(ETablePanel::FightModeChooser); break;
+    Transition([] {
+        ActiveHudLayer(false);
+        // The mode is read at the swap: a chooser that set it just before moving is followed.
+        switch (_lastFightMode) {
+            case EFightMode::Normal:
+                Show(ETablePanel::FightSetup);
+                Arrow(EArrowPosition::MidDown);
+                TutorialManager::TryFightSetupTutorial();
+                break;
+            case EFightMode::Season:
+                Show(ETablePanel::FightSeasonSetup);
+                Arrow(EArrowPosition::MidDown);
+                break;
+            case EFightMode::None:
+                Show(ETablePanel::FightModeChooser);
+                Arrow(EArrowPosition::MidDown);
+                break;
+        }
+    });
+}
+
+void TableHUDManager::ActiveHudLayer(bool val) {
+    TableHUDManager* hud = Instance();
+    if (!hud || !hud->_canvasGroup) return;
+    hud->_canvasGroup->alpha = val ? 1.0f : 0.0f;
+    hud->_canvasGroup->interactable = val;
+    hud->_canvasGroup->blocksRaycasts = val;
+}
+
+void TableHUDManager::GetSummerPiggyBank() {
+    TableHUDManager* hud = Instance();
+    if (!hud || !hud->gameObject().activeInHierarchy()) return;
+    hud->StopCountdown();
+    hud->UpdateSummerPiggyBank();
+    hud->StartCountdown();
+}
+
+void TableHUDManager::ChangeTTSidebarButton() {
+    if (TableHUDManager* hud = Instance(); hud && hud->_tTSidebarButton) hud->_tTSidebarButton->SetActive(false);
+}
+
+void TableHUDManager::RefreshCounters() {
+    if (_moneyText) _moneyText->SetText(std::to_string(PlayerData::Money()));
+    if (_candiesText) _candiesText->SetText(std::to_string(PlayerData::Candies()));
+    if (_dayText) _dayText->SetText(PlayerData::DayText());
+}
+
+void TableHUDManager::OnEnable() {
+    RefreshCounters();
+    engine::Ref<TableHUDManager> self(this);
+    const auto refresh = [self] {
+        if (self) self->RefreshCounters();
+    };
+    _moneyListener = PlayerData::OnMoneyChangedEvent().Add(refresh);
+    _candiesListener = PlayerData::OnCandiesChangedEvent().Add(refresh);
+    Clickable* clickables[4] = {_clickableMap.Get(), _clickableCollection.Get(), _clickableFight.Get(),
+                                _clickableShop.Get()};
+    void (TableHUDManager::*handlers[4])() = {&TableHUDManager::OnMapClicked, &TableHUDManager::OnCollectionClicked,
+                                              &TableHUDManager::OnFightSetupClicked, &TableHUDManager::OnShopClicked};
+    for (int i = 0; i < 4; ++i)
+        if (clickables[i]) {
+            auto handler = handlers[i];
+            _clickListeners[i] = clickables[i]->OnClickEvent.Add([self, handler] {
+                if (self) (self.Get()->*handler)();
+            });
+        }
+    // The host's side bar never reports back in this build; the development switch stands in
+    // for it until the reward is taken.
+    if (_tTSidebarButton)
+        _tTSidebarButton->SetActive(PlatformRewardPanels::ShownOnThisHost() && !PlayerData::HasGetTTSideReward());
+    UpdateSummerPiggyBank();
+    StartCountdown();
+}
+
+void TableHUDManager::OnDisable() {
+    PlayerData::OnMoneyChangedEvent().Remove(_moneyListener);
+    PlayerData::OnCandiesChangedEvent().Remove(_candiesListener);
+    Clickable* clickables[4] = {_clickableMap.Get(), _clickableCollection.Get(), _clickableFight.Get(),
+                                _clickableShop.Get()};
+    for (int i = 0; i < 4; ++i) {
+        if (clickables[i]) clickables[i]->OnClickEvent.Remove(_clickListeners[i]);
+        _clickListeners[i] = 0;
+    }
+    StopCountdown();
+}
+
+void TableHUDManager::StartCountdown() {
+    if (_sequence.IsRunning()) return;
+    _sequence = StartCoroutine(CountdownLoop());
+}
+
+void TableHUDManager::StopCountdown() {
+    if (_sequence.IsRunning()) StopCoroutine(_sequence);
+    _sequence = {};
+}
+
+engine::Coroutine TableHUDManager::CountdownLoop() {
+    if (_SummerPiggyBankName) _SummerPiggyBankName->SetActive(false);
+    for (;;) {
+        UpdateSummerPiggyBank();
+        if (_SummerPiggyBankName && _SummerPiggyBankName->activeSelf()) co_return;  // full: the timer stops
+        co_await engine::WaitForSecondsRealtime{1.0f};
     }
 }
 
-void TableHUDManager::ActiveHudLayer(bool) {}
+void TableHUDManager::UpdateSummerPiggyBank() {
+    const SummerPiggyBankData entry = PiggyBankTable().CurrentEntry(PlayerData::SummerPiggyBankLevel());
+    const std::int64_t now = GameClock::NowUnix();
+    const std::int64_t start = SummerPiggyBankDataObject::PlayerStartUnix();
+    const bool full = SummerPiggyBankDataObject::IsFull(entry, start, now);
+    if (_SummerPiggyBankTime) _SummerPiggyBankTime->SetText(full ? std::string() : SummerPiggyBankDataObject::CountdownText(entry, start, now));
+    if (_SummerPiggyBankName) _SummerPiggyBankName->SetActive(full);
+}
+
+void TableHUDManager::OnMapClicked() {
+    SoundsManager::PlaySound(ESoundName::ClicMid);
+    MoveToMap();
+}
+
+void TableHUDManager::OnCollectionClicked() {
+    SoundsManager::PlaySound(ESoundName::ClicMid);
+    MoveToCollection();
+}
+
+void TableHUDManager::OnFightSetupClicked() {
+    SoundsManager::PlaySound(ESoundName::ClicMid);
+    MoveToFightSetup();
+}
+
+void TableHUDManager::OnShopClicked() {
+    SoundsManager::PlaySound(ESoundName::ClicMid);
+    MoveToShop();
+}
+
+void TableHUDManager::OnButtonPauseMenuClicked() { PauseMenuManager::Open(); }
+
+void TableHUDManager::OnButtonSummerPiggyBankClicked() {
+    TooltipManager::DeactivateTooltip();
+    if (!_summerPiggyBankPanel) return;
+    _summerPiggyBankPanel->Refresh();
+    _summerPiggyBankPanel->Open();
+}
+
+void TableHUDManager::OnButtonDailySouvenirsClicked() {
+    TooltipManager::DeactivateTooltip();
+    if (!_dailySouvenirsPanel) return;
+    _dailySouvenirsPanel->Refresh();
+    _dailySouvenirsPanel->Open();
+}
+
+void TableHUDManager::OnButtonTTSideBarClicked() {
+    TooltipManager::DeactivateTooltip();
+    if (!_tTSidebarPanel) return;
+    _tTSidebarPanel->Refresh();
+    _tTSidebarPanel->Open();
+}
+
+void TableHUDManager::DumpState(nlohmann::json& out) const {
+    out["currentScreen"] = static_cast<int>(_currentScreen);
+    out["lastFightMode"] = static_cast<int>(_lastFightMode);
+    out["transitioning"] = IsTransitioning();
+    out["hudLayerShown"] = _canvasGroup ? _canvasGroup->alpha > 0.5f : false;
+}

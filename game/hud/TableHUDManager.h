@@ -1,13 +1,47 @@
 #pragma once
 // The map table: swaps the map, collection, terrarium, fight setup and shop screens behind a
-// covering animation, and carries the money, candy and day counters and the buttons for the
-// piggy bank, the daily rewards and the pause menu.
+// covering animation (the swap runs at its darkest moment), and carries the money, candy and day
+// counters, the piggy-bank countdown and the buttons for the piggy bank, the daily rewards and
+// the pause menu. Screens are whatever TableScreens registered: a move to a screen that nobody
+// registered is refused with a warning, so the table never hides its own buttons for nothing.
+//
+// Without a HUD in the scene (a screen tested on its own canvas) a move swaps at once.
+#include <functional>
+
+#include "engine/core/Animator.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/core/Singleton.h"
+#include "game/economy/SummerPiggyBankDataObject.h"
 #include "game/hud/EFightMode.h"
 #include "game/hud/ETableHUDScreen.h"
 
+class LeftMenuArrow;
+class Clickable;
+class SummerPiggyBankPanel;
+class DailySouvenirsPanel;
+class TTSidebarPanel;
+
 class TableHUDManager : public Singleton<TableHUDManager> {
 public:
+    static constexpr const char* ANIMATOR_TRIGGER_TRANSITION = "Transition";
+
+    // ---- scene data ----
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::Animator> _animator;
+    engine::Ref<engine::Text> _moneyText, _candiesText, _dayText;
+    engine::Ref<LeftMenuArrow> _arrow;
+    engine::Ref<Clickable> _clickableMap, _clickableCollection, _clickableFight, _clickableShop;
+    engine::Ref<engine::Text> _SummerPiggyBankTime;
+    engine::Ref<engine::GameObject> _SummerPiggyBankName;
+    engine::Ref<SummerPiggyBankPanel> _summerPiggyBankPanel;
+    engine::Ref<DailySouvenirsPanel> _dailySouvenirsPanel;
+    engine::Ref<TTSidebarPanel> _tTSidebarPanel;
+    engine::Ref<engine::GameObject> _tTSidebarButton;
+
+    // ---- class-wide ----
     static void Initialize();
     static void MoveToMap();
     static void MoveToCollection();
@@ -20,11 +54,47 @@ public:
     static void SetFightMode(EFightMode eFightMode) { _lastFightMode = eFightMode; }
     static EFightMode LastFightMode() { return _lastFightMode; }
     static ETableHUDScreen CurrentScreen() { return _currentScreen; }
+    static SummerPiggyBankDataObject& GetSummerPiggyBankDataObject();
+    // Recomputes the countdown and restarts its timer (after the bank was emptied).
+    static void GetSummerPiggyBank();
+    static void ChangeTTSidebarButton();
     static void ResetStatics();
 
+    // ---- button handlers ----
+    void OnMapClicked();
+    void OnCollectionClicked();
+    void OnFightSetupClicked();
+    void OnShopClicked();
+    void OnButtonPauseMenuClicked();
+    void OnButtonSummerPiggyBankClicked();
+    void OnButtonDailySouvenirsClicked();
+    void OnButtonTTSideBarClicked();
+    // The covering animation's darkest frame.
+    void OnAnimatorTransitionDark();
+
+    void RefreshCounters();
+    bool IsTransitioning() const { return static_cast<bool>(_transitionAction); }
+
     const char* TypeName() const override { return "TableHUDManager"; }
+    void DumpState(nlohmann::json& out) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    // Runs `swap` now without a HUD, else at the dark moment of the covering animation.
+    static void Transition(std::function<void()> swap);
+    void UpdateSummerPiggyBank();
+    void StartCountdown();
+    void StopCountdown();
+    engine::Coroutine CountdownLoop();
+
+    std::function<void()> _transitionAction;
+    engine::CoroutineHandle _sequence;
+    int _moneyListener = 0, _candiesListener = 0;
+    int _clickListeners[4] = {0, 0, 0, 0};
+
     static inline ETableHUDScreen _currentScreen = ETableHUDScreen::Map;
     static inline EFightMode _lastFightMode = EFightMode::None;
 };

@@ -7,6 +7,7 @@
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MapScene.h"
 #include "game/scenes/PlaceholderScene.h"
 #include "game/scenes/TableScreenCatalog.h"
 
@@ -17,7 +18,7 @@ void SceneCatalog::RegisterScenes() {
     SceneManager::RegisterScene(name(SCENE_LOADING), BuildLoadingScene);
     SceneManager::RegisterScene(name(SCENE_MAIN_MENU), BuildMainMenuScene);
     SceneManager::RegisterScene(name(SCENE_INTRO), PlaceholderScene::Builder("ui_continue", name(SCENE_MAP)));
-    SceneManager::RegisterScene(name(SCENE_MAP), PlaceholderScene::Builder("ui_map", name(SCENE_MAIN_MENU)));
+    SceneManager::RegisterScene(name(SCENE_MAP), BuildMapScene);
     SceneManager::RegisterScene(name(SCENE_CAPTURE), PlaceholderScene::Builder("ui_catch", name(SCENE_MAP)));
     SceneManager::RegisterScene(name(SCENE_FIGHT), FightScene::Build);
     SceneManager::RegisterScene(name(SCENE_OUTRO), PlaceholderScene::Builder("ui_outro_thanks", name(SCENE_MAP)));

@@ -212,4 +212,39 @@ std::string Format(std::string_view key, std::initializer_list<std::string> args
     return FormatText(LocalInit::Get(key), args);
 }
 
+namespace {
+
+// Calls its action on each language change while its object is active.
+class LanguageRefresh : public engine::Component {
+public:
+    std::function<void()> apply;
+    const char* TypeName() const override { return "LanguageRefresh"; }
+
+protected:
+    void OnEnable() override {
+        LocalInit* local = LocalInit::Instance();
+        if (!local) return;
+        engine::Ref<LanguageRefresh> self(this);
+        _id = local->AddRefresh([self] {
+            if (self && self->apply) self->apply();
+        });
+    }
+    void OnDisable() override {
+        if (LocalInit* local = LocalInit::Instance(); local && _id != 0) local->RemoveRefresh(_id);
+        _id = 0;
+    }
+
+private:
+    int _id = 0;
+};
+
+}  // namespace
+
+void OnLanguageChange(engine::GameObject& owner, std::function<void()> apply) {
+    // The registration reads the action when the language changes, so it may be set after the
+    // component woke.
+    auto* refresh = owner.AddComponent<LanguageRefresh>();
+    refresh->apply = std::move(apply);
+}
+
 }  // namespace UIKit

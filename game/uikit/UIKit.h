@@ -100,4 +100,8 @@ std::string Format(std::string_view key, std::initializer_list<std::string> args
 // The same for a pattern given directly.
 std::string FormatText(std::string pattern, std::initializer_list<std::string> args);
 
+// Runs `apply` whenever the game's language changes while `owner` is active (labels built from
+// formatted texts: amounts, counts, "{0}" patterns). Does not run it at once.
+void OnLanguageChange(engine::GameObject& owner, std::function<void()> apply);
+
 }  // namespace UIKit

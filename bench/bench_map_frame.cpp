@@ -1,0 +1,95 @@
+// The map scene, headless, booted from a new save through the loading scene: one frame of the
+// map with its HUD (update, layout, batching, submission into a renderer that only counts), and
+// one switch between two table screens (map to shop and back), each with the frame that lays out
+// and draws the newly shown screen. The covering animation's fixed length is left out of the
+// switch: what is measured is the work of the swap itself.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/hud/TableHUDManager.h"
+#include "game/player/GameClock.h"
+#include "game/scenes/SceneCatalog.h"
+
+namespace {
+
+class CountingRenderer : public engine::Renderer {
+public:
+    void BeginFrame(const engine::Viewport&, const engine::Color&) override { quads = 0; }
+    void Submit(const engine::DrawList& list) override { quads += static_cast<int>(list.quads().size()); }
+    void EndFrame() override {}
+    engine::Bitmap Capture() override { return {}; }
+    const char* Name() const override { return "counting"; }
+    int quads = 0;
+};
+
+struct MapWorld {
+    CountingRenderer renderer;
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "bugsummer-bench-map";
+
+    MapWorld() {
+        engine::Log::SetEcho(false);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Engine::Init({});
+        engine::DataDir::SetPath(dir);
+        engine::Prefs::ResetForTests(dir);
+        GameClock::SetOverride(1780308000, 0);
+        engine::RenderPass::EnsureInstalled(renderer);
+        SceneCatalog::RegisterScenes();
+        engine::SceneManager::LoadScene(0);
+        RunUntil(SceneNames::SCENE_MAIN_MENU);
+        SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
+        RunUntil(SceneNames::SCENE_MAP);
+        for (int i = 0; i < 30; ++i) engine::Engine::RunFrame(1.0 / 60);  // started, laid out, glyphs made
+    }
+    ~MapWorld() {
+        engine::RenderPass::Uninstall();
+        engine::Engine::Shutdown();
+        GameClock::ClearOverride();
+        engine::Prefs::ResetForTests();
+        engine::DataDir::ResetToDefault();
+        std::filesystem::remove_all(dir);
+    }
+    static void RunUntil(std::string_view scene) {
+        for (int i = 0; i < 900 && engine::SceneManager::GetActiveScene().name() != scene; ++i)
+            engine::Engine::RunFrame(1.0 / 60);
+    }
+};
+
+void BM_MapFrame(benchmark::State& state) {
+    MapWorld world;
+    for (auto _ : state) engine::Engine::RunFrame(1.0 / 60);
+    state.counters["quads"] = world.renderer.quads;
+}
+BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond);
+
+void BM_TableScreenSwitch(benchmark::State& state) {
+    MapWorld world;
+    TableHUDManager* hud = TableHUDManager::Instance();
+    // Without its animator the HUD swaps at once, so one iteration is the swap and its frame.
+    if (hud) hud->_animator = nullptr;
+    for (auto _ : state) {
+        TableHUDManager::MoveToShop();
+        engine::Engine::RunFrame(1.0 / 60);
+        TableHUDManager::ActiveHudLayer(true);
+        TableHUDManager::MoveToMap();
+        engine::Engine::RunFrame(1.0 / 60);
+    }
+    state.counters["switches_per_iteration"] = 2;
+}
+BENCHMARK(BM_TableScreenSwitch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,43 @@
+#pragma once
+// The daily rewards: three souvenirs drawn the first time the panel opens on a calendar day; the
+// player takes them once plainly and, by watching a video before that, three times over. The day
+// is the local calendar date; a clock put back to an earlier date keeps the later date's state,
+// so moving the clock back and forth never hands out a day twice.
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class DailySouvenirsPanel : public engine::Component {
+public:
+    static constexpr int PLAIN_RATE = 1;
+    static constexpr int AD_RATE = 3;
+
+    engine::Ref<engine::Image> _characterImage;
+    std::array<engine::Ref<engine::Image>, 3> _icons;
+    std::array<engine::Ref<engine::Text>, 3> _amounts;
+    engine::Ref<engine::Button> _getButton;       // the plain claim and close
+    engine::Ref<engine::Text> _getButtonText;
+    engine::Ref<engine::Button> _adButton;
+    engine::Ref<engine::GameObject> _claimedLabel;
+
+    void Refresh();
+    void Open();
+    void OnCloseButtonClicked();
+    void OnClosePanelButtonClick();
+    void OnGetCoinRightNow();
+    void OnGetDoubleCoint();
+    void ShowData();
+    bool IsOpen() const { return gameObject().activeSelf(); }
+
+    // Whether the stored rewards belong to today (a later stored date counts as today).
+    static bool HasTodaysRewards();
+
+    // Builds the (hidden) panel under `parent`.
+    static DailySouvenirsPanel* Build(engine::Transform& parent);
+
+    const char* TypeName() const override { return "DailySouvenirsPanel"; }
+};

@@ -1,0 +1,183 @@
+#include "game/economy/SummerPiggyBankPanel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include <string>
+
+#include "game/economy/RewardGrant.h"
+#include "game/economy/SummerPiggyBankDataObject.h"
+#include "game/hud/TableHUDManager.h"
+#include "game/map/MapArt.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/GameClock.h"
+#include "game/player/PlayerData.h"
+#include "game/uikit/UIKit.h"
+#include "game/widgets/UIParams.h"
+
+namespace {
+
+SummerPiggyBankData Current() {
+    return TableHUDManager::GetSummerPiggyBankDataObject().CurrentEntry(PlayerData::SummerPiggyBankLevel());
+}
+
+bool AtHighestLevel() {
+    return PlayerData::SummerPiggyBankLevel() >= TableHUDManager::GetSummerPiggyBankDataObject().HighestLevel();
+}
+
+}  // namespace
+
+void SummerPiggyBankPanel::OnEnable() {
+    OnUpdateSummerPiggyBank();
+    StartTimer();
+}
+
+void SummerPiggyBankPanel::OnDisable() { StopTimer(); }
+
+void SummerPiggyBankPanel::StartTimer() {
+    if (_timer.IsRunning() || !gameObject().activeInHierarchy()) return;
+    if (SummerPiggyBankDataObject::IsFull(Current(), SummerPiggyBankDataObject::PlayerStartUnix(), GameClock::NowUnix())) return;
+    _timer = StartCoroutine(TimerLoop());
+}
+
+void SummerPiggyBankPanel::StopTimer() {
+    if (_timer.IsRunning()) StopCoroutine(_timer);
+    _timer = {};
+}
+
+engine::Coroutine SummerPiggyBankPanel::TimerLoop() {
+    for (;;) {
+        co_await engine::WaitForSecondsRealtime{1.0f};
+        OnUpdateSummerPiggyBank();
+        if (SummerPiggyBankDataObject::IsFull(Current(), SummerPiggyBankDataObject::PlayerStartUnix(), GameClock::NowUnix()))
+            co_return;
+    }
+}
+
+void SummerPiggyBankPanel::OnUpdateSummerPiggyBank() {
+    _coin = SummerPiggyBankDataObject::Coins(Current(), SummerPiggyBankDataObject::PlayerStartUnix(), GameClock::NowUnix());
+    if (_coinText) _coinText->SetText(UIKit::Format("currentbanknum", {std::to_string(_coin)}));
+}
+
+void SummerPiggyBankPanel::Refresh() {
+    const SummerPiggyBankData entry = Current();
+    if (_rateText) _rateText->SetText(UIKit::Format("bankspeed", {std::to_string(entry._coin_Rate)}));
+    const bool atMax = AtHighestLevel();
+    if (!atMax) {
+        if (_levelText)
+            _levelText->SetText(UIKit::FormatText("{0}:{1}", {UIKit::Format("pig_level", {}),
+                                                              std::to_string(PlayerData::SummerPiggyBankLevel())}));
+        if (_costText) _costText->SetText(std::to_string(entry._up_Cost));
+        const bool canPay = PlayerData::Money() >= entry._up_Cost;
+        if (_upgradeButton) {
+            _upgradeButton->gameObject().SetActive(canPay);
+            _upgradeButton->SetInteractable(true);
+        }
+        if (_freeUpgradeButton) _freeUpgradeButton->gameObject().SetActive(!canPay);
+    } else {
+        if (_levelText) _levelText->SetText(UIKit::Format("maxlevel", {}));
+        if (_costText) _costText->SetText("MAX");
+        if (_upgradeButton) {
+            _upgradeButton->gameObject().SetActive(true);
+            _upgradeButton->SetInteractable(false);
+        }
+        if (_freeUpgradeButton) _freeUpgradeButton->gameObject().SetActive(false);
+    }
+    if (_maxText) _maxText->SetText(UIKit::Format("maxbanknum", {std::to_string(entry._coin_Max)}));
+    OnUpdateSummerPiggyBank();
+}
+
+void SummerPiggyBankPanel::Open() { gameObject().SetActive(true); }
+
+void SummerPiggyBankPanel::OnCloseButtonClicked() { gameObject().SetActive(false); }
+
+void SummerPiggyBankPanel::Empty(int amount) {
+    engine::Log::Info("Piggy bank: took " + std::to_string(amount) + " coins");
+    StopTimer();
+    PlayerData::ResetSummerPiggyBankTime();
+    PlayerData::ChangeMoney(amount, false);
+    OnUpdateSummerPiggyBank();
+    Refresh();
+    StartTimer();
+    TableHUDManager::GetSummerPiggyBank();
+}
+
+void SummerPiggyBankPanel::OnGetCoinRightNow() {
+    OnUpdateSummerPiggyBank();
+    if (_coin <= 0) return;
+    Empty(_coin);
+}
+
+void SummerPiggyBankPanel::OnGetDoubleCoint() {
+    OnUpdateSummerPiggyBank();
+    if (_coin <= 0) return;
+    engine::Ref<SummerPiggyBankPanel> self(this);
+    RewardGrant::ShowRewardAd([self] {
+        if (!self) return;
+        // The coins of the moment the video ends; an emptied bank pays nothing twice.
+        self->OnUpdateSummerPiggyBank();
+        if (self->_coin <= 0) return;
+        self->Empty(2 * self->_coin);
+    });
+}
+
+void SummerPiggyBankPanel::OnUpgradeLevelCLick() {
+    if (AtHighestLevel()) return;
+    const int cost = Current()._up_Cost;
+    if (PlayerData::Money() < cost) return;
+    PlayerData::UpdateSummerPiggyBankLevel();
+    PlayerData::ChangeMoney(-cost, false);
+    if (cost == 0) SaveManager::SaveMain(false);  // a free step saves through no money change
+    Refresh();
+}
+
+void SummerPiggyBankPanel::OnFreeUpgradeLevelClick() {
+    if (AtHighestLevel()) return;
+    engine::Ref<SummerPiggyBankPanel> self(this);
+    RewardGrant::ShowRewardAd([self] {
+        if (AtHighestLevel()) return;
+        PlayerData::UpdateSummerPiggyBankLevel();
+        SaveManager::SaveMain(false);
+        if (self) self->Refresh();
+    });
+}
+
+void SummerPiggyBankPanel::DumpState(nlohmann::json& out) const {
+    out["_coin"] = _coin;
+    out["timerRunning"] = IsTimerRunning();
+}
+
+SummerPiggyBankPanel* SummerPiggyBankPanel::Build(engine::Transform& parent) {
+    UIKit::Dialog d = UIKit::MakeDialog("SummerPiggyBankPanel", parent, {1000, 700}, "ui_piggy_bank");
+    auto* panel = d.root->AddComponent<SummerPiggyBankPanel>();
+    engine::Transform& body = *d.body;
+    engine::Ref<SummerPiggyBankPanel> self(panel);
+    const auto call = [self](void (SummerPiggyBankPanel::*fn)()) {
+        return [self, fn] {
+            if (self) (self.Get()->*fn)();
+        };
+    };
+    UIKit::Picture("Piggy", body, {-300, 60}, {240, 240}, MapArt::Get().piggy);
+    panel->_coinText = UIKit::Label("Coins", body, {-300, -110}, {380, 60}, "", UIStyle::FontSubheading);
+    const auto left = engine::TextAnchor::MiddleLeft;
+    panel->_levelText = UIKit::Label("Level", body, {190, 170}, {520, 50}, "", UIStyle::FontBody, left);
+    panel->_rateText = UIKit::Label("Rate", body, {190, 110}, {520, 50}, "", UIStyle::FontBody, left);
+    panel->_maxText = UIKit::Label("Capacity", body, {190, 50}, {520, 50}, "", UIStyle::FontBody, left);
+    panel->_upgradeButton = UIKit::Button("ButtonUpgrade", body, {110, -40}, {300, 84}, "ui_piggy_bank_upgrade",
+                                          call(&SummerPiggyBankPanel::OnUpgradeLevelCLick), UIKit::ButtonKind::Secondary);
+    panel->_freeUpgradeButton = UIKit::Button("ButtonUpgradeFree", body, {110, -40}, {300, 84}, "ui_watch_ad",
+                                              call(&SummerPiggyBankPanel::OnFreeUpgradeLevelClick),
+                                              UIKit::ButtonKind::Secondary);
+    panel->_costText = UIKit::Counter("Cost", body, {370, -40}, UIParams::IconCoin(), "", 200);
+    UIKit::Button("ButtonTake", body, {-200, -240}, {340, 96}, "ui_piggy_bank_take",
+                  call(&SummerPiggyBankPanel::OnGetCoinRightNow));
+    UIKit::Button("ButtonTakeDouble", body, {200, -240}, {340, 96}, "ui_claim_double",
+                  call(&SummerPiggyBankPanel::OnGetDoubleCoint), UIKit::ButtonKind::Secondary);
+    UIKit::Button("ButtonClose", body, {400, 280}, {150, 64}, "ui_close", call(&SummerPiggyBankPanel::OnCloseButtonClicked),
+                  UIKit::ButtonKind::Plain);
+    // Formatted texts follow a language switch.
+    UIKit::OnLanguageChange(*d.root, [self] {
+        if (self) self->Refresh();
+    });
+    return panel;
+}

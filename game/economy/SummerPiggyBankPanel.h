@@ -1,0 +1,42 @@
+#pragma once
+// The piggy bank: coins gather every whole minute since it was last emptied, up to the capacity
+// of its level. The player empties it (twice the coins by watching a video) and buys levels
+// (or gets one by video). Its counter ticks once a second while the panel is shown.
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+class SummerPiggyBankPanel : public engine::Component {
+public:
+    engine::Ref<engine::Text> _rateText, _levelText, _costText, _coinText, _maxText;
+    engine::Ref<engine::Button> _upgradeButton, _freeUpgradeButton;
+    int _coin = 0;
+
+    void Refresh();
+    void Open();
+    void OnCloseButtonClicked();
+    void OnGetCoinRightNow();
+    void OnGetDoubleCoint();
+    void OnUpgradeLevelCLick();
+    void OnFreeUpgradeLevelClick();
+    void OnUpdateSummerPiggyBank();
+    bool IsTimerRunning() const { return _timer.IsRunning(); }
+
+    static SummerPiggyBankPanel* Build(engine::Transform& parent);
+
+    const char* TypeName() const override { return "SummerPiggyBankPanel"; }
+    void DumpState(nlohmann::json& out) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Empty(int amount);
+    void StartTimer();
+    void StopTimer();
+    engine::Coroutine TimerLoop();
+    engine::CoroutineHandle _timer;
+};

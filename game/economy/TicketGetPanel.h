@@ -1,0 +1,45 @@
+#pragma once
+// A destination's ticket panel: one ticket for money, or one by watching a video a limited number
+// of times before a cool-down. The advertisement part counts the cool-down down while shown.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class DestinationDataObject;
+
+class TicketGetPanel : public engine::Component {
+public:
+    engine::Ref<engine::Image> _ticketIconHeld, _ticketIconExchange, _ticketIconAd;
+    engine::Ref<engine::Text> _heldText, _priceText, _adInfoText;
+    engine::Ref<engine::Button> _adButton;
+
+    void Refresh(std::shared_ptr<DestinationDataObject> destination);
+    void Open();
+    void Initialize() { Open(); }
+    void OnCloseButtonClicked();
+    void OnAdButtonClicked();
+    void OnExchangeButtonClicked();
+    void UpdateAdGetButton();
+    bool IsShown() const { return gameObject().activeSelf(); }
+    const std::shared_ptr<DestinationDataObject>& Destination() const { return _destination; }
+    bool IsCountingDown() const { return _countdown.IsRunning(); }
+
+    static TicketGetPanel* Build(engine::Transform& parent);
+
+    const char* TypeName() const override { return "TicketGetPanel"; }
+    void DumpState(nlohmann::json& out) const override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    void StopCountdown();
+    engine::Coroutine Countdown();
+    std::shared_ptr<DestinationDataObject> _destination;
+    engine::CoroutineHandle _countdown;
+};

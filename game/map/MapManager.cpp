@@ -1,0 +1,113 @@
+#include "game/map/MapManager.h"
+
+#include "game/audio/MusicManager.h"
+#include "game/audio/SoundsManager.h"
+#include "game/boot/GameDataSetup.h"
+#include "game/bugs/BugsManager.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/economy/TicketGetPanel.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/hud/TableHUDManager.h"
+#include "game/map/DestinationDataObject.h"
+#include "game/map/MapDestination.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/PlayerData.h"
+#include "game/shop/ShopUIManager.h"
+#include "game/tutorial/GuidUIManager.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace {
+
+struct PokedexHooks {
+    MapManager::PokedexOpener open;
+    std::function<bool()> isOpen;
+};
+PokedexHooks& Pokedex() {
+    static PokedexHooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void MapManager::RegisterPokedex(PokedexOpener open, std::function<bool()> isOpen) {
+    Pokedex() = {std::move(open), std::move(isOpen)};
+}
+
+bool MapManager::HasPokedex() { return static_cast<bool>(Pokedex().open); }
+
+void MapManager::PrepareSceneStart() {
+    SoundsManager::Initialize();
+    BugsManager::Initialize();
+    TutorialManager::Initialize();
+    DialogueManager::Initialize();
+    if (!SaveManager::IsSaveLoaded()) SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    GameDataSetup::Ensure();
+    MapDestination::ResetLeaving();
+}
+
+void MapManager::Awake() {
+    Singleton::Awake();
+    MapDestination::ResetLeaving();
+}
+
+void MapManager::Start() {
+    TableHUDManager::Initialize();
+    ShopUIManager::Initialize();
+    GuidUIManager::Initialize();
+    Initialize();
+}
+
+void MapManager::Initialize() {
+    MapManager* self = Instance();
+    Refresh();
+    CloseDestinationsInfo();
+    if (!TutorialManager::TrySceneStartTutorial() && SceneTransitionManager::LastScene() == SceneNames::SCENE_FIGHT)
+        TableHUDManager::MoveToFightSetup();
+    MusicManager::SetSceneMusic(SceneNames::SCENE_MAP);
+    if (self && !self->_mapDestinations.empty() && self->_mapDestinations.front() &&
+        !PlayerData::CheckCompleteGuideId(GUIDE_FARM))
+        GuidUIManager::ShowGuid(&self->_mapDestinations.front()->gameObject(), GUIDE_FARM, false, false);
+}
+
+void MapManager::Refresh() {
+    if (MapManager* self = Instance())
+        for (auto& d : self->_mapDestinations)
+            if (d) d->Refresh();
+}
+
+void MapManager::CloseDestinationsInfo() {
+    if (MapManager* self = Instance())
+        for (auto& d : self->_mapDestinations)
+            if (d) d->CloseInfo();
+}
+
+void MapManager::OpenPokedexPanel(std::shared_ptr<DestinationDataObject> destination) {
+    if (Pokedex().open && destination) Pokedex().open(std::move(destination));
+}
+
+void MapManager::OpenTicketGetPanel(std::shared_ptr<DestinationDataObject> destination) {
+    MapManager* self = Instance();
+    if (!self || !self->_ticketGetPanel || !destination) return;
+    self->_ticketGetPanel->Refresh(std::move(destination));
+    self->_ticketGetPanel->Open();
+}
+
+bool MapManager::IsPokedexOpened() { return Instance() && Pokedex().isOpen && Pokedex().isOpen(); }
+
+bool MapManager::IsTicketGetOpened() {
+    MapManager* self = Instance();
+    return self && self->_ticketGetPanel && self->_ticketGetPanel->IsShown();
+}
+
+void MapManager::ShowFarmInfo() {
+    MapManager* self = Instance();
+    if (self && !self->_mapDestinations.empty() && self->_mapDestinations.front())
+        self->_mapDestinations.front()->OnDestinationClicked();
+}
+
+void MapManager::GoToFarm() {
+    MapManager* self = Instance();
+    if (self && !self->_mapDestinations.empty() && self->_mapDestinations.front())
+        self->_mapDestinations.front()->OnGoButtonClicked();
+}

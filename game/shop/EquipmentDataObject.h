@@ -1,0 +1,34 @@
+#pragma once
+// One piece of equipment of the shop (boots, book, glass, net): its shop row, its maximum level
+// and the price and description of each level step.
+#include <memory>
+#include <string>
+
+#include "game/config/IShop.h"
+#include "game/economy/EPlayerEquipment.h"
+
+class EquipmentDataObject {
+public:
+    explicit EquipmentDataObject(EPlayerEquipment type) : _type(type) {}
+
+    EPlayerEquipment Type() const { return _type; }
+    // "Boots", "Book", "Glass" or "Net".
+    std::string Key() const;
+    std::string Name() const;
+    std::string Description() const;
+    std::string MaxLevelDescription() const;
+    // Levels start at 1; one more than the number of level-up prices.
+    int MaxLevel() const;
+    // The price of going from currentLevel to currentLevel + 1; −1 above the last price.
+    int GetLevelUpCost(int currentLevel) const;
+    // What the level after currentLevel gives (entry currentLevel counted from 0), or "".
+    std::string GetLevelUpDescription(int currentLevel) const;
+
+    const IShop* Shop() const;
+    void SetShop(const IShop& shop);  // allowed, but logged
+    void Reload() { _shop.reset(); }
+
+private:
+    EPlayerEquipment _type;
+    mutable std::shared_ptr<const IShop> _shop;
+};

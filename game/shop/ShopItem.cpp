@@ -1,0 +1,127 @@
+#include "game/shop/ShopItem.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+#include "game/config/ConfigManager.h"
+#include "game/economy/RewardGrant.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/PlayerData.h"
+#include "game/shop/EquipmentDataObject.h"
+#include "game/shop/ShopItemInfoPanel.h"
+#include "game/shop/ShopUIManager.h"
+#include "game/tutorial/TipsManager.h"
+#include "game/uikit/UIKit.h"
+#include "game/widgets/OtherParams.h"
+#include "game/widgets/UIParams.h"
+
+void ShopTip(std::string_view key) {
+    const ConfigManager* tables = ConfigManager::single();
+    TipsManager::ShowTips(tables ? tables->GetLanguageDesc(key) : std::string(key));
+}
+
+void ShopItem::Refresh() {
+    if (!_equipment) return;
+    const int level = PlayerData::GetEquipmentLevel(_equipment->Type());
+    const int cost = _equipment->GetLevelUpCost(level);
+    if (_nameText) _nameText->SetText(_equipment->Name());
+    if (_levelText) _levelText->SetText(UIKit::Format("ui_level_n", {std::to_string(level)}));
+    if (_costText) _costText->SetText(cost > 0 ? std::to_string(cost) : std::string("MAX"));
+    const bool atMax = level >= _equipment->MaxLevel();
+    if (_maxTag) _maxTag->SetActive(atMax);
+    if (_notMaxTag) _notMaxTag->SetActive(!atMax);
+    const bool upgradable = cost > 0 && PlayerData::Money() >= cost && (!_requireBadge || PlayerData::BadgeLevel() >= level);
+    if (_upgradableTag) _upgradableTag->SetActive(upgradable);
+    if (_infoPanel) _infoPanel->Refresh(*_equipment);
+}
+
+void ShopItem::OnLevelUpButtonClicked() {
+    if (!_equipment) return;
+    const int level = PlayerData::GetEquipmentLevel(_equipment->Type());
+    const int cost = _equipment->GetLevelUpCost(level);
+    if (cost < 0) return;  // already at the top level
+    if (_requireBadge && PlayerData::BadgeLevel() < level) {
+        ShopTip("tips2");
+        return;
+    }
+    if (PlayerData::Money() >= cost) {
+        PlayerData::ChangeMoney(-cost, false);
+        PlayerData::LevelUpEquipment(_equipment->Type());
+        engine::Log::Info("Shop: " + _equipment->Key() + " to level " + std::to_string(level + 1) + " for " +
+                          std::to_string(cost) + " coins");
+        ShopUIManager::Refresh();
+    } else {
+        ShopTip("tips3");
+    }
+}
+
+void ShopItem::OnFreeLevelUpButtonClick() {
+    if (!_equipment) return;
+    const int level = PlayerData::GetEquipmentLevel(_equipment->Type());
+    if (_requireBadge && PlayerData::BadgeLevel() < level) {
+        ShopTip("tips2");
+        return;
+    }
+    if (level >= _equipment->MaxLevel()) return;
+    const std::shared_ptr<EquipmentDataObject> equipment = _equipment;
+    RewardGrant::ShowRewardAd([equipment, level] {
+        // One level per video: a level gained meanwhile (another video, a purchase) ends it.
+        if (PlayerData::GetEquipmentLevel(equipment->Type()) != level) return;
+        PlayerData::LevelUpEquipment(equipment->Type());
+        ShopUIManager::Refresh();
+    });
+}
+
+void ShopItem::DumpState(nlohmann::json& out) const {
+    out["equipment"] = _equipment ? _equipment->Key() : std::string();
+    out["_isOpen"] = _isOpen;
+}
+
+void ShopCandies::Refresh() {
+    const int cost = OtherParams::CostCandies();
+    const int amount = OtherParams::CandiesNum();
+    if (_shelfText) _shelfText->SetText(std::to_string(amount));
+    const engine::Color colour = PlayerData::Money() < cost ? UIParams::ColorTextNegative() : UIParams::ColorTextPositive();
+    for (engine::Text* t : {_costText.Get(), _costText2.Get()})
+        if (t) {
+            t->SetText(std::to_string(cost));
+            t->color = colour;
+        }
+    if (_amountText) _amountText->SetText(UIKit::FormatText("x{0}", {std::to_string(amount)}));
+    if (_buyButton) _buyButton->SetInteractable(PlayerData::Money() >= cost);
+}
+
+void ShopCandies::OnBuyClicked() {
+    const int cost = OtherParams::CostCandies();
+    if (cost < 0 || PlayerData::Money() < cost) {
+        ShopTip("tips3");
+        return;
+    }
+    PlayerData::ChangeMoney(-cost, false);
+    PlayerData::ChangeCandies(OtherParams::CandiesNum());
+    ShopUIManager::Refresh();
+    SaveManager::SaveMain(false);
+}
+
+void ShopCandies::OnFreeBuyClicked() {
+    RewardGrant::ShowRewardAd([] {
+        PlayerData::ChangeCandies(OtherParams::CandiesNum());
+        ShopUIManager::Refresh();
+        SaveManager::SaveMain(false);
+    });
+}
+
+void ShopHoney::Refresh() {
+    if (_shelfText) _shelfText->SetText("");
+    const std::string amount = UIKit::FormatText("x{0}", {std::to_string(OtherParams::HoneyNum())});
+    if (_amountText) _amountText->SetText(amount);
+    if (_amountText2) _amountText2->SetText(amount);
+}
+
+void ShopHoney::OnButtonClicked() {
+    RewardGrant::ShowRewardAd([] {
+        PlayerData::ChangeHoney(OtherParams::HoneyNum());
+        ShopUIManager::Refresh();
+    });
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The shop's offers: a level of one piece of equipment, candies for money or a video, honey for a
+// video. Each refreshes its shelf label and its popup; purchases check the price again at the
+// moment of the click, so quick double clicks never spend more than the player has.
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/shop/ShopPopupOffer.h"
+
+class EquipmentDataObject;
+class ShopItemInfoPanel;
+
+class ShopItem : public ShopPopupOffer {
+public:
+    std::shared_ptr<EquipmentDataObject> _equipment;
+    engine::Ref<engine::Text> _nameText, _levelText, _costText;
+    engine::Ref<engine::GameObject> _maxTag, _notMaxTag, _upgradableTag;
+    bool _requireBadge = false;
+    engine::Ref<ShopItemInfoPanel> _infoPanel;
+
+    void Refresh() override;
+    void OnLevelUpButtonClicked();
+    void OnFreeLevelUpButtonClick();
+
+    const char* TypeName() const override { return "ShopItem"; }
+    void DumpState(nlohmann::json& out) const override;
+};
+
+class ShopCandies : public ShopPopupOffer {
+public:
+    engine::Ref<engine::Text> _shelfText, _costText, _costText2, _amountText;
+    engine::Ref<engine::Button> _buyButton;
+
+    void Refresh() override;
+    void OnBuyClicked();
+    void OnFreeBuyClicked();
+    const char* TypeName() const override { return "ShopCandies"; }
+};
+
+class ShopHoney : public ShopPopupOffer {
+public:
+    engine::Ref<engine::Text> _shelfText, _amountText, _amountText2;
+
+    void Refresh() override;
+    void OnButtonClicked();
+    const char* TypeName() const override { return "ShopHoney"; }
+};
+
+// Shows a language-table text as a floating tip.
+void ShopTip(std::string_view key);

@@ -1,0 +1,285 @@
+// The map table through the real map scene: the HUD's counters and screen swaps, the map's
+// destinations and Go, the ticket panel with its advertisement cool-down, all from a new save.
+#include <gtest/gtest.h>
+
+#include "MapSceneFixture.h"
+#include "game/economy/TicketGetPanel.h"
+#include "game/flow/GlobalData.h"
+#include "game/hud/LeftMenuArrow.h"
+#include "game/hud/TableHUDManager.h"
+#include "game/hud/TableScreen.h"
+#include "game/localization/LocalInit.h"
+#include "game/localization/LocalLanguage.h"
+#include "game/map/DestinationDataObject.h"
+#include "game/map/MapManager.h"
+#include "game/player/PlayerData.h"
+#include "game/shop/ShopUIManager.h"
+
+using maptest::MapSceneTest;
+
+namespace {
+
+using maptest::MapSceneTest;
+
+constexpr const char* kFarmGo = "Farm/Info/Popup/ButtonGo";
+constexpr const char* kTicketPanel = "Canvas/Table/Map/TicketGetPanel";
+
+bool HudShown() {
+    const TableHUDManager* hud = TableHUDManager::Instance();
+    return hud && hud->_canvasGroup->alpha > 0.5f && hud->_canvasGroup->blocksRaycasts && hud->_canvasGroup->interactable;
+}
+
+TEST_F(MapSceneTest, NewSaveShowsItsCoinsCandiesDayAndFarmTickets) {
+    EXPECT_EQ(TextOf("Hud/TopBar/Money/Amount"), "150");
+    EXPECT_EQ(TextOf("Hud/TopBar/Candies/Amount"), "10");
+    EXPECT_EQ(TextOf("Hud/TopBar/Day/Amount"), "1");
+    // Level 1 of the piggy bank: a coin a minute up to 120, just emptied.
+    EXPECT_EQ(TextOf("Hud/TopBar/PiggyBankTime"), "02:00:00");
+    EXPECT_FALSE(Shown("Hud/TopBar/PiggyBankFull"));
+    ASSERT_TRUE(Click("Farm/Picture"));
+    Frames(2);
+    EXPECT_TRUE(Shown(kFarmGo));
+    EXPECT_EQ(TextOf("Farm/Info/Popup/Tickets/Count"), "5/1");
+    EXPECT_FALSE(Shown(kTicketPanel));
+    // Boots 1: the Farm is open, the Lake (boots 2) shows its padlock.
+    EXPECT_TRUE(Shown("Farm/NamePlate/Accessible"));
+    EXPECT_TRUE(Shown("Lake/Picture/Locked"));
+}
+
+TEST_F(MapSceneTest, CountersFollowMoneyAndCandiesButNotHoney) {
+    PlayerData::ChangeMoney(45, true);
+    PlayerData::ChangeCandies(-20);
+    PlayerData::ChangeHoney(7);
+    EXPECT_EQ(TextOf("Hud/TopBar/Money/Amount"), "195");
+    EXPECT_EQ(TextOf("Hud/TopBar/Candies/Amount"), "0");
+    EXPECT_EQ(PlayerData::Candies(), 0);
+}
+
+TEST_F(MapSceneTest, GoSpendsOneTicketOnceAndAsksForTheCapture) {
+    ASSERT_TRUE(Click("Farm/Picture"));
+    Frames(2);
+    // Two presses before the scene changes: one ticket, one trip.
+    ASSERT_TRUE(Click(kFarmGo));
+    Click(kFarmGo);
+    EXPECT_EQ(PlayerData::FarmTicket(), 4);
+    ASSERT_TRUE(GlobalData::DestinationDataObject());
+    EXPECT_EQ(GlobalData::DestinationDataObject()->DestinationName(), EDestinationName::Farm);
+    ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_CAPTURE));
+    EXPECT_EQ(PlayerData::FarmTicket(), 4);
+    // The trip was saved on the way.
+    EXPECT_EQ(SaveManager::CurrentSaveData().PlayerSaveData.FarmTicket, 4);
+}
+
+TEST_F(MapSceneTest, BootsTooLowShowTheTipAndNoTicketsOpenTheTicketPanel) {
+    engine::LogCapture log;
+    PlayerData::ChangeTicket(3, ETicket::LakeTicket);
+    ASSERT_TRUE(Click("Lake/Picture"));
+    Frames(2);
+    ASSERT_TRUE(Click("Lake/Info/Popup/ButtonGo"));
+    EXPECT_TRUE(TipShown(log, "tips5"));
+    EXPECT_EQ(PlayerData::LakeTicket(), 3);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
+    // With boots but no Forest ticket, the click itself opens the ticket panel; Go does again.
+    PlayerData::LevelUpEquipment(EPlayerEquipment::Boots);
+    PlayerData::LevelUpEquipment(EPlayerEquipment::Boots);
+    ASSERT_TRUE(Click("Forest/Picture"));
+    Frames(2);
+    EXPECT_TRUE(Shown(kTicketPanel));
+    EXPECT_TRUE(MapManager::IsTicketGetOpened());
+    ASSERT_TRUE(Click("TicketGetPanel/Panel/ButtonClose"));
+    EXPECT_FALSE(Shown(kTicketPanel));
+    ASSERT_TRUE(Click("Forest/Info/Popup/ButtonGo"));
+    EXPECT_TRUE(Shown(kTicketPanel));
+    EXPECT_EQ(PlayerData::ForestTicket(), 0);
+    Frames(5);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
+}
+
+TEST_F(MapSceneTest, DiscoveredCountsFollowTheDayAndHideEmptyRarities) {
+    ASSERT_TRUE(Click("Farm/Picture"));
+    Frames(2);
+    const auto farm = DestinationDataObject::Get(EDestinationName::Farm);
+    int commons = 0, epics = 0;
+    for (const auto& s : farm->UnlockedBugsData()) {
+        commons += s->Rarity() == EBugRarity::Common;
+        epics += s->Rarity() == EBugRarity::Epic;
+    }
+    EXPECT_EQ(TextOf("Farm/Info/Popup/Rarity1/Count"), "0/" + std::to_string(commons));
+    EXPECT_EQ(Shown("Farm/Info/Popup/Rarity4"), epics > 0);
+    // Later days unlock more species, never fewer.
+    const std::size_t dayOne = farm->UnlockedBugsData().size();
+    for (int i = 0; i < 30; ++i) PlayerData::NewDay();
+    EXPECT_GE(farm->UnlockedBugsData().size(), dayOne);
+    EXPECT_EQ(farm->UnlockedBugsData().size(), farm->BugDatas().size());
+}
+
+TEST_F(MapSceneTest, TicketExchangeSpendsExactlyThePriceAndRefusesWithATip) {
+    engine::LogCapture log;
+    MapManager::OpenTicketGetPanel(DestinationDataObject::Get(EDestinationName::Farm));
+    const int price = DestinationDataObject::Get(EDestinationName::Farm)->TicketCost();
+    PlayerData::ChangeMoney(price - PlayerData::Money(), true);
+    ASSERT_TRUE(Click("TicketGetPanel/Panel/Exchange/ButtonExchange"));
+    EXPECT_EQ(PlayerData::Money(), 0);
+    EXPECT_EQ(PlayerData::FarmTicket(), 6);
+    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Held/Count"), "X6");
+    // No money at all: nothing, not even a tip; a little money: the tip, nothing spent.
+    Click("TicketGetPanel/Panel/Exchange/ButtonExchange");
+    EXPECT_FALSE(TipShown(log, "tips3"));
+    PlayerData::ChangeMoney(price - 1, true);
+    Click("TicketGetPanel/Panel/Exchange/ButtonExchange");
+    EXPECT_TRUE(TipShown(log, "tips3"));
+    EXPECT_EQ(PlayerData::Money(), price - 1);
+    EXPECT_EQ(PlayerData::FarmTicket(), 6);
+}
+
+TEST_F(MapSceneTest, AdvertisementTicketsStopAtTheLimitAndComeBackOnlyAfterTheCoolDown) {
+    const auto farm = DestinationDataObject::Get(EDestinationName::Farm);
+    const int max = farm->AdTicketMax();
+    ASSERT_GT(max, 0);
+    MapManager::OpenTicketGetPanel(farm);
+    const char* adButton = "TicketGetPanel/Panel/Ad/ButtonAd";
+    for (int i = 0; i < max; ++i) {
+        ASSERT_TRUE(Pressable(adButton)) << i;
+        ASSERT_TRUE(Click(adButton));
+        WatchAd();
+    }
+    EXPECT_EQ(PlayerData::FarmTicket(), 5 + max);
+    EXPECT_FALSE(Pressable(adButton));
+    const std::string first = TextOf("TicketGetPanel/Panel/Ad/Info");
+    EXPECT_EQ(first.size(), 8u) << first;  // hh:mm:ss
+    Click(adButton);
+    WatchAd();
+    EXPECT_EQ(PlayerData::FarmTicket(), 5 + max);
+    // A clock put back does not end the wait; one far ahead does, with the full count again.
+    GameClock::Advance(-3 * 24 * 3600);
+    auto* panel = Find(kTicketPanel)->GetComponent<TicketGetPanel>();
+    panel->UpdateAdGetButton();
+    EXPECT_FALSE(Pressable(adButton));
+    GameClock::Advance(3 * 24 * 3600 + static_cast<std::int64_t>(farm->AdTicketInterval() * 3600) + 1);
+    Seconds(1.5);
+    EXPECT_TRUE(Pressable(adButton));
+    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Ad/Info"), PlayerData::GetAdTicketCountText(EDestinationName::Farm, max));
+    EXPECT_FALSE(panel->IsCountingDown());
+}
+
+}  // namespace
+
+// A table with fight screens of its own: the HUD opens whatever is registered.
+class MapWithFightScreensTest : public MapSceneTest {
+protected:
+    void AfterRegister() override {
+        for (ETablePanel p : {ETablePanel::FightModeChooser, ETablePanel::FightSeasonSetup}) {
+            TableScreens::Register(p, [p](engine::Transform& table) {
+                engine::GameObject* go = engine::GameObject::Create(p == ETablePanel::FightModeChooser ? "Chooser" : "Season", &table);
+                go->AddComponent<Counting>()->Set(p);
+            });
+        }
+    }
+    struct Counting : TableScreen {
+        int opened = 0;
+        void Set(ETablePanel p) { panel = p; }
+        void OpenScreen() override {
+            ++opened;
+            TableScreen::OpenScreen();
+        }
+        const char* TypeName() const override { return "Counting"; }
+    };
+    static int Opened(ETablePanel p) { return static_cast<Counting*>(TableScreen::Find(p))->opened; }
+};
+
+namespace {
+
+TEST_F(MapWithFightScreensTest, SwapsRunAtTheDarkMomentAndFollowTheLastFightMode) {
+    ASSERT_NE(TableScreen::Find(ETablePanel::FightModeChooser), nullptr);
+    TableHUDManager* hud = TableHUDManager::Instance();
+    ASSERT_TRUE(Click("Hud/ButtonFight"));
+    // The swap waits for the cover.
+    EXPECT_TRUE(hud->IsTransitioning());
+    EXPECT_EQ(Opened(ETablePanel::FightModeChooser), 0);
+    Seconds(0.5);
+    EXPECT_EQ(Opened(ETablePanel::FightModeChooser), 1);
+    EXPECT_FALSE(HudShown()) << "the HUD layer hides off the map";
+    EXPECT_EQ(hud->_arrow->currentPosition, EArrowPosition::MidDown);
+    // The fight setup moves always run; the chooser picks the season.
+    TableHUDManager::SetFightMode(EFightMode::Season);
+    TableHUDManager::MoveToFightSetup();
+    Seconds(0.5);
+    TableHUDManager::MoveToFightSetup();
+    Seconds(0.5);
+    EXPECT_EQ(Opened(ETablePanel::FightSeasonSetup), 2);
+    EXPECT_FALSE(TableScreen::Find(ETablePanel::FightModeChooser)->IsOpen());
+    // Back to the map by the screens' way; the fight button then reopens the season setup.
+    TableHUDManager::ActiveHudLayer(true);
+    TableHUDManager::MoveToMap();
+    Seconds(0.5);
+    EXPECT_FALSE(TableScreen::Find(ETablePanel::FightSeasonSetup)->IsOpen());
+    EXPECT_EQ(hud->_arrow->currentPosition, EArrowPosition::Top);
+    ASSERT_TRUE(Click("Hud/ButtonFight"));
+    Seconds(0.5);
+    EXPECT_EQ(Opened(ETablePanel::FightSeasonSetup), 3);
+}
+
+TEST_F(MapSceneTest, AScreenNobodyRegisteredIsRefusedAndTheHudStays) {
+    engine::LogCapture log;
+    ASSERT_TRUE(Click("Hud/ButtonCollection"));
+    Seconds(0.5);
+    EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::Map);
+    EXPECT_TRUE(HudShown());
+    EXPECT_TRUE(log.Contains("no screen for Collection"));
+    // The shop is there: moving twice covers once, and its back button brings the HUD back.
+    TableHUDManager::MoveToShop();
+    TableHUDManager::MoveToShop();
+    Seconds(0.5);
+    EXPECT_TRUE(ShopUIManager::IsOpen());
+    EXPECT_FALSE(HudShown());
+    ASSERT_TRUE(Click("Shop/Content/ButtonBack"));
+    Seconds(0.5);
+    EXPECT_FALSE(ShopUIManager::IsOpen());
+    EXPECT_TRUE(HudShown());
+}
+
+}  // namespace
+
+namespace {
+
+// Coming back from a fight reopens the fight setup of the last mode (here the mode chooser).
+class MapAfterFightTest : public MapWithFightScreensTest {
+protected:
+    void AfterRegister() override {
+        MapWithFightScreensTest::AfterRegister();
+        engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_FIGHT), [](engine::Scene&) {
+            engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        });
+    }
+};
+
+TEST_F(MapAfterFightTest, TheMapOpensTheFightSetupWhenEnteredFromAFight) {
+    EXPECT_EQ(Opened(ETablePanel::FightModeChooser), 0);
+    SceneTransitionManager::LoadScene(SceneNames::SCENE_FIGHT);
+    ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_FIGHT));
+    SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
+    ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_MAP));
+    Seconds(0.6);
+    EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::FightSetup);
+    EXPECT_EQ(Opened(ETablePanel::FightModeChooser), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, ALanguageSwitchReachesTheFormattedLabelsAtOnce) {
+    ASSERT_TRUE(Click("Farm/Picture"));
+    Frames(2);
+    const std::string english = TextOf("Farm/NamePlate/Name");
+    const std::string boots = TextOf("Farm/Info/Popup/Boots/Level");
+    LocalLanguage::Set(SystemLanguage::ChineseSimplified);
+    LocalInit::Instance()->Refresh();
+    EXPECT_NE(TextOf("Farm/NamePlate/Name"), english);
+    EXPECT_EQ(TextOf("Farm/NamePlate/Name"), DestinationDataObject::Get(EDestinationName::Farm)->Name());
+    EXPECT_EQ(TextOf("Farm/Info/Popup/Boots/Level"), "等级 1");
+    EXPECT_NE(boots, "等级 1");
+    EXPECT_EQ(TextOf("Farm/Info/Popup/Title"), "农场");
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The map table drawn through the real window (Xvfb in the test command), in English and Chinese:
+// the map, a destination's popup, the shop with the book's chance panel, the daily rewards, the
+// piggy bank and the ticket panel. Each is checked by its pixels and written as a PNG for a look,
+// into $BUGSUMMER_MAP_SHOTS or the temporary directory's bugsummer-map-shots. No display: skipped.
+#include <gtest/gtest.h>
+
+#ifdef BUGSUMMER_HAS_DESKTOP
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/headless/ObjectFinder.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/hud/TableHUDManager.h"
+#include "game/localization/LocalInit.h"
+#include "game/map/DestinationDataObject.h"
+#include "game/map/MapManager.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/GameClock.h"
+#include "game/scenes/SceneCatalog.h"
+#include "tests/visual/Pixels.h"
+
+namespace {
+
+using visual::Area;
+using visual::Count;
+using visual::Pixel;
+
+bool Ink(Pixel p) { return p.r < 150 && p.g < 130 && p.b < 120 && p.r > p.b; }
+bool BarnRed(Pixel p) { return p.r > 170 && p.g < 100 && p.b < 90; }
+bool Pink(Pixel p) { return p.r > 200 && p.g > 120 && p.g < 200 && p.b > 150 && p.b < 215; }
+bool Dark(Pixel p) { return p.r + p.g + p.b < 330; }
+// Anything clearly not the cream or parchment of the panels.
+bool NotPaper(Pixel p) { return !(p.r > 225 && p.g > 215 && p.b > 195); }
+Area Centred(int x, int y, int w, int h) { return {x - w / 2, y - h / 2, w, h}; }
+
+std::filesystem::path ShotDir() {
+    if (const char* dir = std::getenv("BUGSUMMER_MAP_SHOTS")) return dir;
+    return std::filesystem::temp_directory_path() / "bugsummer-map-shots";
+}
+
+class MapVisual : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        engine::Engine::Init();
+        platform = engine::MakeSdlPlatform();
+        if (!platform) GTEST_SKIP() << "no display";
+        dir = std::filesystem::temp_directory_path() / ("bs-map-visual-" + std::string(GetParam()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        SaveManager::ResetState();
+        engine::DataDir::SetPath(dir);
+        engine::Prefs::ResetForTests(dir);
+        engine::Resources::Reset();
+        GameClock::SetOverride(1780308000, 0);
+        LocalInit::OverrideLanguageForRun(std::string(GetParam()) == "zh" ? "ChineseSimplified" : "English");
+        SceneCatalog::RegisterScenes();
+        engine::SceneManager::LoadScene(0);
+        loop.emplace(*platform);
+        ASSERT_TRUE(RunUntil(SceneNames::SCENE_MAIN_MENU));
+        SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
+        ASSERT_TRUE(RunUntil(SceneNames::SCENE_MAP));
+        ASSERT_TRUE(loop->Run(5));
+        std::filesystem::create_directories(ShotDir());
+    }
+    void TearDown() override {
+        loop.reset();
+        engine::Engine::Shutdown();
+        platform.reset();
+        LocalInit::OverrideLanguageForRun("");
+        GameClock::ClearOverride();
+        engine::Prefs::ResetForTests();
+        engine::DataDir::ResetToDefault();
+        std::filesystem::remove_all(dir);
+    }
+    bool RunUntil(std::string_view scene) {
+        for (int i = 0; i < 900 && engine::SceneManager::GetActiveScene().name() != scene; ++i)
+            if (!loop->Step()) return false;
+        return engine::SceneManager::GetActiveScene().name() == scene;
+    }
+    void Click(std::string_view path) {
+        std::string error;
+        engine::GameObject* go = engine::ObjectFinder::FindUnique(path, error);
+        ASSERT_NE(go, nullptr) << path << ": " << error;
+        ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*go)) << path;
+    }
+    // Lets the animations settle, then captures and keeps the picture.
+    engine::Bitmap Shot(const std::string& name, int frames = 30) {
+        EXPECT_TRUE(loop->Run(frames));
+        platform->SaveScreenshot((ShotDir() / (std::string(GetParam()) + "_" + name + ".png")).string());
+        return platform->renderer().Capture();
+    }
+
+    std::unique_ptr<engine::Platform> platform;
+    std::optional<engine::FrameLoop> loop;
+    std::filesystem::path dir;
+};
+
+TEST_P(MapVisual, EveryScreenOfTheTableIsDrawn) {
+    // The map: the Farm's barn on its picture, the HUD's money in ink.
+    engine::Bitmap map = Shot("map");
+    ASSERT_EQ(map.width, 1920);
+    EXPECT_GT(Count(map, Centred(630, 700, 400, 250), BarnRed), 800) << "the Farm's picture";
+    EXPECT_GT(Count(map, Centred(200, 1022, 160, 50), Ink), 60) << "the money counter";
+
+    // The Farm's popup beside it, with its title.
+    Click("Farm/Picture");
+    engine::Bitmap popup = Shot("destination");
+    EXPECT_GT(Count(popup, Centred(1190, 810, 400, 60), Ink), 150) << "the popup's title";
+    EXPECT_GT(Count(popup, Centred(1320, 320, 200, 70), [](Pixel p) { return p.g > p.r + 30; }), 1500) << "Go";
+
+    // The shop with the book's chance table.
+    TableHUDManager::MoveToShop();
+    ASSERT_TRUE(loop->Run(40));
+    Click("ItemBook/Card");
+    engine::Bitmap shop = Shot("shop_book");
+    EXPECT_GT(Count(shop, Centred(1190, 530, 200, 50), Ink), 80) << "the common chance";
+    EXPECT_GT(Count(shop, Centred(960, 1010, 400, 80), Ink), 200) << "the shop's title";
+    Click("Shop/Content/ButtonBack");
+    ASSERT_TRUE(loop->Run(40));
+
+    // The daily rewards over a veil.
+    Click("Hud/TopBar/ButtonDaily");
+    engine::Bitmap daily = Shot("daily");
+    EXPECT_GT(Count(daily, Centred(60, 60, 100, 100), Dark), 9000) << "the veil";
+    EXPECT_GT(Count(daily, Centred(870, 630, 110, 110), NotPaper), 1500) << "the first reward's icon";
+    Click("DailySouvenirsPanel/Panel/ButtonClose");
+
+    // The piggy bank.
+    Click("Hud/TopBar/ButtonPiggyBank");
+    engine::Bitmap piggy = Shot("piggy_bank");
+    EXPECT_GT(Count(piggy, Centred(660, 600, 240, 240), Pink), 3000) << "the piggy";
+    EXPECT_GT(Count(piggy, Centred(660, 430, 380, 60), Ink), 100) << "the coins saved";
+    Click("SummerPiggyBankPanel/Panel/ButtonClose");
+
+    // The Farm's ticket panel.
+    MapManager::OpenTicketGetPanel(DestinationDataObject::Get(EDestinationName::Farm));
+    engine::Bitmap tickets = Shot("tickets");
+    EXPECT_GT(Count(tickets, Centred(620, 610, 140, 140), NotPaper), 3000) << "the ticket icon";
+    EXPECT_GT(Count(tickets, Centred(620, 410, 200, 70), Ink), 80) << "the tickets held";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MapVisual, ::testing::Values("en", "zh"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
+
+#endif  // BUGSUMMER_HAS_DESKTOP
