@@ -42,9 +42,15 @@ public:
     virtual void SetCursorVisible(bool visible) = 0;
     virtual bool isWeb() const { return false; }
     virtual bool headless() const = 0;
-    // Writes the last finished frame to a PNG file (--screenshot). Backends that draw pixels fill
+    // Writes the last finished frame at the 1920x1080 design size to a PNG file
+    // (--screenshot-canvas). Backends that draw pixels fill
     // this in; false when there is nothing to capture or the file cannot be written.
     virtual bool SaveScreenshot(const std::string& path) {
+        (void)path;
+        return false;
+    }
+    // The same as the window shows it: the window's size in pixels, letterbox bars included.
+    virtual bool SaveWindowScreenshot(const std::string& path) {
         (void)path;
         return false;
     }

@@ -290,4 +290,8 @@ void SdlPlatform::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) { return WritePng(_renderer->Capture(), path); }
 
+bool SdlPlatform::SaveWindowScreenshot(const std::string& path) {
+    return WritePng(_renderer->CaptureWindow(), path);
+}
+
 }  // namespace engine

@@ -45,6 +45,7 @@ public:
     void SetCursorVisible(bool visible) override;
     bool headless() const override { return false; }
     bool SaveScreenshot(const std::string& path) override;
+    bool SaveWindowScreenshot(const std::string& path) override;
 
     void ToggleFullScreen();
     // A window-pixel position to design-canvas units (y up), through the letterbox.
