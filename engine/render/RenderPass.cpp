@@ -116,7 +116,7 @@ void CollectViewports(Viewports& out) {
     out.clear();
     for (ScrollRect* s : ComponentRegistry<ScrollRect>::items()) {
         if (!s->isActiveAndEnabled()) continue;
-        const RectTransform* vp = s->viewport ? s->viewport.Get() : dynamic_cast<RectTransform*>(&s->transform());
+        const RectTransform* vp = s->viewport ? s->viewport.Get() : ComponentCast<RectTransform>(&s->transform());
         if (vp) out.emplace_back(vp, vp->GetWorldRect());
     }
 }
@@ -325,9 +325,9 @@ void RenderPass::Build(DrawList& out, Color& clear) {
             const Color effective = g->EffectiveColor();
             if (effective.a <= 0) continue;
             const std::size_t first = out.size();
-            if (const auto* image = dynamic_cast<const Image*>(g)) {
+            if (const auto* image = ComponentCast<const Image>(g)) {
                 DrawImage(out, *image, effective);
-            } else if (const auto* label = dynamic_cast<const Text*>(g)) {
+            } else if (const auto* label = ComponentCast<const Text>(g)) {
                 if (label->rectTransform() && !label->text().empty()) {
                     Color modifier = g->tint();
                     modifier.a *= g->fadeAlpha() * CanvasGroup::EffectiveAlpha(g->gameObject());

@@ -225,7 +225,7 @@ bool EventSystem::SimulateClick(GameObject& go) {
     }
     Canvas::ForceUpdateCanvases();
     const Vec2 realPosition = _pointer.position;
-    if (const auto* rt = dynamic_cast<const RectTransform*>(&go.transform())) {
+    if (const auto* rt = ComponentCast<const RectTransform>(&go.transform())) {
         _pointer.position = rt->GetWorldRect().center();
     } else if (const Camera* cam = Camera::main()) {
         _pointer.position = cam->WorldToScreenPoint(go.transform().position()).xy();
