@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -77,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--data-dir="}, "--data-dir needs a non-empty value"},
                     BadCase{{"--script"}, "--script needs a value (FILE)"},
                     BadCase{{"--headless=yes"}, "--headless takes no value"},
-                    BadCase{{"--seed", "1", "--seed", "2"}, "--seed is given more than once"}));
+                    BadCase{{"--seed", "1", "--seed", "2"}, "--seed is given more than once"}),
+    [](const testing::TestParamInfo<BadCase>& info) {
+        std::string args;
+        for (const auto& a : info.param.args) args += a + " ";
+        return testnames::Words(args, info.index);
+    });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -164,7 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"frames 1\nclick Hidden\n", "t.script:2: click: 'Canvas/Hidden' is not active"},
         FailureCase{"frames 1\ndump Nowhere\n", "t.script:2: dump: no object 'Nowhere'"},
         FailureCase{"frames 1990\nframes 20\n",
-                    "t.script:2: the frame limit was reached before this command finished"}));
+                    "t.script:2: the frame limit was reached before this command finished"}),
+    [](const testing::TestParamInfo<FailureCase>& info) {
+        // The message after "t.script:N: " says what failed.
+        const std::string& m = info.param.message;
+        const auto colon = m.find(": ");
+        return testnames::Words(colon == std::string::npos ? m : m.substr(colon + 2), info.index);
+    });
 
 TEST_F(ScriptRunnerTest, ClosedWindowEndsTheScript) {
     platform.Schedule(5, InputEvent::Quit());
