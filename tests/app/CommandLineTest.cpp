@@ -43,7 +43,7 @@ TEST(CommandLine, HelpBothSpellings) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--data-dir DIR", "--seed N", "--lang en|zh", "--frames N",
                                "--script FILE", "--screenshot OUT.png", "--autoplay", "--check-data",
-                               "--assets DIR", "--help"})
+                               "--assets DIR", "--screenshot-canvas", "--dev-ads", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -86,3 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+TEST(CommandLineFlags, ScreenshotCanvasAndDevAdsAreOffUnlessGiven) {
+    const CommandLineResult plain = CommandLine::Parse(std::vector<std::string>{});
+    ASSERT_TRUE(plain.ok());
+    EXPECT_FALSE(plain.options->screenshotCanvas);
+    EXPECT_FALSE(plain.options->devAds);
+    const std::vector<std::string> args{"--screenshot", "a.png", "--screenshot-canvas", "--dev-ads"};
+    const CommandLineResult set = CommandLine::Parse(args);
+    ASSERT_TRUE(set.ok());
+    EXPECT_TRUE(set.options->screenshotCanvas);
+    EXPECT_TRUE(set.options->devAds);
+}
