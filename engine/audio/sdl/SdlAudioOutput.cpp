@@ -25,7 +25,7 @@ extern "C" void AlsaToLog(const char* file, int line, const char* function, int 
     std::string text = "ALSA: ";
     text += message;
     if (function) text += std::string(" (") + function + ")";
-    if (err != 0) text += std::string(": ") + std::strerror(err < 0 ? -err : err);
+    (void)err;  // the message already says what failed
     (void)file;
     (void)line;
     Log::Debug(text);

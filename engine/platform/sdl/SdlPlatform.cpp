@@ -268,8 +268,8 @@ Resolution SdlPlatform::currentResolution() {
 }
 
 void SdlPlatform::SetResolution(int width, int height, bool full) {
-    width = std::clamp(width, 320, 16384);
-    height = std::clamp(height, 180, 16384);
+    width = std::clamp(width, kMinimumWindowWidth, 16384);
+    height = std::clamp(height, kMinimumWindowHeight, 16384);
     if (full) {
         SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
