@@ -7,8 +7,11 @@
 #ifdef BUGSUMMER_HAS_DESKTOP
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/FrameLoop.h"
@@ -109,6 +112,37 @@ TEST(WindowConventions, WindowShotHasTheWindowSizeWithBarsAndStaticFramesAreNotR
 
     Engine::Shutdown();
     platform.reset();
+}
+
+TEST(WindowConventions, TheWindowLosingFocusOrBeingMinimisedIsReportedAndItsReturnToo) {
+    Engine::Init();
+    std::unique_ptr<Platform> platform = MakeSdlPlatform();
+    if (!platform) GTEST_SKIP() << "no display";
+    FrameLoop loop(*platform);
+    // The window's own first events (shown, exposed, focus) arrive from the X server a little
+    // later; they go by before the test sends its own.
+    ASSERT_TRUE(loop.Run(20));
+    Application::SetFocused(true);
+    std::vector<bool> heard;
+    Application::focusChanged().Add([&](bool focused) { heard.push_back(focused); });
+    auto send = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+        ASSERT_TRUE(loop.Run(1));
+    };
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(Application::isFocused());
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    send(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_FALSE(Application::isFocused());  // focused but still minimised: away
+    send(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_TRUE(Application::isFocused());
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    Engine::Shutdown();
+    platform.reset();
+    Engine::Init();
 }
 
 #endif  // BUGSUMMER_HAS_DESKTOP
