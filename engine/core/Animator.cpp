@@ -98,6 +98,7 @@ void Animator::SetController(AnimatorControllerRef c) {
 }
 
 void Animator::Rebind() {
+    _compiledFor = nullptr;  // a new controller may sit where the old one was
     _params.clear();
     if (_controller)
         for (const auto& p : _controller->parameters) _params.push_back(ParamDefault(p));
@@ -247,6 +248,44 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     return true;
 }
 
+void Animator::Compile() {
+    _compiledFor = _controller.get();
+    _compiled.clear();
+    _stateKeys.clear();
+    if (!_controller) return;
+    for (const AnimatorState& state : _controller->states) _stateKeys.push_back(StateIndex(state.name));
+    for (const AnimatorTransition& t : _controller->transitions) {
+        CompiledTransition c;
+        if (!t.from.empty()) {
+            c.from = StateIndex(t.from);
+            if (c.from < 0) c.from = -2;
+        }
+        c.to = StateIndex(t.to);
+        for (const AnimatorCondition& condition : t.conditions) c.params.push_back(ParamIndex(condition.parameter));
+        _compiled.push_back(std::move(c));
+    }
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t, const CompiledTransition& compiled) const {
+    for (std::size_t k = 0; k < t.conditions.size(); ++k) {
+        const AnimatorCondition& c = t.conditions[k];
+        const int i = compiled.params[k];
+        if (i < 0) return false;
+        const float v = _params[static_cast<std::size_t>(i)];
+        bool ok = false;
+        switch (c.mode) {
+            case ConditionMode::If: ok = v != 0; break;
+            case ConditionMode::IfNot: ok = v == 0; break;
+            case ConditionMode::Greater: ok = v > c.threshold; break;
+            case ConditionMode::Less: ok = v < c.threshold; break;
+            case ConditionMode::Equals: ok = v == c.threshold; break;
+            case ConditionMode::NotEqual: ok = v != c.threshold; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
 void Animator::ConsumeTriggers(const AnimatorTransition& t) {
     for (const auto& c : t.conditions) {
         const int i = ParamIndex(c.parameter);
@@ -307,19 +346,24 @@ void Animator::Tick(float dt) {
 
     if (_next < 0) {
         // Transitions from any state are checked before those of the current state.
+        if (_compiledFor != _controller.get()) Compile();
         const float norm = normalizedTime();
-        const std::string current = currentStateName();
+        const int current = _stateKeys[static_cast<std::size_t>(_cur.state)];
         auto tryPass = [&](bool anyPass) {
-            for (const AnimatorTransition& t : _controller->transitions) {
-                const bool any = t.from.empty();
-                if (any != anyPass || (!any && t.from != current)) continue;
-                if (any && t.to == current && !t.canTransitionToSelf) continue;
+            for (std::size_t k = 0; k < _controller->transitions.size(); ++k) {
+                const AnimatorTransition& t = _controller->transitions[k];
+                const CompiledTransition& c = _compiled[k];
+                const bool any = c.from == -1;
+                if (any != anyPass || (!any && c.from != current)) continue;
+                if (any && c.to == current && !t.canTransitionToSelf) continue;
                 if (t.conditions.empty() && !t.hasExitTime) continue;
                 if (t.hasExitTime && !ExitTimeReached(t, norm, norm)) continue;
-                if (!ConditionsHold(t)) continue;
-                const int to = StateIndex(t.to);
+                if (!ConditionsHold(t, c)) continue;
+                const int to = c.to;
                 if (to < 0) continue;
-                ConsumeTriggers(t);
+                for (int i : c.params)
+                    if (i >= 0 && _controller->parameters[static_cast<std::size_t>(i)].type == AnimatorParameterType::Trigger)
+                        _params[static_cast<std::size_t>(i)] = 0;
                 if (t.duration > 0) {
                     _next = to;
                     Enter(_nextPlay, to, 0);
