@@ -100,12 +100,12 @@ std::variant<App::Plan, int> App::MakePlan(const CommandLineOptions& options, st
         if (std::filesystem::exists(options.dataDir, ec) && !std::filesystem::is_directory(options.dataDir, ec))
             return UsageError(err, "--data-dir: '" + options.dataDir + "' is not a directory");
     }
+    if (!options.assets.empty()) engine::Resources::SetSource(engine::MakeDirectorySource(options.assets));
+    if (options.checkData) return CheckData(out, err);
     // The bot plays the game itself; it has nothing to do on the gallery's single screen.
     if (options.gallery && options.autoplay) return UsageError(err, "--gallery and --autoplay cannot be used together");
     if (options.screenshotCanvas && options.screenshot.empty())
         return UsageError(err, "--screenshot-canvas needs --screenshot OUT.png");
-    if (!options.assets.empty()) engine::Resources::SetSource(engine::MakeDirectorySource(options.assets));
-    if (options.checkData) return CheckData(out, err);
     plan.seed = options.seed ? *options.seed : FreshSeed();
     return plan;
 }
