@@ -127,28 +127,37 @@ void StartFightNobodyCanPay() {
 // Runs frames of a running fight and reports the heap allocations per frame. Every timed frame is
 // a frame of a fight still going: when the fight ends (a team pushed out, after some thousands of
 // frames) `setUp` starts a fresh one with the clock stopped, so an ended fight, which does next to
-// nothing, is never timed. The frames on which a fight was found over are counted and must be 0.
+// nothing, is never timed. A set-up that leaves no fight running stops the benchmark with an error.
 void MeasureFrames(benchmark::State& state, const std::function<void()>& setUp) {
-    setUp();
-    for (int i = 0; i < 10; ++i) engine::Engine::RunFrame(1.0 / 60.0);
-    long allocations = 0, frames = 0, restarts = 0, endedFrames = 0;
+    auto start = [&] {
+        setUp();
+        for (int i = 0; i < 10; ++i) engine::Engine::RunFrame(1.0 / 60.0);
+        return FightManager::IsFightOngoing();
+    };
+    if (!start()) {
+        state.SkipWithError("the fight did not start");
+        return;
+    }
+    long allocations = 0, frames = 0, fights = 1;
     for (auto _ : state) {
         if (!FightManager::IsFightOngoing()) {
             state.PauseTiming();
-            setUp();
-            ++restarts;
+            const bool running = start();
+            ++fights;
             state.ResumeTiming();
+            if (!running) {
+                state.SkipWithError("a restarted fight did not start");
+                break;
+            }
         }
         const long before = bench::allocations.load();
         engine::Engine::RunFrame(1.0 / 60.0);
         allocations += bench::allocations.load() - before;
         ++frames;
-        if (!FightManager::IsFightOngoing()) ++endedFrames;  // the frame that ended it still counts
     }
-    if (endedFrames > restarts + 1) state.SkipWithError("frames of an ended fight were timed");
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1));
-    state.counters["fights"] = benchmark::Counter(static_cast<double>(restarts + 1));
+    state.counters["fights"] = benchmark::Counter(static_cast<double>(fights));
 }
 
 // One frame of a running fight in which nobody can pay for a card: the fight loop alone.
