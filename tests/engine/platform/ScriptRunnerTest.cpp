@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -129,6 +130,14 @@ TEST_F(ScriptRunnerTest, WaitAdvancesClockTime) {
     EXPECT_EQ(loop.frames(), 30);
     ASSERT_TRUE(Run("wait 0\n").ok());
     EXPECT_EQ(loop.frames(), 30);
+}
+
+TEST_F(ScriptRunnerTest, FocusOffAndOnAreTheWindowLeavingAndComingBack) {
+    std::vector<bool> heard;
+    engine::Application::focusChanged().Add([&](bool focused) { heard.push_back(focused); });
+    ASSERT_TRUE(Run("focus off\nframes 2\nfocus on\n").ok());
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(engine::Application::isFocused());
 }
 
 TEST_F(ScriptRunnerTest, DumpIncludesInactiveObjects) {
