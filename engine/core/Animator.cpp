@@ -229,25 +229,6 @@ void Animator::Bind(Playback& p) {
     }
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-    for (const auto& c : t.conditions) {
-        const int i = ParamIndex(c.parameter);
-        if (i < 0) return false;
-        const float v = _params[static_cast<std::size_t>(i)];
-        bool ok = false;
-        switch (c.mode) {
-            case ConditionMode::If: ok = v != 0; break;
-            case ConditionMode::IfNot: ok = v == 0; break;
-            case ConditionMode::Greater: ok = v > c.threshold; break;
-            case ConditionMode::Less: ok = v < c.threshold; break;
-            case ConditionMode::Equals: ok = v == c.threshold; break;
-            case ConditionMode::NotEqual: ok = v != c.threshold; break;
-        }
-        if (!ok) return false;
-    }
-    return true;
-}
-
 void Animator::Compile() {
     _compiledFor = _controller.get();
     _compiled.clear();
@@ -284,14 +265,6 @@ bool Animator::ConditionsHold(const AnimatorTransition& t, const CompiledTransit
         if (!ok) return false;
     }
     return true;
-}
-
-void Animator::ConsumeTriggers(const AnimatorTransition& t) {
-    for (const auto& c : t.conditions) {
-        const int i = ParamIndex(c.parameter);
-        if (i >= 0 && _controller->parameters[static_cast<std::size_t>(i)].type == AnimatorParameterType::Trigger)
-            _params[static_cast<std::size_t>(i)] = 0;
-    }
 }
 
 bool Animator::ExitTimeReached(const AnimatorTransition& t, float, float norm) const {

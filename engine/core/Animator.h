@@ -75,8 +75,6 @@ private:
     float LengthOf(int state) const;
     float Advance(Playback& p, float dt);
     void FireEvents(const Playback& p, float from, float to);
-    bool ConditionsHold(const AnimatorTransition& t) const;
-    void ConsumeTriggers(const AnimatorTransition& t);
     bool ExitTimeReached(const AnimatorTransition& t, float prevNorm, float norm) const;
     void Apply();
     int ParamIndex(std::string_view name) const;
