@@ -6,6 +6,7 @@
 #include <ostream>
 #include <random>
 #include <stdexcept>
+#include <variant>
 
 #include "PlatformChoice.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "game/ads/DevAdHost.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/config/DataCheck.h"
 #include "game/localization/LocalInit.h"
@@ -68,49 +70,60 @@ int App::Main(std::span<const std::string> args, std::ostream& out, std::ostream
     }
 }
 
-int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
-    // Everything the command line names is checked before the game starts, so a typo never
-    // leaves a half-started game or a save written to the wrong place.
+// What a run needs, every part of the command line checked and loaded before anything starts.
+struct App::Plan {
+    const CommandLineOptions& options;
     std::optional<engine::Script> script;
+    std::uint64_t seed = 0;
+};
+
+// The plan of a run, or the exit code that ends it before the game starts (a bad script or path,
+// a finished data check). Everything the command line names is checked here, so a typo never
+// leaves a half-started game or a save written to the wrong place.
+std::variant<App::Plan, int> App::MakePlan(const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
+    Plan plan{options, std::nullopt, 0};
     if (!options.script.empty()) {
         auto loaded = engine::LoadScript(options.script);
         if (!loaded.ok()) {
             for (const auto& e : loaded.errors) err << e << '\n';
             return kUsage;
         }
-        script = std::move(loaded.script);
+        plan.script = std::move(loaded.script);
     }
     if (!options.assets.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_directory(options.assets, ec))
             return UsageError(err, "--assets: '" + options.assets + "' is not a directory");
-        engine::Resources::SetSource(engine::MakeDirectorySource(options.assets));
     }
     if (!options.dataDir.empty()) {
         std::error_code ec;
         if (std::filesystem::exists(options.dataDir, ec) && !std::filesystem::is_directory(options.dataDir, ec))
             return UsageError(err, "--data-dir: '" + options.dataDir + "' is not a directory");
     }
-
+    if (!options.assets.empty()) engine::Resources::SetSource(engine::MakeDirectorySource(options.assets));
     if (options.checkData) return CheckData(out, err);
     // The bot plays the game itself; it has nothing to do on the gallery's single screen.
     if (options.gallery && options.autoplay) return UsageError(err, "--gallery and --autoplay cannot be used together");
+    if (options.screenshotCanvas && options.screenshot.empty())
+        return UsageError(err, "--screenshot-canvas needs --screenshot OUT.png");
+    plan.seed = options.seed ? *options.seed : FreshSeed();
+    return plan;
+}
 
-    // Listening from the very start: expect-log looks at every line the game ever wrote.
-    std::optional<engine::LogCapture> capture;
-    if (script) capture.emplace();
-
+// Engine, platform and first scene: after this the loop can run.
+void App::Boot(const Plan& plan, std::ostream& err) {
+    const CommandLineOptions& options = plan.options;
     if (!options.dataDir.empty()) engine::DataDir::SetPath(options.dataDir);
-    const std::uint64_t seed = options.seed ? *options.seed : FreshSeed();
-    engine::Engine::Init(engine::EngineConfig{seed});
-    engine::Random::InitState(seed);
-    engine::Log::Info("Random seed: " + std::to_string(seed));
+    engine::Engine::Init(engine::EngineConfig{plan.seed});
+    engine::Random::InitState(plan.seed);
+    engine::Log::Info("Random seed: " + std::to_string(plan.seed));
+    // A desktop has no advertisement host; the placeholder one only when asked for.
+    DevAdHost::SetEnabled(options.devAds);
 
     engine::SetPlatform(ChoosePlatform(options.headless, err));
     // --lang stands in for the stored language choice for this run only; nothing is written.
     if (!options.lang.empty())
         LocalInit::OverrideLanguageForRun(options.lang == "zh" ? "ChineseSimplified" : "English");
-    engine::Platform& platform = engine::CurrentPlatform();
 
     SceneCatalog::RegisterScenes();
     // The gallery shows fixed texts in both languages and places its own holders and audio
@@ -122,13 +135,25 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
         engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
         engine::Log::Info("Autoplay: the bot plays this run");
     }
+}
 
+// Frames until the game ends: the script's, then (in a window) the player's.
+int App::Loop(Plan& plan, engine::LogCapture* capture, std::ostream& out, std::ostream& err) {
+    const CommandLineOptions& options = plan.options;
+    engine::Platform& platform = engine::CurrentPlatform();
     engine::FrameLoop loop(platform);
-    loop.SetFrameLimit(options.frames);
+    std::int64_t frames = options.frames;
+    // A window was wanted and none could open: nobody can play a headless game, so it shows it
+    // runs and stops instead of running unseen until killed.
+    if (platform.headless() && !options.headless && frames == 0 && !plan.script) {
+        frames = kFallbackFrames;
+        err << "bugsummer: running " << kFallbackFrames << " frames headless, then stopping\n";
+    }
+    loop.SetFrameLimit(frames);
     int code = kOk;
     bool runOn = true;
-    if (script) {
-        engine::ScriptRunner runner(*script, loop, *capture, out);
+    if (plan.script) {
+        engine::ScriptRunner runner(*plan.script, loop, *capture, out);
         const engine::ScriptOutcome outcome = runner.Run();
         if (!outcome.ok()) {
             err << outcome.message << '\n';
@@ -138,19 +163,39 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
         runOn = outcome.status == engine::ScriptOutcome::Status::Completed && !platform.headless();
     }
     if (runOn) loop.RunToEnd();
+    return code;
+}
 
-    if (!options.screenshot.empty() && !platform.SaveScreenshot(options.screenshot)) {
-        if (platform.headless()) {
+// The screenshot, the engine's end and the preferences; the run's exit code.
+int App::Finish(const Plan& plan, int code, std::ostream& err) {
+    const CommandLineOptions& options = plan.options;
+    engine::Platform& platform = engine::CurrentPlatform();
+    if (!options.screenshot.empty()) {
+        const bool written = options.screenshotCanvas ? platform.SaveScreenshot(options.screenshot)
+                                                      : platform.SaveWindowScreenshot(options.screenshot);
+        if (!written && platform.headless()) {
             err << "bugsummer: headless runs draw nothing, no screenshot written to " << options.screenshot << '\n';
-        } else {
+        } else if (!written) {
             err << "bugsummer: could not write the screenshot " << options.screenshot << '\n';
             if (code == kOk) code = kFailed;
         }
     }
-
     engine::Engine::Shutdown();
     // Preferences changed since their last flush (volumes, resolution) are not lost on quit.
     engine::Prefs::Save();
     engine::SetPlatform(nullptr);
+    DevAdHost::SetEnabled(std::nullopt);
     return code;
+}
+
+int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
+    auto planned = MakePlan(options, out, err);
+    if (const int* code = std::get_if<int>(&planned)) return *code;
+    Plan& plan = std::get<Plan>(planned);
+    // Listening from the very start: expect-log looks at every line the game ever wrote.
+    std::optional<engine::LogCapture> capture;
+    if (plan.script) capture.emplace();
+    Boot(plan, err);
+    const int code = Loop(plan, capture ? &*capture : nullptr, out, err);
+    return Finish(plan, code, err);
 }

@@ -14,6 +14,8 @@ struct CommandLineOptions {
     std::int64_t frames = 0;             // 0: run until quit
     std::string script;
     std::string screenshot;
+    bool screenshotCanvas = false;       // the 1920x1080 design canvas instead of the window
+    bool devAds = false;                 // the development advertisement host (none otherwise)
     bool autoplay = false;
     bool gallery = false;                // open the widget and art gallery instead of the game
     bool checkData = false;

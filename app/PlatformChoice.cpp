@@ -1,5 +1,6 @@
 #include "PlatformChoice.h"
 
+#include <cstdlib>
 #include <ostream>
 
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -9,10 +10,20 @@
 
 namespace {
 
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
+// A display to try: an X server or a Wayland compositor named, or an SDL driver chosen by hand.
+[[maybe_unused]] bool HasDisplaySetting() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
+
 std::unique_ptr<engine::Platform> Backend(bool headless, std::ostream& notes) {
     if (headless) return std::make_unique<engine::HeadlessPlatform>();
 #ifdef BUGSUMMER_HAS_DESKTOP
-    if (auto desktop = engine::MakeSdlPlatform()) return desktop;
+    // Nothing to connect to: do not let SDL try every driver it knows (and print about it).
+    if (HasDisplaySetting())
+        if (auto desktop = engine::MakeSdlPlatform()) return desktop;
     notes << "bugsummer: no display available, running headless\n";
 #else
     notes << "bugsummer: built without the desktop window, running headless\n";

@@ -38,6 +38,7 @@
 #include "game/scenes/FightScene.h"
 #include "game/scenes/SceneCatalog.h"
 #include "game/tournament/TournamentManager.h"
+#include "support/BenchTempDir.h"
 
 namespace {
 
@@ -126,13 +127,11 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) return 2;
 
     engine::Log::SetEcho(false);
-    // One directory per run, so several runs (one per opponent) can go side by side.
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("bugsummer-balance-report-" + std::to_string(static_cast<long>(::getpid())));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::DataDir::SetPath(dir);
-    engine::Prefs::ResetForTests(dir);
+    // A fresh directory per run, so several runs (one per opponent) can go side by side; removed
+    // when the run ends.
+    const bench::TempDir dir("bugsummer-balance-report");
+    engine::DataDir::SetPath(dir.path());
+    engine::Prefs::ResetForTests(dir.path());
     engine::Engine::Init({});
     LocalInit::OverrideLanguageForRun("English");
 

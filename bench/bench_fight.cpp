@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <new>
 
 #include "engine/core/Engine.h"
@@ -25,6 +26,7 @@
 #include "game/scenes/SceneCatalog.h"
 
 #include "support/AllocationCounter.h"
+#include "support/BenchTempDir.h"
 
 namespace {
 
@@ -64,12 +66,12 @@ struct World {
         return bug;
     }
 
+    bench::TempDir dir{"bugsummer-bench-fight"};  // removed when the program ends
+
     World() {
         engine::Log::SetEcho(false);
-        const auto dir = std::filesystem::temp_directory_path() / "bugsummer-bench-fight";
-        std::filesystem::create_directories(dir);
-        engine::DataDir::SetPath(dir);
-        engine::Prefs::ResetForTests(dir);
+        engine::DataDir::SetPath(dir.path());
+        engine::Prefs::ResetForTests(dir.path());
         engine::Engine::Init({});
         SaveManager::LoadMainSave(SaveManager::LoadManagers);
         registry = engine::GameObject::Create("BugsManager")->AddComponent<BugsManager>();
@@ -122,28 +124,53 @@ void StartFightNobodyCanPay() {
     FightModifiersManager::AddModifier(FightModifiersManager::Modifiers(true).front()->Data, false);
 }
 
-// Runs frames of the running fight and reports the heap allocations per frame.
-void MeasureFrames(benchmark::State& state) {
-    for (int i = 0; i < 10; ++i) engine::Engine::RunFrame(1.0 / 60.0);
-    const long before = bench::allocations.load();
-    long frames = 0;
+// Runs frames of a running fight and reports the heap allocations per frame. Every timed frame is
+// a frame of a fight still going: when the fight ends (a team pushed out, after some thousands of
+// frames) `setUp` starts a fresh one with the clock stopped, so an ended fight, which does next to
+// nothing, is never timed. A set-up that leaves no fight running stops the benchmark with an error.
+void MeasureFrames(benchmark::State& state, const std::function<void()>& setUp) {
+    auto start = [&] {
+        setUp();
+        for (int i = 0; i < 10; ++i) engine::Engine::RunFrame(1.0 / 60.0);
+        return FightManager::IsFightOngoing();
+    };
+    if (!start()) {
+        state.SkipWithError("the fight did not start");
+        return;
+    }
+    long allocations = 0, frames = 0, fights = 1;
     for (auto _ : state) {
+        if (!FightManager::IsFightOngoing()) {
+            state.PauseTiming();
+            const bool running = start();
+            ++fights;
+            state.ResumeTiming();
+            if (!running) {
+                state.SkipWithError("a restarted fight did not start");
+                break;
+            }
+        }
+        const long before = bench::allocations.load();
         engine::Engine::RunFrame(1.0 / 60.0);
+        allocations += bench::allocations.load() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames ? frames : 1));
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1));
+    state.counters["fights"] = benchmark::Counter(static_cast<double>(fights));
 }
 
 // One frame of a running fight in which nobody can pay for a card: the fight loop alone.
 void BM_FightRulesFrame(benchmark::State& state) {
     World& w = W();
-    BalanceTool::RunFight(w.team, w.opponent, 99, 0.1f);  // the scene is up, the fight not yet
-    StartFightNobodyCanPay();
-    // The rules alone: the pointer handling and the interface layout are switched off.
-    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-        if (root->GetName() == "EventSystem" || root->GetName() == "Canvas") root->SetActive(false);
-    MeasureFrames(state);
+    std::uint64_t seed = 99;
+    MeasureFrames(state, [&] {
+        BalanceTool::RunFight(w.team, w.opponent, seed++, 0.1f);  // the scene is up, the fight not yet
+        StartFightNobodyCanPay();
+        // The rules alone: the pointer handling and the interface layout are switched off.
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            if (root->GetName() == "EventSystem" || root->GetName() == "Canvas") root->SetActive(false);
+    });
 }
 BENCHMARK(BM_FightRulesFrame)->Unit(benchmark::kMicrosecond);
 
@@ -151,9 +178,11 @@ BENCHMARK(BM_FightRulesFrame)->Unit(benchmark::kMicrosecond);
 // canvases and the world) and the canvases' layout, on top of the fight loop of the case above.
 void BM_FightFrameWithInterface(benchmark::State& state) {
     World& w = W();
-    BalanceTool::RunFight(w.team, w.opponent, 98, 0.1f);
-    StartFightNobodyCanPay();
-    MeasureFrames(state);
+    std::uint64_t seed = 98;
+    MeasureFrames(state, [&] {
+        BalanceTool::RunFight(w.team, w.opponent, seed++, 0.1f);
+        StartFightNobodyCanPay();
+    });
 }
 BENCHMARK(BM_FightFrameWithInterface)->Unit(benchmark::kMicrosecond);
 

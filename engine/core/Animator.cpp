@@ -98,6 +98,7 @@ void Animator::SetController(AnimatorControllerRef c) {
 }
 
 void Animator::Rebind() {
+    _compiledFor = nullptr;  // a new controller may sit where the old one was
     _params.clear();
     if (_controller)
         for (const auto& p : _controller->parameters) _params.push_back(ParamDefault(p));
@@ -228,9 +229,28 @@ void Animator::Bind(Playback& p) {
     }
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-    for (const auto& c : t.conditions) {
-        const int i = ParamIndex(c.parameter);
+void Animator::Compile() {
+    _compiledFor = _controller.get();
+    _compiled.clear();
+    _stateKeys.clear();
+    if (!_controller) return;
+    for (const AnimatorState& state : _controller->states) _stateKeys.push_back(StateIndex(state.name));
+    for (const AnimatorTransition& t : _controller->transitions) {
+        CompiledTransition c;
+        if (!t.from.empty()) {
+            c.from = StateIndex(t.from);
+            if (c.from < 0) c.from = -2;
+        }
+        c.to = StateIndex(t.to);
+        for (const AnimatorCondition& condition : t.conditions) c.params.push_back(ParamIndex(condition.parameter));
+        _compiled.push_back(std::move(c));
+    }
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t, const CompiledTransition& compiled) const {
+    for (std::size_t k = 0; k < t.conditions.size(); ++k) {
+        const AnimatorCondition& c = t.conditions[k];
+        const int i = compiled.params[k];
         if (i < 0) return false;
         const float v = _params[static_cast<std::size_t>(i)];
         bool ok = false;
@@ -245,14 +265,6 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         if (!ok) return false;
     }
     return true;
-}
-
-void Animator::ConsumeTriggers(const AnimatorTransition& t) {
-    for (const auto& c : t.conditions) {
-        const int i = ParamIndex(c.parameter);
-        if (i >= 0 && _controller->parameters[static_cast<std::size_t>(i)].type == AnimatorParameterType::Trigger)
-            _params[static_cast<std::size_t>(i)] = 0;
-    }
 }
 
 bool Animator::ExitTimeReached(const AnimatorTransition& t, float, float norm) const {
@@ -307,19 +319,24 @@ void Animator::Tick(float dt) {
 
     if (_next < 0) {
         // Transitions from any state are checked before those of the current state.
+        if (_compiledFor != _controller.get()) Compile();
         const float norm = normalizedTime();
-        const std::string current = currentStateName();
+        const int current = _stateKeys[static_cast<std::size_t>(_cur.state)];
         auto tryPass = [&](bool anyPass) {
-            for (const AnimatorTransition& t : _controller->transitions) {
-                const bool any = t.from.empty();
-                if (any != anyPass || (!any && t.from != current)) continue;
-                if (any && t.to == current && !t.canTransitionToSelf) continue;
+            for (std::size_t k = 0; k < _controller->transitions.size(); ++k) {
+                const AnimatorTransition& t = _controller->transitions[k];
+                const CompiledTransition& c = _compiled[k];
+                const bool any = c.from == -1;
+                if (any != anyPass || (!any && c.from != current)) continue;
+                if (any && c.to == current && !t.canTransitionToSelf) continue;
                 if (t.conditions.empty() && !t.hasExitTime) continue;
                 if (t.hasExitTime && !ExitTimeReached(t, norm, norm)) continue;
-                if (!ConditionsHold(t)) continue;
-                const int to = StateIndex(t.to);
+                if (!ConditionsHold(t, c)) continue;
+                const int to = c.to;
                 if (to < 0) continue;
-                ConsumeTriggers(t);
+                for (int i : c.params)
+                    if (i >= 0 && _controller->parameters[static_cast<std::size_t>(i)].type == AnimatorParameterType::Trigger)
+                        _params[static_cast<std::size_t>(i)] = 0;
                 if (t.duration > 0) {
                     _next = to;
                     Enter(_nextPlay, to, 0);

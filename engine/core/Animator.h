@@ -75,12 +75,23 @@ private:
     float LengthOf(int state) const;
     float Advance(Playback& p, float dt);
     void FireEvents(const Playback& p, float from, float to);
-    bool ConditionsHold(const AnimatorTransition& t) const;
-    void ConsumeTriggers(const AnimatorTransition& t);
     bool ExitTimeReached(const AnimatorTransition& t, float prevNorm, float norm) const;
     void Apply();
     int ParamIndex(std::string_view name) const;
     int StateIndex(std::string_view name) const;
+
+    // The controller's names resolved to indices once, so a frame's transition checks compare
+    // numbers instead of texts. A state's key is the index of the first state of its name.
+    struct CompiledTransition {
+        int from = -1;  // -1: any state; -2: a state the controller does not have
+        int to = -1;
+        std::vector<int> params;  // per condition; -1 for an unknown parameter
+    };
+    void Compile();
+    bool ConditionsHold(const AnimatorTransition& t, const CompiledTransition& c) const;
+    const AnimatorController* _compiledFor = nullptr;
+    std::vector<CompiledTransition> _compiled;
+    std::vector<int> _stateKeys;
 
     AnimatorControllerRef _controller;
     std::vector<float> _params;

@@ -18,6 +18,29 @@ namespace detail {
 struct Lifecycle;
 }
 
+// Bits for the engine's own component types that hot paths look up (layout, drawing, pointer
+// tests). Such a type marks its bit in its constructor, so a component carries the bits of its
+// class and of every base; GetComponent and ComponentCast test the bit instead of casting.
+namespace ComponentKinds {
+enum : std::uint32_t {
+    Graphic = 1u << 0,
+    Image = 1u << 1,
+    Text = 1u << 2,
+    Canvas = 1u << 3,
+    LayoutGroup = 1u << 4,
+    ContentSizeFitter = 1u << 5,
+    LayoutElement = 1u << 6,
+    RectTransform = 1u << 7,
+    CanvasGroup = 1u << 8,
+    ScrollRect = 1u << 9,
+};
+}  // namespace ComponentKinds
+
+// The kind bit of exactly T (0: T is looked up by dynamic_cast). Specialised next to each
+// marked class; a class derived from a marked one has none of its own and is cast as before.
+template <class T>
+inline constexpr std::uint32_t kComponentKindOf = 0;
+
 class Component : public Object {
 public:
     Component() = default;
@@ -40,11 +63,16 @@ public:
     void StopCoroutine(const CoroutineHandle& handle);
     void StopAllCoroutines();
 
+    // The kind bits of this component's class and bases (see ComponentKinds).
+    std::uint32_t kinds() const { return _kinds; }
+
     // Diagnostics for the script runner's dump: a type name and the observable state.
     virtual const char* TypeName() const { return "Component"; }
     virtual void DumpState(nlohmann::json& out) const { (void)out; }
 
 protected:
+    void MarkKinds(std::uint32_t kinds) { _kinds |= kinds; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -59,6 +87,7 @@ private:
     friend class GameObject;
 
     GameObject* _gameObject = nullptr;
+    std::uint32_t _kinds = 0;
     bool _enabled = true;
     bool _lifecycle = true;      // false for the Transform: it takes no part in the frame loop
     bool _awoken = false;
@@ -70,6 +99,17 @@ private:
     int _updateSlot = -1;
     int _coroutines = 0;
 };
+
+// dynamic_cast<T*>(c) for components, by the kind bit where T has one.
+template <class T, class C>
+T* ComponentCast(C* c) {
+    using Bare = std::remove_cv_t<T>;
+    if constexpr (kComponentKindOf<Bare> != 0) {
+        return c != nullptr && (c->kinds() & kComponentKindOf<Bare>) != 0 ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 }  // namespace engine
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Animator.h"
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -54,6 +55,7 @@ void ResetEverything(const EngineConfig& config) {
     Time::SetTargetFrameRate(config.targetFrameRate);
     Random::InitState(config.seed);
     Input::Reset();
+    Application::Reset();
     E().hooks.clear();
     E().quit = false;
     E().inFrame = false;

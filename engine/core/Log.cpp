@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace engine {
@@ -9,6 +10,7 @@ struct LogState {
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
     bool echo = true;
+    bool echoDebug = std::getenv("BUGSUMMER_DEBUG") != nullptr;
 };
 LogState& State() {
     static LogState state;
@@ -19,6 +21,7 @@ const char* Prefix(LogLevel level) {
         case LogLevel::Info: return "[info] ";
         case LogLevel::Warning: return "[warn] ";
         case LogLevel::Error: return "[error] ";
+        case LogLevel::Debug: return "[debug] ";
     }
     return "";
 }
@@ -27,10 +30,11 @@ const char* Prefix(LogLevel level) {
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
-    if (state.echo) {
+    if (state.echo && (level != LogLevel::Debug || state.echoDebug)) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
     if (state.sinks.empty()) return;

@@ -1,5 +1,7 @@
 #pragma once
-// Game-wide log with three levels. Tests capture lines through a LogCapture.
+// Game-wide log with three levels a player's terminal shows, and a debug level for what only a
+// developer wants (library chatter): sinks see it, the terminal only with BUGSUMMER_DEBUG set.
+// Tests capture lines through a LogCapture.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -7,7 +9,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Info, Warning, Error, Debug };
 
 struct LogLine {
     LogLevel level;
@@ -19,6 +21,7 @@ public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
+    static void Debug(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
     // A sink receives every line; the default sink prints to stderr.

@@ -24,11 +24,14 @@ class Platform {
 public:
     virtual ~Platform();
 
-    // Feeds this frame's events into Input; false when the user closed the window.
+    // Feeds this frame's events into Input (and the window's focus into Application); false when
+    // the user closed the window.
     virtual bool PumpEvents() = 0;
     // Seconds of real time (the headless backend answers with its virtual clock).
     virtual double Now() = 0;
-    // Presents the frame and paces to the target frame rate (headless: one fixed clock step).
+    // Presents the frame (the window backend skips a frame the render pass found unchanged) and
+    // paces to the target frame rate by sleeping to the frame's deadline (headless: one fixed
+    // clock step).
     virtual void EndFrame(int targetFrameRate) = 0;
     virtual Renderer& renderer() = 0;
     virtual AudioOutput& audio() = 0;
@@ -42,9 +45,15 @@ public:
     virtual void SetCursorVisible(bool visible) = 0;
     virtual bool isWeb() const { return false; }
     virtual bool headless() const = 0;
-    // Writes the last finished frame to a PNG file (--screenshot). Backends that draw pixels fill
+    // Writes the last finished frame at the 1920x1080 design size to a PNG file
+    // (--screenshot-canvas). Backends that draw pixels fill
     // this in; false when there is nothing to capture or the file cannot be written.
     virtual bool SaveScreenshot(const std::string& path) {
+        (void)path;
+        return false;
+    }
+    // The same as the window shows it: the window's size in pixels, letterbox bars included.
+    virtual bool SaveWindowScreenshot(const std::string& path) {
         (void)path;
         return false;
     }

@@ -66,6 +66,14 @@ std::string LanguageFromLocale(std::string_view locale) {
 }
 
 std::string SystemLanguageFromEnvironment() {
+    // LANGUAGE is the user's list of preferred languages ("zh_CN:en"); its first one counts.
+    if (const char* list = std::getenv("LANGUAGE"); list != nullptr && *list != '\0') {
+        const std::string_view first = std::string_view(list).substr(0, std::string_view(list).find(':'));
+        if (!first.empty()) {
+            std::string language = LanguageFromLocale(first);
+            if (language != "Unknown") return language;
+        }
+    }
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0') return LanguageFromLocale(value);

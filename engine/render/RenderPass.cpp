@@ -45,6 +45,15 @@ struct PassState {
     std::vector<SpriteRenderer*> spritesInHierarchy;
     std::uint64_t spritesStamp[2] = {0, 0};
     std::uint64_t layoutsBuilt = 0;
+    // The frame on screen, to tell whether a new one looks any different.
+    DrawList shown;
+    std::vector<std::uint64_t> shownVersions;  // each quad's texture version when it was shown
+    std::vector<std::uint64_t> versions;
+    Color shownClear;
+    Viewport shownViewport;
+    bool shownValid = false;
+    bool lastSkipped = false;
+    std::uint64_t framesDrawn = 0, framesSkipped = 0;
 };
 
 PassState& State() {
@@ -107,7 +116,7 @@ void CollectViewports(Viewports& out) {
     out.clear();
     for (ScrollRect* s : ComponentRegistry<ScrollRect>::items()) {
         if (!s->isActiveAndEnabled()) continue;
-        const RectTransform* vp = s->viewport ? s->viewport.Get() : dynamic_cast<RectTransform*>(&s->transform());
+        const RectTransform* vp = s->viewport ? s->viewport.Get() : ComponentCast<RectTransform>(&s->transform());
         if (vp) out.emplace_back(vp, vp->GetWorldRect());
     }
 }
@@ -316,9 +325,9 @@ void RenderPass::Build(DrawList& out, Color& clear) {
             const Color effective = g->EffectiveColor();
             if (effective.a <= 0) continue;
             const std::size_t first = out.size();
-            if (const auto* image = dynamic_cast<const Image*>(g)) {
+            if (const auto* image = ComponentCast<const Image>(g)) {
                 DrawImage(out, *image, effective);
-            } else if (const auto* label = dynamic_cast<const Text*>(g)) {
+            } else if (const auto* label = ComponentCast<const Text>(g)) {
                 if (label->rectTransform() && !label->text().empty()) {
                     Color modifier = g->tint();
                     modifier.a *= g->fadeAlpha() * CanvasGroup::EffectiveAlpha(g->gameObject());
@@ -339,14 +348,59 @@ void RenderPass::Build(DrawList& out, Color& clear) {
     }
 }
 
+namespace {
+
+bool SameQuad(const DrawQuad& a, const DrawQuad& b) {
+    if (a.texture != b.texture || a.sortKey != b.sortKey || a.clipped != b.clipped) return false;
+    if (!(a.color == b.color)) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!(a.pos[i] == b.pos[i]) || !(a.uv[i] == b.uv[i])) return false;
+    return !a.clipped || (a.clip.x == b.clip.x && a.clip.y == b.clip.y && a.clip.width == b.clip.width &&
+                          a.clip.height == b.clip.height);
+}
+
+}  // namespace
+
 void RenderPass::DrawFrame(Renderer& renderer) {
-    DrawList& list = State().frame;
+    PassState& s = State();
+    DrawList& list = s.frame;
     Color clear;
     Build(list, clear);
-    renderer.BeginFrame(renderer.letterbox(), clear);
+    const Viewport viewport = renderer.letterbox();
+    s.versions.clear();
+    for (const DrawQuad& q : list.quads()) s.versions.push_back(q.texture ? q.texture->version : 0);
+    // The same quads with the same pictures over the same background: the screen already shows
+    // this frame, so the window keeps it and the GPU does nothing.
+    bool same = s.shownValid && clear == s.shownClear && viewport.x == s.shownViewport.x &&
+                viewport.y == s.shownViewport.y && viewport.width == s.shownViewport.width &&
+                viewport.height == s.shownViewport.height && list.size() == s.shown.size() &&
+                s.versions == s.shownVersions;
+    for (std::size_t i = 0; same && i < list.size(); ++i) same = SameQuad(list.quads()[i], s.shown.quads()[i]);
+    s.lastSkipped = same;
+    if (same) {
+        ++s.framesSkipped;
+        return;
+    }
+    ++s.framesDrawn;
+    renderer.BeginFrame(viewport, clear);
     renderer.Submit(list);
     renderer.EndFrame();
+    std::swap(s.shown, s.frame);
+    std::swap(s.shownVersions, s.versions);
+    s.shownClear = clear;
+    s.shownViewport = viewport;
+    s.shownValid = true;
 }
+
+bool RenderPass::lastFrameUnchanged() { return State().lastSkipped; }
+
+void RenderPass::Invalidate() {
+    State().shownValid = false;
+    State().lastSkipped = false;
+}
+
+std::uint64_t RenderPass::framesDrawn() { return State().framesDrawn; }
+std::uint64_t RenderPass::framesSkipped() { return State().framesSkipped; }
 
 void RenderPass::EnsureInstalled(Renderer& target) {
     PassState& s = State();
@@ -355,12 +409,14 @@ void RenderPass::EnsureInstalled(Renderer& target) {
         // An engine restart drops every hook; the next frame puts this one back.
         Engine::AddResetHandler([] {
             State().hook = -1;
+            Invalidate();
             Layouts().clear();
         });
     }
     if (s.hook >= 0 && s.target == &target) return;
     if (s.hook >= 0) Engine::RemovePhaseHook(s.hook);
     s.target = &target;
+    Invalidate();
     s.hook = Engine::AddPhaseHook(Engine::Phase::Draw, [] {
         if (State().target) DrawFrame(*State().target);
     });
@@ -371,6 +427,7 @@ void RenderPass::Uninstall() {
     if (s.hook >= 0) Engine::RemovePhaseHook(s.hook);
     s.hook = -1;
     s.target = nullptr;
+    Invalidate();
 }
 
 }  // namespace engine

@@ -25,8 +25,19 @@ public:
     static void EnsureInstalled(Renderer& target);
     static void Uninstall();
 
-    // One frame into a renderer: begin, the scene's quads, end.
+    // One frame into a renderer: begin, the scene's quads, end. A frame that would look exactly
+    // like the one last drawn (same quads, colours, clips, pictures at the same version, same
+    // background and letterbox) is not drawn again: the renderer is left alone and
+    // lastFrameUnchanged() answers true, so the window keeps showing what it shows. Nothing in a
+    // scene needs to report changes; a picture whose pixels are changed in place must bump its
+    // Bitmap's version (or MarkDirty) as the renderer already requires.
     static void DrawFrame(Renderer& renderer);
+    static bool lastFrameUnchanged();
+    // Forgets what is on screen: the next frame is drawn whatever it holds (the window was
+    // exposed, resized or recreated).
+    static void Invalidate();
+    static std::uint64_t framesDrawn();
+    static std::uint64_t framesSkipped();
     // The scene's quads in draw order, and the colour behind them (the main camera's).
     static void Build(DrawList& out, Color& clear);
 

@@ -27,10 +27,20 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // One read of the whole size (pictures run to megabytes); a file that grows meanwhile is
+    // read on to its end.
+    std::string bytes(static_cast<std::size_t>(fs::file_size(file, ec)), '\0');
+    if (ec) bytes.clear();
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return std::move(bytes).str();
+    if (!in.eof()) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        if (in.bad()) return std::nullopt;
+        bytes += std::move(rest).str();
+    }
+    return bytes;
 }
 
 class DirectorySource : public ResourceSource {

@@ -28,7 +28,7 @@ void Collect(const Transform& t, std::vector<Graphic*>& out) {
     const GameObject& go = t.gameObject();
     if (!go.activeSelf()) return;
     for (const auto& c : go.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g != nullptr && g->enabled()) out.push_back(g);
+        if (auto* g = ComponentCast<Graphic>(c.get()); g != nullptr && g->enabled()) out.push_back(g);
     for (const Transform* child : t.children()) {
         if (SortingCanvasOn(child->gameObject()) != nullptr) continue;
         Collect(*child, out);
@@ -94,7 +94,7 @@ float Canvas::scaleFactor() const {
     return std::min(static_cast<float>(r.width) / kDesignWidth, static_cast<float>(r.height) / kDesignHeight);
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>(&transform()); }
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {

@@ -19,6 +19,7 @@ class RectTransform;
 
 class Canvas : public Component {
 public:
+    Canvas() { MarkKinds(ComponentKinds::Canvas); }
     int sortingOrder = 0;
     bool overrideSorting = false;
 
@@ -68,5 +69,8 @@ private:
     SubtreeSignature _layoutShape;
     LayoutInputs _layoutInputs;
 };
+
+template <>
+inline constexpr std::uint32_t kComponentKindOf<Canvas> = ComponentKinds::Canvas;
 
 }  // namespace engine

@@ -11,6 +11,7 @@ class GameObject;
 
 class CanvasGroup : public Component, public AlphaTarget {
 public:
+    CanvasGroup() { MarkKinds(ComponentKinds::CanvasGroup); }
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -32,5 +33,8 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 };
+
+template <>
+inline constexpr std::uint32_t kComponentKindOf<CanvasGroup> = ComponentKinds::CanvasGroup;
 
 }  // namespace engine

@@ -7,6 +7,7 @@ namespace engine {
 
 class ContentSizeFitter : public Component {
 public:
+    ContentSizeFitter() { MarkKinds(ComponentKinds::ContentSizeFitter); }
     enum class FitMode { Unconstrained, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
@@ -14,5 +15,8 @@ public:
     const char* TypeName() const override { return "ContentSizeFitter"; }
     void DumpState(nlohmann::json& out) const override;
 };
+
+template <>
+inline constexpr std::uint32_t kComponentKindOf<ContentSizeFitter> = ComponentKinds::ContentSizeFitter;
 
 }  // namespace engine

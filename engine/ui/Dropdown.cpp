@@ -69,7 +69,7 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::Show() {
     if (IsExpanded() || !isActiveAndEnabled() || !IsInteractable()) return;
-    auto* selfRect = dynamic_cast<RectTransform*>(&transform());
+    auto* selfRect = ComponentCast<RectTransform>(&transform());
     if (selfRect == nullptr) return;
 
     // The blocker covers the whole root canvas, under the list.

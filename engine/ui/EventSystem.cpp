@@ -11,6 +11,7 @@
 #include "engine/scene2d/PointerTarget2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HierarchyOrder.h"
@@ -40,6 +41,7 @@ GameObject* EventSystem::Parent(GameObject* go) {
 
 void EventSystem::OnEnable() {
     s_current = this;
+    _raycastDue = true;
     if (_hookId < 0) _hookId = Engine::AddPhaseHook(Engine::Phase::EventSystem, [this] { Process(); });
 }
 
@@ -185,14 +187,28 @@ void EventSystem::Release(GameObject* hit) {
 }
 
 void EventSystem::Process() {
-    Canvas::ForceUpdateCanvases();
     const Vec2 pos = Input::mousePosition();
     _pointer.delta = pos - _pointer.position;
     _pointer.position = pos;
+    // The object under a pointer that did not move stays the one found last time, unless a
+    // button changed or graphics came or went (a panel opened under it). Most frames of a game
+    // left alone - and every headless frame without input - need no pointer test at all.
+    const bool moved = _pointer.delta.x != 0 || _pointer.delta.y != 0;
+    const bool buttons = Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
+    const std::uint64_t graphics = CanvasUpdateRegistry::graphicsVersion();
+    const bool stale = std::any_of(_entered.begin(), _entered.end(), [](const Ref<GameObject>& r) { return r == nullptr; });
+    if (!_raycastDue && !moved && !buttons && !stale && graphics == _raycastGraphics && _hovered == _lastHit) {
+        if (_pressed && Input::GetMouseButton(0)) Drag();
+        return;
+    }
+    _raycastDue = false;
+    _raycastGraphics = graphics;
+    Canvas::ForceUpdateCanvases();
     bool isUI = false;
     GameObject* hit = Raycast(pos, &isUI);
     _overUI = isUI;
     HandleEnterExit(hit);
+    _lastHit = hit;
     if (Input::GetMouseButtonDown(0)) Press(hit);
     if (_pressed && Input::GetMouseButton(0)) Drag();
     if (_pressed && Input::GetMouseButtonUp(0)) Release(hit);
@@ -209,7 +225,7 @@ bool EventSystem::SimulateClick(GameObject& go) {
     }
     Canvas::ForceUpdateCanvases();
     const Vec2 realPosition = _pointer.position;
-    if (const auto* rt = dynamic_cast<const RectTransform*>(&go.transform())) {
+    if (const auto* rt = ComponentCast<const RectTransform>(&go.transform())) {
         _pointer.position = rt->GetWorldRect().center();
     } else if (const Camera* cam = Camera::main()) {
         _pointer.position = cam->WorldToScreenPoint(go.transform().position()).xy();

@@ -1,9 +1,11 @@
 #pragma once
-// Turns the pointer into UI and world events. Once a frame (the engine's EventSystem phase) it
-// finds the top-most object under the pointer - UI first (last drawn wins), then world objects
+// Turns the pointer into UI and world events. In the engine's EventSystem phase of a frame in
+// which the pointer moved, a button changed or graphics came or went, it finds the top-most
+// object under the pointer - UI first (last drawn wins), then world objects
 // with a PointerTarget2D (highest sorting layer and order wins) - and sends enter/exit, down, up,
 // click and drag events to the handlers on that object or its nearest parent that has one. A click
 // is a press and a release over the same object. It also keeps the current selection.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -101,6 +103,15 @@ private:
     bool _overUI = false;
     bool _pressed = false;
     mutable std::vector<Graphic*> _graphics;  // scratch for raycasts
+    // What the last pointer test saw, to skip the next one when nothing it depends on changed.
+    bool _raycastDue = true;
+    std::uint64_t _raycastGraphics = 0;
+    Ref<GameObject> _lastHit;
+
+public:
+    // Forces a pointer test in the next frame (something moved under a still pointer and its
+    // hover state matters now).
+    void RequestRaycast() { _raycastDue = true; }
 };
 
 }  // namespace engine

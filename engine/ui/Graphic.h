@@ -13,6 +13,7 @@ class RectTransform;
 
 class Graphic : public Component, public ColorTarget {
 public:
+    Graphic() { MarkKinds(ComponentKinds::Graphic); }
     Color color = Color::White();
     bool raycastTarget = true;
 
@@ -51,5 +52,8 @@ private:
     Color _tint = Color::White();
     float _fadeAlpha = 1.0f;
 };
+
+template <>
+inline constexpr std::uint32_t kComponentKindOf<Graphic> = ComponentKinds::Graphic;
 
 }  // namespace engine

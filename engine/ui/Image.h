@@ -8,6 +8,7 @@ namespace engine {
 
 class Image : public Graphic {
 public:
+    Image() { MarkKinds(ComponentKinds::Image); }
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // fillOrigin values per method
@@ -37,5 +38,8 @@ public:
 private:
     float _fillAmount = 1.0f;
 };
+
+template <>
+inline constexpr std::uint32_t kComponentKindOf<Image> = ComponentKinds::Image;
 
 }  // namespace engine

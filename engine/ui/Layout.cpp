@@ -22,12 +22,12 @@ std::uint64_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 // ---- LayoutGroup --------------------------------------------------------------------------
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return ComponentCast<RectTransform>(&transform()); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform().children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = ComponentCast<RectTransform>(t);
         if (rt == nullptr || !rt->gameObject().activeSelf()) continue;
         const LayoutElement* le = rt->gameObject().GetComponent<LayoutElement>();
         if (le != nullptr && le->enabled() && le->ignoreLayout) continue;
@@ -209,7 +209,7 @@ T* Enabled(const GameObject& go) {
 
 void FitSizes(RectTransform& rt) {
     for (Transform* t : rt.children())
-        if (auto* child = dynamic_cast<RectTransform*>(t); child && child->gameObject().activeSelf()) FitSizes(*child);
+        if (auto* child = ComponentCast<RectTransform>(t); child && child->gameObject().activeSelf()) FitSizes(*child);
     const ContentSizeFitter* fitter = Enabled<ContentSizeFitter>(rt.gameObject());
     if (fitter == nullptr) return;
     const Vec2 want = LayoutRebuilder::PreferredSize(rt);
@@ -223,7 +223,7 @@ void ArrangeTree(RectTransform& rt) {
     rt.SyncLayout();
     if (LayoutGroup* group = Enabled<LayoutGroup>(rt.gameObject())) group->Arrange();
     for (Transform* t : rt.children())
-        if (auto* child = dynamic_cast<RectTransform*>(t); child && child->gameObject().activeSelf()) ArrangeTree(*child);
+        if (auto* child = ComponentCast<RectTransform>(t); child && child->gameObject().activeSelf()) ArrangeTree(*child);
 }
 
 }  // namespace

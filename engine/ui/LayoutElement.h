@@ -7,6 +7,7 @@ namespace engine {
 
 class LayoutElement : public Component {
 public:
+    LayoutElement() { MarkKinds(ComponentKinds::LayoutElement); }
     bool ignoreLayout = false;
     float preferredWidth = -1;   // negative: not set
     float preferredHeight = -1;
@@ -14,5 +15,8 @@ public:
     const char* TypeName() const override { return "LayoutElement"; }
     void DumpState(nlohmann::json& out) const override;
 };
+
+template <>
+inline constexpr std::uint32_t kComponentKindOf<LayoutElement> = ComponentKinds::LayoutElement;
 
 }  // namespace engine

@@ -18,6 +18,7 @@ struct RectOffset {
 
 class LayoutGroup : public Component {
 public:
+    LayoutGroup() { MarkKinds(ComponentKinds::LayoutGroup); }
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -37,5 +38,8 @@ protected:
     // Puts a child's rect at (left, top) measured from the parent's top-left corner, with a size.
     static void PlaceChild(RectTransform& child, float left, float top, float width, float height);
 };
+
+template <>
+inline constexpr std::uint32_t kComponentKindOf<LayoutGroup> = ComponentKinds::LayoutGroup;
 
 }  // namespace engine

@@ -26,13 +26,13 @@ void LayoutInputs::Collect(const RectTransform& rt, bool parentHasGroup) {
     const GameObject& go = rt.gameObject();
     bool hasGroup = false, hasFitter = false;
     for (const auto& c : go.components()) {
-        if (dynamic_cast<const LayoutGroup*>(c.get())) {
+        if (ComponentCast<const LayoutGroup>(c.get())) {
             _entries.push_back({Kind::Group, c.get()});
             hasGroup = true;
-        } else if (dynamic_cast<const ContentSizeFitter*>(c.get())) {
+        } else if (ComponentCast<const ContentSizeFitter>(c.get())) {
             _entries.push_back({Kind::Fitter, c.get()});
             hasFitter = true;
-        } else if (dynamic_cast<const LayoutElement*>(c.get())) {
+        } else if (ComponentCast<const LayoutElement>(c.get())) {
             _entries.push_back({Kind::Element, c.get()});
         }
     }
@@ -40,7 +40,7 @@ void LayoutInputs::Collect(const RectTransform& rt, bool parentHasGroup) {
     if (parentHasGroup || hasFitter)
         if (const Text* t = go.GetComponent<Text>()) _entries.push_back({Kind::Label, t});
     for (const Transform* child : rt.children())
-        if (const auto* crt = dynamic_cast<const RectTransform*>(child); crt && crt->gameObject().activeSelf())
+        if (const auto* crt = ComponentCast<const RectTransform>(child); crt && crt->gameObject().activeSelf())
             Collect(*crt, hasGroup);
 }
 

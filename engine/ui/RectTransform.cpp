@@ -11,7 +11,7 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const auto* p = ComponentCast<const RectTransform>(parent())) return p->rect();
     return Rect{};
 }
 

@@ -14,6 +14,7 @@ namespace engine {
 
 class RectTransform : public Transform {
 public:
+    RectTransform() { MarkKinds(ComponentKinds::RectTransform); }
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     const char* TypeName() const override { return "RectTransform"; }
@@ -80,5 +81,8 @@ private:
     mutable Rect _syncedParentRect;
     mutable std::uint64_t _syncStamp[2] = {0, 0};
 };
+
+template <>
+inline constexpr std::uint32_t kComponentKindOf<RectTransform> = ComponentKinds::RectTransform;
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 bool ScrollRect::Bounds(float& cMin, float& cMax, float& vMin, float& vMax) const {

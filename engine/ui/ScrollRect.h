@@ -12,6 +12,7 @@ class RectTransform;
 
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
+    ScrollRect() { MarkKinds(ComponentKinds::ScrollRect); }
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // defaults to this object's rect
     bool vertical = true;
@@ -42,5 +43,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+template <>
+inline constexpr std::uint32_t kComponentKindOf<ScrollRect> = ComponentKinds::ScrollRect;
 
 }  // namespace engine

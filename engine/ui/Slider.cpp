@@ -83,10 +83,10 @@ void Slider::UpdateVisuals() {
 void Slider::SetFromPointer(Vec2 screenPoint) {
     // Measured along the area the handle (or the fill) moves in, as the player sees it.
     const RectTransform* area = nullptr;
-    if (RectTransform* h = handleRect.Get()) area = dynamic_cast<const RectTransform*>(h->parent());
+    if (RectTransform* h = handleRect.Get()) area = ComponentCast<const RectTransform>(h->parent());
     if (area == nullptr)
-        if (RectTransform* f = fillRect.Get()) area = dynamic_cast<const RectTransform*>(f->parent());
-    if (area == nullptr) area = dynamic_cast<const RectTransform*>(&transform());
+        if (RectTransform* f = fillRect.Get()) area = ComponentCast<const RectTransform>(f->parent());
+    if (area == nullptr) area = ComponentCast<const RectTransform>(&transform());
     if (area == nullptr) return;
     Vec2 local;
     if (!area->ScreenPointToLocalPoint(screenPoint, local)) return;

@@ -14,6 +14,7 @@ namespace engine {
 
 class Text : public Graphic {
 public:
+    Text() { MarkKinds(ComponentKinds::Text); }
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;        // wrap at the rect's width; off: lines run past it
@@ -50,5 +51,8 @@ private:
     mutable bool _runsBold = false;
     mutable bool _runsRich = true;
 };
+
+template <>
+inline constexpr std::uint32_t kComponentKindOf<Text> = ComponentKinds::Text;
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/ads/DevAdHost.h"
 #include "game/ads/SDK.h"
 
 namespace {
@@ -17,6 +18,11 @@ AdsBridge& AdsBridge::Instance() {
     if (!SDK::single) bridge.ads = nullptr;
     if (!bridge.ads) bridge.ads = SDK::single.Get();
     return bridge;
+}
+
+bool AdsBridge::CanShowRewarded() {
+    if (const SDK* sdk = SDK::single.Get()) return sdk->adActivity() != nullptr;  // set once started
+    return DevAdHost::Enabled();
 }
 
 void AdsBridge::ShowAppOpen(AdKeys key) {

@@ -23,6 +23,11 @@ public:
     void RemoveAds(bool remove) override;
     bool IsAdsRemoved() override;
 
+    // Whether a rewarded request can ever be answered: the registered component has a host, or,
+    // before it has started, the host it will open exists. Screens hide or disable the buttons
+    // whose only effect is a rewarded advertisement when this is false.
+    static bool CanShowRewarded();
+
     // Forgets the host (a fresh process; every engine Init).
     void Reset() { ads = nullptr; }
 };

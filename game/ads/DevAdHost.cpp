@@ -8,10 +8,22 @@
 #include "game/ads/DevAdScreen.h"
 #include "game/ads/SDK.h"
 
-bool DevAdHost::Enabled() {
-    const char* value = std::getenv("BUGSUMMER_DEV_ADS");
-    return !(value && std::string(value) == "off");
+namespace {
+std::optional<bool>& Choice() {
+    static std::optional<bool> choice;
+    return choice;
 }
+}  // namespace
+
+bool DevAdHost::Enabled() {
+    if (const char* value = std::getenv("BUGSUMMER_DEV_ADS")) {
+        if (std::string(value) == "off") return false;
+        if (std::string(value) == "on") return true;
+    }
+    return Choice().value_or(true);
+}
+
+void DevAdHost::SetEnabled(std::optional<bool> enabled) { Choice() = enabled; }
 
 std::unique_ptr<IAdHost> DevAdHost::Open(SDK& sdk) {
     if (!Enabled()) return nullptr;

@@ -1,9 +1,12 @@
 #include "game/art/GameArt.h"
 
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <initializer_list>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "game/art/Painter.h"
 #include "game/bugs/EBugRarity.h"
 #include "game/bugs/EBugType.h"
@@ -273,9 +276,31 @@ void DrawBugPicture(Painter& p, int type, Color body) {
 }
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kPackMagic = "BugSummerArt1 ";
+
+void Mix(std::uint64_t& h, std::string_view bytes) {
+    for (char ch : bytes) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+}
+
+}  // namespace
+
 const GameArt& GameArt::Get() {
-    static const GameArt art;
+    static const GameArt art(Source::Pack);
     return art;
+}
+
+std::string GameArt::Signature() const {
+    return std::string(kPackMagic) + std::to_string(kAtlasWidth) + "x" + std::to_string(kAtlasHeight) + " " +
+           std::to_string(_layoutHash) + "\n";
+}
+
+std::string GameArt::PackedFile() {
+    const GameArt art(Source::Paint);
+    std::string out = art.Signature();
+    out.append(reinterpret_cast<const char*>(art._bitmap->rgba.data()), art._bitmap->rgba.size());
+    return out;
 }
 
 engine::SpriteRef GameArt::Find(std::string_view name) const {
@@ -302,8 +327,14 @@ engine::SpriteRef GameArt::Add(std::string name, int w, int h, engine::Vec4 bord
         engine::Log::Error("Art atlas is full; picture left out: " + name);
         return nullptr;
     }
-    Painter painter(*_bitmap, _shelfX, _shelfY, w, h);
-    draw(painter);
+    if (_paint) {
+        Painter painter(*_bitmap, _shelfX, _shelfY, w, h);
+        draw(painter);
+    }
+    Mix(_layoutHash, name);
+    Mix(_layoutHash, std::to_string(_shelfX) + "," + std::to_string(_shelfY) + "," + std::to_string(w) + "," +
+                         std::to_string(h) + "," + std::to_string(border.x) + "," + std::to_string(border.y) + "," +
+                         std::to_string(border.z) + "," + std::to_string(border.w) + ";");
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = name;
     sprite->bitmap = _bitmap;
@@ -316,13 +347,36 @@ engine::SpriteRef GameArt::Add(std::string name, int w, int h, engine::Vec4 bord
     return ref;
 }
 
-GameArt::GameArt() {
+GameArt::GameArt(Source source) {
     _bitmap = std::make_shared<engine::Bitmap>();
     _bitmap->width = kAtlasWidth;
     _bitmap->height = kAtlasHeight;
-    _bitmap->rgba.assign(static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight * 4, 0);
     _atlas = _bitmap;
+    const std::size_t bytes = static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight * 4;
+    std::optional<std::string> packed;
+    if (source == Source::Pack) packed = engine::Resources::LoadText(kPackedPath);
+    _paint = !packed;
+    if (!packed) {
+        _bitmap->rgba.assign(bytes, 0);
+        if (source == Source::Pack) engine::Log::Debug("Art: no packed atlas, painting it");
+    } else {
+        _bitmap->rgba.resize(bytes);
+    }
+    AddEverything();
+    if (!packed) return;
+    // The layout is known only once every picture is placed; the pixels count only if the file
+    // was packed from this very layout.
+    const std::string header = Signature();
+    if (packed->size() != header.size() + bytes || packed->compare(0, header.size(), header) != 0) {
+        engine::Log::Debug("Art: the packed atlas is from another layout, painting it");
+        *this = GameArt(Source::Paint);
+        return;
+    }
+    std::memcpy(_bitmap->rgba.data(), packed->data() + header.size(), bytes);
+    _fromPack = true;
+}
 
+void GameArt::AddEverything() {
     const Color whiteColour = Color::White();
     white = Add("White", 8, 8, {}, [&](Painter& p) { p.Clear(whiteColour); });
     // Sample only the middle of the square: a colour area stretched over a whole screen would

@@ -2,6 +2,12 @@
 // Every picture of the game, drawn by code into one shared atlas so whole screens draw in a few
 // batches. Built once on first use and never changed afterwards; every picture is also
 // reachable by its sprite name.
+// The drawing code below is the source of every pixel, but painting the whole atlas takes tens
+// of milliseconds, too long for the first frame of the loading screen. So the build paints it
+// once (tools/pack_art) into the packed asset "art/atlas.bin", and the game loads those pixels
+// when the packed file was made from the same layout (names, sizes and borders in order); else,
+// or without the file, it paints as before. A test checks the packed file against a painting.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +29,13 @@ public:
     static constexpr int kRarityCount = 5;
 
     static const GameArt& Get();
+
+    // The packed atlas file as the build writes it: a header with the layout's signature, then
+    // the freshly painted pixels.
+    static std::string PackedFile();
+    static constexpr std::string_view kPackedPath = "art/atlas.bin";
+    // Whether Get() took its pixels from the packed file (false: it painted them).
+    bool fromPack() const { return _fromPack; }
 
     // The picture of that sprite name, or none.
     engine::SpriteRef Find(std::string_view name) const;
@@ -49,7 +62,10 @@ public:
     engine::SpriteRef white, panel, button, barTrack, barFill, checkmark, knob, finger;
 
 private:
-    GameArt();
+    enum class Source { Paint, Pack };
+    explicit GameArt(Source source);
+    std::string Signature() const;
+    void AddEverything();
     struct Slot;
     engine::SpriteRef Add(std::string name, int w, int h, engine::Vec4 border, const std::function<void(class Painter&)>& draw);
 
@@ -57,4 +73,7 @@ private:
     std::shared_ptr<const engine::Bitmap> _atlas;
     std::unordered_map<std::string, engine::SpriteRef> _byName;
     int _shelfX = 0, _shelfY = 0, _shelfH = 0;
+    bool _paint = true;
+    bool _fromPack = false;
+    std::uint64_t _layoutHash = 1469598103934665603ull;  // FNV-1a over every picture's name and rect
 };

@@ -1,5 +1,6 @@
 #include "game/player/TimeManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
@@ -9,8 +10,32 @@ float& TimeSpeedValue() {
     return speed;
 }
 
+// Whether time was stopped because the window went away (and so is ours to start again).
+bool& StoppedForFocus() {
+    static bool stopped = false;
+    return stopped;
+}
+
+// The window hidden or out of focus stops time as the pause menu does; coming back restarts it,
+// unless something else (a dialogue, the pause menu) stopped it in the meantime or before.
+void OnFocusChanged(bool focused) {
+    if (!focused) {
+        if (engine::Time::timeScale() == 0.0f) return;
+        TimeManager::StopTime();
+        StoppedForFocus() = true;
+        return;
+    }
+    if (!StoppedForFocus()) return;
+    StoppedForFocus() = false;
+    if (engine::Time::timeScale() == 0.0f) TimeManager::ResetTime();
+}
+
 const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { TimeManager::ResetStatics(); });
+    engine::Engine::AddResetHandler([] {
+        TimeManager::ResetStatics();
+        StoppedForFocus() = false;
+        engine::Application::focusChanged().Add(OnFocusChanged);
+    });
     return true;
 }();
 }  // namespace

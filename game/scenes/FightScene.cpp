@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/art/ArtParams.h"
+#include "game/ads/AdsBridge.h"
 #include "game/ads/SDK.h"
 #include "game/boot/GameDataSetup.h"
 #include "game/fight/CardView.h"
@@ -214,7 +215,10 @@ void BuildEndScreens(FightStartEndManager* manager, Transform* canvas) {
     manager->_badgeImage = Panel("Image", &badge->transform(), {0, 30}, {160, 160}, "#FFFFFF");
     manager->_badgeText = Label("Text", &badge->transform(), {0, -90}, {300, 60}, "", 28);
     ButtonAt("ButtonWin", &win->transform(), {-250, -300}, "Collect", [m] { if (m) m->OnButtonEndWinClicked(); });
-    ButtonAt("ButtonDouble", &win->transform(), {250, -300}, "Collect x2 (ad)", [m] { if (m) m->OnButtonEndThreeWinCLick(); });
+    engine::Button* doubled =
+        ButtonAt("ButtonDouble", &win->transform(), {250, -300}, "Collect x2 (ad)", [m] { if (m) m->OnButtonEndThreeWinCLick(); });
+    // Without an advertisement host the doubled reward can never come: no button for it.
+    if (!AdsBridge::CanShowRewarded()) doubled->gameObject().SetActive(false);
     engine::Image* lose = Panel("EndLose", &screens->transform(), {0, 0}, {1200, 800}, "#3B1E1EEE");
     Label("Title", &lose->transform(), {0, 300}, {1000, 120}, "Defeat", 80);
     manager->_sadFaces.emplace_back(Panel("OpponentFace", &lose->transform(), {0, 0}, {200, 200}, "#FFFFFF"));

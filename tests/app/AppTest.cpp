@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "tests/app/AppFixture.h"
 #include "app/PlatformChoice.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
@@ -19,32 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AppTest : public testing::Test {
-protected:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        dir = fs::temp_directory_path() / ("bugsummer-app-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        engine::DataDir::ResetToDefault();  // runs with --data-dir leave it set
-        fs::remove_all(dir);
-        engine::Log::SetEcho(true);
-    }
-
-    int Main(std::vector<std::string> args) {
-        out.str({});
-        err.str({});
-        return App::Main(args, out, err);
-    }
-    std::string WriteFile(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-        return (dir / name).string();
-    }
-
-    fs::path dir;
-    std::ostringstream out, err;
-};
+class AppTest : public apptest::AppRun {};
 
 TEST_F(AppTest, BadCommandLineExitsWithTwoAndSaysWhy) {
     EXPECT_EQ(Main({"--bogus"}), App::kUsage);
@@ -110,6 +86,28 @@ TEST_F(AppTest, LangOptionChoosesTheLanguageForTheRunOnly) {
     }
     LocalInit::OverrideLanguageForRun("");
     EXPECT_FALSE(engine::Prefs::HasKey("LanguageName"));
+}
+
+}  // namespace
+
+namespace {
+
+// Wanting a window and getting none (these tests link no window) runs a bounded headless game
+// that says so, rather than an unseen game that runs until killed.
+TEST_F(AppTest, AWindowRunWithoutADisplayRunsABoundedHeadlessGameAndSaysSo) {
+    EXPECT_EQ(Main({"--seed", "2", "--data-dir", (dir / "data").string()}), App::kOk);
+    EXPECT_NE(err.str().find("running headless"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("running " + std::to_string(App::kFallbackFrames) + " frames headless, then stopping"),
+              std::string::npos)
+        << err.str();
+    // Asked for a length, it runs that long without the note.
+    EXPECT_EQ(Main({"--seed", "2", "--frames", "3", "--data-dir", (dir / "data").string()}), App::kOk);
+    EXPECT_EQ(err.str().find("then stopping"), std::string::npos) << err.str();
+}
+
+TEST_F(AppTest, ScreenshotCanvasNeedsAScreenshot) {
+    EXPECT_EQ(Main({"--headless", "--screenshot-canvas"}), App::kUsage);
+    EXPECT_NE(err.str().find("--screenshot-canvas needs --screenshot OUT.png"), std::string::npos) << err.str();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(CommandLine, HelpBothSpellings) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--data-dir DIR", "--seed N", "--lang en|zh", "--frames N",
                                "--script FILE", "--screenshot OUT.png", "--autoplay", "--check-data",
-                               "--assets DIR", "--help"})
+                               "--assets DIR", "--screenshot-canvas", "--dev-ads", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -77,6 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--data-dir="}, "--data-dir needs a non-empty value"},
                     BadCase{{"--script"}, "--script needs a value (FILE)"},
                     BadCase{{"--headless=yes"}, "--headless takes no value"},
-                    BadCase{{"--seed", "1", "--seed", "2"}, "--seed is given more than once"}));
+                    BadCase{{"--seed", "1", "--seed", "2"}, "--seed is given more than once"}),
+    [](const testing::TestParamInfo<BadCase>& info) {
+        std::string args;
+        for (const auto& a : info.param.args) args += a + " ";
+        return testnames::Words(args, info.index);
+    });
 
 }  // namespace
+
+TEST(CommandLineFlags, ScreenshotCanvasAndDevAdsAreOffUnlessGiven) {
+    const CommandLineResult plain = CommandLine::Parse(std::vector<std::string>{});
+    ASSERT_TRUE(plain.ok());
+    EXPECT_FALSE(plain.options->screenshotCanvas);
+    EXPECT_FALSE(plain.options->devAds);
+    const std::vector<std::string> args{"--screenshot", "a.png", "--screenshot-canvas", "--dev-ads"};
+    const CommandLineResult set = CommandLine::Parse(args);
+    ASSERT_TRUE(set.ok());
+    EXPECT_TRUE(set.options->screenshotCanvas);
+    EXPECT_TRUE(set.options->devAds);
+}

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "tests/app/AppFixture.h"
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
@@ -21,29 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GalleryOptionTest : public testing::Test {
+class GalleryOptionTest : public apptest::AppRun {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("bugsummer-gallery-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        engine::DataDir::ResetToDefault();
-        fs::remove_all(dir);
-    }
-    int Main(std::vector<std::string> args) {
-        out.str({});
-        err.str({});
-        return App::Main(args, out, err);
-    }
-    std::string Script(const std::string& text) {
-        const fs::path path = dir / "gallery.script";
-        std::ofstream(path) << text;
-        return path.string();
-    }
-
-    fs::path dir;
-    std::ostringstream out, err;
+    std::string Script(const std::string& text) { return WriteFile("gallery.script", text); }
 };
 
 TEST_F(GalleryOptionTest, OpensTheGalleryWithoutTheBootAndItsWidgetsWork) {

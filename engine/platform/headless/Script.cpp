@@ -32,7 +32,7 @@ constexpr CommandSpec kCommands[] = {
     {"click", ScriptOp::Click},         {"key", ScriptOp::Key},
     {"expect-scene", ScriptOp::ExpectScene}, {"expect-log", ScriptOp::ExpectLog},
     {"wait-log", ScriptOp::WaitLog},    {"dump", ScriptOp::Dump},
-    {"quit", ScriptOp::Quit},
+    {"quit", ScriptOp::Quit},           {"focus", ScriptOp::Focus},
 };
 
 // Fills `command` from the argument; returns an error text, empty when fine.
@@ -78,6 +78,10 @@ std::string ParseArgument(ScriptCommand& command, std::string_view word, std::st
         }
         case ScriptOp::Quit:
             if (!arg.empty()) return "quit takes no argument";
+            return {};
+        case ScriptOp::Focus:
+            if (arg != "on" && arg != "off") return "focus expects on or off, got '" + std::string(arg) + "'";
+            command.count = arg == "on" ? 1 : 0;
             return {};
         case ScriptOp::Click:
         case ScriptOp::ExpectScene:

@@ -10,6 +10,7 @@
 //   expect-log TEXT     TEXT appeared in the log since the start (waits likewise)
 //   wait-log SECONDS TEXT  advance frames until TEXT is in the log, for at most SECONDS of clock
 //   dump PATH           the state of PATH and everything under it, as JSON on stdout
+//   focus off|on        the window loses the focus, or gets it back (the game pauses meanwhile)
 //   quit                end the game
 //
 // Blank lines and lines starting with '#' are skipped. The argument is the rest of the line,
@@ -25,13 +26,13 @@
 
 namespace engine {
 
-enum class ScriptOp { Frames, Wait, Click, Key, ExpectScene, ExpectLog, WaitLog, Dump, Quit };
+enum class ScriptOp { Frames, Wait, Click, Key, ExpectScene, ExpectLog, WaitLog, Dump, Quit, Focus };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Frames;
     int line = 0;             // 1-based line in the file
     std::string text;         // path, scene name or log text
-    std::int64_t count = 0;   // frames
+    std::int64_t count = 0;   // frames; focus: 1 on, 0 off
     double seconds = 0;       // wait, wait-log
     Key key = Key::None;      // key
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeName.h"
@@ -59,6 +60,7 @@ ScriptOutcome ScriptRunner::Run() {
             case ScriptOp::WaitLog: error = WaitLog(c); break;
             case ScriptOp::Dump: error = Dump(c); break;
             case ScriptOp::Quit: break;
+            case ScriptOp::Focus: Application::SetFocused(c.count != 0); break;
         }
         if (!error.empty())
             return {ScriptOutcome::Status::Failed, _script.file + ":" + std::to_string(c.line) + ": " + error};

@@ -1,12 +1,14 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <string>
 #include <thread>
 #include <tuple>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SystemLanguage.h"
@@ -41,11 +43,20 @@ int MouseButtonFromSdl(Uint8 button) {
 
 }  // namespace
 
+bool IsVisibleVideoDriver(std::string_view driver) { return driver != "offscreen" && driver != "dummy"; }
+
 std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a finger is the pointer
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Warning(std::string("No display: ") + SDL_GetError());
+        return nullptr;
+    }
+    // SDL's offscreen and dummy drivers open windows nobody can see: a player would wait for a
+    // game that never shows, so they count as no display at all.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr && !IsVisibleVideoDriver(driver)) {
+        Log::Warning(std::string("No display: only the '") + driver + "' video driver");
+        SDL_Quit();
         return nullptr;
     }
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
@@ -56,13 +67,14 @@ std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config) {
         height = std::min(height, usable.h * 9 / 10);
     }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    p->_window = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(320, width),
-                                  std::max(180, height),
+    p->_window = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(kMinimumWindowWidth, width), std::max(kMinimumWindowHeight, height),
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!p->_window) {
         Log::Warning(std::string("No window: ") + SDL_GetError());
         return nullptr;  // the destructor quits SDL
     }
+    SDL_SetWindowMinimumSize(p->_window, kMinimumWindowWidth, kMinimumWindowHeight);
     p->_context = CreateContext(p->_window);
     if (!p->_context) {
         Log::Warning(std::string("No OpenGL context: ") + SDL_GetError());
@@ -130,13 +142,7 @@ bool SdlPlatform::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
-                    RefreshDrawableSize();
-                }
-                // Releases that happen in another window never reach us: drop what is held.
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::ReleaseAll();
-                break;
+            case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: HandleKey(e.key); break;
             case SDL_MOUSEMOTION: Input::SetMousePosition(WindowToCanvas(e.motion.x, e.motion.y)); break;
@@ -158,37 +164,57 @@ bool SdlPlatform::PumpEvents() {
     return open;
 }
 
+void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: RefreshDrawableSize(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // Releases that happen in another window never reach us: drop what is held.
+            Input::ReleaseAll();
+            _hasFocus = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _hasFocus = true; break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: _visible = false; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: _visible = true; break;
+        default: break;
+    }
+    // Whatever the window manager did to the window, the next frame paints it whole again.
+    if (e.event != SDL_WINDOWEVENT_MOVED) RenderPass::Invalidate();
+    Application::SetFocused(_hasFocus && _visible);
+}
+
 double SdlPlatform::Now() {
     return static_cast<double>(SDL_GetPerformanceCounter() - _startCounter) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlPlatform::EndFrame(int targetFrameRate) {
-    SDL_GL_SwapWindow(_window);
-    // With vsync the swap paces us; a lower target frame rate, or no vsync, sleeps to the next
-    // frame's deadline (60 per second when the game sets none).
+    // A frame that looks like the one on screen is not presented: the window keeps the picture.
+    const bool presented = !RenderPass::lastFrameUnchanged();
+    if (presented) SDL_GL_SwapWindow(_window);
+    // Frames keep to the target rate (the display's when the game sets none) by one timed sleep
+    // to each deadline: the kernel's timers wake us within a fraction of a millisecond, so nothing
+    // is gained by spinning on the last stretch. With vsync a presented frame has already waited
+    // for the display in the swap; the sleep then only catches drivers that claim vsync and do
+    // not wait (software GL under Xvfb), with a margin so a real vblank is never missed.
     int fps = targetFrameRate;
-    if (fps <= 0) {
-        if (_vsync) return;
-        fps = 60;
-    }
     SDL_DisplayMode mode{};
-    if (_vsync && SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0 && fps >= mode.refresh_rate) {
-        return;
-    }
+    const int refresh =
+        SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    if (fps <= 0) fps = refresh;
     const double period = 1.0 / fps;
     const double now = Now();
     if (_nextFrame <= 0 || now - _nextFrame > period) _nextFrame = now;  // a long stall: start afresh
     _nextFrame += period;
-    while (true) {
-        const double left = _nextFrame - Now();
-        if (left <= 0) break;
-        if (left > 0.002) {
-            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-        } else {
-            std::this_thread::yield();
-        }
-    }
+    const bool swapPaces = _vsync && presented && fps >= refresh;
+    const double deadline = swapPaces ? _nextFrame - 0.2 * period : _nextFrame;
+    const double left = deadline - Now();
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    // A swap that waited for the display moves the schedule with it.
+    if (swapPaces && Now() > _nextFrame) _nextFrame = Now();
 }
 
 std::string SdlPlatform::SystemLanguageName() {
@@ -242,8 +268,8 @@ Resolution SdlPlatform::currentResolution() {
 }
 
 void SdlPlatform::SetResolution(int width, int height, bool full) {
-    width = std::clamp(width, 320, 16384);
-    height = std::clamp(height, 180, 16384);
+    width = std::clamp(width, kMinimumWindowWidth, 16384);
+    height = std::clamp(height, kMinimumWindowHeight, 16384);
     if (full) {
         SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
@@ -263,5 +289,9 @@ void SdlPlatform::ToggleFullScreen() {
 void SdlPlatform::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) { return WritePng(_renderer->Capture(), path); }
+
+bool SdlPlatform::SaveWindowScreenshot(const std::string& path) {
+    return WritePng(_renderer->CaptureWindow(), path);
+}
 
 }  // namespace engine

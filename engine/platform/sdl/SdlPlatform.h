@@ -5,12 +5,20 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <string_view>
 
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace engine {
+
+// The smallest window the game's layout is made for; the window cannot be made smaller.
+constexpr int kMinimumWindowWidth = 960;
+constexpr int kMinimumWindowHeight = 540;
+
+// False for SDL's video drivers that draw nowhere a player can see (offscreen, dummy).
+bool IsVisibleVideoDriver(std::string_view driver);
 
 struct SdlPlatformConfig {
     const char* title = "Bug Summer";
@@ -37,6 +45,7 @@ public:
     void SetCursorVisible(bool visible) override;
     bool headless() const override { return false; }
     bool SaveScreenshot(const std::string& path) override;
+    bool SaveWindowScreenshot(const std::string& path) override;
 
     void ToggleFullScreen();
     // A window-pixel position to design-canvas units (y up), through the letterbox.
@@ -47,6 +56,7 @@ private:
     SdlPlatform() = default;
     void RefreshDrawableSize();
     void HandleKey(const SDL_KeyboardEvent& e);
+    void HandleWindowEvent(const SDL_WindowEvent& e);
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
@@ -55,6 +65,8 @@ private:
     Uint64 _startCounter = 0;
     double _nextFrame = 0;
     bool _vsync = false;
+    bool _hasFocus = true;  // until the window manager says otherwise (Xvfb has none)
+    bool _visible = true;
     int _windowW = 1, _windowH = 1;
 };
 

@@ -338,7 +338,13 @@ void GlRenderer::DrawQuads(std::span<const DrawQuad> quads, const Viewport& targ
     }
 }
 
-Bitmap GlRenderer::Capture() {
+Bitmap GlRenderer::Capture() { return Redraw(kCanvasWidth, kCanvasHeight, {0, 0, kCanvasWidth, kCanvasHeight}); }
+
+Bitmap GlRenderer::CaptureWindow() {
+    return Redraw(std::max(1, _drawableWidth), std::max(1, _drawableHeight), letterbox());
+}
+
+Bitmap GlRenderer::Redraw(int width, int height, const Viewport& viewport) {
     auto& gl = *_gl;
     Bitmap out;
     GLuint fbo = 0, colour = 0;
@@ -347,30 +353,33 @@ Bitmap GlRenderer::Capture() {
     gl.glBindTexture(GL_TEXTURE_2D, colour);
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kCanvasWidth, kCanvasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     gl.glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
     if (gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        const Viewport canvas{0, 0, kCanvasWidth, kCanvasHeight};
+        // The bars first, then the scene's background inside the letterbox, as a frame is drawn.
         gl.glDisable(GL_SCISSOR_TEST);
-        gl.glViewport(0, 0, kCanvasWidth, kCanvasHeight);
-        gl.glClearColor(_clear.r, _clear.g, _clear.b, _clear.a);
+        gl.glViewport(0, 0, width, height);
+        gl.glClearColor(0, 0, 0, 1);
         gl.glClear(GL_COLOR_BUFFER_BIT);
         gl.glEnable(GL_SCISSOR_TEST);
+        gl.glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+        gl.glClearColor(_clear.r, _clear.g, _clear.b, _clear.a);
+        gl.glClear(GL_COLOR_BUFFER_BIT);
         const RenderStats kept = _stats;
-        DrawQuads(_last, canvas);
+        DrawQuads(_last, viewport);
         _stats = kept;
-        std::vector<std::uint8_t> rows(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight * 4);
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
         gl.glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl.glReadPixels(0, 0, kCanvasWidth, kCanvasHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        gl.glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
         // GL reads bottom row first; bitmaps keep the top row first.
-        out.width = kCanvasWidth;
-        out.height = kCanvasHeight;
+        out.width = width;
+        out.height = height;
         out.rgba.resize(rows.size());
-        const std::size_t stride = static_cast<std::size_t>(kCanvasWidth) * 4;
-        for (int y = 0; y < kCanvasHeight; ++y) {
+        const std::size_t stride = static_cast<std::size_t>(width) * 4;
+        for (int y = 0; y < height; ++y) {
             std::memcpy(&out.rgba[static_cast<std::size_t>(y) * stride],
-                        &rows[static_cast<std::size_t>(kCanvasHeight - 1 - y) * stride], stride);
+                        &rows[static_cast<std::size_t>(height - 1 - y) * stride], stride);
         }
     } else {
         Log::Error("Offscreen framebuffer incomplete: no screenshot");

@@ -30,6 +30,8 @@ public:
     void EndFrame() override;
     // The last frame redrawn at the design size (1920x1080) and read back.
     Bitmap Capture() override;
+    // The last frame as the window shows it: the drawable's size, with the letterbox bars.
+    Bitmap CaptureWindow();
     const char* Name() const override { return "gles2"; }
 
     struct Api;
@@ -41,6 +43,8 @@ private:
     // Sends one changed block of the bound texture's bitmap.
     void UploadRegion(const Bitmap& bitmap, const PixelRect& r);
     void DrawQuads(std::span<const DrawQuad> quads, const Viewport& target);
+    // The last frame drawn again into a width x height picture, the scene inside `viewport`.
+    Bitmap Redraw(int width, int height, const Viewport& viewport);
     void ReleaseDeadTextures();
 
     std::unique_ptr<Api> _gl;

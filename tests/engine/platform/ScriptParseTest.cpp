@@ -46,7 +46,8 @@ TEST(ScriptParse, EveryBadLineIsNamed) {
         "click\n"           // 6
         "quit now\n"        // 7
         "wait\n"            // 8
-        "expect-scene\n",   // 9
+        "expect-scene\n"    // 9
+        "focus away\n",     // 10
         "bad.script");
     ASSERT_FALSE(r.ok());
     const std::vector<std::string> expected{
@@ -58,6 +59,7 @@ TEST(ScriptParse, EveryBadLineIsNamed) {
         "bad.script:7: quit takes no argument",
         "bad.script:8: wait expects seconds (a number not below 0), got ''",
         "bad.script:9: expect-scene needs an argument",
+        "bad.script:10: focus expects on or off, got 'away'",
     };
     EXPECT_EQ(r.errors, expected);
 }

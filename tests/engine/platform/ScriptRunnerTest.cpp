@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -130,6 +132,14 @@ TEST_F(ScriptRunnerTest, WaitAdvancesClockTime) {
     EXPECT_EQ(loop.frames(), 30);
 }
 
+TEST_F(ScriptRunnerTest, FocusOffAndOnAreTheWindowLeavingAndComingBack) {
+    std::vector<bool> heard;
+    engine::Application::focusChanged().Add([&](bool focused) { heard.push_back(focused); });
+    ASSERT_TRUE(Run("focus off\nframes 2\nfocus on\n").ok());
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(engine::Application::isFocused());
+}
+
 TEST_F(ScriptRunnerTest, DumpIncludesInactiveObjects) {
     ASSERT_TRUE(Run("frames 1\ndump Hidden\n").ok());
     auto dump = nlohmann::json::parse(out.str());
@@ -164,7 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"frames 1\nclick Hidden\n", "t.script:2: click: 'Canvas/Hidden' is not active"},
         FailureCase{"frames 1\ndump Nowhere\n", "t.script:2: dump: no object 'Nowhere'"},
         FailureCase{"frames 1990\nframes 20\n",
-                    "t.script:2: the frame limit was reached before this command finished"}));
+                    "t.script:2: the frame limit was reached before this command finished"}),
+    [](const testing::TestParamInfo<FailureCase>& info) {
+        // The message after "t.script:N: " says what failed.
+        const std::string& m = info.param.message;
+        const auto colon = m.find(": ");
+        return testnames::Words(colon == std::string::npos ? m : m.substr(colon + 2), info.index);
+    });
 
 TEST_F(ScriptRunnerTest, ClosedWindowEndsTheScript) {
     platform.Schedule(5, InputEvent::Quit());

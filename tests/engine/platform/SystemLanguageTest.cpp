@@ -45,7 +45,12 @@ private:
     std::optional<std::string> _old;
 };
 
-TEST(SystemLanguage, EnvironmentOrderIsLcAllThenLcMessagesThenLang) {
+TEST(SystemLanguage, EnvironmentOrderIsLanguageThenLcAllThenLcMessagesThenLang) {
+    {
+        ScopedEnv list("LANGUAGE", "zh_CN:en"), all("LC_ALL", "ja_JP.UTF-8");
+        EXPECT_EQ(engine::SystemLanguageFromEnvironment(), "ChineseSimplified");  // the list's first
+    }
+    ScopedEnv noList("LANGUAGE", nullptr);
     {
         ScopedEnv all("LC_ALL", "ja_JP.UTF-8"), messages("LC_MESSAGES", "de_DE"), lang("LANG", "zh_CN");
         EXPECT_EQ(engine::SystemLanguageFromEnvironment(), "Japanese");

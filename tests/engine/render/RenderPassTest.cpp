@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "../ui/UiTestScene.h"
 #include "engine/render/NullRenderer.h"
@@ -199,3 +200,48 @@ TEST_F(RenderPassTest, WorldSpritesGoThroughTheCameraInSortingOrder) {
     EXPECT_EQ(renderer.lastFrame().size(), 2u);
     EXPECT_EQ(renderer.framesDrawn(), 1);
 }
+
+namespace {
+
+// A frame that would look like the one last drawn is not drawn again; any visible change - a
+// colour, a new text, a picture's pixels, the background - is drawn in its own frame.
+TEST_F(RenderPassTest, OnlyFramesThatLookDifferentAreDrawn) {
+    NullRenderer renderer;
+    auto* panel = Box("Panel", {0, 0}, {200, 100})->GetComponent<Image>();
+    const SpriteRef picture = SolidSprite(4, 4);
+    panel->sprite = picture;
+    auto* label = Box("Label", {0, 200}, {600, 100}, nullptr, false)->AddComponent<Text>();
+    label->SetText("Hello");
+    auto draw = [&] {
+        Frame();
+        RenderPass::DrawFrame(renderer);
+        return renderer.framesDrawn();
+    };
+    int drawn = draw();
+    EXPECT_EQ(draw(), drawn);
+    EXPECT_TRUE(RenderPass::lastFrameUnchanged());
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    auto* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    auto* cam = camera->AddComponent<Camera>();
+    drawn = draw();
+    for (const Change& change : std::vector<Change>{
+             {"colour", [&] { panel->color = Color(1, 0, 0, 1); }},
+             {"text", [&] { label->SetText("Hello, world"); }},
+             {"pixels", [&] { const_cast<Bitmap&>(*picture->bitmap).version++; }},
+             {"background", [&] { cam->backgroundColor = Color(0, 0, 1, 1); }},
+         }) {
+        change.apply();
+        EXPECT_EQ(draw(), drawn + 1) << change.what;
+        EXPECT_FALSE(RenderPass::lastFrameUnchanged()) << change.what;
+        drawn = renderer.framesDrawn();
+        EXPECT_EQ(draw(), drawn) << change.what << ", the frame after";
+    }
+    RenderPass::Invalidate();
+    EXPECT_EQ(draw(), drawn + 1) << "after Invalidate";
+}
+
+}  // namespace

@@ -44,6 +44,31 @@ protected:
 
 using Events = std::vector<std::string>;
 
+// The pointer is tested again only when something it depends on changed: a still pointer over a
+// still screen hears nothing more, a panel opening or closing under it is noticed at once, and a
+// moved pointer is followed.
+TEST_F(EventSystemTest, AStillPointerIsRetestedWhenGraphicsComeOrGoOrItMoves) {
+    GameObject* a = Box("A", {-200, 0}, {300, 300});
+    Record(a);
+    Frame(Screen({-200, 0}), false);
+    for (int i = 0; i < 5; ++i) Frame(Screen({-200, 0}), false);
+    EXPECT_EQ(journal, (Events{"A:enter"}));
+    EXPECT_EQ(eventSystem->hoveredGameObject(), a);
+
+    GameObject* cover = Box("Cover", {-200, 0}, {100, 100});  // drawn over A, under the pointer
+    Record(cover);
+    Frame(Screen({-200, 0}), false);
+    EXPECT_EQ(journal, (Events{"A:enter", "A:exit", "Cover:enter"}));
+    cover->SetActive(false);
+    Frame(Screen({-200, 0}), false);
+    // An inactive object hears no exit (its handlers are inactive with it); A is entered again.
+    EXPECT_EQ(journal, (Events{"A:enter", "A:exit", "Cover:enter", "A:enter"}));
+
+    Frame(Screen({500, 300}), false);
+    EXPECT_EQ(journal.back(), "A:exit");
+    EXPECT_EQ(eventSystem->hoveredGameObject(), nullptr);
+}
+
 TEST_F(EventSystemTest, ClickSequenceAndMovingOffBeforeRelease) {
     GameObject* a = Box("A", {-200, 0}, {100, 100});
     Record(a);

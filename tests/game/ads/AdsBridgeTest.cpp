@@ -6,6 +6,7 @@
 
 #include "../../engine/core/EngineFixture.h"
 #include "game/ads/AdsBridge.h"
+#include "game/ads/DevAdHost.h"
 #include "game/ads/SDK.h"
 
 namespace {
@@ -93,6 +94,30 @@ TEST_F(AdsBridgeTest, TheDevelopmentHostShowsItsStandInThenPaysAndCanBeSwitchedO
     AdsBridge::Instance().ShowReward(IAdsBridge::AdKeys::key1, [&] { ++rewards; }, [](const std::string&) {}, "");
     Frames(300);
     EXPECT_EQ(rewards, 1);
+}
+
+// The desktop program runs without a host unless --dev-ads asks for one; rewarded-only buttons
+// ask CanShowRewarded before the component has started and after.
+TEST_F(AdsBridgeTest, TheRunsChoiceDecidesWhetherThereIsAHostAndRewardedButtonsFollowIt) {
+    struct Case {
+        std::optional<bool> choice;
+        const char* environment;  // BUGSUMMER_DEV_ADS, or null
+        bool host;
+    };
+    for (const Case& c : {Case{std::nullopt, nullptr, true}, Case{false, nullptr, false}, Case{true, nullptr, true},
+                          Case{false, "on", true}, Case{true, "off", false}}) {
+        engine::Engine::Init({});
+        DevAdHost::SetEnabled(c.choice);
+        if (c.environment) ::setenv("BUGSUMMER_DEV_ADS", c.environment, 1);
+        const bool before = AdsBridge::CanShowRewarded();
+        auto* sdk = engine::GameObject::Create("SDK")->AddComponent<SDK>();
+        Frames(1);
+        ::unsetenv("BUGSUMMER_DEV_ADS");
+        EXPECT_EQ(before, c.host) << c.host;
+        EXPECT_EQ(sdk->adActivity() != nullptr, c.host);
+        EXPECT_EQ(AdsBridge::CanShowRewarded(), c.host);
+    }
+    DevAdHost::SetEnabled(std::nullopt);
 }
 
 }  // namespace

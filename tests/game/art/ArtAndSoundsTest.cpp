@@ -102,6 +102,9 @@ TEST_P(GalleryTest, BuildsRunsAndDrawsWithoutErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GalleryTest,
-                         ::testing::Values(SystemLanguage::English, SystemLanguage::ChineseSimplified));
+                         ::testing::Values(SystemLanguage::English, SystemLanguage::ChineseSimplified),
+                         [](const testing::TestParamInfo<SystemLanguage>& info) {
+                             return std::string(info.param == SystemLanguage::English ? "English" : "Chinese");
+                         });
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/server/ServerAsk.h"
+#include "../persistence/SaveTestEnv.h"
 
 using engine::GameObject;
 using engine::LogCapture;
@@ -34,13 +35,11 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 
-class BootTest : public ::testing::Test {
+// A fresh process (engine, data directory, preferences) from the save tests' fixture.
+class BootTest : public savetest::SaveTestEnv {
 protected:
     void SetUp() override {
-        engine::Engine::Init();
-        dir = std::filesystem::temp_directory_path() / ("bs-boot-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::Prefs::ResetForTests(dir);
+        SaveTestEnv::SetUp();
         engine::HeadlessConfig platform;
         platform.systemLanguage = "English";
         engine::SetPlatform(std::make_unique<engine::HeadlessPlatform>(platform));
@@ -57,11 +56,9 @@ protected:
     void TearDown() override {
         SceneManager::sceneLoaded().Remove(loadedId);
         engine::Engine::Shutdown();
-        engine::Engine::Init();
-        engine::Prefs::ResetForTests();
+        SaveTestEnv::TearDown();
         engine::Resources::Reset();
         engine::SetPlatform(nullptr);
-        std::filesystem::remove_all(dir);
     }
     // Frames until `done` holds (at most `limit`); the number of frames run.
     template <class Pred>
@@ -75,7 +72,6 @@ protected:
     }
     bool OnMainMenu() const { return SceneManager::GetActiveScene().name() == "Menu - Main"; }
 
-    std::filesystem::path dir;
     fixture::Tables tables;
     int loadedId = 0;
     int mainMenuLoads = 0;

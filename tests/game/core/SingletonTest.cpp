@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/Singleton.h"
 #include "game/core/SingletonMultiScene.h"
+#include "../../engine/core/EngineFixture.h"
 
 using namespace engine;
 
@@ -25,11 +26,10 @@ protected:
 
 class SceneManagerLocal : public Singleton<SceneManagerLocal> {};
 
-class SingletonTest : public ::testing::Test {
+class SingletonTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Engine::Init({});
+        EngineTest::SetUp();
         // Both scenes hold a copy of the process-wide manager, as every scene that needs it does.
         auto builder = [](Scene&) {
             GameObject::Create("Managers")->AddComponent<ProcessManager>();
@@ -38,7 +38,6 @@ protected:
         SceneManager::RegisterScene("Menu", builder);
         SceneManager::RegisterScene("Map", builder);
     }
-    void TearDown() override { Engine::Init({}); }
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FightFixture.h"
+#include "game/ads/DevAdHost.h"
 #include "game/ads/SDK.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundsManager.h"
@@ -137,6 +138,24 @@ TEST_F(FightEndTest, TheDevelopmentHostReportsTheRewardOnTheVirtualClock) {
     EXPECT_EQ(PlayerData::Money(), money);
     Seconds(1.2);
     EXPECT_EQ(PlayerData::Money(), money + 200);
+}
+
+// Without an advertisement host (the desktop's default) the doubled reward can never come, so the
+// win screen offers only the plain one; with the development host both are there.
+TEST_F(FightEndTest, TheDoubledRewardButtonIsThereOnlyWithAnAdvertisementHost) {
+    for (const bool host : {false, true}) {
+        // A fresh process's component: the previous fight's one lives on with its own host.
+        if (SDK::single) engine::DestroyImmediate(&SDK::single->gameObject());
+        DevAdHost::SetEnabled(host);
+        engine::SceneManager::LoadScene(SceneNames::SCENE_FIGHT);
+        Frames(2);
+        engine::GameObject* doubled = nullptr;
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            if (auto* t = root->transform().Find("EndScreens/EndWin/ButtonDouble")) doubled = &t->gameObject();
+        ASSERT_NE(doubled, nullptr);
+        EXPECT_EQ(doubled->activeSelf(), host);
+    }
+    DevAdHost::SetEnabled(std::nullopt);
 }
 
 TEST_F(FightEndTest, LosingCostsNothingAndGoesBackToTheMap) {

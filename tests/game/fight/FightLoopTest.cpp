@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "FightFixture.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "game/fight/FightUIManager.h"
+#include "game/player/TimeManager.h"
 
 using namespace fighttest;
 
@@ -150,3 +153,31 @@ TEST_F(FightLoopTest, FasterWalkUnderFastAndHalfPushUnderSlowPush) {
 }
 
 }  // namespace
+
+// The window hidden or out of focus stops the game's clock as the pause menu does: the fight
+// stands still until the window comes back, then goes on at the speed it had.
+TEST_F(FightLoopTest, LosingTheWindowFocusStopsTheFightUntilItReturns) {
+    FightManager::StartFight();
+    TimeManager::ChangeTimeSpeed(EGameSpeedName::Fast);
+    Seconds(0.5);
+    const float walked = Left().FightPosition();
+    engine::Application::SetFocused(false);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Seconds(3.0);
+    EXPECT_FLOAT_EQ(Left().FightPosition(), walked);
+    engine::Application::SetFocused(true);
+    EXPECT_EQ(engine::Time::timeScale(), 2.0f);
+    Seconds(0.1);
+    EXPECT_GT(Left().FightPosition(), walked);
+}
+
+// Time someone else stopped (a dialogue, the pause menu) stays stopped when the window returns.
+TEST_F(FightLoopTest, RegainingFocusLeavesTimeStoppedByTheGameStopped) {
+    FightManager::StartFight();
+    TimeManager::StopTime();
+    engine::Application::SetFocused(false);
+    engine::Application::SetFocused(true);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    TimeManager::ResetTime();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}

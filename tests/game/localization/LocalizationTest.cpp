@@ -17,6 +17,7 @@
 #include "game/localization/LocalInit.h"
 #include "game/localization/LocalTxt.h"
 #include "game/localization/LocalTxtSelf.h"
+#include "../persistence/SaveTestEnv.h"
 
 using engine::GameObject;
 using engine::LogCapture;
@@ -41,13 +42,11 @@ TEST(LocalInitLanguage, NamesMapToLanguages) {
 
 namespace {
 
-class LocalizationScene : public ::testing::Test {
+// A fresh process (engine, data directory, preferences) from the save tests' fixture.
+class LocalizationScene : public savetest::SaveTestEnv {
 protected:
     void SetUp() override {
-        engine::Engine::Init();
-        dir = std::filesystem::temp_directory_path() / ("bs-local-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::Prefs::ResetForTests(dir);
+        SaveTestEnv::SetUp();
         LocalInit::OverrideLanguageForRun("");
         fixture::Tables::Minimal().Install();
         local = GameObject::Create("LocalInit")->AddComponent<LocalInit>();
@@ -57,10 +56,9 @@ protected:
     void TearDown() override {
         engine::Engine::Shutdown();
         LocalInit::OverrideLanguageForRun("");
-        engine::Prefs::ResetForTests();
+        SaveTestEnv::TearDown();
         engine::Resources::Reset();
         engine::SetPlatform(nullptr);
-        std::filesystem::remove_all(dir);
     }
     void UseSystemLanguage(const char* name) {
         engine::HeadlessConfig platform;
@@ -68,7 +66,6 @@ protected:
         engine::SetPlatform(std::make_unique<engine::HeadlessPlatform>(platform));
     }
 
-    std::filesystem::path dir;
     LocalInit* local = nullptr;
     ConfigManager* config = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "game/player/DateHelper.h"
 #include "game/player/GameClock.h"
 #include "game/player/TimeManager.h"
+#include "../../engine/core/EngineFixture.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ TEST(DateHelperTest, DayLabelsCountFromTheFirstOfJune) {
     EXPECT_EQ(DateHelper::GetDayText(61), "8/01");
 }
 
-class TimeManagerTest : public ::testing::Test {
+class TimeManagerTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        engine::Engine::Init({});
+        EngineTest::SetUp();
         _manager = engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
     }
     TimeManager* _manager = nullptr;

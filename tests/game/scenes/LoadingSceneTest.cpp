@@ -24,6 +24,7 @@
 #include "game/widgets/OtherParams.h"
 #include "game/widgets/SpriteParams.h"
 #include "game/widgets/UIParams.h"
+#include "../persistence/SaveTestEnv.h"
 
 using engine::SceneManager;
 
@@ -31,13 +32,11 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 
-class LoadingSceneTest : public ::testing::Test {
+// A fresh process (engine, data directory, preferences) from the save tests' fixture.
+class LoadingSceneTest : public savetest::SaveTestEnv {
 protected:
     void SetUp() override {
-        engine::Engine::Init();
-        dir = std::filesystem::temp_directory_path() / ("bs-loading-scene-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::Prefs::ResetForTests(dir);
+        SaveTestEnv::SetUp();
         engine::SetPlatform(std::make_unique<engine::HeadlessPlatform>(engine::HeadlessConfig{}));
         SceneManager::RegisterScene("Loading", BuildLoadingScene);
         SceneManager::RegisterScene("Menu - Main", BuildMainMenuScene);
@@ -46,11 +45,9 @@ protected:
     }
     void TearDown() override {
         engine::Engine::Shutdown();
-        engine::Engine::Init();
-        engine::Prefs::ResetForTests();
+        SaveTestEnv::TearDown();
         engine::Resources::Reset();
         engine::SetPlatform(nullptr);
-        std::filesystem::remove_all(dir);
     }
     bool RunUntilScene(std::string_view name, int limit = 600) {
         for (int i = 0; i < limit && SceneManager::GetActiveScene().name() != name; ++i) engine::Engine::RunFrame(kStep);
@@ -60,7 +57,6 @@ protected:
         return c && c->gameObject().scene() == &SceneManager::PersistentScene();
     }
 
-    std::filesystem::path dir;
 };
 
 TEST_F(LoadingSceneTest, BootLeavesTheHoldersAndAudioManagersToEveryLaterScene) {

@@ -7,6 +7,7 @@
 #include "game/tools/SceneSingleton.h"
 #include "game/tools/Singleton.h"
 #include "game/tools/SingletonHelper.h"
+#include "../../engine/core/EngineFixture.h"
 
 using namespace engine;
 
@@ -28,14 +29,7 @@ class NamespacedProbe : public Singleton<NamespacedProbe> {};
 namespace {
 using TarrowmillGame::Tools::SideBarProbe;
 
-class ToolsSingletonTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Engine::Init({});
-    }
-    void TearDown() override { Engine::Init({}); }
-};
+class ToolsSingletonTest : public enginetest::EngineTest {};
 }  // namespace
 
 TEST_F(ToolsSingletonTest, CreatedOnFirstUseNamedAndKept) {
