@@ -14,6 +14,7 @@
 #include "game/catching/CaptureBugArt.h"
 #include "game/catching/CaptureManager.h"
 #include "game/catching/CaptureParams.h"
+#include "game/localization/LocalInit.h"
 #include "game/player/PlayerData.h"
 #include "game/player/TimeManager.h"
 #include "game/tutorial/GuidUIManager.h"
@@ -40,6 +41,13 @@ engine::Color RarityColour(EBugRarity rarity) {
         default: return UIParams::ColorTextDefault();
     }
 }
+
+}  // namespace
+
+// The rarity's name in the player's language.
+std::string CatchManager::RarityText(EBugRarity rarity) { return LocalInit::Get(EnumToString(rarity)); }
+
+namespace {
 
 void Show(engine::GameObject* go, bool status) {
     if (go) go->SetActive(status);
@@ -94,7 +102,7 @@ void CatchManager::StartCatchInstance() {
     _isHoneyActive = false;
     if (_animator) _animator->SetBool("Honey", false);
     RefreshHoneyButton();
-    const std::string rarity = bug ? bug->GetRarityDesc() : std::string();
+    const std::string rarity = bug ? RarityText(bug->Rarity()) : std::string();
     const engine::Color colour = RarityColour(bug ? bug->Rarity() : EBugRarity::Common);
     for (engine::Text* label : {_rarityText1, _rarityText2}) {
         if (!label) continue;

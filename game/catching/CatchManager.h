@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/catching/CatchBar.h"
 #include "game/catching/CatchDistanceDisplay.h"
+#include "game/bugs/EBugRarity.h"
 #include "game/catching/ECatchStatus.h"
 #include "game/core/Singleton.h"
 
@@ -60,6 +61,7 @@ public:
     static CatchBar* Bar();
 
     void MoveNet(float cursorValue);
+    static std::string RarityText(EBugRarity rarity);
     void ShowGuidCatch();
     void GuideGoToCatch();
 

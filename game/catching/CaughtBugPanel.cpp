@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/catching/CaptureBugArt.h"
+#include "game/catching/CatchManager.h"
 #include "game/collection/CollectionManager.h"
 #include "game/localization/LocalInit.h"
 
@@ -13,7 +14,7 @@ void CaughtBugPanel::Open(const BugDataPtr& bug, bool hasLeft, bool hasRight) {
     if (!bug) return;
     if (_picture) _picture->sprite = CaptureBugArt::Picture(*bug);
     if (_name) _name->SetText(bug->DataObject() ? bug->DataObject()->DefaultName() : std::string());
-    if (_rarity) _rarity->SetText(bug->GetRarityDesc());
+    if (_rarity) _rarity->SetText(CatchManager::RarityText(bug->Rarity()));
     if (_details) {
         char size[32];
         std::snprintf(size, sizeof size, "%.1f", static_cast<double>(bug->Size()));

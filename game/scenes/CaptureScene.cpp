@@ -148,7 +148,9 @@ CaptureSpot* BuildSpot(Transform& backdrop, EDestinationName destination, int in
     for (int i = 0; i < static_cast<int>(std::size(kSpotPlaces)); ++i)
         scene->_captureSpots.push_back(BuildSpot(root->transform(), destination, i));
     // The blur: a soft veil over the landscape while a catch or the show is on top.
+    // A plain colour with no picture: a stretched atlas square would soften its edges.
     engine::Image* veil = UIKit::Block("BlurVeil", root->transform(), {0, 0}, {0, 0}, engine::Color{1, 1, 1, 0.45f});
+    veil->sprite = nullptr;
     Rect(veil->gameObject()).Stretch();
     veil->raycastTarget = false;
     veil->gameObject().SetActive(false);
@@ -327,15 +329,18 @@ void BuildCaughtShow(CaughtManager* caught, Transform& canvas) {
     content->SetActive(false);
     Transform& c = content->transform();
     UIKit::Panel("Panel", c, {0, 20}, {1560, 700});
-    UIKit::LocalLabel("Title", c, {0, 300}, {1200, 80}, "ui_show_catches", UIStyle::FontHeading);
+    UIKit::LocalLabel("Title", c, {0, 300}, {1000, 80}, "ui_visit_catches", UIStyle::FontHeading);
     GameObject* odd = UIKit::Box("PlacesOdd", c, {0, 40}, {1500, 300});
     GameObject* even = UIKit::Box("PlacesEven", c, {0, 40}, {1500, 300});
+    // The places fill from the middle outwards, so the rarest catch stands in the centre.
+    const float oddX[] = {0, -280, 280, -560, 560};
+    const float evenX[] = {-140, 140, -420, 420};
     for (int i = 0; i < 5; ++i)
         caught->_showBugHoldersOdd.push_back(
-            UIKit::Picture("Place" + std::to_string(i + 1), odd->transform(), {-560.0f + 280.0f * i, 0}, {240, 240}, nullptr));
+            UIKit::Picture("Place" + std::to_string(i + 1), odd->transform(), {oddX[i], 0}, {240, 240}, nullptr));
     for (int i = 0; i < 4; ++i)
         caught->_showBugHoldersEven.push_back(
-            UIKit::Picture("Place" + std::to_string(i + 1), even->transform(), {-420.0f + 280.0f * i, 0}, {240, 240}, nullptr));
+            UIKit::Picture("Place" + std::to_string(i + 1), even->transform(), {evenX[i], 0}, {240, 240}, nullptr));
     const auto highlight = [](engine::Color colour) {
         return [colour](Transform* place) {
             engine::Image* fx = UIKit::Picture("Highlight", *place, {0, 0}, {300, 300}, CaptureArt::Get().burst, colour);
@@ -429,7 +434,7 @@ void CaptureSceneBuilder::Build(engine::Scene&) {
                                           "ui_leave", [self] { if (self) self->OnButtonBackClicked(); },
                                           UIKit::ButtonKind::Secondary)
                                 ->gameObject();
-    UIKit::Button("ButtonPause", canvas, {-800, 470}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_pause",
+    UIKit::Button("ButtonPause", canvas, {-800, 470}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_pause_game",
                   [self] { if (self) self->OnButtonPauseMenuClicked(); }, UIKit::ButtonKind::Secondary);
 
     BuildCatchView(catcher, canvas);

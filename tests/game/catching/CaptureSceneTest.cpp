@@ -258,6 +258,15 @@ TEST_F(CaptureSceneTest, TheShowOrdersCatchesByRarityAndThePanelWalksThem) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
 }
 
+TEST_F(CaptureSceneTest, ANewGamesFirstBugIsNotForcedShiny) {
+    // The default save marks the shiny countdown as fresh, so it is drawn at load.
+    EXPECT_GE(BugsManager::NextShiny(), 40);
+    EXPECT_LE(BugsManager::NextShiny(), 139);
+    UseDestination(EDestinationName::Farm);
+    LoadCapture();
+    EXPECT_FALSE(CaptureManager::CurrentBug()->IsShiny());
+}
+
 TEST_F(CaptureSceneTest, ForcingTheNextBugLogsIt) {
     UseDestination(EDestinationName::Farm);
     LoadCapture();
