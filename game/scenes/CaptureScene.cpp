@@ -15,6 +15,7 @@
 #include "game/ads/SDK.h"
 #include "game/art/CaptureArt.h"
 #include "game/art/GameArt.h"
+#include "game/audio/MusicManager.h"
 #include "game/boot/GameDataSetup.h"
 #include "game/catching/CaptureManager.h"
 #include "game/catching/CaptureParams.h"
@@ -26,6 +27,7 @@
 #include "game/catching/CatchPressArea.h"
 #include "game/catching/CaughtBugPanel.h"
 #include "game/catching/CaughtManager.h"
+#include "game/flow/GlobalData.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/scenes/GameOverlays.h"
 #include "game/uikit/SceneSetup.h"
@@ -298,6 +300,7 @@ void BuildCatchView(CatchManager* catcher, Transform& canvas) {
     // show (the show panel appears after the net has come down).
     auto start = std::make_shared<AnimationClip>("Start", 0.3f);
     start->Scale("CatchBar", {{0.0f, {0.6f, 0.6f, 1}}, {0.3f, {1, 1, 1}}});
+    start->Alpha("DistanceRoot/Bug", {{0.0f, 1.0f}});  // the last bug may have run off
     auto walkClip = std::make_shared<AnimationClip>("Walk", catcher->_walkTime);
     walkClip->Event(catcher->_walkTime, call(&CatchManager::OnAnimationWalkEnd));
     auto miss = std::make_shared<AnimationClip>("Miss", 0.8f);
@@ -411,6 +414,12 @@ void CaptureSceneBuilder::Build(engine::Scene&) {
     SceneSetup::Basics();
     if (!CaptureParams::HasInstance()) GameObject::Create("CaptureParams")->AddComponent<CaptureParams>();
     if (!SDK::single) GameObject::Create("SDK")->AddComponent<SDK>();
+
+    // The destination's ambiance plays under the capture music.
+    MusicManager::SetDestinationAmbianceSource([] {
+        const auto& destination = GlobalData::DestinationDataObject();
+        return destination ? destination->Ambiance() : EMusicName::None;
+    });
 
     GameObject* canvasGo = SceneSetup::ScreenCanvas();
     Transform& canvas = canvasGo->transform();

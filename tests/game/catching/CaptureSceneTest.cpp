@@ -178,6 +178,9 @@ TEST_F(CaptureSceneTest, GivingUpLosesTheBugAndGoesBackToSearching) {
     EXPECT_FALSE(CollectionManager::HasBug(bug));
     EXPECT_TRUE(Find("SearchUI")->activeSelf());
     EXPECT_FALSE(Find("CatchView")->activeSelf());
+    // The next bug shows again after the last one ran off.
+    ASSERT_TRUE(SearchASpot());
+    EXPECT_EQ(Find("DistanceRoot/Bug")->GetComponent<engine::Image>()->color.a, 1.0f);
     // A reward arriving now changes nothing.
     engine::Ref<SDK> sdk(_sdk);
     EXPECT_FALSE(sdk->HasPendingReward());

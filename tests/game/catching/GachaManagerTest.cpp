@@ -1,5 +1,6 @@
 // The visit's species: chances by destination and book level, draws against those chances over
-// many visits with fixed seeds, the per-visit caps, the first-catch rule and the pools.
+// many visits with fixed seeds, the per-visit caps, the first-catch rule and the pools; and the
+// month's economy those visits feed.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <set>
 
 #include "CaptureFixture.h"
+#include "game/bot/BalanceEconomy.h"
 #include "game/catching/GachaManager.h"
 
 namespace {
@@ -19,6 +21,8 @@ struct ChanceRow {
     EDestinationName destination;
     std::array<float, 5> percent;  // Common .. Legendary
 };
+
+void PrintTo(const ChanceRow& row, std::ostream* os) { *os << row.name; }
 
 class GachaChances : public ::testing::TestWithParam<ChanceRow> {};
 
@@ -165,6 +169,22 @@ TEST_F(GachaDraws, TheResultIsShuffled) {
     }
     ASSERT_GT(rares, 1000);
     for (int count : rareAt) EXPECT_NEAR(count, rares / 5.0, rares * 0.05);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GachaDraws, TheMonthsEconomyOpensEveryDestinationWithoutAdvertisements) {
+    const BalanceEconomy::Month month = BalanceEconomy::Simulate(*_config, 0.7f);
+    ASSERT_EQ(month.days.size(), 31u);
+    EXPECT_EQ(month.firstAffordableDay[0], 1);
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_GT(month.firstAffordableDay[i], month.firstAffordableDay[i - 1]);
+    EXPECT_TRUE(month.finishableWithoutAds);
+    // A perfect player catches every bug of every search; a hopeless one none.
+    EXPECT_NEAR(BalanceEconomy::Simulate(*_config, 1.0f).totalCatches, 31 * 2, 1e-3);
+    EXPECT_EQ(BalanceEconomy::Simulate(*_config, 0.0f).totalCatches, 0);
+    EXPECT_FLOAT_EQ(BalanceEconomy::CatchChance(2, 0.5f), 0.25f);
 }
 
 }  // namespace
