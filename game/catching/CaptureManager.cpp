@@ -157,7 +157,8 @@ void CaptureManager::ShowSearchUI(bool status) {
     if (self->_captureScene) self->_captureScene->ShowCaptureSpots(status);
     if (status && !PlayerData::CheckCompleteGuideId(kGuideSearch) && self->_captureScene &&
         !self->_captureScene->_captureSpots.empty() && self->_captureScene->_captureSpots.front())
-        GuidUIManager::ShowGuid(&self->_captureScene->_captureSpots.front()->gameObject(), kGuideSearch, true, true);
+        // The spots are interface objects here, so the guide places its hole by interface position.
+        GuidUIManager::ShowGuid(&self->_captureScene->_captureSpots.front()->gameObject(), kGuideSearch, false, true);
     if (self->_buttonBack) self->_buttonBack->SetActive(true);
 }
 

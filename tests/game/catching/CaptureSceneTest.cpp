@@ -10,6 +10,7 @@
 #include "game/bugs/BugsManager.h"
 #include "game/catching/CaptureParams.h"
 #include "game/catching/CaptureScene.h"
+#include "game/catching/CaptureSpot.h"
 #include "game/catching/GachaManager.h"
 #include "game/collection/CollectionManager.h"
 #include "game/player/TimeManager.h"
@@ -299,6 +300,66 @@ TEST_F(CaptureSceneTest, TheGuideHoldsTimeInACatchZoneAndAnyPressBringsItBack) {
     CatchManager::Instance()->OnCatchButtonClicked();
     EXPECT_EQ(CatchManager::Instance()->LastStatus(), ECatchStatus::Catch);
     EXPECT_GT(engine::Time::timeScale(), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using capturetest::CaptureTest;
+
+class CaptureGlassTest : public CaptureTest {
+protected:
+    void SetUp() override {
+        CaptureTest::SetUp();
+        PlayerData::AddCompleteGuideId(3);
+        PlayerData::AddCompleteGuideId(4);
+    }
+};
+
+TEST_F(CaptureGlassTest, WithTheBestGlassARareSpotShowsItsSpeciesAgainThreeTimesInTen) {
+    SetPlayer([](PlayerSaveData& p) { p.GlassLevel = 5; p.Day = 31; });
+    UseDestination(EDestinationName::Lake);
+    LoadCapture();
+    EXPECT_EQ(CaptureManager::SearchsLeft(), 5);
+    DestinationDataObject lake(EDestinationName::Lake);
+    BugDataObjectPtr rare;
+    for (const auto& s : lake.BugDatas())
+        if (s && s->Rarity() == EBugRarity::Rare) rare = s;
+    ASSERT_NE(rare, nullptr);
+    CaptureSpot* spot = CaptureManager::Backdrop()->_captureSpots.front();
+    // The spot's first find was the rare species; each new search there may show it again.
+    spot->SetFirstSeenBug(rare);
+    int repeats = 0;
+    const int trials = 4000;
+    for (int i = 0; i < trials; ++i) {
+        CaptureManager::NextBug();
+        const BugDataPtr before = CaptureManager::CurrentBug();
+        spot->OnAnimatorShowFX();
+        const BugDataPtr after = CaptureManager::CurrentBug();
+        if (after != before) {
+            ++repeats;
+            EXPECT_EQ(after->DataObject(), rare);
+            EXPECT_GE(after->Level(), lake.LevelMin());
+            EXPECT_LE(after->Level(), lake.LevelMax());
+        }
+        EXPECT_FALSE(spot->HasSearched());  // searchable again
+    }
+    EXPECT_NEAR(repeats / static_cast<double>(trials), 0.3, 0.03);
+    spot->ShowClickableSpot(true);
+    EXPECT_TRUE(Find("Spot1/StarRare")->activeSelf());
+    EXPECT_FALSE(Find("Spot1/StarCommon")->activeSelf());
+}
+
+TEST_F(CaptureGlassTest, BelowTheBestGlassASearchedSpotStaysSearched) {
+    SetPlayer([](PlayerSaveData& p) { p.GlassLevel = 4; });
+    UseDestination(EDestinationName::Farm);
+    LoadCapture();
+    ASSERT_TRUE(Click("Spot1/Clickable"));
+    Seconds(1.6);
+    CaptureSpot* spot = CaptureManager::Backdrop()->_captureSpots.front();
+    EXPECT_TRUE(spot->HasSearched());
+    EXPECT_EQ(spot->FirstSeenBug(), nullptr);
 }
 
 }  // namespace
