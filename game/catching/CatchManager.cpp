@@ -125,8 +125,11 @@ void CatchManager::StartDistanceCatch() {
     const BugDataPtr& bug = CaptureManager::CurrentBug();
     const auto* distances = bug && bug->DataObject() ? &bug->DataObject()->CatchData() : nullptr;
     if (!distances || _distanceIndex < 0 || _distanceIndex >= static_cast<int>(distances->size())) {
+        // Broken catch data (a walk past the last distance): the bug gets away, and the player
+        // can still give up instead of being stuck on a bar that never starts.
         engine::Log::Error("CatchManager: the bug has no catch distance " + std::to_string(_distanceIndex));
         _isCatching = false;
+        Show(_cathAlert, true);
         return;
     }
     const CatchDistanceData& d = (*distances)[static_cast<std::size_t>(_distanceIndex)];

@@ -209,6 +209,14 @@ TEST_F(CaptureVisual, TheCatchShowAndTheShowOfTheVisitsCatches) {
         // One catch: the middle place of the odd row holds its picture.
         EXPECT_GT(Count(caught, {960 - 100, 540 + 40 - 100, 200, 200}, [](Pixel p) { return p.r < 235 || p.b < 200; }), 2000)
             << "the caught bug" << lang;
+        engine::GameObject* showButton = engine::ObjectFinder::FindUnique("ButtonShow", error);
+        ASSERT_NE(showButton, nullptr) << error;
+        ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*showButton));
+        ASSERT_TRUE(loop->Run(4));
+        const engine::Bitmap panel = Shot("bug_panel" + lang);
+        // The panel: the bug's name, its details and the keep and sell captions.
+        EXPECT_GT(Count(panel, {960 - 400, 540 + 300 - 35, 800, 70}, Ink), 200) << "bug panel name" << lang;
+        EXPECT_GT(Count(panel, {960 - 400, 540 - 160 - 25, 800, 50}, Ink), 150) << "bug panel details" << lang;
     }
 }
 
