@@ -16,6 +16,7 @@
 #include "game/map/DestinationDataObject.h"
 #include "game/player/PlayerData.h"
 #include "game/settings/SettingsData.h"
+#include "game/widgets/UIParams.h"
 
 namespace {
 
@@ -118,6 +119,31 @@ TEST_F(CatchBarTest, CalmZonesStayPutWhereverTheDestinationMovesThem) {
     EXPECT_FLOAT_EQ(zone->CurrentSize(), 0.2f);
     EXPECT_EQ(zone->Opacity(), 1.0f);
     SettingsData::SetIsNoCaptureGimmicks(false);
+}
+
+TEST_F(CatchBarTest, PatternedZonesShowTheirKindsPatternOnlyWhenTheSettingIsOn) {
+    const auto zone = [](bool isCatch) {
+        auto* go = engine::GameObject::Create<engine::RectTransform>("Zone");
+        auto* z = go->AddComponent<CatchBarZone>();
+        z->_image = go->AddComponent<engine::Image>();
+        z->_patternCatch = engine::GameObject::Create<engine::RectTransform>("Catch", &go->transform())->AddComponent<engine::Image>();
+        z->_patternApproach =
+            engine::GameObject::Create<engine::RectTransform>("Approach", &go->transform())->AddComponent<engine::Image>();
+        z->Initialize({isCatch, 0, 0.2f}, 1000, 0);
+        return z;
+    };
+    for (const bool patterns : {false, true}) {
+        SettingsData::SetIsCapturePatterns(patterns);
+        CatchBarZone* catchZone = zone(true);
+        CatchBarZone* approach = zone(false);
+        EXPECT_EQ(catchZone->_patternCatch->gameObject().activeSelf(), patterns);
+        EXPECT_FALSE(catchZone->_patternApproach->gameObject().activeSelf());
+        EXPECT_EQ(approach->_patternApproach->gameObject().activeSelf(), patterns);
+        EXPECT_FALSE(approach->_patternCatch->gameObject().activeSelf());
+        EXPECT_EQ(catchZone->_image->color, UIParams::ColorCatch());
+        EXPECT_EQ(approach->_image->color, UIParams::ColorApproach());
+    }
+    SettingsData::SetIsCapturePatterns(false);
 }
 
 TEST_F(CatchBarTest, TheCursorReflectsAtBothEnds) {
