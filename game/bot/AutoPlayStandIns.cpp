@@ -18,6 +18,25 @@ int Power(const BugData& bug) {
 
 }  // namespace
 
+int AutoPlayStandIns::BuyTickets(const ConfigTables& tables) {
+    const EDestinationName order[] = {EDestinationName::Swamp, EDestinationName::Forest, EDestinationName::Lake,
+                                      EDestinationName::Farm};
+    for (EDestinationName name : order) {
+        const auto map = tables.GetMap(name);
+        if (!map || PlayerData::BootsLevel() < map->RequiredBootLevel) continue;
+        const int missing = map->TicketCost - PlayerData::GetTicket(map->TicketType);
+        if (missing <= 0) return 0;
+        const int price = missing * map->TicketExchange;
+        if (PlayerData::Money() < price) continue;
+        PlayerData::ChangeMoney(-price, true);
+        PlayerData::ChangeTicket(missing, map->TicketType);
+        engine::Log::Info("Autoplay: bought " + std::to_string(missing) + " " + std::string(EnumToString(map->TicketType)) +
+                          " for " + std::to_string(price) + " (stand-in for the ticket panel)");
+        return missing;
+    }
+    return 0;
+}
+
 int AutoPlayStandIns::BuyBoots(const ConfigTables& tables) {
     const auto boots = tables.GetShop("Boots");
     if (!boots) return 0;

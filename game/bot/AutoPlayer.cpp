@@ -66,8 +66,11 @@ void AutoPlayer::OnMap() {
     if (!SaveManager::IsSaveLoaded()) SaveManager::LoadMainSave(SaveManager::LoadManagers);
     GameDataSetup::Ensure();
     engine::Log::Info("Autoplay: day " + std::to_string(PlayerData::Day()) +
-                      "; the shop and team screens are not built yet, so the bot stands in for them");
-    if (const ConfigManager* tables = ConfigManager::single()) AutoPlayStandIns::BuyBoots(*tables);
+                      "; the shop, ticket and team screens are not built yet, so the bot stands in for them");
+    if (const ConfigManager* tables = ConfigManager::single()) {
+        AutoPlayStandIns::BuyBoots(*tables);
+        if (!_cameFromCapture) AutoPlayStandIns::BuyTickets(*tables);
+    }
     // One visit to the farthest destination the boots and tickets allow before each fight.
     if (!_cameFromCapture) {
         const EDestinationName destination = CaptureBot::ChooseDestination();

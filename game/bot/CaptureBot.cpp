@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/headless/ObjectFinder.h"
 #include "engine/ui/EventSystem.h"
@@ -60,6 +61,13 @@ void CaptureBot::Awake() {
     }
 }
 
+std::mt19937& CaptureBot::Generator() {
+    // One stream for the whole run, seeded from the game's generator (so --seed varies the bot's
+    // hand too) and carried from visit to visit.
+    static std::mt19937 generator(static_cast<std::uint32_t>(engine::Random::NextU64()));
+    return generator;
+}
+
 bool CaptureBot::NextBugGood() {
     if (!_plan.empty()) {
         const bool good = _plan.front();
@@ -73,7 +81,7 @@ bool CaptureBot::NextBugGood() {
 
 bool CaptureBot::PressGood() {
     if (_planned) return _plannedGood;
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(_random) < skill;
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(Generator()) < skill;
 }
 
 void CaptureBot::Update() {

@@ -40,11 +40,11 @@ private:
     // Whether the next bug's presses land inside; the planned outcomes (a test's setting) first.
     bool NextBugGood();
     bool PressGood();
+    static std::mt19937& Generator();
     void PlayBar();
     bool Click(const std::string& path);
     static engine::GameObject* FindActive(const std::string& path);
 
-    std::mt19937 _random{20250601u};
     std::vector<bool> _plan;  // per bug: true = every press inside, false = the first press misses
     float _wait = 0;
     float _aimTime = 0;
