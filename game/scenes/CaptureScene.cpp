@@ -17,6 +17,7 @@
 #include "game/art/GameArt.h"
 #include "game/audio/MusicManager.h"
 #include "game/boot/GameDataSetup.h"
+#include "game/catching/CaptureBugArt.h"
 #include "game/catching/CaptureManager.h"
 #include "game/catching/CaptureParams.h"
 #include "game/catching/CaptureScene.h"
@@ -77,11 +78,15 @@ GameObject* FoundFX(Transform* holder, int rarityIndex, float side) {
     engine::Image* burst =
         UIKit::Picture("FoundFX", *holder, {0, 40}, {150, 150}, CaptureArt::Get().burst, RarityTint(rarityIndex));
     burst->raycastTarget = false;
+    // The found bug itself, on the burst.
+    if (const BugDataPtr& bug = CaptureManager::CurrentBug())
+        UIKit::Picture("Bug", burst->transform(), {0, 0}, {120, 120}, CaptureBugArt::Picture(*bug))->raycastTarget = false;
     // The bug hops out of its hiding place to the left or the right.
     auto clip = std::make_shared<AnimationClip>("Found", 0.6f);
     clip->Scale("", {{0.0f, {0.2f, 0.2f, 1}}, {0.25f, {1.2f, 1.2f, 1}}, {0.6f, {0.9f, 0.9f, 1}}});
     clip->Position("", {{0.0f, {0, 20, 0}}, {0.6f, {side * 130, 90, 0}}});
-    clip->Alpha("", {{0.0f, 1.0f}, {0.45f, 1.0f}, {0.6f, 0.0f}});
+    clip->Alpha("", {{0.0f, 1.0f}, {0.5f, 1.0f}, {0.6f, 0.0f}});
+    clip->Alpha("Bug", {{0.0f, 1.0f}, {0.5f, 1.0f}, {0.6f, 0.0f}});
     auto c = std::make_shared<AnimatorController>();
     c->states = {{"Found", clip}};
     burst->gameObject().AddComponent<engine::Animator>()->SetController(c);

@@ -153,7 +153,9 @@ TEST_F(CaptureVisual, TheCatchBarMidSwingShowsItsZonesAndCursor) {
             engine::GameObject* spot = engine::ObjectFinder::FindUnique("Spot2/Clickable", error);
             ASSERT_NE(spot, nullptr) << error;
             ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*spot));
-            ASSERT_TRUE(loop->Run(100));  // the search, then the bar starts
+            ASSERT_TRUE(loop->Run(48));  // the spot rustles and the bug hops out
+            Shot(std::string("search_reveal_") + visit.name + (chinese ? "_zh" : "_en"));
+            ASSERT_TRUE(loop->Run(52));  // the search ends, then the bar starts
             ASSERT_TRUE(CatchManager::Instance()->IsCatching());
             CatchManager::Bar()->SetCursor(0.15f, 1);
             ASSERT_TRUE(loop->Run(2));
