@@ -146,6 +146,27 @@ TEST_F(CatchBarTest, PatternedZonesShowTheirKindsPatternOnlyWhenTheSettingIsOn) 
     SettingsData::SetIsCapturePatterns(false);
 }
 
+TEST_F(CatchBarTest, TheCaptureSpeedSettingPicksTheCursorSpeed) {
+    const auto& speeds = CaptureParams::CatchBarSpeeds();
+    ASSERT_EQ(speeds.size(), 3u);
+    for (int index = 0; index < 3; ++index) {
+        SettingsData::SetCaptureSpeedIndex(index);
+        EXPECT_EQ(CaptureParams::CatchBarSpeed(), speeds[static_cast<std::size_t>(index)]);
+        CatchBar* bar = Bar({{true, 0, 0.2f}});
+        bar->SetCursor(0, 1);
+        bar->Tick(0.1f, CaptureParams::CatchBarSpeed());
+        EXPECT_NEAR(bar->CursorValue(), speeds[static_cast<std::size_t>(index)] * 0.1f, 1e-6);
+    }
+    EXPECT_LT(speeds[0], speeds[1]);
+    EXPECT_LT(speeds[1], speeds[2]);
+    // A setting out of the table's range (an old or edited save) takes the nearest entry.
+    SettingsData::SetCaptureSpeedIndex(7);
+    EXPECT_EQ(CaptureParams::CatchBarSpeed(), speeds.back());
+    SettingsData::SetCaptureSpeedIndex(-1);
+    EXPECT_EQ(CaptureParams::CatchBarSpeed(), speeds.front());
+    SettingsData::SetCaptureSpeedIndex(1);
+}
+
 TEST_F(CatchBarTest, TheCursorReflectsAtBothEnds) {
     CatchBar* bar = Bar({{true, 0, 0.2f}});
     bar->SetCursor(0.9f, 1);
