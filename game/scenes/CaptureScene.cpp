@@ -156,7 +156,7 @@ CaptureSpot* BuildSpot(Transform& backdrop, EDestinationName destination, int in
         scene->_captureSpots.push_back(BuildSpot(root->transform(), destination, i));
     // The blur: a soft veil over the landscape while a catch or the show is on top.
     // A plain colour with no picture: a stretched atlas square would soften its edges.
-    engine::Image* veil = UIKit::Block("BlurVeil", root->transform(), {0, 0}, {0, 0}, engine::Color{1, 1, 1, 0.45f});
+    engine::Image* veil = UIKit::Block("BlurVeil", root->transform(), {0, 0}, {0, 0}, UIStyle::Haze);
     veil->sprite = nullptr;
     Rect(veil->gameObject()).Stretch();
     veil->raycastTarget = false;
@@ -357,7 +357,7 @@ void BuildCaughtShow(CaughtManager* caught, Transform& canvas) {
             return &fx->gameObject();
         };
     };
-    caught->_uncoFX = highlight(engine::Color{1, 1, 1, 0.5f});
+    caught->_uncoFX = highlight(UIStyle::RarityColours[1]);
     caught->_rareFX = highlight(UIStyle::RarityColours[2]);
     UIKit::LocalLabel("NothingText", c, {0, 40}, {1200, 80}, "ui_nothing_caught", UIStyle::FontSubheading);
     UIKit::Button("ButtonShow", c, {-200, -230}, {360, UIStyle::ButtonHeight}, "ui_show_catches", call(&CaughtManager::OnButtonShowClicked));
