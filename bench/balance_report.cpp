@@ -4,15 +4,21 @@
 // changing the opponent table.
 //
 //   balance_report [--seeds N] [--opponent INDEX] [--out FILE.md] [--search]
+//   balance_report --economy [--skill S] [--out FILE.md]
 //
 // Prints one line per opponent as it finishes and, with --out, writes the whole table as Markdown.
 // With --search it also tries the opponent's team a few levels up and down and reports the shift
 // that brings the win rate closest to the ladder's aim (a tuning aid for the opponent table).
+// With --economy it plays the month's economy instead (BalanceEconomy): a player of catch skill S
+// (default 0.7, the chance that a press lands inside the zone) who visits once a day and wins each
+// day's fight, without advertisements; it prints the day each destination is first affordable,
+// money, candies and tickets day by day, and whether the month can be finished without ads.
 // Exit code 1 when the tables do not load.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -30,6 +36,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "game/boot/GameDataSetup.h"
+#include "game/bot/BalanceEconomy.h"
 #include "game/bot/BalancePlayerModel.h"
 #include "game/bot/BalanceTool.h"
 #include "game/config/ConfigManager.h"
@@ -47,6 +54,8 @@ struct Options {
     int only = -1;
     std::string out;
     bool search = false;
+    bool economy = false;
+    float skill = 0.7f;
 };
 
 // What the ladder aims at: the first fights teach, bosses are a real test, the rest a fair win.
@@ -90,12 +99,21 @@ bool Parse(int argc, char** argv, Options& o) {
             ++i;
         } else if (arg == "--opponent" && hasValue && ParseInt(argv[i + 1], o.only) && o.only >= 0) {
             ++i;
+        } else if (arg == "--economy") {
+            o.economy = true;
+        } else if (arg == "--skill" && hasValue) {
+            o.skill = std::strtof(argv[++i], nullptr);
+            if (!(o.skill >= 0 && o.skill <= 1)) {
+                std::cerr << "balance_report: --skill takes a chance from 0 to 1\n";
+                return false;
+            }
         } else if (arg == "--search") {
             o.search = true;
         } else if (arg == "--out" && hasValue) {
             o.out = argv[++i];
         } else {
-            std::cerr << "usage: balance_report [--seeds N] [--opponent INDEX] [--out FILE.md] [--search]\n";
+            std::cerr << "usage: balance_report [--seeds N] [--opponent INDEX] [--out FILE.md] [--search]\n"
+                         "       balance_report --economy [--skill S] [--out FILE.md]\n";
             return false;
         }
     }
@@ -118,6 +136,30 @@ std::string Fixed(double value, int digits) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
     return buffer;
+}
+
+std::string EconomyTable(const ConfigTables& tables, float skill) {
+    const BalanceEconomy::Month month = BalanceEconomy::Simulate(tables, skill);
+    std::ostringstream out;
+    out << "Economy without advertisements, catch skill " << Fixed(skill, 2) << " (one visit a day, every fight won)\n\n";
+    out << "| destination | first affordable day |\n|---|---|\n";
+    const char* const names[] = {"Farm", "Lake", "Forest", "Swamp"};
+    for (int i = 0; i < 4; ++i) {
+        const int day = month.firstAffordableDay[static_cast<std::size_t>(i)];
+        out << "| " << names[i] << " | " << (day > 0 ? std::to_string(day) : std::string("never")) << " |\n";
+    }
+    out << "\n| day | boots | visit | tickets bought | coins after | candies after | tickets F/L/Fo/S | catches (expected) |\n"
+        << "|---|---|---|---|---|---|---|---|\n";
+    for (const auto& d : month.days) {
+        out << "| " << d.day << " | " << d.bootsLevel << " | "
+            << (d.visited == EDestinationName::None ? std::string("-") : std::string(EnumToString(d.visited))) << " | "
+            << d.ticketsBought << " | " << d.moneyAfter << " | " << d.candiesAfter << " | " << d.tickets[0] << '/'
+            << d.tickets[1] << '/' << d.tickets[2] << '/' << d.tickets[3] << " | " << Fixed(d.expectedCatches, 2) << " |\n";
+    }
+    out << "\nBugs caught in the month (expected): " << Fixed(month.totalCatches, 1)
+        << "; days without a visit: " << month.daysWithoutVisit
+        << "; the month can be finished without advertisements: " << (month.finishableWithoutAds ? "yes" : "no") << "\n";
+    return out.str();
 }
 
 }  // namespace
@@ -143,6 +185,20 @@ int main(int argc, char** argv) {
     }
     GameDataSetup::Ensure(*config);
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    if (options.economy) {
+        const std::string text = EconomyTable(*config, options.skill);
+        std::cout << text;
+        if (!options.out.empty()) {
+            std::ofstream file(options.out);
+            file << text;
+            if (!file) {
+                std::cerr << "balance_report: could not write " << options.out << '\n';
+                return 1;
+            }
+        }
+        engine::Engine::Shutdown();
+        return 0;
+    }
     engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_LOADING), [](engine::Scene&) {});
     engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_FIGHT), FightScene::Build);
 

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "game/bugs/BugsManager.h"
 #include "game/bugs/BugsParams.h"
 #include "game/collection/CollectionManager.h"
 #include "game/config/ConfigTables.h"
@@ -18,39 +16,25 @@ int Power(const BugData& bug) {
     return s.Strength + s.Defense + s.Energy;
 }
 
-struct Spot {
-    BugDataObjectPtr species;
-    const IMap* map = nullptr;
-};
-
 }  // namespace
 
-BugDataPtr AutoPlayStandIns::CatchOne(const ConfigTables& tables) {
-    std::vector<Spot> spots;
-    for (const auto& [name, map] : tables.MapsDict()) {
-        if (!map || map->RequiredBootLevel > PlayerData::BootsLevel()) continue;
-        for (const BugDataObjectPtr& species : BugsManager::BugsData()) {
-            if (!species || species->DayLocked() > PlayerData::Day()) continue;
-            if (std::find(map->BugIds.begin(), map->BugIds.end(), species->Id()) != map->BugIds.end())
-                spots.push_back({species, map.get()});
-        }
+int AutoPlayStandIns::BuyTickets(const ConfigTables& tables) {
+    const EDestinationName order[] = {EDestinationName::Swamp, EDestinationName::Forest, EDestinationName::Lake,
+                                      EDestinationName::Farm};
+    for (EDestinationName name : order) {
+        const auto map = tables.GetMap(name);
+        if (!map || PlayerData::BootsLevel() < map->RequiredBootLevel) continue;
+        const int missing = map->TicketCost - PlayerData::GetTicket(map->TicketType);
+        if (missing <= 0) return 0;
+        const int price = missing * map->TicketExchange;
+        if (PlayerData::Money() < price) continue;
+        PlayerData::ChangeMoney(-price, true);
+        PlayerData::ChangeTicket(missing, map->TicketType);
+        engine::Log::Info("Autoplay: bought " + std::to_string(missing) + " " + std::string(EnumToString(map->TicketType)) +
+                          " for " + std::to_string(price) + " (stand-in for the ticket panel)");
+        return missing;
     }
-    if (spots.empty()) {
-        engine::Log::Warning("Autoplay: no species can be caught with boots level " +
-                             std::to_string(PlayerData::BootsLevel()) + " on day " + std::to_string(PlayerData::Day()));
-        return nullptr;
-    }
-    const Spot& spot = spots[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(spots.size())))];
-    const int level = engine::Random::Range(spot.map->LevelMin, std::max(spot.map->LevelMin, spot.map->LevelMax) + 1);
-    BugDataPtr bug = BugsManager::GenerateBugData(spot.species, std::max(level, 1));
-    bug->SetCaughtLocation(spot.map->Name);
-    bug->SetCaughtDay(PlayerData::Day());
-    bug->SetCaughtSession(PlayerData::CaptureSession());
-    CollectionManager::AddBug(bug);
-    BugsManager::DiscoverBug(spot.species->BugSpeciesID());
-    engine::Log::Info("Autoplay: caught " + spot.species->BugSpeciesID() + " level " + std::to_string(bug->Level()) +
-                      " at " + spot.map->Name + " (stand-in for the capture screen)");
-    return bug;
+    return 0;
 }
 
 int AutoPlayStandIns::BuyBoots(const ConfigTables& tables) {

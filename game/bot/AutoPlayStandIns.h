@@ -1,7 +1,7 @@
 #pragma once
-// What the autoplay bot does in place of the screens that are not in the game yet: one catch per
-// map visit (a bug of a species that lives at a destination the boots reach, at that
-// destination's levels), the boots bought as soon as the money allows, the three strongest bugs
+// What the autoplay bot does in place of the screens that are not in the game yet: the boots
+// bought as soon as the money allows, a ticket bought when the next visit lacks one, the three
+// strongest bugs
 // as the fight team, and the candies spent on the team's levels. Each step changes the player's
 // data through the same managers the screens use, so the save and the fights see it as real
 // progress.
@@ -13,8 +13,9 @@ class ConfigTables;
 
 class AutoPlayStandIns {
 public:
-    // A new bug in the collection; null (with a log line) when nothing can be caught.
-    static BugDataPtr CatchOne(const ConfigTables& tables);
+    // Buys the tickets one visit to the farthest destination the boots reach needs, when none are
+    // held and the money allows, as the ticket panel's exchange does; returns how many.
+    static int BuyTickets(const ConfigTables& tables);
     // Buys boots levels while the money lasts; returns how many were bought.
     static int BuyBoots(const ConfigTables& tables);
     // The strongest bugs of the collection (by fight stats) become the active team.

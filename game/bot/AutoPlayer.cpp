@@ -12,12 +12,14 @@
 #include "engine/ui/EventSystem.h"
 #include "game/boot/GameDataSetup.h"
 #include "game/bot/AutoPlayStandIns.h"
+#include "game/bot/CaptureBot.h"
 #include "game/bot/FightBot.h"
 #include "game/collection/CollectionManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightStartEndManager.h"
 #include "game/flow/GlobalData.h"
+#include "game/map/DestinationDataObject.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/flow/SceneNames.h"
@@ -40,12 +42,18 @@ void AutoPlayer::Update() {
     } else if (_scene == SceneNames::SCENE_MAP) {
         OnMap();
         _done = true;
+    } else if (_scene == SceneNames::SCENE_CAPTURE) {
+        // The bot's capture player belongs to the capture scene and goes with it.
+        auto* bot = engine::GameObject::Create("CaptureBot")->AddComponent<CaptureBot>();
+        bot->skill = captureSkill;
+        _done = true;
     } else if (_scene == SceneNames::SCENE_OUTRO || _scene == SceneNames::SCENE_INTRO) {
         _done = Click("ButtonBack");
     }
 }
 
 void AutoPlayer::EnterScene(const std::string& scene) {
+    _cameFromCapture = _scene == SceneNames::SCENE_CAPTURE;
     _scene = scene;
     _wait = actionDelay;
     _done = false;
@@ -58,11 +66,21 @@ void AutoPlayer::OnMap() {
     if (!SaveManager::IsSaveLoaded()) SaveManager::LoadMainSave(SaveManager::LoadManagers);
     GameDataSetup::Ensure();
     engine::Log::Info("Autoplay: day " + std::to_string(PlayerData::Day()) +
-                      "; the map, capture and shop screens are not built yet, so the bot stands in for them and "
-                      "goes straight to the next fight");
+                      "; the shop, ticket and team screens are not built yet, so the bot stands in for them");
     if (const ConfigManager* tables = ConfigManager::single()) {
         AutoPlayStandIns::BuyBoots(*tables);
-        AutoPlayStandIns::CatchOne(*tables);
+        if (!_cameFromCapture) AutoPlayStandIns::BuyTickets(*tables);
+    }
+    // One visit to the farthest destination the boots and tickets allow before each fight.
+    if (!_cameFromCapture) {
+        const EDestinationName destination = CaptureBot::ChooseDestination();
+        if (destination != EDestinationName::None && CaptureBot::GoToCapture(destination)) {
+            engine::Log::Info(std::string("Autoplay: travelling to ") + std::string(EnumToString(destination)) + " (" +
+                              std::to_string(PlayerData::GetTicket(
+                                  DestinationDataObject(destination).Ticket())) +
+                              " tickets left)");
+            return;
+        }
     }
     AutoPlayStandIns::PickTeam();
     AutoPlayStandIns::SpendCandies();

@@ -1,8 +1,9 @@
 #pragma once
 // The bot behind --autoplay: it plays the game through its real scenes as a player would. In
-// the main menu it presses Play; on the map it takes the stand-ins for the screens the game does
-// not have yet (capture, shop, team and levels; see AutoPlayStandIns), puts the tournament's
-// current opponent up as the setup screen does and goes to the fight; in the fight a FightBot
+// the main menu it presses Play; on the map it travels to a destination when its boots and
+// tickets allow and plays the visit (CaptureBot), and on its way back takes the stand-ins for the
+// screens the game does not have yet (shop, team and levels; see AutoPlayStandIns), puts the
+// tournament's current opponent up as the setup screen does and goes to the fight; in the fight a FightBot
 // plays the hand and, at the end, the bot takes the plain reward or goes back after a loss; the
 // outro and intro are passed with their button. Day after day, until the run ends.
 #include <string>
@@ -13,6 +14,8 @@ class AutoPlayer : public engine::Component {
 public:
     // Real seconds before each tap, so a watcher can follow and each screen has settled.
     float actionDelay = 0.5f;
+    // The chance that a press of the bot on the catch bar lands inside the zone it aims at.
+    float captureSkill = 0.75f;
 
     int FightsPlayed() const { return _fights; }
     int FightsWon() const { return _wins; }
@@ -35,6 +38,7 @@ private:
     float _wait = 0;
     bool _done = false;  // this scene's one action is taken
     bool _fightEnded = false;
+    bool _cameFromCapture = false;
     int _fights = 0;
     int _wins = 0;
 };

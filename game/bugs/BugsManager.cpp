@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "game/catching/CaptureParams.h"
 #include "game/config/ConfigTables.h"
 #include "game/fight/CardDataObject.h"
 #include "game/persistence/SaveManager.h"
@@ -175,7 +176,7 @@ void BugsManager::SetNextShiny(int countdown) { S().nextShiny = countdown; }
 
 void BugsManager::ResetNextShiny() { S().nextShiny = engine::Random::Range(1, Tuning().MaxShinyWait); }
 
-ShinyTuning BugsManager::Tuning() { return ShinyTuning{}; }
+ShinyTuning BugsManager::Tuning() { return CaptureParams::Shiny(); }
 
 void BugsManager::ResetStatics() { S() = State{}; }
 

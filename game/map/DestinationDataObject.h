@@ -18,6 +18,9 @@
 class DestinationDataObject {
 public:
     explicit DestinationDataObject(EDestinationName destinationName) : _destinationName(destinationName) {}
+    // A destination whose map record is already known (tools and tests without the tables).
+    DestinationDataObject(EDestinationName destinationName, std::shared_ptr<const IMap> map)
+        : _destinationName(destinationName), _map(std::move(map)) {}
 
     // The shared object of a destination (none for a value outside the four).
     static std::shared_ptr<DestinationDataObject> Get(EDestinationName destinationName);

@@ -25,6 +25,9 @@ MainSaveData DefaultSave::SaveData() {
     player.AdTicketCounts = {0, 0, 0, 0};
     player.AdTicketTimestamps = {0, 0, 0, 0};
 
+    // A negative countdown marks a fresh save: loading draws the first shiny's distance.
+    save.BugsManagerSaveData.DontTouchThis = -1;
+
     save.SeasonTournamentManagerSaveData.CurrentSeasonRank = 1;
     save.SeasonTournamentManagerSaveData.HighestSeasonRank = 1;
     return save;

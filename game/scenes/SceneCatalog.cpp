@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/CaptureScene.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/LoadingScene.h"
@@ -19,7 +20,7 @@ void SceneCatalog::RegisterScenes() {
     SceneManager::RegisterScene(name(SCENE_MAIN_MENU), BuildMainMenuScene);
     SceneManager::RegisterScene(name(SCENE_INTRO), PlaceholderScene::Builder("ui_continue", name(SCENE_MAP)));
     SceneManager::RegisterScene(name(SCENE_MAP), BuildMapScene);
-    SceneManager::RegisterScene(name(SCENE_CAPTURE), PlaceholderScene::Builder("ui_catch", name(SCENE_MAP)));
+    SceneManager::RegisterScene(name(SCENE_CAPTURE), CaptureSceneBuilder::Build);
     SceneManager::RegisterScene(name(SCENE_FIGHT), FightScene::Build);
     SceneManager::RegisterScene(name(SCENE_OUTRO), PlaceholderScene::Builder("ui_outro_thanks", name(SCENE_MAP)));
     SceneManager::RegisterScene(name(SCENE_GALLERY), BuildGalleryScene);

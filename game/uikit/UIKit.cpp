@@ -51,7 +51,7 @@ engine::Image* Panel(std::string_view name, Transform& parent, Vec2 centre, Vec2
 engine::Image* Background(Transform& canvas, engine::Color colour, std::string_view name) {
     GameObject* go = Stretched(name, canvas);
     auto* image = go->AddComponent<engine::Image>();
-    image->sprite = GameArt::Get().white;
+    image->sprite = nullptr;  // a plain colour: see the dialog veil
     image->color = colour;
     return image;
 }
@@ -184,7 +184,9 @@ GameObject* Layer(std::string_view name, Transform& parent, int sortingOrder) {
 Dialog MakeDialog(std::string_view name, Transform& parent, Vec2 size, std::string_view titleKey, int sortingOrder) {
     Dialog dialog;
     dialog.root = Layer(name, parent, sortingOrder);
-    engine::Image* veil = Picture("Veil", dialog.root->transform(), {0, 0}, {0, 0}, GameArt::Get().white, UIStyle::Veil);
+    // A plain colour with no picture: the atlas's small white square stretched over the screen
+    // would fade out over its last half-texel, a band a hundred pixels wide at each edge.
+    engine::Image* veil = Picture("Veil", dialog.root->transform(), {0, 0}, {0, 0}, nullptr, UIStyle::Veil);
     Rect(veil->gameObject()).Stretch();
     veil->gameObject().AddComponent<ClickBlocker>();
     dialog.panel = Panel("Panel", dialog.root->transform(), {0, 0}, size);

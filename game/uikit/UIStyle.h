@@ -35,6 +35,8 @@ inline const Color Water = Color::FromHex("#5BA4CF");      // information, the p
 inline const Color Disabled = Color::FromHex("#C9C1B4");
 // The dark veil behind dialogs, curtains and guides.
 inline const Color Veil = Color::FromHex("#1E1A16B4");
+// The light haze over a world blurred behind a screen on top of it (the capture's backdrop).
+inline const Color Haze = Color::FromHex("#FFFFFF73");
 // The dark tooltip and tip bubbles.
 inline const Color Bubble = Color::FromHex("#3A2E25F0");
 

@@ -1,0 +1,155 @@
+#include "game/catching/GachaManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "game/flow/GlobalData.h"
+#include "game/map/DestinationDataObject.h"
+#include "game/player/PlayerData.h"
+
+namespace {
+const bool kResetRegistered = [] {
+    engine::Engine::AddResetHandler([] { GachaManager::ResetStatics(); });
+    return true;
+}();
+
+constexpr EBugRarity kRarities[] = {EBugRarity::Common, EBugRarity::Uncommon, EBugRarity::Rare, EBugRarity::Epic,
+                                    EBugRarity::Legendary};
+}  // namespace
+
+const std::map<EDestinationName, GachaManager::Weights>& GachaManager::BaseWeights() {
+    using R = EBugRarity;
+    static const std::map<EDestinationName, Weights> weights = {
+        {EDestinationName::Farm, {{R::Common, 80000}, {R::Uncommon, 20000}, {R::Rare, 0}, {R::Epic, 0}, {R::Legendary, 0}}},
+        {EDestinationName::Lake, {{R::Common, 70000}, {R::Uncommon, 20000}, {R::Rare, 10000}, {R::Epic, 0}, {R::Legendary, 0}}},
+        {EDestinationName::Forest,
+         {{R::Common, 50000}, {R::Uncommon, 33000}, {R::Rare, 15000}, {R::Epic, 2000}, {R::Legendary, 0}}},
+        {EDestinationName::Swamp,
+         {{R::Common, 40000}, {R::Uncommon, 36000}, {R::Rare, 20000}, {R::Epic, 3000}, {R::Legendary, 1000}}},
+    };
+    return weights;
+}
+
+const std::map<EBugRarity, float>& GachaManager::RarityCoefficients() {
+    static const std::map<EBugRarity, float> coefficients = {{EBugRarity::Common, 0.0f},
+                                                             {EBugRarity::Uncommon, 0.02f},
+                                                             {EBugRarity::Rare, 0.025f},
+                                                             {EBugRarity::Epic, 0.04f},
+                                                             {EBugRarity::Legendary, 0.05f}};
+    return coefficients;
+}
+
+void GachaManager::Initialize() {
+    _rarityPools.clear();
+    for (EBugRarity rarity : kRarities) _rarityPools[rarity];
+    _currentChances = CalculateGachaChances(PlayerData::BookLevel());
+}
+
+std::map<EDestinationName, RarityChances> GachaManager::CalculateGachaChances(int bookLevel) {
+    std::map<EDestinationName, RarityChances> chances;
+    const auto& coefficients = RarityCoefficients();
+    for (const auto& [destination, weights] : BaseWeights()) {
+        std::map<EBugRarity, float> adjusted;
+        float sum = 0;
+        for (const auto& [rarity, weight] : weights) {
+            float value = 0;
+            if (weight >= 1) {
+                const auto c = coefficients.find(rarity);
+                const float coefficient = c == coefficients.end() ? 0.0f : c->second;
+                value = std::pow(1.0f + coefficient, static_cast<float>(bookLevel - 1)) * static_cast<float>(weight);
+            }
+            adjusted[rarity] = value;
+            sum += value;
+        }
+        const auto share = [&](EBugRarity rarity) { return sum > 0 ? adjusted[rarity] / sum : 0.0f; };
+        RarityChances entry;
+        entry.Rare = share(EBugRarity::Rare);
+        entry.Uncommon = share(EBugRarity::Uncommon);
+        entry.Epic = share(EBugRarity::Epic);
+        entry.Legendary = share(EBugRarity::Legendary);
+        chances[destination] = entry;
+    }
+    return chances;
+}
+
+void GachaManager::UpdateCurrentDestinationChances() {
+    const auto& destination = GlobalData::DestinationDataObject();
+    if (!destination) return;
+    const auto it = _currentChances.find(destination->DestinationName());
+    if (it != _currentChances.end()) _currentDestinationChances = it->second;
+}
+
+void GachaManager::RefillPools() {
+    for (auto& [rarity, pool] : _rarityPools) pool.clear();
+    const auto& destination = GlobalData::DestinationDataObject();
+    if (!destination) return;
+    for (const BugDataObjectPtr& species : destination->UnlockedBugsData())
+        if (species) _rarityPools[species->Rarity()].push_back(species);
+}
+
+BugDataObjectPtr GachaManager::DrawBugFromPool(EBugRarity rarity) {
+    if (_rarityPools[rarity].empty()) RefillPools();
+    std::vector<BugDataObjectPtr>& pool = _rarityPools[rarity];
+    if (pool.empty()) return nullptr;
+    const auto index = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())));
+    BugDataObjectPtr species = std::move(pool[index]);
+    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
+    return species;
+}
+
+int GachaManager::GetBugsCount() { return PlayerData::GlassLevel() + 1; }
+
+void GachaManager::GenerateGacha() {
+    _gachaResult.clear();
+    _hasDrawnRare = _hasDrawnEpic = _hasDrawnLegendary = false;
+    RefillPools();
+    const int count = GetBugsCount();
+    for (int i = 0; i < count; ++i) {
+        float u = engine::Random::value();
+        // The very first species a player ever meets is a common one.
+        if (!PlayerData::HasDoneFirstCatch()) {
+            PlayerData::SetFirstCatchDone();
+            u = 1.0f;
+        }
+        UpdateCurrentDestinationChances();
+        const RarityChances& c = _currentDestinationChances;
+        const float L = c.Legendary, E = c.Epic, R = c.Rare, U = c.Uncommon;
+        BugDataObjectPtr species;
+        if (u < L && !_hasDrawnLegendary) {
+            species = DrawBugFromPool(EBugRarity::Legendary);
+            if (species) _hasDrawnLegendary = true;
+        }
+        if (!species && u < L + E && !_hasDrawnEpic) {
+            species = DrawBugFromPool(EBugRarity::Epic);
+            if (species) _hasDrawnEpic = true;
+        }
+        if (!species && u < L + E + R && !_hasDrawnRare) {
+            species = DrawBugFromPool(EBugRarity::Rare);
+            if (species) _hasDrawnRare = true;
+        }
+        if (!species) {
+            species = DrawBugFromPool(u < L + E + R + U ? EBugRarity::Uncommon : EBugRarity::Common);
+            if (!species) species = DrawBugFromPool(EBugRarity::Common);
+        }
+        _gachaResult.push_back(std::move(species));
+    }
+    // Shuffle by independent random keys; equal keys keep their order.
+    std::vector<std::pair<float, BugDataObjectPtr>> keyed;
+    keyed.reserve(_gachaResult.size());
+    for (BugDataObjectPtr& species : _gachaResult) keyed.emplace_back(engine::Random::value(), std::move(species));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    _gachaResult.clear();
+    for (auto& [key, species] : keyed) _gachaResult.push_back(std::move(species));
+}
+
+void GachaManager::ResetStatics() {
+    (void)kResetRegistered;
+    _rarityPools.clear();
+    _gachaResult.clear();
+    _hasDrawnRare = _hasDrawnEpic = _hasDrawnLegendary = false;
+    _currentChances.clear();
+    _currentDestinationChances = {};
+}
