@@ -26,7 +26,10 @@ TEST_F(E2eMap, FromANewSaveThroughTheWholeTable) {
     ASSERT_TRUE(Click("Farm/Info/Popup/ButtonGo"));
     ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_CAPTURE));
     EXPECT_EQ(PlayerData::FarmTicket(), 4);
+    // Leaving at once shows an empty catch; its Done button leads back.
     ASSERT_TRUE(Click("Canvas/ButtonBack"));
+    Seconds(1);
+    ASSERT_TRUE(Click("ButtonDone"));
     ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_MAP));
     Frames(2);
     EXPECT_EQ(PlayerData::FarmTicket(), 4);
