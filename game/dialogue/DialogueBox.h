@@ -56,6 +56,7 @@ public:
     void OnAnimatorDelayEnd();
     void OnAnimatorCloseEnd();
 
+    const DialogueState& CurrentState() const { return State(); }
     // The last animation trigger fired (tests, dumps).
     const std::string& LastTrigger() const { return _lastTrigger; }
     void DumpState(nlohmann::json& out) const override;

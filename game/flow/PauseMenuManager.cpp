@@ -4,18 +4,28 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include <cstdio>
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/menu/MenuPanelSettings.h"
 #include "game/player/TimeManager.h"
+
+namespace {
+std::string Scale() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", engine::Time::timeScale());
+    return text;
+}
+}  // namespace
 
 void PauseMenuManager::Open() {
     PauseMenuManager* self = Instance();
     if (!self || !self->_pauseMenu) return;
     self->_pauseMenu->SetActive(true);
     TimeManager::StopTime();
-    engine::Log::Info("PauseMenu: open");
+    engine::Log::Info("PauseMenu: open, time scale " + Scale());
 }
 
 void PauseMenuManager::Close() {
@@ -24,7 +34,7 @@ void PauseMenuManager::Close() {
     if (self->_panelSettings && self->_panelSettings->IsOpen()) self->_panelSettings->Close();
     self->_pauseMenu->SetActive(false);
     TimeManager::ResetTime();
-    engine::Log::Info("PauseMenu: closed");
+    engine::Log::Info("PauseMenu: closed, time scale " + Scale());
 }
 
 bool PauseMenuManager::IsOpened() {

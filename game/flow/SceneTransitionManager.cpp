@@ -91,7 +91,11 @@ bool SceneTransitionManager::IsCurtainShown() const { return _curtain && _curtai
 void SceneTransitionManager::ShowRandomBug() {
     engine::Transform* holder = _uIBugHolder.Get();
     if (!holder) return;
-    for (engine::Transform* child : holder->children()) engine::Destroy(&child->gameObject());
+    const std::vector<engine::Transform*> old = holder->children();
+    for (engine::Transform* child : old) {
+        child->SetParent(nullptr, false);
+        engine::Destroy(&child->gameObject());
+    }
     BugDataObjectPtr species = BugsManager::Instance() ? BugsManager::GetRandomBugDataObject() : nullptr;
     engine::SpriteRef picture = species ? GameArt::Get().BugPicture(species->BugType(), species->Rarity())
                                         : GameArt::Get().BugPicture(EBugType::Bee, EBugRarity::Common);

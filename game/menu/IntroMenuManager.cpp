@@ -33,7 +33,11 @@ void IntroMenuManager::OnAnimatorEndEnd() {
     SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP, false);
 }
 
-void IntroMenuManager::OnButtonSkipClicked() { OnAnimatorEndEnd(); }
+void IntroMenuManager::OnButtonSkipClicked() {
+    // Under the curtain that brought the intro in, a skip would be refused: wait for it to open.
+    if (SceneTransitionManager::IsLoading()) return;
+    OnAnimatorEndEnd();
+}
 
 engine::Coroutine IntroMenuManager::Play(float seconds, float from, float to, void (IntroMenuManager::*then)()) {
     float t = 0;

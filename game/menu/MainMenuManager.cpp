@@ -91,7 +91,7 @@ engine::Coroutine MainMenuManager::LoadingBar() {
     // Real time: the menu goes on even when an earlier scene left the game paused.
     for (;;) {
         co_await engine::WaitForSecondsRealtime{LOADING_TICK};
-        if (AnyBlockingPopup()) continue;
+        if (AnyBlockingPopup() || SceneTransitionManager::IsLoading()) continue;
         engine::Slider* slider = _progressSlider.Get();
         const float value = slider ? slider->value() : static_cast<float>(_ticks) * LOADING_STEP;
         if (value < 1.0f - 1e-4f) {
@@ -100,6 +100,7 @@ engine::Coroutine MainMenuManager::LoadingBar() {
             continue;
         }
         if (!SaveManager::IsSaveLoaded()) continue;
+        engine::Log::Info("MainMenu: loading bar full after " + std::to_string(_ticks) + " ticks");
         SceneTransitionManager::LoadScene(PlayerData::IsIntroDone() ? SceneNames::SCENE_MAP : SceneNames::SCENE_INTRO,
                                           false);
         co_return;
