@@ -66,7 +66,7 @@ MenuPanelSettings* BuildSettingsPanel(Transform& canvas, int sortingOrder) {
     dropdown->onValueChanged.AddListener([self](int index) { if (self) self->OnResolutionChanged(index); });
     settings->_resolutionDropdown = dropdown;
     y -= kRow;
-    settings->_fullScreenToggle = UIKit::Toggle("FullScreenToggle", device, {0, y}, kColumn - 40, "ui_fullscreen");
+    settings->_fullScreenToggle = UIKit::Toggle("FullScreenToggle", device, {0, y}, kColumn, "ui_fullscreen");
     settings->_fullScreenToggle->onValueChanged.AddListener([self](bool on) { if (self) self->OnFullScreenToggled(on); });
     y -= kRow;
     struct StepRow {
@@ -114,7 +114,7 @@ MenuPanelSettings* BuildSettingsPanel(Transform& canvas, int sortingOrder) {
          &MenuPanelSettings::_metricSystemToggle},
     };
     for (const ToggleRow& row : toggles) {
-        engine::Toggle* toggle = UIKit::Toggle(row.name, play, {0, y}, kColumn - 40, row.key);
+        engine::Toggle* toggle = UIKit::Toggle(row.name, play, {0, y}, kColumn, row.key);
         auto handler = row.handler;
         toggle->onValueChanged.AddListener([self, handler](bool on) { if (self) (self.Get()->*handler)(on); });
         settings->*row.toggle = toggle;
@@ -122,8 +122,8 @@ MenuPanelSettings* BuildSettingsPanel(Transform& canvas, int sortingOrder) {
     }
     RowLabel("LanguageLabel", play, {labelX, y}, "ui_language");
     y -= kRow * 0.8f;
-    settings->_englishToggle = UIKit::Toggle("EnglishToggle", play, {-kColumn / 4 + 10, y}, kColumn / 2 - 40, "ui_lang_en");
-    settings->_chineseToggle = UIKit::Toggle("ChineseToggle", play, {kColumn / 4 + 10, y}, kColumn / 2 - 40, "ui_lang_zh");
+    settings->_englishToggle = UIKit::Toggle("EnglishToggle", play, {-kColumn / 4, y}, kColumn / 2, "ui_lang_en");
+    settings->_chineseToggle = UIKit::Toggle("ChineseToggle", play, {kColumn / 4, y}, kColumn / 2, "ui_lang_zh");
     settings->_englishToggle->onValueChanged.AddListener([self](bool on) {
         if (self && on) self->OnLanguageChosen(SystemLanguage::English);
         else if (self) self->RefreshSettings();

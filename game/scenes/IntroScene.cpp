@@ -20,7 +20,7 @@ void BuildIntroScene(engine::Scene&) {
     auto* group = scene->AddComponent<engine::CanvasGroup>();
     engine::Transform& s = scene->transform();
     UIKit::Block("Meadow", s, {0, -300}, {1920, 480}, UIStyle::MeadowDeep)->raycastTarget = false;
-    UIKit::Block("Sun", s, {620, 330}, {180, 180}, UIStyle::Sun)->raycastTarget = false;
+    UIKit::Picture("Sun", s, {640, 330}, {180, 180}, art.knob, UIStyle::Sun)->raycastTarget = false;
     UIKit::LocalLabel("Title", s, {0, 380}, {1400, 140}, "ui_game_title", UIStyle::FontTitle);
     const struct { EBugType type; EBugRarity rarity; engine::Vec2 at; } bugs[] = {
         {EBugType::Bee, EBugRarity::Common, {-640, 60}},

@@ -89,8 +89,8 @@ void BuildMainMenuScene(engine::Scene&) {
 
     UIKit::LocalLabel("LoadingLabel", root, {0, -420}, {900, 50}, "ui_loading", UIStyle::FontSmall);
     menu->_progressSlider = UIKit::ProgressSlider("ProgressSlider", root, {0, -470}, {900, 36});
-    menu->_versionText = UIKit::Label("Version", root, {780, -510}, {320, 40}, "", UIStyle::FontMin,
-                                      TextAnchor::MiddleRight, UIStyle::InkSoft);
+    menu->_versionText = UIKit::Label("Version", root, {-760, -510}, {360, 40}, "", UIStyle::FontMin,
+                                      TextAnchor::MiddleLeft, UIStyle::InkSoft);
 
     menu->_panelSettings = MenuViews::BuildSettingsPanel(root);
     menu->_panelCredits = MenuViews::BuildCreditsPanel(root);

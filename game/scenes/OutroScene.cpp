@@ -31,13 +31,13 @@ void BuildOutroScene(engine::Scene&) {
     UIKit::Background(root, UIStyle::Ink);
     engine::Transform& s = UIKit::Stretched("Scene", root)->transform();
     UIKit::Block("Meadow", s, {0, -380}, {1920, 320}, UIStyle::LeafDark)->raycastTarget = false;
-    UIKit::Block("Moon", s, {-640, 340}, {150, 150}, UIStyle::Cream)->raycastTarget = false;
+    UIKit::Picture("Moon", s, {-640, 340}, {150, 150}, GameArt::Get().knob, UIStyle::Cream)->raycastTarget = false;
     auto* outro = UIKit::Box("OutroMenuManager", root, {0, 0}, {0, 0})->AddComponent<OutroMenuManager>();
     outro->_lightbugsHolder = &UIKit::Stretched("Lightbugs", s)->transform();
     outro->_lightbugs = {
-        [](engine::Transform& h) { return LightBug(h, 22, UIStyle::Sun); },
-        [](engine::Transform& h) { return LightBug(h, 16, engine::Color::FromHex("#E8F59A")); },
-        [](engine::Transform& h) { return LightBug(h, 28, engine::Color::FromHex("#FFE08A")); },
+        [](engine::Transform& h) { return LightBug(h, 34, UIStyle::Sun); },
+        [](engine::Transform& h) { return LightBug(h, 26, engine::Color::FromHex("#E8F59A")); },
+        [](engine::Transform& h) { return LightBug(h, 42, engine::Color::FromHex("#FFE08A")); },
     };
     engine::Image* credits = UIKit::Panel("Credits", s, {0, 120}, {1100, 360});
     UIKit::LocalLabel("Thanks", credits->transform(), {0, 60}, {1000, 120}, "ui_outro_thanks", UIStyle::FontHeading);
