@@ -325,6 +325,14 @@ GameArt::GameArt() {
 
     const Color whiteColour = Color::White();
     white = Add("White", 8, 8, {}, [&](Painter& p) { p.Clear(whiteColour); });
+    // Plain areas stretch this square over the whole screen: sampling only its inner texels keeps
+    // the filter from blending in the transparent gap around it (a dark fringe a screen wide).
+    if (white) {
+        auto inner = std::make_shared<engine::Sprite>(*white);
+        inner->rect = {white->rect.x + 2, white->rect.y + 2, white->rect.width - 4, white->rect.height - 4};
+        white = inner;
+        _byName["White"] = white;
+    }
     panel = Add("Panel", 48, 48, {16, 16, 16, 16}, [](Painter& p) {
         p.RoundRect(0, 0, 48, 48, 14, Hex("#FFFFFF"));
     });

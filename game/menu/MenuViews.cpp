@@ -161,9 +161,9 @@ MenuPanelCredits* BuildCreditsPanel(Transform& canvas) {
     UIKit::LocalLabel("MadeBy", body, {0, size.y / 2 - 170}, {size.x - 80, 80}, "ui_credits_made_by");
     engine::Ref<MenuPanelCredits> self(credits);
     for (int i = 0; i < 5; ++i) {
-        UIKit::Button("ButtonLink" + std::to_string(i + 1), body, {0, 150.0f - 100.0f * static_cast<float>(i)},
-                      {640, 80}, keys[i], [self, i] { if (self) self->OnButtonLinkClicked(i); },
-                      UIKit::ButtonKind::Plain);
+        UIKit::Button("ButtonLink" + std::to_string(i + 1), body, {0, 170.0f - 96.0f * static_cast<float>(i)},
+                      {680, 76}, keys[i], [self, i] { if (self) self->OnButtonLinkClicked(i); },
+                      UIKit::ButtonKind::Secondary);
     }
     UIKit::Button("ButtonCreditsBack", body, {0, -size.y / 2 + UIStyle::Padding + UIStyle::ButtonHeight / 2},
                   {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_back", [self] {

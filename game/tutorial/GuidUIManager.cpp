@@ -10,7 +10,9 @@
 #include "game/tutorial/GuideData.h"
 
 namespace {
-constexpr engine::Vec2 kHoleSize{260, 200};
+constexpr engine::Vec2 kHoleSize{260, 200};  // around a thing of the game's world
+constexpr float kHoleMargin = 24;
+constexpr float kRingWidth = 12;
 }
 
 void GuidUIManager::Initialize() {
@@ -43,15 +45,19 @@ void GuidUIManager::ShowGuid(engine::GameObject* targetObj, int guideId, bool is
     if (!self || PlayerData::CheckCompleteGuideId(guideId)) return;
     Open();
     engine::Vec2 point{0, 0};
+    engine::Vec2 size = kHoleSize;
     if (targetObj) {
         if (isUseWordPosition) {
             if (const engine::Camera* camera = engine::Camera::main())
                 point = camera->WorldToScreenPoint(targetObj->transform().position()).xy();
         } else if (auto* rect = dynamic_cast<engine::RectTransform*>(&targetObj->transform())) {
-            point = rect->GetWorldRect().center();
+            const engine::Rect box = rect->GetWorldRect();
+            point = box.center();
+            // The hole fits the control with a margin.
+            size = {box.width + 2 * kHoleMargin, box.height + 2 * kHoleMargin};
         }
     }
-    self->PlaceHole(point);
+    self->PlaceHole(point, size);
     self->_target = targetObj;
     if (self->_tipTopText) self->_tipTopText->SetText("");
     if (self->_tipDownText) self->_tipDownText->SetText("");
@@ -72,17 +78,17 @@ void GuidUIManager::ShowGuid(engine::GameObject* targetObj, int guideId, bool is
     if (tip && tip->text().empty()) tip->SetText(GuideData{guideId}.desc());
 }
 
-void GuidUIManager::PlaceHole(engine::Vec2 canvasPoint) {
+void GuidUIManager::PlaceHole(engine::Vec2 canvasPoint, engine::Vec2 holeSize) {
     // Canvas points are measured from the bottom-left corner; the overlay's children sit on its centre.
     const engine::Vec2 canvas = engine::Canvas::canvasSize();
     const engine::Vec2 centre = canvasPoint - canvas * 0.5f;
     if (_maskClick) {
         _maskClick->SetAnchoredPosition(centre);
-        _maskClick->SetSizeDelta(kHoleSize);
+        _maskClick->SetSizeDelta(holeSize);
     }
     // Four dark pieces around the hole make the veil.
-    const float left = centre.x - kHoleSize.x / 2, right = centre.x + kHoleSize.x / 2;
-    const float bottom = centre.y - kHoleSize.y / 2, top = centre.y + kHoleSize.y / 2;
+    const float left = centre.x - holeSize.x / 2, right = centre.x + holeSize.x / 2;
+    const float bottom = centre.y - holeSize.y / 2, top = centre.y + holeSize.y / 2;
     const float w = canvas.x, h = canvas.y;
     auto place = [](engine::Ref<engine::RectTransform>& piece, float x0, float y0, float x1, float y1) {
         if (!piece) return;
@@ -93,6 +99,13 @@ void GuidUIManager::PlaceHole(engine::Vec2 canvasPoint) {
     place(_veilBottom, -w, -h, w, bottom);
     place(_veilLeft, -w, bottom, left, top);
     place(_veilRight, right, bottom, w, top);
+    if (_ring.size() == 4) {
+        const float r = kRingWidth;
+        place(_ring[0], left - r, top, right + r, top + r);
+        place(_ring[1], left - r, bottom - r, right + r, bottom);
+        place(_ring[2], left - r, bottom, left, top);
+        place(_ring[3], right, bottom, right + r, top);
+    }
 }
 
 void GuidUIManager::OnGuideClick() {

@@ -5,6 +5,7 @@
 // catch button); a step the player has finished never shows again.
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -30,6 +31,7 @@ public:
     // Set in the scene.
     engine::Ref<engine::GameObject> _overlay;
     engine::Ref<engine::RectTransform> _maskClick;
+    std::vector<engine::Ref<engine::RectTransform>> _ring;  // top, bottom, left, right of the frame
     engine::Ref<engine::RectTransform> _veilTop, _veilBottom, _veilLeft, _veilRight;
     engine::Ref<engine::Text> _tipTopText;
     engine::Ref<engine::Text> _tipDownText;
@@ -38,7 +40,7 @@ public:
     void DumpState(nlohmann::json& out) const override;
 
 private:
-    void PlaceHole(engine::Vec2 canvasPoint);
+    void PlaceHole(engine::Vec2 canvasPoint, engine::Vec2 holeSize);
 
     int _currentGuideId = 0;
     engine::Ref<engine::GameObject> _target;

@@ -28,8 +28,12 @@ GuidUIManager* BuildGuide(engine::Transform& canvas) {
     engine::Image* hole = UIKit::Block("MaskClick", o, {0, 0}, {260, 200}, engine::Color::FromHex("#FFFFFF00"));
     hole->gameObject().AddComponent<engine::Button>()->onClick.AddListener([] { GuidUIManager::OnGuideClick(); });
     guide->_maskClick = &UIKit::Rect(hole->gameObject());
-    UIKit::Picture("Ring", hole->transform(), {0, 0}, {280, 220}, GameArt::Get().panel, UIStyle::Sun)->raycastTarget =
-        false;
+    // A sunny frame around the hole, in four thin pieces.
+    for (const char* name : {"RingTop", "RingBottom", "RingLeft", "RingRight"}) {
+        engine::Image* piece = UIKit::Block(name, o, {0, 0}, {0, 0}, UIStyle::Sun);
+        piece->raycastTarget = false;
+        guide->_ring.emplace_back(&UIKit::Rect(piece->gameObject()));
+    }
     auto tipText = [&](const char* name) {
         engine::Text* text = UIKit::Label(name, o, {0, 0}, {1100, 120}, "", UIStyle::FontSubheading,
                                           engine::TextAnchor::MiddleCenter, UIStyle::InkLight);

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,9 @@
 #include "game/menu/IntroMenuManager.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/OutroMenuManager.h"
+#include "game/menu/SaveReset.h"
+#include "game/tutorial/GuidUIManager.h"
+#include "game/tutorial/TipsManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/scenes/SceneCatalog.h"
@@ -184,6 +188,72 @@ TEST_P(FlowScreens, EachScreenOfTheFlowIsDrawn) {
     EXPECT_GT(Count(outro, Centred(0, 180, 1000, 100), Ink), 800) << "thanks";
     EXPECT_GT(Count(outro, kWhole, Glow), 300) << "light bugs";
     EXPECT_GT(Count(outro, Centred(780, 470, 280, 60), Light), 100) << "back button";
+}
+
+TEST_P(FlowScreens, TheMenusDialogsTheGuideAndTheTipsAreDrawn) {
+    // A damaged save: the notice comes first, over the main menu.
+    loop.reset();
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    engine::Prefs::ResetForTests(data);
+    engine::Prefs::SetInt("FirstTime", 1);
+    {
+        std::ofstream damaged(data / std::string(SaveManager::MAIN_SAVE_FILE), std::ios::trunc);
+        damaged << "not a save";
+    }
+    SaveManager::ResetState();
+    SceneCatalog::RegisterScenes();
+    engine::SceneManager::LoadScene(0);
+    loop.emplace(*platform);
+    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAIN_MENU; }));
+    ASSERT_TRUE(loop->Run(3));
+    engine::Bitmap notice = Shot("recovery-notice");
+    EXPECT_GT(Count(notice, Centred(0, 20, 980, 220), Ink), 1500) << "notice text";
+    EXPECT_GT(Count(notice, Centred(0, -170, 260, 70), Light), 80) << "OK caption";
+    MainMenuManager::Instance()->OnRecoveryNoticeClosed();
+
+    // The reset dialog at its second question.
+    MainMenuManager::OpenPanelSettings();
+    ASSERT_TRUE(loop->Run(1));
+    engine::GameObject* reset = nullptr;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (engine::Transform* t = root->transform().Find("ResetDialog")) reset = &t->gameObject();
+    ASSERT_NE(reset, nullptr);
+    reset->GetComponent<SaveReset>()->OnButtonResetOpenClicked();
+    reset->GetComponent<SaveReset>()->OnButtonYesClicked();
+    ASSERT_TRUE(loop->Run(3));
+    engine::Bitmap sure = Shot("reset-dialog");
+    EXPECT_GT(Count(sure, Centred(0, 60, 900, 140), Ink), 1500) << "question";
+    EXPECT_GT(Count(sure, Centred(0, -50, 900, 80), [](Pixel p) { return p.r > 180 && p.g < 110 && p.b < 110; }), 300)
+        << "the second question in red";
+    reset->GetComponent<SaveReset>()->OnButtonNoClicked();
+    MainMenuManager::Instance()->_panelSettings->Close();
+
+    // The credits.
+    MainMenuManager::OpenPanelCredits();
+    ASSERT_TRUE(loop->Run(3));
+    engine::Bitmap credits = Shot("credits");
+    EXPECT_GT(Count(credits, Centred(0, 260, 1000, 70), Ink), 800) << "made by";
+    EXPECT_GT(Count(credits, Centred(0, 170, 600, 70), Light), 500) << "first link";
+    MainMenuManager::Instance()->OpenPanelMain();
+
+    // On the map's stand-in: the guide over its back button and two tips rising.
+    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_INTRO && !SceneTransitionManager::IsLoading(); }));
+    IntroMenuManager::Instance()->OnButtonSkipClicked();
+    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAP && !SceneTransitionManager::IsLoading() &&
+                                      !SceneTransitionManager::Instance()->IsCurtainShown(); }));
+    engine::GameObject* back = nullptr;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (engine::Transform* t = root->transform().Find("ButtonBack")) back = &t->gameObject();
+    ASSERT_NE(back, nullptr);
+    GuidUIManager::ShowGuid(back, 1, false, false);
+    TipsManager::ShowTips(LocalInit::Get("tips3"));
+    ASSERT_TRUE(loop->Run(10));
+    engine::Bitmap guide = Shot("guide-and-tips");
+    // The button's hole keeps the button's own colours; around it the veil darkens the screen.
+    EXPECT_GT(Count(guide, Centred(0, -150 - 280, 1000, 100), Light), 800) << "guide text below the hole";
+    EXPECT_GT(Count(guide, Centred(0, 120 + 10, 960, 96), Light), 300) << "tip text";
+    EXPECT_GT(Count(guide, Centred(0, -150, 240, 70), Light), 100) << "the button shows through the hole";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FlowScreens,
