@@ -17,6 +17,7 @@ public:
     static bool IsRunning() { return _state._isOpen; }
     static void Initialize();
     static DialogueManager* Instance() { return _instance.Get(); }
+    static bool HasInstance() { return static_cast<bool>(_instance); }
     static void ResetStatics();
 
     const char* TypeName() const override { return "DialogueManager"; }

@@ -15,6 +15,7 @@ public:
     static bool IsRunning() { return _state._isOpen; }
     static void Initialize();
     static IntroOutroDialogueManager* Instance() { return _instance.Get(); }
+    static bool HasInstance() { return static_cast<bool>(_instance); }
     static void ResetStatics();
 
     const char* TypeName() const override { return "IntroOutroDialogueManager"; }

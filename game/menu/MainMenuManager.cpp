@@ -13,15 +13,31 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
-#include "game/localization/LocalTxt.h"
+#include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/uikit/UIKit.h"
 
+void MainMenuManager::ShowVersion() {
+    const std::string version = GameConfig::version.empty() ? std::string(SaveManager::VERSION) : GameConfig::version;
+    if (_versionText) _versionText->SetText(UIKit::Format("ui_version", {version}));
+}
+
+void MainMenuManager::OnDestroy() {
+    if (LocalInit* local = LocalInit::Instance(); local && _languageRefresh != 0) local->RemoveRefresh(_languageRefresh);
+}
+
 void MainMenuManager::Start() {
-    if (_versionText) _versionText->SetText(UIKit::Format("ui_version", {GameConfig::version.empty() ? std::string(SaveManager::VERSION) : GameConfig::version}));
+    ShowVersion();
+    // The version's label is a pattern filled here: a language switch fills it again.
+    if (LocalInit* local = LocalInit::Instance()) {
+        engine::Ref<MainMenuManager> self(this);
+        _languageRefresh = local->AddRefresh([self] {
+            if (self) self->ShowVersion();
+        });
+    }
     if (_progressSlider) _progressSlider->SetValueWithoutNotify(0);
 
     SoundsManager::Initialize();

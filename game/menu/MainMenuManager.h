@@ -42,6 +42,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     engine::Coroutine LoadingBar();
@@ -51,4 +52,7 @@ private:
     engine::CoroutineHandle _timer;
     int _ticks = 0;
     bool AnyBlockingPopup() const;
+    void ShowVersion();
+
+    int _languageRefresh = 0;
 };

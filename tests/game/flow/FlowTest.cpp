@@ -20,7 +20,11 @@
 #include "game/menu/MenuPanelCredits.h"
 #include "game/menu/MenuPanelSettings.h"
 #include "game/menu/SaveReset.h"
+#include "game/collection/CollectionManager.h"
+#include "game/demo/DemoBugImport.h"
 #include "game/persistence/DataCenter.h"
+#include "game/persistence/DemoSaveData.h"
+#include "game/persistence/SaveJson.h"
 #include "game/player/PlayerData.h"
 #include "game/player/TimeManager.h"
 #include "game/settings/PreferencesController.h"
@@ -299,6 +303,7 @@ TEST_F(FlowTest, TheLanguageChoiceAppliesAtOnceAndIsStoredForTheNextRun) {
     EXPECT_TRUE(LocalInit::IsChinese());
     EXPECT_EQ(TextOf("Canvas/Title"), "虫虫夏日");
     EXPECT_EQ(TextOf("PanelSettings/Panel/Title"), "设置");
+    EXPECT_EQ(TextOf("Canvas/Version").rfind("版本 ", 0), 0u) << TextOf("Canvas/Version");
     EXPECT_EQ(engine::Prefs::GetString("LanguageName"), "ChineseSimplified");
     // Next run: the stored choice; a --lang option wins for that run only.
     engine::Engine::Shutdown();
@@ -384,6 +389,29 @@ TEST_F(FlowTest, ADamagedSaveIsToldOnceAndTheBarWaitsForThePlayer) {
     SceneTransitionManager::LoadScene(SCENE_MAIN_MENU, false);
     ASSERT_TRUE(RunUntilScene(SCENE_MAIN_MENU));
     EXPECT_FALSE(Find("RecoveryNotice")->activeSelf());
+}
+
+TEST_F(FlowTest, TheDemoPanelOpensOverTheMenuTheBarWaitsAndTakingABugLetsItGoOn) {
+    DemoSaveData demo;
+    for (const char* species : {"EmperorDragonfly", "StagBeetle"}) {
+        BugSaveData bug;
+        bug.BugSpeciesID = species;
+        bug.Level = 7;
+        bug.IVs = {3, 3, 3};
+        demo.CollectionManagerSaveData.Bugs.push_back(bug);
+    }
+    ASSERT_TRUE(DataCenter::SaveFileData(DemoBugImport::DEMO_SAVE_FILE, SaveJson::Dump(demo), false));
+    Boot();
+    Frames(20);
+    ASSERT_TRUE(Find("DemoPanel/Content")->activeSelf());
+    EXPECT_FALSE(Find("DemoPanel/Content/Panel/ButtonLeft")->activeSelf());
+    EXPECT_TRUE(Find("DemoPanel/Content/Panel/ButtonRight")->activeSelf());
+    Seconds(2);
+    EXPECT_EQ(Scene(), SCENE_MAIN_MENU);
+    const std::size_t bugs = CollectionManager::Bugs().size();
+    ASSERT_TRUE(Click("DemoPanel/Content/Panel/ButtonOk"));
+    EXPECT_EQ(CollectionManager::Bugs().size(), bugs + 1);
+    EXPECT_TRUE(RunUntilScene(SCENE_INTRO, 200));
 }
 
 TEST_F(FlowTest, TheResetDialogAsksTwiceThenStartsOverAndQuits) {
