@@ -148,6 +148,8 @@ void MenuPanelSettings::OnBigHandToggled(bool isOn) {
 
 void MenuPanelSettings::OnLanguageChosen(SystemLanguage language) {
     if (LocalInit::language() != language) LocalInit::ChangeLanguage(language);
+    PreferencesController::SetLanguageIndex(LocalInit::GetLanguageIndex(language));
+    PreferencesController::SetHasSetLanguage(true);
     RefreshLanguage();
 }
 
