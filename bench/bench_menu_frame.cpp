@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -47,10 +48,12 @@ constexpr double kStep = 1.0 / 60;
 // Boots the game (loading scene, tables) into a data directory of its own, up to the main menu.
 class Game {
 public:
-    Game() {
+    // fresh: an empty data directory (the first start writes the default save); else the
+    // directory the last Game left behind.
+    explicit Game(bool fresh = true) {
         engine::Log::SetEcho(false);
         dir = std::filesystem::temp_directory_path() / ("bs-bench-menu-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
+        if (fresh) std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::DataDir::SetPath(dir);
         engine::Prefs::ResetForTests(dir);
@@ -59,8 +62,17 @@ public:
         SaveManager::ResetState();
         SceneCatalog::RegisterScenes();
         engine::SceneManager::LoadScene(0);
-        for (int i = 0; i < 600 && Scene() != SceneNames::SCENE_MAIN_MENU; ++i) engine::Engine::RunFrame(kStep);
+        // The first main menu of the run: its frames are timed apart (glyphs drawn for the first
+        // time, the save read from disk for the first time).
+        double last = 0;
+        for (int i = 0; i < 600 && Scene() != SceneNames::SCENE_MAIN_MENU; ++i) {
+            const double start = CpuMs();
+            engine::Engine::RunFrame(kStep);
+            last = CpuMs() - start;
+        }
+        const double start = CpuMs();
         engine::Engine::RunFrame(kStep);
+        coldFirstFrames = {last, CpuMs() - start};
         // Hold the bar: the menu stays where it is.
         MainMenuManager::OpenPanelSettings();
         MainMenuManager::Instance()->_panelSettings->Close();
@@ -70,16 +82,22 @@ public:
         engine::Engine::Shutdown();
         engine::Prefs::ResetForTests();
         engine::DataDir::ResetToDefault();
-        std::filesystem::remove_all(dir);
     }
     static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
 
     CountingRenderer renderer;
     std::filesystem::path dir;
+    // The frame that built the first main menu and the one that started it.
+    std::pair<double, double> coldFirstFrames{0, 0};
 };
 
 void BM_MainMenuFirstFrame(benchmark::State& state) {
-    Game game;
+    std::pair<double, double> firstStart;
+    {
+        Game install;  // the very first start: the default save is written
+        firstStart = install.coldFirstFrames;
+    }
+    Game game(false);  // the next run of the program, on that save
     double worst = 0, total = 0;
     int count = 0;
     for (auto _ : state) {
@@ -99,6 +117,10 @@ void BM_MainMenuFirstFrame(benchmark::State& state) {
     state.counters["cpu_ms_per_frame_mean"] = total / std::max(1, count);
     state.counters["cpu_ms_per_frame_max"] = worst;
     state.counters["quads"] = game.renderer.quads;
+    state.counters["run_build_frame_ms"] = game.coldFirstFrames.first;
+    state.counters["run_start_frame_ms"] = game.coldFirstFrames.second;
+    state.counters["install_build_frame_ms"] = firstStart.first;
+    state.counters["install_start_frame_ms"] = firstStart.second;
 }
 BENCHMARK(BM_MainMenuFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(50);
 

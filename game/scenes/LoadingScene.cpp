@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boot/StartLoading.h"
+#include "game/flow/FlowWarmup.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/uikit/SceneSetup.h"
@@ -39,6 +40,7 @@ void BuildLoadingScene(engine::Scene&) {
     SceneSetup::SharedHolders();
     // Every scene change after this one goes through the curtain of this run-long manager.
     GameObject::Create("SceneTransitionManager")->AddComponent<SceneTransitionManager>();
+    GameObject::Create("FlowWarmup")->AddComponent<FlowWarmup>();
 
     GameObject* canvas = SceneSetup::ScreenCanvas();
     engine::Image* screen = UIKit::Background(canvas->transform(), UIStyle::Meadow, "LoadingScreen");
