@@ -37,7 +37,10 @@ void DialogueBox::Start(const std::vector<IDialogue>* dialogue, DialogueComplete
     if (LogsStart()) engine::Log::Info("开始展示提示框");
     const bool running = s._isOpen;
     s._currentDialogue.insert(s._currentDialogue.end(), dialogue->begin(), dialogue->end());
-    if (shouldPause) TimeManager::StopTime();
+    if (shouldPause) {
+        TimeManager::StopTime();
+        s._holdsTime = true;
+    }
     // A dialogue already on screen simply goes on with the added lines.
     if (running) return;
     s._isOpen = true;
@@ -149,6 +152,7 @@ void DialogueBox::EndDialogue() {
     SoundsManager::PlaySound(ESoundName::ClicMid);
     Fire("Close");
     TimeManager::ResetTime();
+    s._holdsTime = false;
     s._isShowingDialogue = false;
     if (engine::CanvasGroup* group = _boxGroup.Get()) {
         engine::Ref<engine::CanvasGroup> target(group);

@@ -28,6 +28,7 @@ struct DialogueState {
     bool _isShowingDialogue = false;
     bool _isTypingDialogue = false;
     bool _isOpen = false;  // between the start and the end of the closing animation
+    bool _holdsTime = false;  // started with shouldPause: the game's time stays stopped until the end
     DialogueCompletedCallback _currentCallback;
     void Clear() { *this = DialogueState(); }
 };

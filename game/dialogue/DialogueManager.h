@@ -15,6 +15,8 @@ public:
     static bool IsShowingDialogue() { return _state._isShowingDialogue; }
     // A dialogue is under way (from its start to the end of the box's closing).
     static bool IsRunning() { return _state._isOpen; }
+    // A dialogue started with shouldPause is on: the game's time must stay stopped.
+    static bool HoldsTime() { return _state._holdsTime; }
     static void Initialize();
     static DialogueManager* Instance() { return _instance.Get(); }
     static bool HasInstance() { return static_cast<bool>(_instance); }

@@ -13,6 +13,8 @@ public:
                               bool shouldDelay = false, bool shouldPause = false);
     static bool IsShowingDialogue() { return _state._isShowingDialogue; }
     static bool IsRunning() { return _state._isOpen; }
+    // A dialogue started with shouldPause is on: the game's time must stay stopped.
+    static bool HoldsTime() { return _state._holdsTime; }
     static void Initialize();
     static IntroOutroDialogueManager* Instance() { return _instance.Get(); }
     static bool HasInstance() { return static_cast<bool>(_instance); }

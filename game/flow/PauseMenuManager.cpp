@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include <cstdio>
+#include "game/dialogue/DialogueManager.h"
+#include "game/dialogue/IntroOutroDialogueManager.h"
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/menu/MenuPanelSettings.h"
@@ -33,7 +35,9 @@ void PauseMenuManager::Close() {
     if (!self || !self->_pauseMenu) return;
     if (self->_panelSettings && self->_panelSettings->IsOpen()) self->_panelSettings->Close();
     self->_pauseMenu->SetActive(false);
-    TimeManager::ResetTime();
+    // A dialogue that stopped the game keeps it stopped until it ends.
+    if (DialogueManager::HoldsTime() || IntroOutroDialogueManager::HoldsTime()) TimeManager::StopTime();
+    else TimeManager::ResetTime();
     engine::Log::Info("PauseMenu: closed, time scale " + Scale());
 }
 

@@ -206,7 +206,7 @@ TEST_F(FlowTest, DialogueTypesAtItsSpeedAClickCompletesThenAdvancesAndTheEndRuns
     box->OnMouseClick();
     EXPECT_EQ(TextOf(content), during);
     PauseMenuManager::Close();
-    TimeManager::StopTime();  // the dialogue still holds the time
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);  // the dialogue still holds the time
     box->OnMouseClick();  // completes the line
     EXPECT_EQ(TextOf(content), "<b>x</b>");
     box->OnMouseClick();  // the last line
