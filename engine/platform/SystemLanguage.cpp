@@ -66,19 +66,29 @@ std::string LanguageFromLocale(std::string_view locale) {
 }
 
 std::string SystemLanguageFromEnvironment() {
-    // LANGUAGE is the user's list of preferred languages ("zh_CN:en"); its first one counts.
-    if (const char* list = std::getenv("LANGUAGE"); list != nullptr && *list != '\0') {
-        const std::string_view first = std::string_view(list).substr(0, std::string_view(list).find(':'));
-        if (!first.empty()) {
-            std::string language = LanguageFromLocale(first);
-            if (language != "Unknown") return language;
-        }
-    }
+    std::string_view locale;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') return LanguageFromLocale(value);
+        if (value != nullptr && *value != '\0') {
+            locale = value;
+            break;
+        }
     }
-    return LanguageFromLocale("");
+    // LANGUAGE, a list of languages in order of preference ("zh_CN:en"), comes first, as for
+    // gettext; like gettext we ignore it when the locale is plain "C".
+    const std::string_view plain = locale.substr(0, locale.find_first_of(".@"));
+    const char* list = std::getenv("LANGUAGE");
+    if (list != nullptr && *list != '\0' && plain != "C" && plain != "POSIX") {
+        std::string_view rest(list);
+        while (!rest.empty()) {
+            const std::size_t colon = rest.find(':');
+            const std::string_view first = rest.substr(0, colon);
+            if (!first.empty()) return LanguageFromLocale(first);
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
+        }
+    }
+    return LanguageFromLocale(locale);
 }
 
 }  // namespace engine

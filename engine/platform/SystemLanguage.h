@@ -10,8 +10,9 @@ namespace engine {
 // a language we do not know -> "Unknown".
 std::string LanguageFromLocale(std::string_view locale);
 
-// The locale of the process as POSIX orders it: LC_ALL, then LC_MESSAGES, then LANG (the first
-// one set and not empty), mapped by LanguageFromLocale.
+// The language of the process as desktop programs read it: the first entry of LANGUAGE (unless
+// the locale is "C"), else the locale as POSIX orders it: LC_ALL, then LC_MESSAGES, then LANG
+// (the first one set and not empty), mapped by LanguageFromLocale.
 std::string SystemLanguageFromEnvironment();
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "game/fight/FightStartEndManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/map/DestinationDataObject.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/flow/SceneNames.h"
@@ -35,6 +36,8 @@ void AutoPlayer::Update() {
         return;
     }
     if (_done) return;
+    // Under the curtain the next scene is already on its way.
+    if (SceneTransitionManager::IsLoading()) return;
     _wait -= engine::Time::unscaledDeltaTime();
     if (_wait > 0) return;
     if (_scene == SceneNames::SCENE_MAIN_MENU) {

@@ -1,8 +1,36 @@
 #include "game/dialogue/DialogueManager.h"
 
-// Until the box is built a dialogue completes at once.
-void DialogueManager::StartDialogue(const std::vector<IDialogue>*, DialogueCompletedCallback callback, bool, bool) {
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+const bool kResetRegistered = [] {
+    engine::Engine::AddResetHandler([] { DialogueManager::ResetStatics(); });
+    return true;
+}();
+}  // namespace
+
+void DialogueManager::Awake() {
+    if (_instance && _instance.Get() != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    _instance = this;
+}
+
+void DialogueManager::StartDialogue(const std::vector<IDialogue>* dialogue, DialogueCompletedCallback callback,
+                                    bool shouldDelay, bool shouldPause) {
+    if (DialogueManager* box = Instance()) {
+        box->Start(dialogue, std::move(callback), shouldDelay, shouldPause);
+        return;
+    }
+    // No box in this scene: nothing to show, the caller goes on.
     if (callback) callback();
 }
-bool DialogueManager::IsShowingDialogue() { return false; }
-void DialogueManager::Initialize() {}
+
+void DialogueManager::Initialize() {
+    _state._currentDialogue.clear();
+    _state._isShowingDialogue = false;
+}
+
+void DialogueManager::ResetStatics() { _state.Clear(); }

@@ -1,21 +1,34 @@
 #pragma once
-// The dialogue box: a portrait, a name and a line typed out letter by letter. A click completes
-// the line, the next click shows the next one; after the last line the box closes and the
-// caller's callback runs once.
-#include <functional>
+// The dialogue box used everywhere in the game: tutorials, the fight's set-up and end, the
+// outro's second dialogue. Types ten letters a second and logs each start.
 #include <vector>
 
-#include "game/config/IDialogue.h"
-#include "game/core/Singleton.h"
+#include "game/dialogue/DialogueBox.h"
 
-using DialogueCompletedCallback = std::function<void()>;
-
-class DialogueManager : public Singleton<DialogueManager> {
+class DialogueManager : public DialogueBox {
 public:
+    DialogueManager() { _textSpeed = 10; }
+
+    // Without a box in the scene the callback runs at once.
     static void StartDialogue(const std::vector<IDialogue>* dialogue, DialogueCompletedCallback callback,
                               bool shouldDelay = false, bool shouldPause = false);
-    static bool IsShowingDialogue();
+    static bool IsShowingDialogue() { return _state._isShowingDialogue; }
+    // A dialogue is under way (from its start to the end of the box's closing).
+    static bool IsRunning() { return _state._isOpen; }
+    // A dialogue started with shouldPause is on: the game's time must stay stopped.
+    static bool HoldsTime() { return _state._holdsTime; }
     static void Initialize();
+    static DialogueManager* Instance() { return _instance.Get(); }
+    static bool HasInstance() { return static_cast<bool>(_instance); }
+    static void ResetStatics();
 
     const char* TypeName() const override { return "DialogueManager"; }
+
+protected:
+    DialogueState& State() const override { return _state; }
+    void Awake() override;
+
+private:
+    static inline DialogueState _state;
+    static inline engine::Ref<DialogueManager> _instance;
 };

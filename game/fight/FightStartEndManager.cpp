@@ -8,6 +8,7 @@
 #include "game/fight/FightAudio.h"
 #include "game/fight/FightManager.h"
 #include "game/flow/GlobalData.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/flow/SceneNames.h"
@@ -128,8 +129,8 @@ void FightStartEndManager::LoadScene(std::string_view scene, bool isNewDay) {
         loadScene(scene, isNewDay);
         return;
     }
-    if (SaveManager::IsSaveLoaded()) SaveManager::SaveMain(isNewDay);
-    engine::SceneManager::LoadScene(scene);
+    // The curtain saves on the way (with the backup on a new day).
+    SceneTransitionManager::LoadScene(scene, isNewDay);
 }
 
 void FightStartEndManager::OnAnimatorPlaySoundWin() { FightAudio::PlayOnMusicChannel(ESoundName::FightWin); }

@@ -1,6 +1,69 @@
 #include "game/flow/PauseMenuManager.h"
 
-// Until the menu is built there is nothing to show.
-void PauseMenuManager::Open() {}
-void PauseMenuManager::Close() {}
-bool PauseMenuManager::IsOpened() { return false; }
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include <cstdio>
+#include "game/dialogue/DialogueManager.h"
+#include "game/dialogue/IntroOutroDialogueManager.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/menu/MenuPanelSettings.h"
+#include "game/player/TimeManager.h"
+
+namespace {
+std::string Scale() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", engine::Time::timeScale());
+    return text;
+}
+}  // namespace
+
+void PauseMenuManager::Open() {
+    PauseMenuManager* self = Instance();
+    if (!self || !self->_pauseMenu) return;
+    self->_pauseMenu->SetActive(true);
+    TimeManager::StopTime();
+    engine::Log::Info("PauseMenu: open, time scale " + Scale());
+}
+
+void PauseMenuManager::Close() {
+    PauseMenuManager* self = Instance();
+    if (!self || !self->_pauseMenu) return;
+    if (self->_panelSettings && self->_panelSettings->IsOpen()) self->_panelSettings->Close();
+    self->_pauseMenu->SetActive(false);
+    // A dialogue that stopped the game keeps it stopped until it ends.
+    if (DialogueManager::HoldsTime() || IntroOutroDialogueManager::HoldsTime()) TimeManager::StopTime();
+    else TimeManager::ResetTime();
+    engine::Log::Info("PauseMenu: closed, time scale " + Scale());
+}
+
+bool PauseMenuManager::IsOpened() {
+    const PauseMenuManager* self = Instance();
+    return self && self->_pauseMenu && self->_pauseMenu->activeSelf();
+}
+
+void PauseMenuManager::OnButtonSettingsClicked() {
+    if (_panelSettings) _panelSettings->Open();
+}
+
+void PauseMenuManager::OnButtonMainMenuClicked() {
+    // The main menu comes up through the curtain; the time comes back with the new scene.
+    SceneTransitionManager::LoadScene(SceneNames::SCENE_MAIN_MENU, false);
+}
+
+void PauseMenuManager::Update() {
+    if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    // No pausing under the curtain: the scene is about to go.
+    if (SceneTransitionManager::IsLoading()) return;
+    if (IsOpened()) Close();
+    else Open();
+}
+
+void PauseMenuManager::DumpState(nlohmann::json& out) const {
+    out["opened"] = IsOpened();
+    out["settingsOpen"] = _panelSettings && _panelSettings->IsOpen();
+}

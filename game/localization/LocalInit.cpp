@@ -52,6 +52,12 @@ SystemLanguage LocalInit::LanguageFromName(std::string_view name) {
     return EnumFromName<SystemLanguage>(name).value_or(EnumInfo<SystemLanguage>::entries.front().value);
 }
 
+void LocalInit::ChangeLanguage(SystemLanguage language) {
+    LocalLanguage::Set(language);
+    engine::Prefs::SetString(PREF_LANGUAGE_NAME, EnumToString(language));
+    if (LocalInit* local = Instance()) local->Refresh();
+}
+
 void LocalInit::OverrideLanguageForRun(std::string languageName) { RunLanguageOverride() = std::move(languageName); }
 
 std::shared_ptr<const ILanguage> LocalInit::GetILanguage(std::string_view key) {

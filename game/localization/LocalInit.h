@@ -50,6 +50,10 @@ public:
     // stored preference. Not saved. An empty name clears it.
     static void OverrideLanguageForRun(std::string languageName);
 
+    // The player's choice in the settings: shown at once by every text and picture component,
+    // and stored under "LanguageName" for the next runs.
+    static void ChangeLanguage(SystemLanguage language);
+
     // Refresh callbacks of the text and picture components.
     int AddRefresh(std::function<void()> apply);
     void RemoveRefresh(int id);

@@ -1,4 +1,13 @@
 #include "game/scenes/GameOverlays.h"
 
-// The overlays are placed here as they are built.
-void BuildGameOverlays(engine::Transform&) {}
+#include "game/dialogue/DialogueBoxView.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/menu/MenuViews.h"
+#include "game/tutorial/TutorialViews.h"
+
+void BuildGameOverlays(engine::Transform& canvas) {
+    DialogueBoxView::Build<DialogueManager>(canvas, "DialogueBox");
+    TutorialViews::BuildGuide(canvas);
+    TutorialViews::BuildTips(canvas);
+    MenuViews::BuildPauseMenu(canvas);
+}

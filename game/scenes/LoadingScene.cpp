@@ -7,6 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boot/StartLoading.h"
+#include "game/flow/FlowWarmup.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/uikit/SceneSetup.h"
 #include "game/uikit/UIKit.h"
@@ -36,6 +38,9 @@ void BuildLoadingScene(engine::Scene&) {
     // The holders placed here, in the first scene, are the ones every later scene talks to.
     GameObject::Create("LocalInit")->AddComponent<LocalInit>();
     SceneSetup::SharedHolders();
+    // Every scene change after this one goes through the curtain of this run-long manager.
+    GameObject::Create("SceneTransitionManager")->AddComponent<SceneTransitionManager>();
+    GameObject::Create("FlowWarmup")->AddComponent<FlowWarmup>();
 
     GameObject* canvas = SceneSetup::ScreenCanvas();
     engine::Image* screen = UIKit::Background(canvas->transform(), UIStyle::Meadow, "LoadingScreen");

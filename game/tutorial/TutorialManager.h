@@ -1,11 +1,34 @@
 #pragma once
 // The tutorial's one-time flags: which dialogues the player has seen in this save. The flags
 // only go from false to true in play; they are read from the save and written by every save.
-// The dialogue rules that set them live with the tutorial screens.
+//
+// The dialogues are offered at fixed places: when the map or the fight starts, on the first visits
+// of the collection, fight setup and shop screens, and at the first catch events. Each sets its
+// flag as it starts, so it shows at most once per save.
 #include <functional>
 
 #include "game/core/SingletonMultiScene.h"
 #include "game/persistence/TutorialManagerSaveData.h"
+
+// The dialogue keys of the tutorial's dialogues in the dialogue table (set in the scene).
+struct TutorialDialogueKeys {
+    int _dialogueTypeKeyMap = 11;
+    int _dialogueTypeKeyCollectionEmpty = 12;
+    int _dialogueTypeKeyCllectionFirst = 13;
+    int _dialogueTypeKeyCollectionTerrarium = 14;
+    int _dialogueTypeKeyFightSetpTerrarium = 15;
+    int _dialogueTypeKeyFightSetup = 16;
+    int _dialogueTypeKeyShop = 17;
+    int _dialogueTypeKeyFirstRare = 18;
+    int _dialogueTypeKeyCatchMiss = 19;
+    int _dialogueTypeKeyCatchSuccess = 20;
+    int _dialogueTypeKeyFight = 21;
+    int _dialogueTypeKeyBadge = 22;
+    int _dialogueTypeKeyBugs6 = 23;
+    int _dialogueTypeKeyBugs15 = 24;
+    int _dialogueTypeKeyBugs25 = 25;
+    int _dialogueTypeKeyPostGame = 26;
+};
 
 class TutorialManager : public SingletonMultiScene<TutorialManager> {
 public:
@@ -52,13 +75,19 @@ public:
     static bool TryCatchMissTutorial(std::function<void()> callback = {});
     static bool TryCatchSuccessTutorial(std::function<void()> callback = {});
 
+    static TutorialDialogueKeys& Keys() { return _keys; }
+    static constexpr int SHINY_COUNTDOWN_DAY25 = 10;
+
     static void Initialize() {}
     static void LoadSave();
     static TutorialManagerSaveData PrepareSaveData() { return _done; }
-    static void ResetState() { _done = {}; }
+    static void ResetState();
 
     const char* TypeName() const override { return "TutorialManager"; }
 
 private:
+    static bool Offer(int key, std::function<void()> callback, bool shouldDelay);
+
     static inline TutorialManagerSaveData _done;
+    static inline TutorialDialogueKeys _keys;
 };

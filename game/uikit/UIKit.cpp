@@ -9,6 +9,9 @@
 #include "game/widgets/ButtonToggle.h"
 #include "game/widgets/ClickBlocker.h"
 #include "game/widgets/Clickable.h"
+#include "game/widgets/DropdownAutoscroller.h"
+#include "game/widgets/SettingBars.h"
+#include "engine/core/AnimatorController.h"
 
 namespace UIKit {
 
@@ -247,6 +250,81 @@ void OnLanguageChange(engine::GameObject& owner, std::function<void()> apply) {
     // component woke.
     auto* refresh = owner.AddComponent<LanguageRefresh>();
     refresh->apply = std::move(apply);
+}
+
+engine::Dropdown* Dropdown(std::string_view name, Transform& parent, Vec2 centre, Vec2 size) {
+    engine::Image* image = Picture(name, parent, centre, size, GameArt::Get().button, UIStyle::Parchment);
+    auto* dropdown = image->gameObject().AddComponent<engine::Dropdown>();
+    dropdown->targetGraphic = image;
+    dropdown->itemHeight = size.y;
+    dropdown->captionText = Label("Label", image->transform(), {0, 0}, {size.x - 24, size.y}, "", UIStyle::FontBody);
+    image->gameObject().AddComponent<DropdownAutoscroller>()->_dropdown = dropdown;
+    auto* audio = image->gameObject().AddComponent<ClickedAudio>();
+    audio->_dropdown = dropdown;
+    return dropdown;
+}
+
+Stepper StepBars(std::string_view name, Transform& parent, Vec2 centre, float width, std::function<void()> onDown,
+                 std::function<void()> onUp) {
+    const GameArt& art = GameArt::Get();
+    constexpr float kButton = 64;
+    Stepper stepper;
+    stepper.root = Box(name, parent, centre, {width, kButton});
+    Transform& root = stepper.root->transform();
+    stepper.down = Button("ButtonDown", root, {-width / 2 + kButton / 2, 0}, {kButton, kButton}, "ui_step_down",
+                          std::move(onDown), ButtonKind::Secondary);
+    stepper.up = Button("ButtonUp", root, {width / 2 - kButton / 2, 0}, {kButton, kButton}, "ui_step_up",
+                        std::move(onUp), ButtonKind::Secondary);
+    const float barsWidth = width - 2 * kButton - 2 * UIStyle::Gap;
+    engine::Image* image = Picture("Bars", root, {0, 0}, {barsWidth, kButton * 0.7f},
+                                   art.settingBars.empty() ? art.white : art.settingBars.front());
+    image->raycastTarget = false;
+    stepper.bars = image->gameObject().AddComponent<SettingBars>();
+    stepper.bars->_image = image;
+    stepper.bars->_barSprites = art.settingBars;
+    return stepper;
+}
+
+engine::Slider* ProgressSlider(std::string_view name, Transform& parent, Vec2 centre, Vec2 size, engine::Color fill) {
+    engine::Image* bar = ProgressBar(name, parent, centre, size, fill);
+    GameObject& track = bar->transform().parent()->gameObject();
+    bar->type = engine::Image::Type::Sliced;
+    GameObject* fillArea = Stretched("Fill Area", track.transform());
+    bar->transform().SetParent(&fillArea->transform(), false);
+    Rect(bar->gameObject()).Stretch();
+    auto* slider = track.AddComponent<engine::Slider>();
+    slider->fillRect = &Rect(bar->gameObject());
+    slider->interactable = false;
+    slider->SetValueWithoutNotify(0);
+    return slider;
+}
+
+engine::Animator* PopupAnimator(GameObject& root, const std::string& contentPath) {
+    using engine::AnimationClip;
+    using engine::ConditionMode;
+    auto closed = std::make_shared<AnimationClip>("Closed", 1.0f, true);
+    closed->Active(contentPath, {{0.0f, false}});
+    auto open = std::make_shared<AnimationClip>("Open", 0.2f);
+    open->Active(contentPath, {{0.0f, true}}).Scale(contentPath, {{0.0f, {0.85f, 0.85f, 1}}, {0.2f, {1, 1, 1}}});
+    auto opened = std::make_shared<AnimationClip>("Opened", 1.0f, true);
+    opened->Active(contentPath, {{0.0f, true}});
+    auto close = std::make_shared<AnimationClip>("Close", 0.15f);
+    close->Scale(contentPath, {{0.0f, {1, 1, 1}}, {0.15f, {0.85f, 0.85f, 1}}})
+        .Active(contentPath, {{0.0f, true}, {0.149f, false}});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"Open", engine::AnimatorParameterType::Trigger},
+                              {"Close", engine::AnimatorParameterType::Trigger}};
+    controller->states = {{"Closed", closed}, {"Open", open}, {"Opened", opened}, {"Close", close}};
+    controller->defaultState = "Closed";
+    controller->transitions = {{"", "Open", {{ConditionMode::If, "Open"}}},
+                               {"", "Close", {{ConditionMode::If, "Close"}}},
+                               {"Open", "Opened", {}, true},
+                               {"Close", "Closed", {}, true}};
+    auto* animator = root.AddComponent<engine::Animator>();
+    // Popups open over a paused game too.
+    animator->updateUnscaled = true;
+    animator->SetController(controller);
+    return animator;
 }
 
 }  // namespace UIKit

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -17,9 +18,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/ESoundName.h"
 #include "game/uikit/UIStyle.h"
+
+class SettingBars;
 
 namespace UIKit {
 
@@ -103,5 +108,26 @@ std::string FormatText(std::string pattern, std::initializer_list<std::string> a
 // Runs `apply` whenever the game's language changes while `owner` is active (labels built from
 // formatted texts: amounts, counts, "{0}" patterns). Does not run it at once.
 void OnLanguageChange(engine::GameObject& owner, std::function<void()> apply);
+// A drop-down list on a light button; its caption is the child "Label".
+engine::Dropdown* Dropdown(std::string_view name, engine::Transform& parent, engine::Vec2 centre, engine::Vec2 size);
+
+// A settings value shown as a row of lit bars between a down button ("ButtonDown") and an up
+// button ("ButtonUp"). Returns the object carrying the SettingBars component (child "Bars").
+struct Stepper {
+    engine::GameObject* root = nullptr;
+    ::SettingBars* bars = nullptr;
+    engine::Button* down = nullptr;
+    engine::Button* up = nullptr;
+};
+Stepper StepBars(std::string_view name, engine::Transform& parent, engine::Vec2 centre, float width,
+                 std::function<void()> onDown, std::function<void()> onUp);
+
+// A progress bar driven by a slider (value 0..1; not for the player to drag).
+engine::Slider* ProgressSlider(std::string_view name, engine::Transform& parent, engine::Vec2 centre,
+                               engine::Vec2 size, engine::Color fill = UIStyle::Sun);
+
+// An animator on `root` with the triggers "Open" and "Close": "Open" shows the child at
+// `contentPath` with a short grow, "Close" shrinks and hides it. The content starts hidden.
+engine::Animator* PopupAnimator(engine::GameObject& root, const std::string& contentPath);
 
 }  // namespace UIKit

@@ -24,6 +24,20 @@ bool CanBreakBetween(char32_t prev, char32_t cur) {
     return IsSpace(prev) || IsCjk(cur) || IsCjk(prev) || prev == U'-';
 }
 
+bool IsDigit(char32_t cp) { return (cp >= U'0' && cp <= U'9') || (cp >= 0xFF10 && cp <= 0xFF19); }
+
+// A new line may begin at chars[i]. A number keeps its Chinese unit with it ("10 秒", "3个"),
+// with or without a space between them.
+template <class Chars>
+bool CanBreakAt(const Chars& chars, int i) {
+    const char32_t cur = chars[i].cp, prev = chars[i - 1].cp;
+    if (IsCjk(cur)) {
+        if (IsDigit(prev)) return false;
+        if (IsSpace(prev) && i >= 2 && IsDigit(chars[i - 2].cp)) return false;
+    }
+    return CanBreakBetween(prev, cur);
+}
+
 struct RawLine {
     int begin;  // index into chars
     int end;    // one past the last char (the '\n' excluded)
@@ -45,7 +59,7 @@ std::vector<RawLine> BreakLines(const std::vector<Char>& chars, bool wrap, float
             lastBreak = -1;
             continue;
         }
-        if (i > start && CanBreakBetween(chars[i - 1].cp, c.cp)) lastBreak = i;
+        if (i > start && CanBreakAt(chars, i)) lastBreak = i;
         if (wrap && !IsSpace(c.cp) && i > start && width + c.advance > limit) {
             // Spaces at the end of a line hang past the edge; otherwise go back to the last
             // place a line may start, or cut a word that is wider than the whole line.
@@ -55,7 +69,7 @@ std::vector<RawLine> BreakLines(const std::vector<Char>& chars, bool wrap, float
             lastBreak = -1;
             width = 0;
             for (int k = start; k < i; ++k) width += chars[k].advance;
-            if (i > start && CanBreakBetween(chars[i - 1].cp, c.cp)) lastBreak = i;
+            if (i > start && CanBreakAt(chars, i)) lastBreak = i;
         }
         width += c.advance;
     }

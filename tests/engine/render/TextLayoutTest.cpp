@@ -43,6 +43,9 @@ TEST(TextLayout, WrapsEnglishAtSpacesChineseAtCharacters) {
         {"你好，世界", 20, {"你", "好，", "世界"}},                 // "，" never starts a line
         {"Catch 虫子", 35, {"Catch ", "虫子"}},
         {"Hello世界", 30, {"Hello", "世界"}},                      // Latin then CJK may break between
+        {"等待10 秒钟", 40, {"等待", "10 秒钟"}},                   // a number keeps its unit
+        {"等待10秒钟", 35, {"等待", "10秒钟"}},
+        {"等10个", 20, {"等", "10个"}},
         {"one\ntwo", 200, {"one", "two"}},
         {"end\n", 200, {"end", ""}},
     };

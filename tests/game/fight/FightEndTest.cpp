@@ -57,7 +57,7 @@ TEST_F(FightEndTest, ThePlainRewardIsTakenOnceAndLeadsToTheMap) {
     EXPECT_EQ(PlayerData::Wins(), wins + 1);
     EXPECT_EQ(PlayerData::BadgeLevel(), 2);
     EXPECT_EQ(TournamentManager::CurrentOpponentIndex(), 1);
-    Frames(2);
+    Seconds(3);  // through the day curtain
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
 }
 
@@ -126,7 +126,7 @@ TEST_F(FightEndTest, TheDoubledRewardComesOnlyAfterTheAdvertisementAndOnlyOnce) 
     End().OnButtonEndWinClicked();  // too late: the reward is taken
     EXPECT_EQ(PlayerData::Money(), money + 200);
     EXPECT_NE(End().LastTrigger(), "Stop");  // the screen waits half a second before moving on
-    Seconds(0.6);
+    Seconds(0.6 + 3);  // the half second, then the day curtain
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
 }
 
@@ -167,7 +167,7 @@ TEST_F(FightEndTest, LosingCostsNothingAndGoesBackToTheMap) {
     EXPECT_EQ(End().LastTrigger(), "Lose");
     const int money = PlayerData::Money();
     End().OnButtonEndLoseClicked();
-    Frames(2);
+    Seconds(3);  // through the curtain
     EXPECT_EQ(PlayerData::Money(), money);
     EXPECT_EQ(TournamentManager::CurrentOpponentIndex(), 0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);

@@ -1,0 +1,137 @@
+#include "game/menu/MainMenuManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/SoundsManager.h"
+#include "game/boot/GameConfig.h"
+#include "game/bugs/BugsManager.h"
+#include "game/collection/CollectionManager.h"
+#include "game/demo/DemoBugManager.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/localization/LocalInit.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/PlayerData.h"
+#include "game/tournament/TournamentManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/uikit/UIKit.h"
+
+void MainMenuManager::ShowVersion() {
+    const std::string version = GameConfig::version.empty() ? std::string(SaveManager::VERSION) : GameConfig::version;
+    if (_versionText) _versionText->SetText(UIKit::Format("ui_version", {version}));
+}
+
+void MainMenuManager::OnDestroy() {
+    if (LocalInit* local = LocalInit::Instance(); local && _languageRefresh != 0) local->RemoveRefresh(_languageRefresh);
+}
+
+void MainMenuManager::Start() {
+    ShowVersion();
+    // The version's label is a pattern filled here: a language switch fills it again.
+    if (LocalInit* local = LocalInit::Instance()) {
+        engine::Ref<MainMenuManager> self(this);
+        _languageRefresh = local->AddRefresh([self] {
+            if (self) self->ShowVersion();
+        });
+    }
+    if (_progressSlider) _progressSlider->SetValueWithoutNotify(0);
+
+    SoundsManager::Initialize();
+    BugsManager::Initialize();
+    CollectionManager::Initialize();
+    TournamentManager::Initialize();
+    DialogueManager::Initialize();
+    TutorialManager::Initialize();
+    DemoBugManager* demo = DemoBugManager::Instance();
+    if (demo) demo->Initialize();
+
+    engine::Ref<MainMenuManager> self(this);
+    SaveManager::LoadMainSave([self] {
+        SaveManager::LoadManagers();
+        if (self && self->_panelSettings) self->_panelSettings->RefreshSettings();
+    });
+
+    MusicManager::SetSceneMusic(SceneNames::SCENE_MAIN_MENU);
+    ShowRecoveryNotice();
+    OpenPanelMain();
+    if (demo) demo->CheckDemoSave();
+    TutorialManager::TrySceneStartTutorial();
+}
+
+void MainMenuManager::ShowRecoveryNotice() {
+    const ESaveRecoveryNotice notice = SaveManager::TakeRecoveryNotice();
+    if (notice == ESaveRecoveryNotice::None || !_recoveryNotice) return;
+    const char* key = notice == ESaveRecoveryNotice::RestoredFromBackup ? "ui_save_restored_backup" : "ui_save_restored_new";
+    if (_recoveryNoticeText) UIKit::SetKey(*_recoveryNoticeText, key);
+    _recoveryNotice->SetActive(true);
+    engine::Log::Info(std::string("MainMenuManager: ") + key);
+}
+
+void MainMenuManager::OnRecoveryNoticeClosed() {
+    if (_recoveryNotice) _recoveryNotice->SetActive(false);
+}
+
+void MainMenuManager::OpenPanelMain() {
+    if (_panelSettings && _panelSettings->IsOpen()) _panelSettings->Close();
+    if (_panelCredits && _panelCredits->IsOpen()) _panelCredits->Close();
+    if (_panelMain) _panelMain->Open();
+    StopBar();
+    _timer = StartCoroutine(LoadingBar());
+}
+
+void MainMenuManager::StopBar() {
+    if (_timer.IsRunning()) StopCoroutine(_timer);
+}
+
+void MainMenuManager::OpenPanelSettings() {
+    MainMenuManager* self = Instance();
+    if (!self) return;
+    self->StopBar();
+    if (self->_panelMain) self->_panelMain->Close();
+    if (self->_panelSettings) self->_panelSettings->Open();
+}
+
+void MainMenuManager::OpenPanelCredits() {
+    MainMenuManager* self = Instance();
+    if (!self) return;
+    self->StopBar();
+    if (self->_panelMain) self->_panelMain->Close();
+    if (self->_panelCredits) self->_panelCredits->Open();
+}
+
+engine::Coroutine MainMenuManager::LoadingBar() {
+    // Real time: the menu goes on even when an earlier scene left the game paused.
+    for (;;) {
+        co_await engine::WaitForSecondsRealtime{LOADING_TICK};
+        if (AnyBlockingPopup() || SceneTransitionManager::IsLoading()) continue;
+        engine::Slider* slider = _progressSlider.Get();
+        const float value = slider ? slider->value() : static_cast<float>(_ticks) * LOADING_STEP;
+        if (value < 1.0f - 1e-4f) {
+            ++_ticks;
+            if (slider) slider->SetValue(std::min(1.0f, value + LOADING_STEP));
+            continue;
+        }
+        if (!SaveManager::IsSaveLoaded()) continue;
+        engine::Log::Info("MainMenu: loading bar full after " + std::to_string(_ticks) + " ticks");
+        SceneTransitionManager::LoadScene(PlayerData::IsIntroDone() ? SceneNames::SCENE_MAP : SceneNames::SCENE_INTRO,
+                                          false);
+        co_return;
+    }
+}
+
+bool MainMenuManager::AnyBlockingPopup() const {
+    for (const auto& popup : _blockingPopups)
+        if (popup && popup->activeInHierarchy()) return true;
+    return false;
+}
+
+void MainMenuManager::DumpState(nlohmann::json& out) const {
+    out["ticks"] = _ticks;
+    out["progress"] = _progressSlider ? _progressSlider->value() : 0.0f;
+    out["barRunning"] = _timer.IsRunning();
+    out["saveLoaded"] = SaveManager::IsSaveLoaded();
+}

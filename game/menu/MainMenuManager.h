@@ -1,0 +1,58 @@
+#pragma once
+// "Menu - Main": loads the save every time it opens, sets the menu music, fills the loading bar
+// in ten ticks and then goes on by itself, to the map or (the first time) to the intro. The
+// settings and credits panels stop the bar; coming back to the main panel starts it again. A
+// damaged save that was set aside is told once, and the bar waits until the player has read it.
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/Singleton.h"
+#include "game/menu/MenuPanelCredits.h"
+#include "game/menu/MenuPanelMain.h"
+#include "game/menu/MenuPanelSettings.h"
+
+class MainMenuManager : public Singleton<MainMenuManager> {
+public:
+    static constexpr float LOADING_TICK = 0.05f;
+    static constexpr float LOADING_STEP = 0.1f;
+
+    engine::Ref<MenuPanelMain> _panelMain;
+    engine::Ref<MenuPanelSettings> _panelSettings;
+    engine::Ref<MenuPanelCredits> _panelCredits;
+    engine::Ref<engine::Text> _versionText;
+    engine::Ref<engine::Slider> _progressSlider;
+    // The notice about a damaged save (its text is the child "Text"), hidden until needed.
+    engine::Ref<engine::GameObject> _recoveryNotice;
+    engine::Ref<engine::Text> _recoveryNoticeText;
+    // While one of these is shown (the recovery notice, the demo import) the bar waits.
+    std::vector<engine::Ref<engine::GameObject>> _blockingPopups;
+
+    void OpenPanelMain();
+    static void OpenPanelSettings();
+    static void OpenPanelCredits();
+    void OnRecoveryNoticeClosed();
+
+    int Ticks() const { return _ticks; }
+    bool IsBarRunning() const { return _timer.IsRunning(); }
+    const char* TypeName() const override { return "MainMenuManager"; }
+    void DumpState(nlohmann::json& out) const override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Coroutine LoadingBar();
+    void StopBar();
+    void ShowRecoveryNotice();
+
+    engine::CoroutineHandle _timer;
+    int _ticks = 0;
+    bool AnyBlockingPopup() const;
+    void ShowVersion();
+
+    int _languageRefresh = 0;
+};

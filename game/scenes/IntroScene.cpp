@@ -1,0 +1,43 @@
+#include "game/scenes/IntroScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/art/GameArt.h"
+#include "game/boot/GameCheck.h"
+#include "game/dialogue/DialogueBoxView.h"
+#include "game/dialogue/IntroOutroDialogueManager.h"
+#include "game/menu/IntroMenuManager.h"
+#include "game/uikit/SceneSetup.h"
+#include "game/uikit/UIKit.h"
+
+void BuildIntroScene(engine::Scene&) {
+    engine::GameObject::Create("GameCheck")->AddComponent<GameCheck>();
+    SceneSetup::Basics();
+    engine::Transform& root = SceneSetup::ScreenCanvas()->transform();
+    UIKit::Background(root, UIStyle::Sky);
+    const GameArt& art = GameArt::Get();
+    engine::GameObject* scene = UIKit::Stretched("Scene", root);
+    auto* group = scene->AddComponent<engine::CanvasGroup>();
+    engine::Transform& s = scene->transform();
+    UIKit::Block("Meadow", s, {0, -300}, {1920, 480}, UIStyle::MeadowDeep)->raycastTarget = false;
+    UIKit::Picture("Sun", s, {640, 330}, {180, 180}, art.knob, UIStyle::Sun)->raycastTarget = false;
+    UIKit::LocalLabel("Title", s, {0, 380}, {1400, 140}, "ui_game_title", UIStyle::FontTitle);
+    const struct { EBugType type; EBugRarity rarity; engine::Vec2 at; } bugs[] = {
+        {EBugType::Bee, EBugRarity::Common, {-640, 60}},
+        {EBugType::Butterfly, EBugRarity::Uncommon, {-220, 140}},
+        {EBugType::Dragonfly, EBugRarity::Rare, {240, 120}},
+        {EBugType::Mantis, EBugRarity::Common, {660, 40}},
+    };
+    for (const auto& bug : bugs)
+        UIKit::Picture("Bug", s, bug.at, {240, 240}, art.BugPicture(bug.type, bug.rarity))->raycastTarget = false;
+
+    auto* intro = UIKit::Box("IntroMenuManager", root, {0, 0}, {0, 0})->AddComponent<IntroMenuManager>();
+    intro->_sceneGroup = group;
+    DialogueBoxView::Build<IntroOutroDialogueManager>(root, "IntroDialogueBox");
+    // Above the dialogue's click catcher, so it can always be pressed. "ButtonBack" is the name
+    // the autoplay bot presses on the intro and the outro.
+    engine::GameObject* top = UIKit::Layer("SkipLayer", root, UIStyle::LayerDialog + 1);
+    engine::Ref<IntroMenuManager> self(intro);
+    UIKit::Button("ButtonBack", top->transform(), {800, 470}, {240, 72}, "ui_skip",
+                  [self] { if (self) self->OnButtonSkipClicked(); }, UIKit::ButtonKind::Secondary);
+}

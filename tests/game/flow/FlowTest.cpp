@@ -1,0 +1,541 @@
+// The game's flow between scenes, booted headless on the shipped tables: the main menu's start,
+// the curtain and the day curtain, the pause menu, the dialogue box, the settings panel, the
+// tutorial's rules, tips and the guide.
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include "FlowFixture.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/ui/Text.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/flow/PauseMenuManager.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/menu/MenuPanelCredits.h"
+#include "game/menu/MenuPanelSettings.h"
+#include "game/menu/SaveReset.h"
+#include "game/collection/CollectionManager.h"
+#include "game/demo/DemoBugImport.h"
+#include "game/persistence/DataCenter.h"
+#include "game/persistence/DemoSaveData.h"
+#include "game/persistence/SaveJson.h"
+#include "game/player/PlayerData.h"
+#include "game/player/TimeManager.h"
+#include "game/settings/PreferencesController.h"
+#include "game/settings/SettingsData.h"
+#include "game/tutorial/GuidUIManager.h"
+#include "game/tutorial/TipsManager.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace flowtest {
+namespace {
+
+using namespace SceneNames;
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class FlowTest : public FlowFixture {
+protected:
+    // Boots and walks on to the map (through the intro on a new save).
+    void ToMap() {
+        Boot();
+        PlayerData::SetIntroDone();
+        ASSERT_TRUE(RunUntilScene(SCENE_MAP));
+        ASSERT_TRUE(RunUntil([] { return !SceneTransitionManager::IsLoading(); }));
+    }
+    static std::string TextOf(const std::string& path) {
+        engine::GameObject* go = Find(path);
+        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : std::string("<none>");
+    }
+};
+
+TEST_F(FlowTest, AFirstStartWritesTheDefaultSaveFillsTheBarInTenTicksAndGoesToTheIntro) {
+    engine::LogCapture log;
+    Boot();
+    EXPECT_TRUE(log.Contains("CopyDefaultSave Done"));
+    EXPECT_EQ(engine::Prefs::GetInt("FirstTime"), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir / std::string(SaveManager::MAIN_SAVE_FILE)));
+    ASSERT_TRUE(RunUntilScene(SCENE_INTRO));
+    EXPECT_TRUE(log.Contains("MainMenu: loading bar full after 10 ticks"));
+    EXPECT_EQ(log.Count("SceneTransitionManager is already loading"), 0);
+    Frames(1);
+    EXPECT_TRUE(PlayerData::IsIntroDone());
+    // The intro's dialogue, clicked through, leads to the map.
+    ASSERT_TRUE(RunUntil([] { return Find("IntroDialogueBox/Box/ClickArea") &&
+                                      Find("IntroDialogueBox/Box/ClickArea")->activeInHierarchy(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        Click("IntroDialogueBox/Box/ClickArea");
+        return Scene() == SCENE_MAP;
+    }));
+}
+
+TEST_F(FlowTest, SettingsAndCreditsHoldTheBarAndComingBackStartsItAgain) {
+    Boot();
+    MainMenuManager::OpenPanelSettings();
+    Seconds(2);
+    EXPECT_EQ(Scene(), SCENE_MAIN_MENU);
+    ASSERT_TRUE(Click("PanelSettings/Panel/ButtonSettingsBack"));
+    MainMenuManager::OpenPanelCredits();
+    Seconds(2);
+    EXPECT_EQ(Scene(), SCENE_MAIN_MENU);
+    ASSERT_TRUE(Click("PanelCredits/Panel/ButtonCreditsBack"));
+    EXPECT_TRUE(RunUntilScene(SCENE_INTRO, 200));
+}
+
+TEST_F(FlowTest, TheDayCurtainShowsTheOldThenTheNewDaySavesWithABackupAndGivesBackNormalSpeed) {
+    ToMap();
+    for (int i = 0; i < 3; ++i) PlayerData::NewDay();
+    ASSERT_EQ(PlayerData::Day(), 4);
+    PlayerData::NewDay();  // the win
+    TimeManager::ChangeTimeSpeed(EGameSpeedName::Fast);
+    TimeManager::StopTime();
+    engine::LogCapture log;
+    SceneTransitionManager::LoadScene(SCENE_MAP, true);
+    SceneTransitionManager::LoadScene(SCENE_MAIN_MENU, false);
+    EXPECT_TRUE(log.Contains("SceneTransitionManager is already loading"));
+    SceneTransitionManager* curtain = SceneTransitionManager::Instance();
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_EQ(curtain->_dayText->text(), "4");
+    EXPECT_EQ(curtain->LastTrigger(), "ArriveDay");
+    EXPECT_EQ(SceneTransitionManager::LastScene(), SCENE_MAP);
+    // The waits are real time: the stopped game does not hold the curtain.
+    ASSERT_TRUE(RunUntil([&] { return curtain->_dayText->text() == "5"; }, 120));
+    EXPECT_TRUE(SceneTransitionManager::IsLoading());
+    ASSERT_TRUE(RunUntil([] { return !SceneTransitionManager::IsLoading(); }, 240));
+    EXPECT_EQ(curtain->LastTrigger(), "QuitDay");
+    EXPECT_EQ(Scene(), SCENE_MAP);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(TimeManager::GetCurrentSpeedName(), EGameSpeedName::Normal);
+    const std::string main = Read(dir / std::string(SaveManager::MAIN_SAVE_FILE));
+    EXPECT_FALSE(main.empty());
+    EXPECT_EQ(Read(dir / std::string(SaveManager::BACKUP_SAVE_FILE)), main);
+    EXPECT_TRUE(log.Contains("Day curtain: 4"));
+    EXPECT_TRUE(log.Contains("Day curtain: 5"));
+    Seconds(0.5);
+    EXPECT_FALSE(curtain->IsCurtainShown());
+}
+
+TEST_F(FlowTest, AnOrdinaryCurtainShowsABugAndWritesNoBackup) {
+    ToMap();
+    std::filesystem::remove(dir / std::string(SaveManager::BACKUP_SAVE_FILE));
+    SceneTransitionManager::LoadScene(SCENE_MAIN_MENU, false);
+    SceneTransitionManager* curtain = SceneTransitionManager::Instance();
+    EXPECT_EQ(curtain->LastTrigger(), "Arrive");
+    ASSERT_TRUE(curtain->_uIBugHolder);
+    ASSERT_EQ(curtain->_uIBugHolder->childCount(), 1);
+    EXPECT_EQ(curtain->_uIBugHolder->GetChild(0)->gameObject().GetName(), "UIBug");
+    ASSERT_TRUE(RunUntilScene(SCENE_MAIN_MENU));
+    EXPECT_FALSE(std::filesystem::exists(dir / std::string(SaveManager::BACKUP_SAVE_FILE)));
+}
+
+TEST_F(FlowTest, EscapeTwiceOpensAndClosesThePauseMenuAndGivesBackTheEarlierSpeed) {
+    ToMap();
+    TimeManager::ChangeTimeSpeed(EGameSpeedName::Fast);
+    PressKey(engine::Key::Escape);
+    EXPECT_TRUE(PauseMenuManager::IsOpened());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    PressKey(engine::Key::Escape);
+    EXPECT_FALSE(PauseMenuManager::IsOpened());
+    EXPECT_EQ(engine::Time::timeScale(), 2.0f);
+    // The buttons: Settings opens the panel over the menu, Continue closes both.
+    PressKey(engine::Key::Escape);
+    ASSERT_TRUE(Click("PauseMenu/Panel/ButtonSettings"));
+    EXPECT_TRUE(Find("PanelSettings")->activeSelf());
+    ASSERT_TRUE(Click("PauseMenu/Panel/ButtonContinue"));
+    EXPECT_FALSE(PauseMenuManager::IsOpened());
+    EXPECT_FALSE(Find("PanelSettings")->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 2.0f);
+}
+
+IDialogue Line(std::string text, std::string chinese = "") {
+    IDialogue line;
+    line.Face = "Face1";
+    line.Name = "Mabel";
+    line.NameCN = "梅布尔";
+    line.Dialogue = std::move(text);
+    line.DialogueCN = chinese.empty() ? line.Dialogue : std::move(chinese);
+    return line;
+}
+
+TEST_F(FlowTest, DialogueTypesAtItsSpeedAClickCompletesThenAdvancesAndTheEndRunsTheCallbackOnce) {
+    ToMap();
+    DialogueManager* box = DialogueManager::Instance();
+    ASSERT_NE(box, nullptr);
+    int done = 0;
+    DialogueManager::StartDialogue(nullptr, [&] { ++done; });
+    EXPECT_EQ(done, 1);  // nothing to show: at once
+
+    const std::vector<IDialogue> lines = {Line("ab."), Line("<b>x</b>"), Line("Next")};
+    engine::LogCapture log;
+    DialogueManager::StartDialogue(&lines, [&] { ++done; }, false, true);
+    EXPECT_TRUE(log.Contains("开始展示提示框"));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    const std::string content = "DialogueBox/Box/Panel/Content";
+    EXPECT_EQ(TextOf(content), "");  // the box opens, then the first line starts
+    Seconds(0.34);
+    EXPECT_EQ(TextOf(content), "a");
+    Seconds(0.1);
+    EXPECT_EQ(TextOf(content), "ab");
+    Seconds(0.1);
+    EXPECT_EQ(TextOf(content), "ab.");
+    EXPECT_FALSE(Find("DialogueBox/Box/Panel/Arrow")->activeSelf());
+    Seconds(0.5);
+    EXPECT_TRUE(box->CurrentState()._isTypingDialogue);  // the full stop waits a whole second
+    Seconds(0.6);
+    EXPECT_FALSE(box->CurrentState()._isTypingDialogue);
+    EXPECT_TRUE(Find("DialogueBox/Box/Panel/Arrow")->activeSelf());
+    EXPECT_EQ(TextOf("DialogueBox/Box/Panel/Name"), "Mabel");
+
+    // Next line: the tag letters come at once, so "<b>x" shows in the first frame.
+    ASSERT_TRUE(Click("DialogueBox/Box/ClickArea"));
+    EXPECT_EQ(TextOf(content), "<b>");
+    Frames(1);
+    // A click during the pause menu does nothing.
+    PauseMenuManager::Open();
+    const std::string during = TextOf(content);
+    box->OnMouseClick();
+    EXPECT_EQ(TextOf(content), during);
+    PauseMenuManager::Close();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);  // the dialogue still holds the time
+    box->OnMouseClick();  // completes the line
+    EXPECT_EQ(TextOf(content), "<b>x</b>");
+    box->OnMouseClick();  // the last line
+    EXPECT_EQ(TextOf(content), "N");
+    box->OnMouseClick();
+    box->OnMouseClick();  // past the end: closing
+    EXPECT_FALSE(DialogueManager::IsShowingDialogue());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(done, 1);  // after the closing
+    Seconds(0.3);
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(Find("DialogueBox/Box")->activeSelf());
+}
+
+TEST_F(FlowTest, ASecondDialogueWhileOneRunsAppendsItsLinesAndOnlyItsCallbackRuns) {
+    ToMap();
+    const std::vector<IDialogue> first = {Line("One")}, second = {Line("Two", "二")};
+    int a = 0, b = 0;
+    DialogueManager::StartDialogue(&first, [&] { ++a; });
+    LocalInit::ChangeLanguage(SystemLanguage::ChineseSimplified);
+    DialogueManager::StartDialogue(&second, [&] { ++b; });
+    DialogueManager* box = DialogueManager::Instance();
+    box->OnMouseClick();
+    box->OnMouseClick();
+    box->OnMouseClick();
+    EXPECT_EQ(box->CurrentState()._currentLine, "二");
+    EXPECT_EQ(TextOf("DialogueBox/Box/Panel/Name"), "梅布尔");
+    box->OnMouseClick();
+    box->OnMouseClick();
+    Seconds(0.3);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+}
+
+TEST_F(FlowTest, VolumeStepsDriveTheMixerGroupsClampAtTheEndsAndSurviveARestart) {
+    Boot();
+    MainMenuManager::OpenPanelSettings();
+    MenuPanelSettings* settings = MainMenuManager::Instance()->_panelSettings.Get();
+    float db = 1;
+    ASSERT_TRUE(engine::AudioMixer::Instance().GetFloat("MusicVolume", db));
+    EXPECT_EQ(PreferencesController::MusicVolume(), 3);  // the first start
+    EXPECT_EQ(db, settings->_volumeLevels[3]);
+    ASSERT_TRUE(Click("PanelSettings/Panel/Device/MusicVolume/ButtonUp"));
+    EXPECT_EQ(PreferencesController::MusicVolume(), 4);
+    engine::AudioMixer::Instance().GetFloat("MusicVolume", db);
+    EXPECT_EQ(db, settings->_volumeLevels[4]);
+    for (int i = 0; i < 8; ++i) Click("PanelSettings/Panel/Device/SoundsVolume/ButtonDown");
+    EXPECT_EQ(PreferencesController::SoundsVolume(), 0);
+    engine::AudioMixer::Instance().GetFloat("SoundsVolume", db);
+    EXPECT_EQ(db, -80.0f);
+    for (int i = 0; i < 9; ++i) Click("PanelSettings/Panel/Device/MusicVolume/ButtonUp");
+    EXPECT_EQ(PreferencesController::MusicVolume(), 5);
+    const float musicLevel = settings->_volumeLevels[5];
+
+    // A new run: the mixer starts at full volume and the menu sets the stored steps again.
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    engine::AudioMixer::Instance().Reset();
+    SaveManager::ResetState();
+    SceneCatalog::RegisterScenes();
+    Boot();
+    engine::AudioMixer::Instance().GetFloat("MusicVolume", db);
+    EXPECT_EQ(db, musicLevel);
+    engine::AudioMixer::Instance().GetFloat("SoundsVolume", db);
+    EXPECT_EQ(db, -80.0f);
+}
+
+TEST_F(FlowTest, CaptureSpeedAndTheSwitchesAreSettingsAndTheCapturePatternsDoNotOutliveTheRun) {
+    Boot();
+    MainMenuManager::OpenPanelSettings();
+    for (int i = 0; i < 9; ++i) Click("PanelSettings/Panel/Device/CaptureSpeedVolume/ButtonUp");
+    EXPECT_EQ(SettingsData::CaptureSpeedIndex(), MainMenuManager::Instance()->_panelSettings->_captureSpeedCount - 1);
+    Click("PanelSettings/Panel/Gameplay/CapturePatternsToggle");
+    Click("PanelSettings/Panel/Gameplay/BigHandToggle");
+    EXPECT_TRUE(SettingsData::IsCapturePatterns());
+    EXPECT_TRUE(SettingsData::IsBigHand());
+    ASSERT_TRUE(Click("PanelSettings/Panel/ButtonSettingsBack"));  // closing writes the save
+    const int speed = SettingsData::CaptureSpeedIndex();
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    SaveManager::ResetState();
+    SceneCatalog::RegisterScenes();
+    Boot();
+    EXPECT_EQ(SettingsData::CaptureSpeedIndex(), speed);
+    EXPECT_TRUE(SettingsData::IsBigHand());
+    EXPECT_FALSE(SettingsData::IsCapturePatterns());
+}
+
+TEST_F(FlowTest, TheLanguageChoiceAppliesAtOnceAndIsStoredForTheNextRun) {
+    Boot();
+    MainMenuManager::OpenPanelSettings();
+    EXPECT_EQ(TextOf("Canvas/Title"), "Bug Summer");
+    ASSERT_TRUE(Click("PanelSettings/Panel/Gameplay/ChineseToggle"));
+    EXPECT_TRUE(LocalInit::IsChinese());
+    EXPECT_EQ(TextOf("Canvas/Title"), "虫虫夏日");
+    EXPECT_EQ(TextOf("PanelSettings/Panel/Title"), "设置");
+    EXPECT_EQ(TextOf("Canvas/Version").rfind("版本 ", 0), 0u) << TextOf("Canvas/Version");
+    EXPECT_EQ(engine::Prefs::GetString("LanguageName"), "ChineseSimplified");
+    // Next run: the stored choice; a --lang option wins for that run only.
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    SaveManager::ResetState();
+    SceneCatalog::RegisterScenes();
+    Boot();
+    EXPECT_TRUE(LocalInit::IsChinese());
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    SaveManager::ResetState();
+    SceneCatalog::RegisterScenes();
+    LocalInit::OverrideLanguageForRun("English");
+    Boot();
+    EXPECT_FALSE(LocalInit::IsChinese());
+    EXPECT_EQ(engine::Prefs::GetString("LanguageName"), "ChineseSimplified");
+}
+
+struct ResolutionCase {
+    const char* name;
+    std::vector<engine::Resolution> listed;
+    std::vector<engine::Resolution> offered;
+};
+
+class ResolutionListTest : public ::testing::TestWithParam<ResolutionCase> {};
+
+TEST_P(ResolutionListTest, FollowsTheRule) {
+    EXPECT_EQ(MenuPanelSettings::OfferedResolutions(GetParam().listed), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResolutionListTest,
+    ::testing::Values(
+        ResolutionCase{"RepeatAndNarrowLeftOut", {{1280, 720, 60}, {1280, 720, 30}, {1024, 768, 60}}, {{1280, 720, 60}}},
+        ResolutionCase{"OnlyNarrowGives960", {{1024, 768, 60}}, {{960, 540, 0}}},
+        ResolutionCase{"NothingListedGives1920", {}, {{1920, 1080, 0}}},
+        ResolutionCase{"NarrowButWideLastGives1920", {{800, 600, 60}, {1920, 1440, 60}}, {{1920, 1080, 0}}},
+        ResolutionCase{"SixteenTenIsWideEnough", {{1680, 1050, 60}, {1920, 1200, 60}, {1920, 1080, 60}},
+                       {{1680, 1050, 60}, {1920, 1200, 60}, {1920, 1080, 60}}},
+        ResolutionCase{"RepeatsOnlyAgainstTheLastAccepted", {{1280, 720, 60}, {1920, 1080, 60}, {1280, 720, 60}},
+                       {{1280, 720, 60}, {1920, 1080, 60}, {1280, 720, 60}}}),
+    [](const ::testing::TestParamInfo<ResolutionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FlowTest, TheResolutionListShowsTheStoredEntryAndAChoiceIsApplied) {
+    Boot();
+    PreferencesController::SetHasSetResolution(true);
+    PreferencesController::SetResolutionIndex(7);  // beyond the list: the last entry shows
+    MainMenuManager::OpenPanelSettings();
+    MenuPanelSettings* settings = MainMenuManager::Instance()->_panelSettings.Get();
+    ASSERT_EQ(settings->Resolutions().size(), 2u);  // the headless platform lists 1920x1080 and 1280x720
+    EXPECT_EQ(settings->_resolutionDropdown->value(), 1);
+    EXPECT_EQ(TextOf("ResolutionDropdown/Label"), "1280 x 720");
+    settings->_resolutionDropdown->SetValue(0);
+    EXPECT_EQ(PreferencesController::ResolutionIndex(), 0);
+    EXPECT_EQ(engine::CurrentPlatform().currentResolution().width, 1920);
+    settings->_fullScreenToggle->SetIsOn(true);
+    EXPECT_EQ(engine::Prefs::GetInt("fullscreen", -1), 1);
+    settings->_fullScreenToggle->SetIsOn(false);
+    EXPECT_EQ(engine::Prefs::GetInt("fullscreen", -1), 0);
+    EXPECT_TRUE(PreferencesController::IsFullScreen());
+}
+
+TEST(CreditsLinkTest, OnlyWebAddressesOpen) {
+    for (const char* ok : {"https://www.libsdl.org", "http://example.org/a?b=c", "HTTPS://EXAMPLE.ORG"})
+        EXPECT_TRUE(MenuPanelCredits::IsWebAddress(ok)) << ok;
+    for (const char* bad : {"", "https://", "http:///etc/passwd", "file:///etc/passwd", "javascript:alert(1)",
+                            "ftp://example.org", "https://exa mple.org", "https://example.org\n--x", "example.org"})
+        EXPECT_FALSE(MenuPanelCredits::IsWebAddress(bad)) << bad;
+}
+
+TEST_F(FlowTest, ADamagedSaveIsToldOnceAndTheBarWaitsForThePlayer) {
+    engine::Prefs::SetInt("FirstTime", 1);
+    std::ofstream(dir / std::string(SaveManager::MAIN_SAVE_FILE), std::ios::trunc) << "not a save";
+    Boot();
+    ASSERT_NE(Find("RecoveryNotice"), nullptr);
+    EXPECT_TRUE(Find("RecoveryNotice")->activeSelf());
+    EXPECT_EQ(TextOf("RecoveryNotice/Panel/Text"), LocalInit::Get("ui_save_restored_new"));
+    Seconds(2);
+    EXPECT_EQ(Scene(), SCENE_MAIN_MENU);
+    ASSERT_TRUE(Click("RecoveryNotice/Panel/ButtonNoticeOk"));
+    ASSERT_TRUE(RunUntilScene(SCENE_INTRO, 200));
+    ASSERT_TRUE(RunUntil([] { return !SceneTransitionManager::IsLoading(); }));
+    SceneTransitionManager::LoadScene(SCENE_MAIN_MENU, false);
+    ASSERT_TRUE(RunUntilScene(SCENE_MAIN_MENU));
+    EXPECT_FALSE(Find("RecoveryNotice")->activeSelf());
+}
+
+TEST_F(FlowTest, TheDemoPanelOpensOverTheMenuTheBarWaitsAndTakingABugLetsItGoOn) {
+    DemoSaveData demo;
+    for (const char* species : {"EmperorDragonfly", "StagBeetle"}) {
+        BugSaveData bug;
+        bug.BugSpeciesID = species;
+        bug.Level = 7;
+        bug.IVs = {3, 3, 3};
+        demo.CollectionManagerSaveData.Bugs.push_back(bug);
+    }
+    ASSERT_TRUE(DataCenter::SaveFileData(DemoBugImport::DEMO_SAVE_FILE, SaveJson::Dump(demo), false));
+    Boot();
+    Frames(20);
+    ASSERT_TRUE(Find("DemoPanel/Content")->activeSelf());
+    EXPECT_FALSE(Find("DemoPanel/Content/Panel/ButtonLeft")->activeSelf());
+    EXPECT_TRUE(Find("DemoPanel/Content/Panel/ButtonRight")->activeSelf());
+    Seconds(2);
+    EXPECT_EQ(Scene(), SCENE_MAIN_MENU);
+    const std::size_t bugs = CollectionManager::Bugs().size();
+    ASSERT_TRUE(Click("DemoPanel/Content/Panel/ButtonOk"));
+    EXPECT_EQ(CollectionManager::Bugs().size(), bugs + 1);
+    EXPECT_TRUE(RunUntilScene(SCENE_INTRO, 200));
+}
+
+TEST_F(FlowTest, TheResetDialogAsksTwiceThenStartsOverAndQuits) {
+    Boot();
+    PlayerData::ChangeMoney(1234, true);
+    SaveManager::SaveMain(false);
+    MainMenuManager::OpenPanelSettings();
+    ASSERT_TRUE(Click("PanelSettings/Panel/ButtonReset"));
+    SaveReset* reset = Find("ResetDialog")->GetComponent<SaveReset>();
+    EXPECT_FALSE(Find("ResetDialog/Panel/SecondConfirmation")->activeSelf());
+    ASSERT_TRUE(Click("ResetDialog/Panel/ButtonYes"));
+    EXPECT_TRUE(reset->IsSure());
+    EXPECT_TRUE(Find("ResetDialog/Panel/SecondConfirmation")->activeSelf());
+    ASSERT_TRUE(Click("ResetDialog/Panel/ButtonNo"));
+    EXPECT_FALSE(Find("ResetDialog")->activeSelf());
+    EXPECT_FALSE(engine::Engine::QuitRequested());
+    ASSERT_TRUE(Click("PanelSettings/Panel/ButtonReset"));
+    EXPECT_FALSE(reset->IsSure());
+    Click("ResetDialog/Panel/ButtonYes");
+    Click("ResetDialog/Panel/ButtonYes");
+    EXPECT_TRUE(engine::Engine::QuitRequested());
+    EXPECT_EQ(SaveManager::CurrentSaveData().PlayerSaveData.Money, SaveManager::DefaultSaveData().PlayerSaveData.Money);
+}
+
+TEST_F(FlowTest, TheMapStartDialoguesComeOnceEachInTheirOrder) {
+    ToMap();
+    TutorialManager::ResetState();
+    EXPECT_TRUE(TutorialManager::TrySceneStartTutorial());  // the map dialogue
+    EXPECT_TRUE(TutorialManager::IsTutoMapDone());
+    EXPECT_FALSE(TutorialManager::TrySceneStartTutorial());  // badge 0, day 1: nothing
+    for (int i = 0; i < 24; ++i) PlayerData::NewDay();
+    ASSERT_EQ(PlayerData::Day(), 25);
+    EXPECT_TRUE(TutorialManager::TrySceneStartTutorial());
+    EXPECT_TRUE(TutorialManager::IsNewBugs6Done());
+    EXPECT_FALSE(TutorialManager::IsNewBugs15Done());
+    EXPECT_TRUE(TutorialManager::TrySceneStartTutorial());
+    EXPECT_TRUE(TutorialManager::IsNewBugs15Done());
+    EXPECT_FALSE(TutorialManager::IsNewBugs25Done());
+    EXPECT_TRUE(TutorialManager::TrySceneStartTutorial());
+    EXPECT_TRUE(TutorialManager::IsNewBugs25Done());
+    EXPECT_FALSE(TutorialManager::TrySceneStartTutorial());
+    EXPECT_TRUE(DialogueManager::IsRunning());
+}
+
+TEST_F(FlowTest, TheCollectionAndOneTimeCatchDialoguesFollowTheirRules) {
+    ToMap();
+    TutorialManager::ResetState();
+    EXPECT_TRUE(TutorialManager::TryCollectionTutorial());  // empty collection
+    EXPECT_FALSE(TutorialManager::TryCollectionTutorial());
+    const int honey = PlayerData::Honey();
+    int started = 0;
+    EXPECT_TRUE(TutorialManager::TryFirstRareTutorial([&] { ++started; }));
+    EXPECT_EQ(PlayerData::Honey(), honey + 2);
+    EXPECT_FALSE(TutorialManager::TryFirstRareTutorial());
+    EXPECT_TRUE(TutorialManager::TryShopTutorial());
+    EXPECT_FALSE(TutorialManager::TryShopTutorial());
+    EXPECT_TRUE(TutorialManager::TryFightSetupTutorial());
+    EXPECT_FALSE(TutorialManager::TryFightSetupTutorial());  // the terrarium one waits for day 8
+}
+
+TEST_F(FlowTest, ThreeRefusalsShowThreeRisingTipsThatGoAfterTheirTime) {
+    ToMap();
+    TipsPanel* panel = TipsManager::Instance()->_tipsPanel.Get();
+    for (int i = 0; i < 3; ++i) TipsManager::ShowTips(LocalInit::Get("tips3"));
+    EXPECT_EQ(panel->ShownCount(), 3);
+    Seconds(0.4);
+    EXPECT_EQ(panel->ShownCount(), 3);
+    Seconds(0.5);
+    EXPECT_EQ(panel->ShownCount(), 0);
+}
+
+TEST_F(FlowTest, TheGuideShowsOnlyUnfinishedStepsAndItsHolePerformsTheStep) {
+    ToMap();
+    int farm = 0;
+    GuidUIManager::SetGuideAction(1, [&] { ++farm; });
+    engine::GameObject* target = Find("Canvas/ButtonBack");
+    GuidUIManager::ShowGuid(target, 1, false, false);
+    EXPECT_TRUE(GuidUIManager::IsShowGuide());
+    EXPECT_EQ(TextOf("GuideCanvas/Overlay/TipDownText"), LocalInit::Get("guide_1"));
+    ASSERT_TRUE(Click("GuideCanvas/Overlay/MaskClick"));
+    EXPECT_EQ(farm, 1);
+    EXPECT_FALSE(GuidUIManager::IsShowGuide());
+    EXPECT_TRUE(PlayerData::CheckCompleteGuideId(1));
+    GuidUIManager::ShowGuid(target, 1, false, false);
+    EXPECT_FALSE(GuidUIManager::IsShowGuide());
+    GuidUIManager::SetGuideAction(1, {});
+}
+
+TEST(SystemLanguageTest, LanguageComesFirstThenTheLocaleVariables) {
+    // The variables as this process had them, put back at the end.
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    struct Env {
+        const char* language;
+        const char* lcAll;
+        const char* lang;
+        const char* expected;
+    };
+    const Env cases[] = {
+        {"zh_CN:en", nullptr, "en_US.UTF-8", "ChineseSimplified"},
+        {"", nullptr, "zh_TW.UTF-8", "ChineseTraditional"},
+        {"ja", "de_DE", "en_US", "Japanese"},
+        {nullptr, "de_DE", "zh_CN", "German"},
+        {"zh_CN", "C", nullptr, "English"},  // a "C" locale turns the list off
+    };
+    for (const Env& e : cases) {
+        auto set = [](const char* name, const char* value) {
+            if (value) ::setenv(name, value, 1);
+            else ::unsetenv(name);
+        };
+        set("LANGUAGE", e.language);
+        set("LC_ALL", e.lcAll);
+        set("LC_MESSAGES", nullptr);
+        set("LANG", e.lang);
+        EXPECT_EQ(engine::SystemLanguageFromEnvironment(), e.expected) << (e.language ? e.language : "-");
+    }
+    for (const auto& [name, value] : saved) {
+        if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+}
+
+}  // namespace
+}  // namespace flowtest

@@ -1,0 +1,265 @@
+// The flow's screens drawn through the real window (Xvfb in the test command), in English and in
+// Chinese: the main menu, the settings panel, the curtain, the intro's dialogue, the pause menu,
+// the day curtain and the outro with its light bugs. Each screenshot is written to the folder in
+// BUGSUMMER_SHOTS (else /tmp/bugsummer-flow-shots) and checked by its pixels: text where the
+// text is laid out, the panels' cream, no empty screen. With no display the test is skipped.
+#include <gtest/gtest.h>
+
+#ifdef BUGSUMMER_HAS_DESKTOP
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/dialogue/IntroOutroDialogueManager.h"
+#include "game/flow/PauseMenuManager.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/localization/LocalInit.h"
+#include "game/menu/IntroMenuManager.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/menu/OutroMenuManager.h"
+#include "game/menu/SaveReset.h"
+#include "game/tutorial/GuidUIManager.h"
+#include "game/tutorial/TipsManager.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/PlayerData.h"
+#include "game/scenes/SceneCatalog.h"
+#include "tests/visual/Pixels.h"
+
+namespace {
+
+using visual::Area;
+using visual::Count;
+using visual::Pixel;
+
+bool Ink(Pixel p) { return p.r < 150 && p.g < 130 && p.b < 120 && p.r > p.b; }
+bool Cream(Pixel p) { return visual::Near(p, 0xFF, 0xF8, 0xE7, 10); }
+bool Light(Pixel p) { return p.r > 235 && p.g > 235 && p.b > 235; }
+bool Glow(Pixel p) { return p.r > 200 && p.g > 180 && p.b < 170; }
+bool LeafInk(Pixel p) { return p.g > p.r + 30 && p.g > p.b + 30 && p.g < 200; }
+bool Meadow(Pixel p) { return visual::Near(p, 0xBF, 0xD9, 0xB4, 12); }
+bool MeadowDeep(Pixel p) { return visual::Near(p, 0x8D, 0xBF, 0x7E, 12); }
+Area Centred(int x, int y, int width, int height) { return {960 + x - width / 2, 540 + y - height / 2, width, height}; }
+constexpr Area kWhole{0, 0, 1920, 1080};
+
+struct Language {
+    const char* name;
+    const char* option;
+};
+
+class FlowScreens : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override {
+        engine::Engine::Init();
+        data = std::filesystem::temp_directory_path() / ("bs-flow-shots-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        engine::DataDir::SetPath(data);
+        engine::Prefs::ResetForTests(data);
+        const char* folder = std::getenv("BUGSUMMER_SHOTS");
+        shots = folder ? folder : "/tmp/bugsummer-flow-shots";
+        std::filesystem::create_directories(shots);
+        platform = engine::MakeSdlPlatform();
+        if (!platform) GTEST_SKIP() << "no display";
+        LocalInit::OverrideLanguageForRun(GetParam().option);
+        SaveManager::ResetState();
+        SceneCatalog::RegisterScenes();
+        engine::SceneManager::LoadScene(0);
+        loop.emplace(*platform);
+    }
+    void TearDown() override {
+        loop.reset();
+        engine::Engine::Shutdown();
+        engine::Engine::Init();
+        platform.reset();
+        LocalInit::OverrideLanguageForRun("");
+        SaveManager::ResetState();
+        engine::Prefs::ResetForTests();
+        engine::DataDir::ResetToDefault();
+        std::filesystem::remove_all(data);
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int limit = 900) {
+        for (int i = 0; i < limit && !done(); ++i)
+            if (!loop->Run(1)) return false;
+        return done();
+    }
+    static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
+    // Captures the window's canvas and writes it as "<what>-<language>.png".
+    engine::Bitmap Shot(const std::string& what) {
+        engine::Bitmap shot = platform->renderer().Capture();
+        engine::WritePng(shot, (shots / (what + "-" + GetParam().name + ".png")).string());
+        return shot;
+    }
+
+    std::filesystem::path data, shots;
+    std::unique_ptr<engine::Platform> platform;
+    std::optional<engine::FrameLoop> loop;
+};
+
+TEST_P(FlowScreens, EachScreenOfTheFlowIsDrawn) {
+    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAIN_MENU; }));
+    ASSERT_TRUE(loop->Run(3));
+    // Main menu: the title's ink, the main panel's cream with its four buttons' captions.
+    engine::Bitmap menu = Shot("main-menu");
+    ASSERT_EQ(menu.width, 1920);
+    EXPECT_GT(Count(menu, Centred(0, 360, 900, 140), Ink), 1500) << "title";
+    EXPECT_GT(Count(menu, Centred(0, -110, 600, 500), Cream), 20000) << "main panel";
+    EXPECT_GT(Count(menu, Centred(0, -110 + 165, 420, 70), Light), 150) << "Continue caption";
+    EXPECT_GT(Count(menu, Centred(0, -110 - 165, 420, 70), Light), 150) << "Quit caption";
+    EXPECT_GT(Count(menu, kWhole, Meadow), 300000) << "meadow background";
+
+    // Settings over the menu: its rows' labels and the panel.
+    MainMenuManager::OpenPanelSettings();
+    ASSERT_TRUE(loop->Run(3));
+    engine::Bitmap settings = Shot("settings");
+    EXPECT_GT(Count(settings, Centred(0, 400, 500, 80), Ink), 400) << "settings title";
+    EXPECT_GT(Count(settings, Centred(-390 - 190, 480 - 190, 260, 90), Ink), 200) << "resolution label";
+    EXPECT_GT(Count(settings, Centred(390, 480 - 190, 560, 80), Ink), 300) << "first switch";
+    EXPECT_GT(Count(settings, Centred(0, 0, 1500, 900), Cream), 400000) << "settings panel";
+
+    // Back: the bar goes on, the curtain comes with a bug on it.
+    MainMenuManager::Instance()->OpenPanelMain();
+    ASSERT_TRUE(RunUntil([] { return SceneTransitionManager::IsLoading(); }, 120));
+    ASSERT_TRUE(loop->Run(25));
+    engine::Bitmap curtain = Shot("curtain");
+    EXPECT_GT(Count(curtain, kWhole, MeadowDeep), 600000) << "the curtain covers the screen";
+    EXPECT_GT(Count(curtain, Centred(0, 40, 520, 520), Cream), 20000) << "the bug's panel";
+    EXPECT_GT(Count(curtain, Centred(0, -330, 600, 70), Light), 300) << "loading text";
+
+    // The intro's first line, being typed.
+    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_INTRO && IntroOutroDialogueManager::IsShowingDialogue() &&
+                                      !SceneTransitionManager::Instance()->IsCurtainShown(); }));
+    ASSERT_TRUE(loop->Run(50));
+    engine::Bitmap intro = Shot("intro-dialogue");
+    EXPECT_GT(Count(intro, Centred(0, -330, 1600, 320), Cream), 200000) << "dialogue box";
+    EXPECT_GT(Count(intro, Centred(120, -330 + 120, 1100, 60), LeafInk), 100) << "speaker's name";
+    EXPECT_GT(Count(intro, Centred(120, -330 - 30, 1100, 200), Ink), 400) << "the line";
+
+    // The skip button, then the map's stand-in with the pause menu open.
+    ASSERT_TRUE(RunUntil([] { return !SceneTransitionManager::IsLoading(); }));
+    IntroMenuManager::Instance()->OnButtonSkipClicked();
+    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAP && !SceneTransitionManager::IsLoading() &&
+                                      !SceneTransitionManager::Instance()->IsCurtainShown(); }));
+    PauseMenuManager::Open();
+    ASSERT_TRUE(loop->Run(3));
+    engine::Bitmap pause = Shot("pause-menu");
+    EXPECT_GT(Count(pause, Centred(0, 260, 400, 80), Ink), 300) << "pause title";
+    EXPECT_GT(Count(pause, Centred(0, 90, 420, 70), Light), 150) << "Continue caption";
+    EXPECT_GT(Count(pause, Centred(0, -130, 420, 70), Light), 150) << "Main menu caption";
+    PauseMenuManager::Close();
+
+    // The day curtain on the way to the outro: the day's number in its panel.
+    PlayerData::NewDay();
+    SceneTransitionManager::LoadScene(SceneNames::SCENE_OUTRO, true);
+    ASSERT_TRUE(loop->Run(40));
+    engine::Bitmap day = Shot("day-curtain");
+    EXPECT_GT(Count(day, Centred(0, 40, 520, 520), Cream), 150000) << "day panel";
+    EXPECT_GT(Count(day, Centred(0, -30, 300, 240), Ink), 2000) << "day number";
+    EXPECT_GT(Count(day, Centred(0, 210, 400, 80), Ink), 100) << "day title";
+
+    // The outro: both dialogues clicked through, then the credits with the light bugs rising.
+    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_OUTRO && !SceneTransitionManager::IsLoading(); }));
+    ASSERT_TRUE(RunUntil([] {
+        if (auto* box = IntroOutroDialogueManager::Instance()) box->OnMouseClick();
+        if (auto* box = DialogueManager::Instance()) box->OnMouseClick();
+        return OutroMenuManager::Instance() && OutroMenuManager::Instance()->LastTrigger() == "Credits";
+    }, 1200));
+    ASSERT_TRUE(RunUntil([] { return OutroMenuManager::Instance()->LightbugsSpawned() >= 2; }, 600));
+    ASSERT_TRUE(loop->Run(60));
+    engine::Bitmap outro = Shot("outro");
+    EXPECT_GT(Count(outro, Centred(0, 120, 1080, 340), Cream), 150000) << "credits panel";
+    EXPECT_GT(Count(outro, Centred(0, 180, 1000, 100), Ink), 800) << "thanks";
+    EXPECT_GT(Count(outro, kWhole, Glow), 300) << "light bugs";
+    EXPECT_GT(Count(outro, Centred(780, 470, 280, 60), Light), 100) << "back button";
+}
+
+TEST_P(FlowScreens, TheMenusDialogsTheGuideAndTheTipsAreDrawn) {
+    // A damaged save: the notice comes first, over the main menu.
+    loop.reset();
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    engine::Prefs::ResetForTests(data);
+    engine::Prefs::SetInt("FirstTime", 1);
+    {
+        std::ofstream damaged(data / std::string(SaveManager::MAIN_SAVE_FILE), std::ios::trunc);
+        damaged << "not a save";
+    }
+    SaveManager::ResetState();
+    SceneCatalog::RegisterScenes();
+    engine::SceneManager::LoadScene(0);
+    loop.emplace(*platform);
+    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAIN_MENU; }));
+    ASSERT_TRUE(loop->Run(3));
+    engine::Bitmap notice = Shot("recovery-notice");
+    EXPECT_GT(Count(notice, Centred(0, 20, 980, 220), Ink), 1500) << "notice text";
+    EXPECT_GT(Count(notice, Centred(0, -170, 260, 70), Light), 80) << "OK caption";
+    MainMenuManager::Instance()->OnRecoveryNoticeClosed();
+
+    // The reset dialog at its second question.
+    MainMenuManager::OpenPanelSettings();
+    ASSERT_TRUE(loop->Run(1));
+    engine::GameObject* reset = nullptr;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (engine::Transform* t = root->transform().Find("ResetDialog")) reset = &t->gameObject();
+    ASSERT_NE(reset, nullptr);
+    reset->GetComponent<SaveReset>()->OnButtonResetOpenClicked();
+    reset->GetComponent<SaveReset>()->OnButtonYesClicked();
+    ASSERT_TRUE(loop->Run(3));
+    engine::Bitmap sure = Shot("reset-dialog");
+    EXPECT_GT(Count(sure, Centred(0, 60, 900, 140), Ink), 1500) << "question";
+    EXPECT_GT(Count(sure, Centred(0, -50, 900, 80), [](Pixel p) { return p.r > 180 && p.g < 110 && p.b < 110; }), 300)
+        << "the second question in red";
+    reset->GetComponent<SaveReset>()->OnButtonNoClicked();
+    MainMenuManager::Instance()->_panelSettings->Close();
+
+    // The credits.
+    MainMenuManager::OpenPanelCredits();
+    ASSERT_TRUE(loop->Run(3));
+    engine::Bitmap credits = Shot("credits");
+    EXPECT_GT(Count(credits, Centred(0, 260, 1000, 70), Ink), 800) << "made by";
+    EXPECT_GT(Count(credits, Centred(0, 170, 600, 70), Light), 500) << "first link";
+    MainMenuManager::Instance()->OpenPanelMain();
+
+    // On the map's stand-in: the guide over its back button and two tips rising.
+    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_INTRO && !SceneTransitionManager::IsLoading(); }));
+    IntroMenuManager::Instance()->OnButtonSkipClicked();
+    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAP && !SceneTransitionManager::IsLoading() &&
+                                      !SceneTransitionManager::Instance()->IsCurtainShown(); }));
+    engine::GameObject* back = nullptr;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (engine::Transform* t = root->transform().Find("ButtonBack")) back = &t->gameObject();
+    ASSERT_NE(back, nullptr);
+    GuidUIManager::ShowGuid(back, 1, false, false);
+    TipsManager::ShowTips(LocalInit::Get("tips3"));
+    ASSERT_TRUE(loop->Run(10));
+    engine::Bitmap guide = Shot("guide-and-tips");
+    // The button's hole keeps the button's own colours; around it the veil darkens the screen.
+    EXPECT_GT(Count(guide, Centred(0, -150 - 280, 1000, 100), Light), 800) << "guide text below the hole";
+    EXPECT_GT(Count(guide, Centred(0, 120 + 10, 960, 96), Light), 300) << "tip text";
+    EXPECT_GT(Count(guide, Centred(0, -150, 240, 70), Light), 100) << "the button shows through the hole";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FlowScreens,
+                         ::testing::Values(Language{"en", "English"}, Language{"zh", "ChineseSimplified"}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+#endif  // BUGSUMMER_HAS_DESKTOP
