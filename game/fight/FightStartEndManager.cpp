@@ -7,7 +7,9 @@
 #include "game/ads/AdsBridge.h"
 #include "game/fight/FightAudio.h"
 #include "game/fight/FightManager.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/flow/GlobalData.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/flow/SceneNames.h"
@@ -44,8 +46,7 @@ void FightStartEndManager::Initialize() {
 
 engine::Coroutine FightStartEndManager::StartRoutine() {
     co_await engine::WaitForSeconds{0.02f};
-    // The start jingle (the same countdown sound in boss and normal fights).
-    FightAudio::PlaySound(ESoundName::Countdown);
+    FightAudio::PlaySound(FightManager::IsBossFight() ? _bossStartSound : _startSound);
     if (_ready) _ready->SetActive(true);
     co_await engine::WaitForSeconds{_readyTime};
     FightAudio::StartFightMusic(FightManager::IsBossFight());
@@ -103,10 +104,15 @@ void FightStartEndManager::PlayWinDialogue() {
     auto done = [self] {
         if (self) self->OnWinDialogueEnd();
     };
-    if (playDialogue && _currentOpponent)
-        playDialogue(_currentOpponent->DialogueWin(), done);
-    else
+    if (!_currentOpponent) {
         done();
+        return;
+    }
+    if (playDialogue) {
+        playDialogue(_currentOpponent->DialogueWin(), done);
+        return;
+    }
+    DialogueManager::StartDialogue(&_currentOpponent->DialogueWin(), done, false, false);
 }
 
 void FightStartEndManager::OnWinDialogueEnd() {
@@ -128,8 +134,7 @@ void FightStartEndManager::LoadScene(std::string_view scene, bool isNewDay) {
         loadScene(scene, isNewDay);
         return;
     }
-    if (SaveManager::IsSaveLoaded()) SaveManager::SaveMain(isNewDay);
-    engine::SceneManager::LoadScene(scene);
+    SceneTransitionManager::LoadScene(scene, isNewDay);
 }
 
 void FightStartEndManager::OnAnimatorPlaySoundWin() { FightAudio::PlayOnMusicChannel(ESoundName::FightWin); }

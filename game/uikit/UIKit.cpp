@@ -212,4 +212,23 @@ std::string Format(std::string_view key, std::initializer_list<std::string> args
     return FormatText(LocalInit::Get(key), args);
 }
 
+// ---- added for the fight and its setup screens ----------------------------------------------
+
+engine::Text* CaptionCounter(std::string_view name, Transform& parent, Vec2 centre, engine::SpriteRef icon,
+                             std::string_view key, std::string amount, float width) {
+    constexpr float kHeight = 88;
+    engine::Image* back = Panel(name, parent, centre, {width, kHeight}, UIStyle::Parchment);
+    back->raycastTarget = false;
+    Transform& root = back->transform();
+    const float iconX = -width / 2 + UIStyle::IconSize / 2 + 12;
+    Picture("Icon", root, {iconX, 0}, {UIStyle::IconSize, UIStyle::IconSize}, std::move(icon))->raycastTarget = false;
+    const float textLeft = iconX + UIStyle::IconSize / 2 + 10;
+    const float textWidth = width / 2 - textLeft - 10;
+    const float textX = textLeft + textWidth / 2;
+    LocalLabel("Caption", root, {textX, 20}, {textWidth, 32}, key, UIStyle::FontMin, engine::TextAnchor::MiddleLeft,
+               UIStyle::InkSoft);
+    return Label("Amount", root, {textX, -16}, {textWidth, 44}, std::move(amount), UIStyle::FontBody,
+                 engine::TextAnchor::MiddleLeft);
+}
+
 }  // namespace UIKit

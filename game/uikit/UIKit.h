@@ -100,4 +100,11 @@ std::string Format(std::string_view key, std::initializer_list<std::string> args
 // The same for a pattern given directly.
 std::string FormatText(std::string pattern, std::initializer_list<std::string> args);
 
+// ---- added for the fight and its setup screens ----------------------------------------------
+// A counter with a caption: the icon on the left, the language-table caption `key` small above
+// the amount on its right (energy, deck size, entry fee). Returns the amount label (child
+// "Amount"); the caption is the child "Caption", the icon "Icon".
+engine::Text* CaptionCounter(std::string_view name, engine::Transform& parent, engine::Vec2 centre,
+                             engine::SpriteRef icon, std::string_view key, std::string amount, float width = 240);
+
 }  // namespace UIKit

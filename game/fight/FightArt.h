@@ -1,0 +1,20 @@
+#pragma once
+// The fight's own small pictures: the head-up display's icons (energy, deck, pause, speed, push
+// and hold, the worried mark) and the pieces the field is drawn from (hill, cloud, grass tuft,
+// flower, flag, lightning). Drawn once into an atlas of their own on first use.
+#include <memory>
+
+#include "engine/render/Sprite.h"
+
+class FightArt {
+public:
+    static const FightArt& Get();
+
+    engine::SpriteRef energy, deck, pause, play, menu, push, hold, worried;
+    // White or light shapes meant to be tinted.
+    engine::SpriteRef hill, cloud, tuft, flower, flag, bolt;
+
+private:
+    FightArt();
+    std::shared_ptr<engine::Bitmap> _bitmap;
+};
