@@ -349,19 +349,16 @@ void BuildFightSeasonSetupScreen(Transform& table) {
     UIKit::Rect(reward->_confirmButton->gameObject()).SetAnchoredPosition({0, -600.0f / 2 + UIStyle::Padding + UIStyle::ButtonHeight / 2});
     auto* item = SeasonWidgets::RankReward("LastSeason", *rewardDialog.body, {0, 30}, 1000);
     GameObject* season = GameObject::Create("SeasonWatch", &table);
-    if (!SeasonRewardManager::HasInstance()) GameObject::Create("SeasonRewardManager", &table)->AddComponent<SeasonRewardManager>();
-    if (SeasonRewardManager* rewards = SeasonRewardManager::Instance()) {
-        engine::Ref<SeasonRewardItemController> view(item);
-        engine::Ref<DialogTip> tip(reward);
-        rewards->ShowRewardDialog = [view, tip](int rank) {
-            if (view) {
-                view->SetRank(rank);
-                view->Refresh(rank);
-            }
-            if (tip) tip->Open();
-        };
-    }
-    season->AddComponent<SeasonWeekWatcher>();
+    auto* watcher = season->AddComponent<SeasonWeekWatcher>();
+    engine::Ref<SeasonRewardItemController> view(item);
+    engine::Ref<DialogTip> tip(reward);
+    watcher->_showRewardDialog = [view, tip](int rank) {
+        if (view) {
+            view->SetRank(rank);
+            view->Refresh(rank);
+        }
+        if (tip) tip->Open();
+    };
 }
 
 }  // namespace FightSetupScreens

@@ -1,5 +1,6 @@
 #include "game/season/SeasonWeekWatcher.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
@@ -16,6 +17,9 @@ void SeasonWeekWatcher::OnMapEntered() {
 }
 
 void SeasonWeekWatcher::Start() {
+    if (!SeasonRewardManager::HasInstance()) gameObject().AddComponent<SeasonRewardManager>();
+    if (SeasonRewardManager* rewards = SeasonRewardManager::Instance(); rewards && !rewards->ShowRewardDialog)
+        rewards->ShowRewardDialog = _showRewardDialog;
     OnMapEntered();
     SeasonRewardManager::Initialize();
 }
