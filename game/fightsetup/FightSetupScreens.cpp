@@ -275,9 +275,12 @@ void BuildFightSetupScreen(Transform& table) {
     const GameArt& art = GameArt::Get();
     manager->_rewardMoneyText = UIKit::Counter("Money", b, {-280, 0}, art.coin, "0", 240);
     manager->_rewardCandiesText = UIKit::Counter("Candies", b, {-20, 0}, art.candy, "0", 240);
-    LocalLabel("BadgeCaption", b, {200, 0}, {180, 80}, "ui_badge", UIStyle::FontBody);
+    GameObject* badges = UIKit::Box("Badges", b, {270, 0}, {320, 100});
+    manager->_rewardBadgeGroup = badges;
+    LocalLabel("BadgeCaption", badges->transform(), {-70, 0}, {180, 80}, "ui_badge", UIStyle::FontBody);
     for (int i = 0; i < GameArt::kBadgeCount; ++i) {
-        engine::Image* badge = Picture("Badge" + std::to_string(i + 1), b, {340, 0}, {84, 84}, art.badges[static_cast<std::size_t>(i)]);
+        engine::Image* badge = Picture("Badge" + std::to_string(i + 1), badges->transform(), {70, 0}, {84, 84},
+                                       art.badges[static_cast<std::size_t>(i)]);
         badge->raycastTarget = false;
         manager->_rewardBadges.emplace_back(badge);
     }
@@ -292,9 +295,9 @@ void BuildFightSeasonSetupScreen(Transform& table) {
     LocalLabel("Title", root, {0, kTop}, {440, 80}, "ui_season_mode", UIStyle::FontHeading);
     BackButtons(root, FightSeasonSetupUIManager::OnButtonBackToFightModeClicked,
                 FightSeasonSetupUIManager::OnButtonBackToMapClicked);
-    constexpr float kCardY = -70, kCardHeight = 620;
-    manager->_playerSeasonInfoController = SeasonWidgets::Info("PlayerSeasonInfo", root, {-kCardX, 352});
-    manager->_oppoentSeasonInfoController = SeasonWidgets::Info("OpponentSeasonInfo", root, {kCardX, 352});
+    constexpr float kCardY = -76, kCardHeight = 600;
+    manager->_playerSeasonInfoController = SeasonWidgets::Info("PlayerSeasonInfo", root, {-kCardX, 356});
+    manager->_oppoentSeasonInfoController = SeasonWidgets::Info("OpponentSeasonInfo", root, {kCardX, 356});
     manager->_profileCardPlayer = PlayerCard(root, {-kCardX, kCardY}, kCardHeight, OpenPlayerDeckSeason);
     manager->_profileCardOpponent = OpponentCard(root, {kCardX, kCardY}, kCardHeight, OpenOpponentDeckSeason);
     engine::Image* fake = Panel("FakeOpponent", root, {kCardX, kCardY + 80}, {kCardWidth, kCardHeight + 160}, UIStyle::Parchment);

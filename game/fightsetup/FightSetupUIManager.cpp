@@ -64,6 +64,7 @@ void FightSetupUIManager::Refresh() {
     if (self->_rewardCandiesText)
         self->_rewardCandiesText->SetText(std::to_string(opponent ? opponent->RewardCandies() : 0));
     const int badge = opponent ? opponent->RewardBadge() : 0;
+    if (self->_rewardBadgeGroup) self->_rewardBadgeGroup->SetActive(badge > 0);
     for (std::size_t i = 0; i < self->_rewardBadges.size(); ++i)
         if (self->_rewardBadges[i]) self->_rewardBadges[i]->gameObject().SetActive(badge == static_cast<int>(i) + 1);
     if (self->_profileCardPlayer) self->_profileCardPlayer->Refresh();

@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::Text> _rewardMoneyText;
     engine::Ref<engine::Text> _rewardCandiesText;
     std::vector<engine::Ref<engine::Image>> _rewardBadges;  // image i: badge level i + 1
+    engine::Ref<engine::GameObject> _rewardBadgeGroup;      // the badge images and their caption
     engine::Ref<FightSetupProfileCardPlayer> _profileCardPlayer;
     engine::Ref<FightSetupProfileCardOpponent> _profileCardOpponent;
     engine::Ref<engine::GameObject> _postGamePanel;

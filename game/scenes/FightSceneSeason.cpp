@@ -45,14 +45,16 @@ engine::Animator* Animate(UIKit::Dialog& dialog) {
 }
 
 DialogSeasonFightWin* BuildWin(engine::Transform& canvas) {
-    UIKit::Dialog dialog = UIKit::MakeDialog("DialogSeasonWin", canvas, {1100, 780}, "ui_rank_up", UIStyle::LayerPopup);
+    UIKit::Dialog dialog = UIKit::MakeDialog("DialogSeasonWin", canvas, {1100, 780}, "ui_victory", UIStyle::LayerPopup);
     auto* win = dialog.root->AddComponent<DialogSeasonFightWin>();
     win->_animator = Animate(dialog);
     win->_titleText = dialog.title;
+    dialog.title->color = UIStyle::Grass;
     engine::Transform& body = *dialog.body;
     engine::GameObject* rankUp = UIKit::Box("RankUp", body, {0, -20}, {1000, 560});
-    UIKit::LocalLabel("Victory", rankUp->transform(), {0, 190}, {900, 80}, "ui_victory", UIStyle::FontHeading,
-               engine::TextAnchor::MiddleCenter, UIStyle::Grass);
+    win->_promotionLabel = &UIKit::LocalLabel("RankUp", rankUp->transform(), {0, 190}, {900, 80}, "ui_rank_up",
+                                              UIStyle::FontHeading, engine::TextAnchor::MiddleCenter, UIStyle::Grass)
+                                ->gameObject();
     win->_seasonInfo = SeasonWidgets::AnimatedInfo("SeasonInfo", rankUp->transform(), {0, -30});
     win->_rankUpGroup = rankUp;
     engine::GameObject* result = UIKit::Box("Result", body, {0, -20}, {1000, 560});

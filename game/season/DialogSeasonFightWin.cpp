@@ -9,7 +9,8 @@ void DialogSeasonFightWin::Open(int money, int candy, int fromRank, int fromStar
     gameObject().SetActive(true);
     if (_moneyText) _moneyText->SetText("x" + std::to_string(money));
     if (_candyText) _candyText->SetText("x" + std::to_string(candy));
-    if (_titleText) UIKit::SetKey(*_titleText, "ui_rank_up");
+    if (_titleText) UIKit::SetKey(*_titleText, "ui_victory");
+    if (_promotionLabel) _promotionLabel->SetActive(toRank > fromRank);
     if (_rankUpGroup) {
         _rankUpGroup->SetActive(true);
         _rankUpGroup->transform().localScale = {1, 1, 1};

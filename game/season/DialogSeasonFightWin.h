@@ -22,6 +22,8 @@ public:
     engine::Ref<SeasonInfoAnimController> _seasonInfo;
     engine::Ref<engine::GameObject> _rankUpGroup;
     engine::Ref<engine::GameObject> _resultGroup;
+    // Shown over the widget when the win moves the player up a rank.
+    engine::Ref<engine::GameObject> _promotionLabel;
     float _switchDelay = 3;
     float _animatorSpeed = 0.5f;
 
