@@ -45,22 +45,22 @@ engine::AnimatorControllerRef Make(float forward) {
     c->states = {{"Idle", idle},       {"Push", push},       {"Pushed", pushed},
                  {"Attack1", attack1}, {"Attack2", attack2}, {"Lose", lose}};
     c->defaultState = "Idle";
-    const float blend = 0.1f;
+    const float blend = 0;
     for (const char* from : {"Idle", "Push", "Pushed"}) {
-        c->transitions.push_back({from, "Attack1", {{ConditionMode::If, "Attack1"}}, false, 1, 0.05f});
-        c->transitions.push_back({from, "Attack2", {{ConditionMode::If, "Attack2"}}, false, 1, 0.05f});
+        c->transitions.push_back({from, "Attack1", {{ConditionMode::If, "Attack1"}}, false, 1, 0});
+        c->transitions.push_back({from, "Attack2", {{ConditionMode::If, "Attack2"}}, false, 1, 0});
     }
     // A team pushed out tumbles whatever it was doing and stays down.
     for (const char* from : {"Idle", "Push", "Pushed", "Attack1", "Attack2"})
-        c->transitions.push_back({from, "Lose", {{ConditionMode::If, "Lose"}}, false, 1, 0.05f});
+        c->transitions.push_back({from, "Lose", {{ConditionMode::If, "Lose"}}, false, 1, 0});
     c->transitions.push_back({"Idle", "Push", {{ConditionMode::If, "Push"}}, false, 1, blend});
     c->transitions.push_back({"Idle", "Pushed", {{ConditionMode::If, "Pushed"}}, false, 1, blend});
     c->transitions.push_back({"Push", "Pushed", {{ConditionMode::If, "Pushed"}, {ConditionMode::IfNot, "Push"}}, false, 1, blend});
     c->transitions.push_back({"Pushed", "Push", {{ConditionMode::If, "Push"}, {ConditionMode::IfNot, "Pushed"}}, false, 1, blend});
     c->transitions.push_back({"Push", "Idle", {{ConditionMode::IfNot, "Push"}, {ConditionMode::IfNot, "Pushed"}}, false, 1, blend});
     c->transitions.push_back({"Pushed", "Idle", {{ConditionMode::IfNot, "Push"}, {ConditionMode::IfNot, "Pushed"}}, false, 1, blend});
-    c->transitions.push_back({"Attack1", "Idle", {}, true, 1, 0.05f});
-    c->transitions.push_back({"Attack2", "Idle", {}, true, 1, 0.05f});
+    c->transitions.push_back({"Attack1", "Idle", {}, true, 1, 0});
+    c->transitions.push_back({"Attack2", "Idle", {}, true, 1, 0});
     return c;
 }
 
