@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/SDK.h"
 #include "game/fight/Bug.h"
+#include "game/fight/Card.h"
 #include "game/fight/FightAudio.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightModifiersManager.h"
@@ -417,6 +418,84 @@ TEST_F(SeasonSetupTest, TheRankWidgetShowsStarsOrACountAndTheStreakFromTwoWins) 
     EXPECT_FALSE(info->_stars[1]->gameObject().activeSelf());
     info->Refresh(25, 140, 0, unlimited, true);
     EXPECT_LE(info->ShownStar(), 99);
+}
+
+// A win at 2 of 3 stars on a streak of 4 earns two stars: the dialog plays the old rank filling,
+// the promotion and the new rank's first star, with the star and win sounds.
+TEST_F(ShippedTest, ASeasonWinOnTheFifthWinInARowPlaysThePromotion) {
+    Load();
+    SeasonState(4, 2, 4);
+    StandardTeam();
+    OpponentDataObjectPtr opponent = SeasonTournamentManager::GetRandomSeasonOpponent();
+    ASSERT_NE(opponent, nullptr);
+    GlobalData::SetSeasonOpponent(opponent);
+    GlobalData::SetSeasonFightOnGoing(true);
+    engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
+    Frames(2);
+    EXPECT_EQ(FightAudio::SoundCount(ESoundName::FightSpecial), 0);
+    Frames(2);
+    EXPECT_EQ(FightAudio::SoundCount(ESoundName::FightSpecial), 1) << "the boss jingle of every season fight";
+    Win();
+    EXPECT_EQ(FightAudio::SoundCount(ESoundName::WinLoop), 1);
+    EXPECT_TRUE(Shown("DialogSeasonWin"));
+    EXPECT_EQ(Find("DialogSeasonWin/Panel/Result/Money/Amount")->GetComponent<engine::Text>()->text(),
+              "x" + std::to_string(opponent->RewardMoney()));
+    Seconds(9);
+    const auto* info = Find("DialogSeasonWin/Panel/RankUp/SeasonInfo");
+    ASSERT_TRUE(Shown("DialogSeasonWin/Panel/Result")) << "the reward shows after the stars";
+    ASSERT_NE(info, nullptr);
+    const auto* widget = info->GetComponent<SeasonInfoController>();
+    EXPECT_EQ(widget->ShownRank(), 5);
+    EXPECT_EQ(widget->ShownStar(), 1);
+    EXPECT_GE(FightAudio::SoundCount(ESoundName::StarUp), 2);
+    EXPECT_EQ(SeasonTournamentManager::CurrentSeasonRank(), 4) << "nothing is applied before the claim";
+    Click("DialogSeasonWin/Panel/Result/ButtonClaim");
+    EXPECT_EQ(SeasonTournamentManager::CurrentSeasonRank(), 5);
+    EXPECT_EQ(SeasonTournamentManager::CurrentSeasonStar(), 1);
+    EXPECT_EQ(SeasonTournamentManager::CurrentWinStreak(), 0);
+}
+
+// ---- the tournament setup ----------------------------------------------------------------------
+
+TEST_F(ShippedTest, AfterTheTournamentTheSetupBrowsesTheRematchesAndShowsEachTeamsCards) {
+    Load();
+    MainSaveData save = SaveManager::GetMainSaveData();
+    save.TournamentManagerSaveData.IsPostGame = true;
+    SaveManager::SetDefaultSave(save);
+    SaveManager::ResetMainSave();
+    StandardTeam();
+    engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
+    Frames(2);
+    TableHUDManager::SetFightMode(EFightMode::Normal);
+    TableHUDManager::MoveToFightSetup();
+    Frames(2);
+    ASSERT_TRUE(Shown("FightSetup/PostGame"));
+    const auto name = [] { return Find("FightSetup/OpponentCard/Name")->GetComponent<engine::Text>()->text(); };
+    const auto number = [] { return Find("FightSetup/PostGame/Number")->GetComponent<engine::Text>()->text(); };
+    EXPECT_EQ(number(), "1");
+    const std::string first = name();
+    Click("FightSetup/PostGame/ButtonNextOpponent");
+    EXPECT_EQ(TournamentManager::PostGameOpponentIndex(), 1);
+    EXPECT_EQ(number(), "2");
+    EXPECT_EQ(name(), TournamentManager::CurrentOpponent()->ProfileName());
+    EXPECT_EQ(GlobalData::OpponentDataObject()->iOpponentDataId, TournamentManager::CurrentOpponent()->iOpponentDataId);
+    Click("FightSetup/PostGame/ButtonPreviousOpponent");
+    Click("FightSetup/PostGame/ButtonPreviousOpponent");
+    EXPECT_GT(TournamentManager::PostGameOpponentIndex(), 1) << "wraps to the last rematch";
+    Click("FightSetup/PostGame/ButtonNextOpponent");
+    EXPECT_EQ(name(), first);
+
+    // The deck panel lists each bug's cards.
+    Click("FightSetup/PlayerCard/ButtonCards");
+    Frames(20);
+    ASSERT_TRUE(Shown("FightSetup/DeckPanel/Content"));
+    const BugDataPtr& bug = CollectionManager::FightTeam()[0];
+    const auto* card = Find("FightSetup/DeckPanel/Content/Board/Row1/Card1")->GetComponent<Card>();
+    ASSERT_TRUE(card && card->Data());
+    EXPECT_EQ(card->Data()->DataObject, bug->Cards().front());
+    Click("FightSetup/DeckPanel/Content/Board/ButtonClose");
+    Frames(20);
+    EXPECT_FALSE(Shown("FightSetup/DeckPanel/Content"));
 }
 
 // ---- the map after the tournament ----------------------------------------------------------------
