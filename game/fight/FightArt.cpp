@@ -13,6 +13,9 @@ using engine::Color;
 constexpr int kCell = 64;
 constexpr int kColumns = 8;
 constexpr int kRows = 2;
+// Under the grid of cells: one wide picture, the hill, drawn large so a hill the size of half the
+// screen keeps a smooth outline.
+constexpr int kHillWidth = 512, kHillHeight = 256;
 
 Color Hex(const char* hex) { return Color::FromHex(hex); }
 
@@ -26,7 +29,7 @@ const FightArt& FightArt::Get() {
 FightArt::FightArt() {
     _bitmap = std::make_shared<engine::Bitmap>();
     _bitmap->width = kColumns * kCell;
-    _bitmap->height = kRows * kCell;
+    _bitmap->height = kRows * kCell + kHillHeight;
     _bitmap->rgba.assign(static_cast<std::size_t>(_bitmap->width) * _bitmap->height * 4, 0);
     int slot = 0;
     const auto add = [&](const char* name, const std::function<void(Painter&)>& draw) {
@@ -78,7 +81,16 @@ FightArt::FightArt() {
         p.Circle(31, 42, 16, Hex("#5BA4CF"));
         p.Ellipse(25, 42, 4, 6, Hex("#DDF3FF"));
     });
-    hill = add("FieldHill", [](Painter& p) { p.Circle(31, 31, 30, Hex("#FFFFFF")); });
+    {
+        // The top of an ellipse, cut flat at the bottom of the picture.
+        Painter painter(*_bitmap, 0, kRows * kCell, kHillWidth, kHillHeight);
+        painter.Ellipse(kHillWidth / 2.0f, kHillHeight, kHillWidth / 2.0f - 2, kHillHeight - 2.0f, Hex("#FFFFFF"));
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = "FieldHill";
+        sprite->bitmap = _bitmap;
+        sprite->rect = {0, static_cast<float>(kRows * kCell), static_cast<float>(kHillWidth), kHillHeight - 1.0f};
+        hill = sprite;
+    }
     cloud = add("FieldCloud", [](Painter& p) {
         p.Ellipse(31, 40, 28, 12, Hex("#FFFFFF"));
         p.Circle(22, 32, 12, Hex("#FFFFFF"));
@@ -100,6 +112,17 @@ FightArt::FightArt() {
         p.Rect(12, 4, 17, 60, Hex("#8C7B6B"));
         p.Triangle({17, 6}, {17, 34}, {56, 20}, Hex("#FFFFFF"));
     });
+    {
+        const int x = slot % kColumns * kCell, y = slot / kColumns * kCell;
+        ++slot;
+        Painter painter(*_bitmap, x, y, kCell, kCell);
+        painter.Clear(Hex("#FFFFFF"));
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = "FieldSolid";
+        sprite->bitmap = _bitmap;
+        sprite->rect = {static_cast<float>(x + 16), static_cast<float>(y + 16), 32, 32};
+        solid = sprite;
+    }
     bolt = add("FieldBolt", [](Painter& p) {
         p.Triangle({40, 2}, {14, 36}, {32, 36}, Hex("#FFFFFF"));
         p.Triangle({22, 60}, {48, 26}, {30, 26}, Hex("#FFFFFF"));

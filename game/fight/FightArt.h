@@ -13,6 +13,9 @@ public:
     engine::SpriteRef energy, deck, pause, play, menu, push, hold, worried;
     // White or light shapes meant to be tinted.
     engine::SpriteRef hill, cloud, tuft, flower, flag, bolt;
+    // A plain white area for large tinted pieces: its picture lies well inside a white cell, so a
+    // piece scaled to the size of the screen keeps solid edges.
+    engine::SpriteRef solid;
 
 private:
     FightArt();

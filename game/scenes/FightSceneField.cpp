@@ -1,7 +1,6 @@
 #include "game/scenes/FightSceneField.h"
 
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/art/GameArt.h"
 #include "game/fight/FightArt.h"
 #include "game/uikit/UIStyle.h"
 
@@ -37,14 +36,13 @@ engine::SpriteRenderer* Piece(const char* name, Transform& parent, engine::Sprit
 }  // namespace
 
 GameObject* Build(Transform& arena, float radius) {
-    const GameArt& art = GameArt::Get();
     const FightArt& fight = FightArt::Get();
     GameObject* field = GameObject::Create("Field", &arena);
     Transform& f = field->transform();
     // The arena object sits on the fight line; the bugs stand on the ground about 0.95 below it.
     constexpr float kGroundTop = -0.8f;
-    Piece("Sky", f, art.white, {0, 2.5f}, {24, 8}, UIStyle::Sky, kSky);
-    Piece("SkyHigh", f, art.white, {0, 5.2f}, {24, 2.6f}, Mix(UIStyle::Sky, UIStyle::Water, 0.35f), kSky + 1);
+    Piece("Sky", f, fight.solid, {0, 2.5f}, {24, 8}, UIStyle::Sky, kSky);
+    Piece("SkyHigh", f, fight.solid, {0, 5.2f}, {24, 2.6f}, Mix(UIStyle::Sky, UIStyle::Water, 0.35f), kSky + 1);
     const struct { float x, y, w; } clouds[] = {{-6.2f, 4.2f, 2.6f}, {-1.5f, 4.7f, 2.0f}, {3.4f, 4.3f, 2.9f}, {7.4f, 4.8f, 1.8f}};
     int n = 0;
     for (const auto& c : clouds)
@@ -52,17 +50,17 @@ GameObject* Build(Transform& arena, float radius) {
     const struct { float x, r; float shade; } hills[] = {{-8.0f, 3.2f, 0.2f}, {-3.5f, 2.6f, 0.45f}, {1.2f, 3.6f, 0.25f},
                                                         {6.0f, 2.8f, 0.5f},  {9.5f, 3.0f, 0.3f}};
     for (const auto& h : hills)
-        Piece("Hill", f, fight.hill, {h.x, kGroundTop - h.r * 0.55f}, {h.r * 2.2f, h.r * 2},
+        Piece("Hill", f, fight.hill, {h.x, kGroundTop + h.r * 0.2f}, {h.r * 2.6f, h.r * 0.9f},
               Mix(UIStyle::MeadowDeep, UIStyle::Sky, h.shade), kHills);
-    Piece("Meadow", f, art.white, {0, kGroundTop - 2.6f}, {24, 5.2f}, UIStyle::MeadowDeep, kGround);
-    Piece("MeadowNear", f, art.white, {0, kGroundTop - 4.2f}, {24, 3}, Mix(UIStyle::MeadowDeep, UIStyle::Grass, 0.4f),
+    Piece("Meadow", f, fight.solid, {0, kGroundTop - 2.6f}, {24, 5.2f}, UIStyle::MeadowDeep, kGround);
+    Piece("MeadowNear", f, fight.solid, {0, kGroundTop - 4.2f}, {24, 3}, Mix(UIStyle::MeadowDeep, UIStyle::Grass, 0.4f),
           kGround + 1);
-    Piece("Path", f, art.white, {0, kGroundTop - 0.15f}, {2 * radius + 1.2f, 0.5f}, UIStyle::Sand, kPath);
-    Piece("PathEdge", f, art.white, {0, kGroundTop - 0.42f}, {2 * radius + 1.2f, 0.06f}, UIStyle::Wood, kPath + 1);
+    Piece("Path", f, fight.solid, {0, kGroundTop - 0.15f}, {2 * radius + 1.2f, 0.5f}, UIStyle::Sand, kPath);
+    Piece("PathEdge", f, fight.solid, {0, kGroundTop - 0.42f}, {2 * radius + 1.2f, 0.06f}, UIStyle::Wood, kPath + 1);
     // The edges a team is pushed out over: the player's blue flag on the left, the opponent's red.
     Piece("FlagLeft", f, fight.flag, {-radius, kGroundTop + 0.45f}, {0.9f, 0.9f}, UIStyle::Water, kFlags);
     Piece("FlagRight", f, fight.flag, {radius, kGroundTop + 0.45f}, {0.9f, 0.9f}, UIStyle::Berry, kFlags, true);
-    Piece("CentreMark", f, art.white, {0, kGroundTop - 0.15f}, {0.08f, 0.5f}, UIStyle::Wood, kPath + 2);
+    Piece("CentreMark", f, fight.solid, {0, kGroundTop - 0.15f}, {0.08f, 0.5f}, UIStyle::Wood, kPath + 2);
     const struct { float x, y, s; int kind; } front[] = {
         {-7.8f, -2.6f, 0.9f, 0}, {-6.1f, -3.4f, 0.6f, 1}, {-4.2f, -2.9f, 0.8f, 0}, {-2.4f, -3.7f, 0.5f, 2},
         {-0.6f, -2.7f, 0.7f, 0}, {1.3f, -3.5f, 0.6f, 3},  {3.1f, -2.8f, 0.9f, 0},  {4.8f, -3.6f, 0.5f, 1},
@@ -81,7 +79,7 @@ GameObject* Build(Transform& arena, float radius) {
     Transform& s = storm->transform();
     Color dusk = UIStyle::Ink;
     dusk.a = 0.55f;
-    Piece("Storm", s, art.white, {0, 2.9f}, {24, 7.2f}, dusk, kStorm);
+    Piece("Storm", s, fight.solid, {0, 2.9f}, {24, 7.2f}, dusk, kStorm);
     const struct { float x, y, size; } bolts[] = {{-5.4f, 4.0f, 1.5f}, {0.6f, 4.9f, 1.1f}, {5.8f, 3.9f, 1.6f}};
     for (const auto& b : bolts) Piece("Lightning", s, fight.bolt, {b.x, b.y}, {b.size * 0.7f, b.size}, UIStyle::Sun, kStorm + 1);
     storm->SetActive(false);

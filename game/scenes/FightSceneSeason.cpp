@@ -45,7 +45,7 @@ engine::Animator* Animate(UIKit::Dialog& dialog) {
 }
 
 DialogSeasonFightWin* BuildWin(engine::Transform& canvas) {
-    UIKit::Dialog dialog = UIKit::MakeDialog("DialogSeasonWin", canvas, {1100, 780}, "ui_victory", UIStyle::LayerPopup);
+    UIKit::Dialog dialog = UIKit::MakeDialog("DialogSeasonWin", canvas, {1100, 700}, "ui_victory", UIStyle::LayerPopup);
     auto* win = dialog.root->AddComponent<DialogSeasonFightWin>();
     win->_animator = Animate(dialog);
     win->_titleText = dialog.title;

@@ -151,6 +151,15 @@ TEST_P(FightScreensVisual, FightSetupShowsBothTeamsTheRewardAndTheFightButton) {
     EXPECT_GT(Count(shot, Centred(-200, -448, 1200, 90), Ink), 300) << "the reward row";
 }
 
+TEST_P(FightScreensVisual, TheModeChoiceShowsBothModes) {
+    OpenTable(EFightMode::None);
+    const engine::Bitmap shot = Shot("fight_mode");
+    for (const int x : {-380, 380}) {
+        EXPECT_GT(Count(shot, Centred(x, -60, 560, 110), Ink), 300) << "the mode's text at " << x;
+        EXPECT_GT(Count(shot, Centred(x, -190, 400, 70), [](Pixel p) { return visual::Near(p, 0x7B, 0xC6, 0x7E, 20); }), 5000);
+    }
+}
+
 TEST_P(FightScreensVisual, SeasonSetupShowsTheRankTheFeeAndTheCountdown) {
     OpenTable(EFightMode::Season);
     const engine::Bitmap shot = Shot("season_setup");
@@ -225,7 +234,7 @@ TEST_P(FightScreensVisual, ASeasonWinShowsTheStarsEarned) {
     const engine::Bitmap shot = Shot("season_stars");
     // Two of the three stars are golden, the third still grey.
     EXPECT_GT(Count(shot, Centred(0, -20, 460, 80), Gold), 600);
-    EXPECT_GT(Count(shot, Centred(0, 326, 600, 70), [](Pixel p) { return p.g > p.r + 30 && p.g < 200; }), 300)
+    EXPECT_GT(Count(shot, Centred(0, 286, 600, 70), [](Pixel p) { return p.g > p.r + 30 && p.g < 200; }), 300)
         << "the title, in the victory green";
 }
 
