@@ -22,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
 #include "game/ads/SDK.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightModifiersManager.h"
@@ -167,6 +168,16 @@ TEST_P(FightScreensVisual, SeasonSetupShowsTheRankTheFeeAndTheCountdown) {
     EXPECT_GT(Count(shot, Centred(-470, 352, 460, 210), [](Pixel p) { return p.r < 130 && p.g < 130 && p.b < 130; }), 300)
         << "the empty stars";
     EXPECT_GT(Count(shot, Centred(-200, -448, 1200, 90), Ink), 400) << "fee, wins and countdown";
+    // Matching: the countdown banner and a candidate on the opponent's side.
+    engine::GameObject* fight = nullptr;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (engine::Transform* t = root->transform().Find("FightSeasonSetup/ButtonFight")) fight = &t->gameObject();
+    ASSERT_NE(fight, nullptr);
+    ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*fight));
+    shipped::Seconds(1.2);
+    const engine::Bitmap matching = Shot("season_matching");
+    EXPECT_GT(Count(matching, Centred(0, 330, 440, 70), Ink), 200) << "the countdown";
+    EXPECT_GT(Count(matching, Centred(470, 356, 460, 210), Ink), 200) << "the candidate's rank";
 }
 
 TEST_P(FightScreensVisual, AFightShowsBothTeamsTheFieldAndThreeModifiers) {

@@ -62,6 +62,9 @@ void Click(const std::string& path) {
     Frames(1);
 }
 
+// A Latin letter of a word (rank names count with Roman numerals, which are no English word).
+bool IsLatinLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) && c != 'I' && c != 'V' && c != 'X'; }
+
 // Every text drawn on the screen now.
 std::vector<engine::Text*> ShownTexts() {
     std::vector<engine::Text*> out;
@@ -266,7 +269,7 @@ TEST_F(ShippedTest, TheChineseFightShowsNoEnglishWord) {
             // The development stand-in of the advertisement host is no part of the game's screens.
             if (t->transform().parent() && t->transform().parent()->gameObject().GetName() == "DevAdOverlay") continue;
             int letters = 0;
-            for (char c : t->text()) letters += std::isalpha(static_cast<unsigned char>(c)) ? 1 : 0;
+            for (char c : t->text()) letters += IsLatinLetter(c) ? 1 : 0;
             EXPECT_EQ(letters, 0) << when << ": " << t->gameObject().GetName() << " '" << t->text() << "'";
         }
     };
@@ -298,6 +301,28 @@ protected:
         return t ? t->text() : "<none>";
     }
 };
+
+// The table's fight screens in Chinese: no English word, and no text under 12 pixels at 1280x720.
+TEST_F(SeasonSetupTest, TheFightScreensOfTheTableAreChineseAndReadable) {
+    Load("ChineseSimplified");
+    StandardTeam();
+    engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
+    Frames(2);
+    for (EFightMode mode : {EFightMode::None, EFightMode::Normal, EFightMode::Season}) {
+        TableHUDManager::SetFightMode(mode);
+        TableHUDManager::MoveToFightSetup();
+        Frames(2);
+        int n = 0;
+        for (engine::Text* t : ShownTexts()) {
+            ++n;
+            EXPECT_GE(CanvasFontSize(*t) * 720.0f / 1080.0f, 12.0f) << t->gameObject().GetName() << " '" << t->text() << "'";
+            int letters = 0;
+            for (char c : t->text()) letters += IsLatinLetter(c) ? 1 : 0;
+            EXPECT_EQ(letters, 0) << t->gameObject().GetName() << " '" << t->text() << "'";
+        }
+        EXPECT_GT(n, 4) << static_cast<int>(mode);
+    }
+}
 
 TEST_F(SeasonSetupTest, TooFewCoinsForTheFeeOffersFreeCoinsAndTheFightWaitsForThePlayer) {
     Load();
