@@ -249,7 +249,7 @@ void BuildFightSetupScreen(Transform& table) {
     Transform& root = manager->transform();
     LocalLabel("Title", root, {0, kTop}, {600, 80}, "ui_normal_mode", UIStyle::FontHeading);
     BackButtons(root, FightSetupUIManager::OnButtonBackToFightModeClicked, FightSetupUIManager::OnButtonBackToMapClicked);
-    constexpr float kCardY = 10, kCardHeight = 760;
+    constexpr float kCardY = 40, kCardHeight = 700;
     manager->_profileCardPlayer = PlayerCard(root, {-kCardX, kCardY}, kCardHeight, OpenPlayerDeckNormal);
     manager->_profileCardOpponent = OpponentCard(root, {kCardX, kCardY}, kCardHeight, OpenOpponentDeckNormal);
     LocalLabel("Vs", root, {0, kCardY}, {120, 100}, "ui_vs", UIStyle::FontHeading);

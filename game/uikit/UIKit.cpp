@@ -1,5 +1,6 @@
 #include "game/uikit/UIKit.h"
 
+#include <memory>
 #include <utility>
 
 #include "game/art/GameArt.h"
@@ -40,8 +41,24 @@ engine::Image* Picture(std::string_view name, Transform& parent, Vec2 centre, Ve
     return image;
 }
 
+namespace {
+
+// The atlas's white square without its outer texels: a flat area stretched over the whole screen
+// then samples only white, instead of fading out along its right and lower edges where the
+// filter reaches the clear gap around the square.
+const engine::SpriteRef& SolidWhite() {
+    static const engine::SpriteRef solid = [] {
+        auto inner = std::make_shared<engine::Sprite>(*GameArt::Get().white);
+        inner->rect = {inner->rect.x + 2, inner->rect.y + 2, inner->rect.width - 4, inner->rect.height - 4};
+        return engine::SpriteRef(inner);
+    }();
+    return solid;
+}
+
+}  // namespace
+
 engine::Image* Block(std::string_view name, Transform& parent, Vec2 centre, Vec2 size, engine::Color colour) {
-    return Picture(name, parent, centre, size, GameArt::Get().white, colour);
+    return Picture(name, parent, centre, size, SolidWhite(), colour);
 }
 
 engine::Image* Panel(std::string_view name, Transform& parent, Vec2 centre, Vec2 size, engine::Color colour) {
@@ -51,7 +68,7 @@ engine::Image* Panel(std::string_view name, Transform& parent, Vec2 centre, Vec2
 engine::Image* Background(Transform& canvas, engine::Color colour, std::string_view name) {
     GameObject* go = Stretched(name, canvas);
     auto* image = go->AddComponent<engine::Image>();
-    image->sprite = GameArt::Get().white;
+    image->sprite = SolidWhite();
     image->color = colour;
     return image;
 }
@@ -184,7 +201,7 @@ GameObject* Layer(std::string_view name, Transform& parent, int sortingOrder) {
 Dialog MakeDialog(std::string_view name, Transform& parent, Vec2 size, std::string_view titleKey, int sortingOrder) {
     Dialog dialog;
     dialog.root = Layer(name, parent, sortingOrder);
-    engine::Image* veil = Picture("Veil", dialog.root->transform(), {0, 0}, {0, 0}, GameArt::Get().white, UIStyle::Veil);
+    engine::Image* veil = Picture("Veil", dialog.root->transform(), {0, 0}, {0, 0}, SolidWhite(), UIStyle::Veil);
     Rect(veil->gameObject()).Stretch();
     veil->gameObject().AddComponent<ClickBlocker>();
     dialog.panel = Panel("Panel", dialog.root->transform(), {0, 0}, size);
