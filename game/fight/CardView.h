@@ -20,6 +20,18 @@ public:
         return card;
     }
 
+    // The landscape card of the deck panel: the picture on the left, the title and a description
+    // of up to five lines on the right, so a row of three fits beside the bug's picture.
+    static constexpr engine::Vec2 kWideSize{400, 250};
+    template <class CardT>
+    static CardT* BuildWide(engine::Transform* parent, const char* name) {
+        engine::Image* contour = UIKit::Panel(name, *parent, {0, 0}, kWideSize, UIStyle::Disabled);
+        auto* card = contour->gameObject().AddComponent<CardT>();
+        DressWide(*card, *contour);
+        return card;
+    }
+
 private:
     static void Dress(Card& card, engine::Image& contour, float scale);
+    static void DressWide(Card& card, engine::Image& contour);
 };

@@ -41,7 +41,6 @@ engine::AnimatorControllerRef PanelController() {
 }  // namespace
 
 DeckPanel* DeckPanelView::Build(engine::Transform* parent) {
-    constexpr float kCardScale = 0.7f;
     engine::GameObject* root = UIKit::Stretched("DeckPanel", *parent);
     auto* panel = root->AddComponent<DeckPanel>();
     engine::GameObject* content = UIKit::Layer("Content", root->transform(), UIStyle::LayerPopup);
@@ -57,11 +56,11 @@ DeckPanel* DeckPanelView::Build(engine::Transform* parent) {
             UIKit::Panel(rowName, body, {0, 262.0f - 292.0f * static_cast<float>(r)}, {1480, 276}, UIStyle::Parchment);
         rowBack->raycastTarget = false;
         auto* row = rowBack->gameObject().AddComponent<BugCardsDisplay>();
-        row->_bugHolder = &UIKit::Box("BugHolder", rowBack->transform(), {-590, 0}, {220, 220})->transform();
+        row->_bugHolder = &UIKit::Box("BugHolder", rowBack->transform(), {-620, 0}, {200, 200})->transform();
         for (int c = 0; c < kCardsPerRow; ++c) {
             const std::string cardName = "Card" + std::to_string(c + 1);
-            Card* card = CardView::Build<Card>(&rowBack->transform(), cardName.c_str(), kCardScale);
-            UIKit::Rect(card->gameObject()).SetAnchoredPosition({-300.0f + 330.0f * static_cast<float>(c), 0});
+            Card* card = CardView::BuildWide<Card>(&rowBack->transform(), cardName.c_str());
+            UIKit::Rect(card->gameObject()).SetAnchoredPosition({-296.0f + 412.0f * static_cast<float>(c), 0});
             row->_cards.emplace_back(card);
         }
         panel->_bugCardsDisplays.emplace_back(row);

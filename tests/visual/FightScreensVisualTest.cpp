@@ -29,6 +29,7 @@
 #include "game/fight/FightStartEndManager.h"
 #include "game/fight/FightTeamsManager.h"
 #include "game/flow/GlobalData.h"
+#include "game/fightsetup/FightSetupUIManager.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
@@ -150,6 +151,12 @@ TEST_P(FightScreensVisual, FightSetupShowsBothTeamsTheRewardAndTheFightButton) {
     EXPECT_GT(Count(shot, Centred(-470, 150, 760, 300), Ink), 500) << "the player's bugs' names and levels";
     EXPECT_GT(Count(shot, Centred(680, -448, 380, 90), [](Pixel p) { return visual::Near(p, 0x7B, 0xC6, 0x7E, 20); }), 8000);
     EXPECT_GT(Count(shot, Centred(-200, -448, 1200, 90), Ink), 300) << "the reward row";
+    // The deck panel: each bug's cards, in a row per bug.
+    FightSetupUIManager::OpenDeckPanel(CollectionManager::FightTeam());
+    shipped::Frames(20);
+    const engine::Bitmap deck = Shot("deck_panel");
+    for (int row = 0; row < 3; ++row)
+        EXPECT_GT(Count(deck, Centred(0, 262 - 292 * row, 1000, 240), Ink), 800) << "row " << row;
 }
 
 TEST_P(FightScreensVisual, TheModeChoiceShowsBothModes) {
