@@ -3,7 +3,8 @@
 // field, the faces and counters, a running screen shake, and the kick, wind, buff, debuff,
 // special and add-card effects spawned again and again so they are always on screen. Both teams
 // hold a NoLose modifier, so the fight never ends while it is measured. The budget is 2 ms of
-// CPU a frame.
+// CPU a frame. Two cases: the frame's update alone, and with its draw list built and handed to a
+// renderer that draws nothing (text layout, batching and sorting included; the GPU left out).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderPass.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -97,11 +100,16 @@ void SpawnEffects() {
     ScreenShakeManager::SetTempShake(0.2f, 0.3f);
 }
 
-void BM_FightScreenFrameAllEffects(benchmark::State& state) {
+// `drawn`: the frame also builds its draw list (layout of every text, batching of every picture)
+// and hands it to a renderer that draws nothing, so only the GPU's part is left out.
+void RunFightScreenFrames(benchmark::State& state, bool drawn) {
+    static engine::NullRenderer renderer;
     if (!SetUpGame()) {
         state.SkipWithError("the shipped tables did not load");
         return;
     }
+    // After the engine's start, which clears the drawing hook.
+    if (drawn) engine::RenderPass::EnsureInstalled(renderer);
     engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
     for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
     FightStartEndManager::Instance()->StopAllCoroutines();
@@ -127,8 +135,15 @@ void BM_FightScreenFrameAllEffects(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames ? frames : 1));
     state.counters["fight_ongoing"] = FightManager::IsFightOngoing() ? 1 : 0;
+    if (drawn) state.counters["quads"] = static_cast<double>(renderer.lastFrame().size());
+    engine::RenderPass::Uninstall();
 }
+
+void BM_FightScreenFrameAllEffects(benchmark::State& state) { RunFightScreenFrames(state, false); }
 BENCHMARK(BM_FightScreenFrameAllEffects)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_FightScreenFrameAllEffectsDrawn(benchmark::State& state) { RunFightScreenFrames(state, true); }
+BENCHMARK(BM_FightScreenFrameAllEffectsDrawn)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
