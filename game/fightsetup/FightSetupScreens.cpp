@@ -210,15 +210,18 @@ void OpenOpponentDeckSeason() {
 }
 
 // A confirmation dialog on the DialogTip base: its confirm and cancel buttons under the body.
+// With `withCancel` false, a dialog that only informs: one button in the middle.
 template <class Tip>
 Tip* TipDialog(const char* name, Transform& parent, Vec2 size, const char* titleKey, const char* confirmKey,
-               UIKit::Dialog* out = nullptr) {
+               UIKit::Dialog* out = nullptr, bool withCancel = true) {
     UIKit::Dialog dialog = UIKit::MakeDialog(name, parent, size, titleKey);
     auto* tip = dialog.root->AddComponent<Tip>();
     const float y = -size.y / 2 + UIStyle::Padding + UIStyle::ButtonHeight / 2;
-    tip->_confirmButton = Button("ButtonConfirm", *dialog.body, {-190, y}, {340, UIStyle::ButtonHeight}, confirmKey, nullptr);
-    tip->_cancelButton =
-        Button("ButtonCancel", *dialog.body, {190, y}, {340, UIStyle::ButtonHeight}, "ui_cancel", nullptr, ButtonKind::Secondary);
+    tip->_confirmButton = Button("ButtonConfirm", *dialog.body, {withCancel ? -190.0f : 0.0f, y},
+                                 {340, UIStyle::ButtonHeight}, confirmKey, nullptr);
+    if (withCancel)
+        tip->_cancelButton = Button("ButtonCancel", *dialog.body, {190, y}, {340, UIStyle::ButtonHeight}, "ui_cancel",
+                                    nullptr, ButtonKind::Secondary);
     if (out) *out = dialog;
     return tip;
 }
@@ -334,23 +337,21 @@ void BuildFightSeasonSetupScreen(Transform& table) {
 
     // What the ranks pay at the end of a season.
     UIKit::Dialog previewDialog;
-    auto* preview = TipDialog<DialogTip>("DialogSeasonRewards", root, {1200, 960}, "ui_season_rewards", "ui_confirm",
-                                         &previewDialog);
+    auto* preview = TipDialog<DialogTip>("DialogSeasonRewards", root, {1200, 900}, "ui_season_rewards", "ui_confirm",
+                                         &previewDialog, false);
     const int shownRanks[] = {5, 15, 25};
     for (int i = 0; i < 3; ++i) {
         auto* item = SeasonWidgets::RankReward("Rank" + std::to_string(shownRanks[i]), *previewDialog.body,
-                                               {0, 250.0f - 235.0f * static_cast<float>(i)}, 1040);
+                                               {0, 230.0f - 215.0f * static_cast<float>(i)}, 1100);
         item->SetRank(shownRanks[i]);
     }
     manager->_dialogSeasonRewardTip = preview;
 
     // The end-of-season reward, shown over the map when a new season began.
     UIKit::Dialog rewardDialog;
-    auto* reward = TipDialog<DialogTip>("DialogSeasonReward", table, {1100, 600}, "ui_season_reward_title", "ui_confirm",
-                                        &rewardDialog);
-    reward->_cancelButton->gameObject().SetActive(false);
-    UIKit::Rect(reward->_confirmButton->gameObject()).SetAnchoredPosition({0, -600.0f / 2 + UIStyle::Padding + UIStyle::ButtonHeight / 2});
-    auto* item = SeasonWidgets::RankReward("LastSeason", *rewardDialog.body, {0, 30}, 1000);
+    auto* reward = TipDialog<DialogTip>("DialogSeasonReward", table, {1200, 520}, "ui_season_reward_title", "ui_claim",
+                                        &rewardDialog, false);
+    auto* item = SeasonWidgets::RankReward("LastSeason", *rewardDialog.body, {0, 20}, 1100);
     GameObject* season = GameObject::Create("SeasonWatch", &table);
     auto* watcher = season->AddComponent<SeasonWeekWatcher>();
     engine::Ref<SeasonRewardItemController> view(item);

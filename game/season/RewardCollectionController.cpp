@@ -1,6 +1,7 @@
 #include "game/season/RewardCollectionController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -30,4 +31,16 @@ void RewardCollectionController::Show(RewardItemEnum item, int count) {
     const auto i = static_cast<std::size_t>(g);
     if (_groups[i]) _groups[i]->SetActive(true);
     if (_texts[i]) _texts[i]->SetText("x" + std::to_string(count));
+}
+
+void RewardCollectionController::Layout() {
+    if (_spacing <= 0) return;
+    auto* rect = dynamic_cast<engine::RectTransform*>(&transform());
+    const float left = (rect ? -rect->sizeDelta().x / 2 : 0.0f) + _spacing / 2;
+    float x = left;
+    for (const auto& group : _groups) {
+        if (!group || !group->activeSelf()) continue;
+        if (auto* r = dynamic_cast<engine::RectTransform*>(&group->transform())) r->SetAnchoredPosition({x, 0});
+        x += _spacing;
+    }
 }

@@ -16,6 +16,8 @@ public:
     // Set in the screen: each group's object and its count text.
     std::array<engine::Ref<engine::GameObject>, GroupCount> _groups;
     std::array<engine::Ref<engine::Text>, GroupCount> _texts;
+    // The shown groups line up from the left, this far apart (0: they stay where they were put).
+    float _spacing = 0;
 
     // Shows "x{count}" for each item of the kinds 105001 to 105007; other kinds are left out.
     // `items`: pairs of kind and count (a parsed reward expression, a map).
@@ -23,9 +25,11 @@ public:
     void Refresh(const Items& items) {
         HideAll();
         for (const auto& [item, count] : items) Show(item, count);
+        Layout();
     }
     void HideAll();
     void Show(RewardItemEnum item, int count);
+    void Layout();
 
     const char* TypeName() const override { return "RewardCollectionController"; }
 };

@@ -65,12 +65,12 @@ RewardCollectionController* Rewards(std::string_view name, engine::Transform& pa
     const engine::SpriteRef icons[RewardCollectionController::GroupCount] = {
         art.coin, art.candy, art.honey, art.tickets[0], art.tickets[1], art.tickets[2], art.tickets[3]};
     const char* names[] = {"Money", "Candy", "Honey", "FarmTicket", "LakeTicket", "ForestTicket", "SwampTicket"};
-    // Two rows of four and three, so each counter keeps room for its amount.
-    const float cell = width / 4;
+    // One row: the shown kinds line up from the left (RewardCollectionController::Layout).
+    const float cell = width / static_cast<float>(RewardCollectionController::GroupCount);
+    rewards->_spacing = cell;
     for (int g = 0; g < RewardCollectionController::GroupCount; ++g) {
-        const float x = -width / 2 + cell / 2 + cell * static_cast<float>(g % 4) + (g >= 4 ? cell / 2 : 0);
-        const float y = g < 4 ? 40.0f : -40.0f;
-        engine::Text* amount = UIKit::Counter(names[g], row->transform(), {x, y}, icons[g], "", cell - 10, UIStyle::FontSmall);
+        const float x = -width / 2 + cell / 2 + cell * static_cast<float>(g);
+        engine::Text* amount = UIKit::Counter(names[g], row->transform(), {x, 0}, icons[g], "", cell - 8, UIStyle::FontSmall);
         const auto i = static_cast<std::size_t>(g);
         rewards->_texts[i] = amount;
         rewards->_groups[i] = &amount->transform().parent()->gameObject();
@@ -79,12 +79,12 @@ RewardCollectionController* Rewards(std::string_view name, engine::Transform& pa
 }
 
 SeasonRewardItemController* RankReward(std::string_view name, engine::Transform& parent, engine::Vec2 centre, float width) {
-    engine::GameObject* root = UIKit::Box(name, parent, centre, {width, 280});
+    engine::GameObject* root = UIKit::Box(name, parent, centre, {width, 200});
     auto* item = root->AddComponent<SeasonRewardItemController>();
-    item->_rankImage = UIKit::Picture("RankIcon", root->transform(), {-width / 2 + 70, 90}, {110, 110}, nullptr);
-    item->_rankText = UIKit::Label("RankText", root->transform(), {60, 90}, {width - 180, 56}, "", UIStyle::FontSubheading,
+    item->_rankImage = UIKit::Picture("RankIcon", root->transform(), {-width / 2 + 50, 48}, {90, 90}, nullptr);
+    item->_rankText = UIKit::Label("RankText", root->transform(), {70, 48}, {width - 140, 56}, "", UIStyle::FontSubheading,
                                    engine::TextAnchor::MiddleLeft);
-    item->_rewardCollection = Rewards("Rewards", root->transform(), {0, -50}, width);
+    item->_rewardCollection = Rewards("Rewards", root->transform(), {0, -52}, width);
     return item;
 }
 

@@ -29,7 +29,9 @@
 #include "game/fight/FightStartEndManager.h"
 #include "game/fight/FightTeamsManager.h"
 #include "game/flow/GlobalData.h"
+#include "game/fightsetup/FightSeasonSetupUIManager.h"
 #include "game/fightsetup/FightSetupUIManager.h"
+#include "game/tutorial/DialogTip.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
@@ -175,6 +177,11 @@ TEST_P(FightScreensVisual, SeasonSetupShowsTheRankTheFeeAndTheCountdown) {
     EXPECT_GT(Count(shot, Centred(-470, 352, 460, 210), [](Pixel p) { return p.r < 130 && p.g < 130 && p.b < 130; }), 300)
         << "the empty stars";
     EXPECT_GT(Count(shot, Centred(-200, -448, 1200, 90), Ink), 400) << "fee, wins and countdown";
+    // What the ranks pay at the end of a season.
+    FightSeasonSetupUIManager::OnButtonSeasonRewardPreviewClicked();
+    const engine::Bitmap rewards = Shot("season_rewards");
+    EXPECT_GT(Count(rewards, Centred(0, 0, 1100, 700), Ink), 1500) << "ranks and their rewards";
+    FightSeasonSetupUIManager::Instance()->_dialogSeasonRewardTip->OnCloseClick();
     // Matching: the countdown banner and a candidate on the opponent's side.
     engine::GameObject* fight = nullptr;
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
@@ -200,6 +207,7 @@ TEST_P(FightScreensVisual, AFightShowsBothTeamsTheFieldAndThreeModifiers) {
         m.Duration = 30;
         m.iconName = icon;
         FightModifiersManager::AddModifier(m, true);
+        FightModifiersManager::AddModifier(m, false);
     }
     shipped::Frames(20);
     const engine::Bitmap shot = Shot("fight_three_modifiers");
@@ -213,6 +221,8 @@ TEST_P(FightScreensVisual, AFightShowsBothTeamsTheFieldAndThreeModifiers) {
         EXPECT_GT(Colours(shot, Centred(x, 282, 60, 60)), 3) << "icon " << i;
     }
     EXPECT_LT(Colours(shot, Centred(-560 - 360 + 42 + 84 * 4, 282, 60, 60)), 3) << "no fourth icon";
+    // The opponent's row grows from the right end towards the middle.
+    for (int i = 0; i < 3; ++i) EXPECT_GT(Colours(shot, Centred(560 + 360 - 42 - 84 * i, 282, 60, 60)), 3) << "its icon " << i;
     // The pusher indicator names both sides before the fight starts.
     EXPECT_GT(Count(before, Centred(0, 411, 520, 40), [](Pixel p) { return p.b > p.r + 40 || p.r > p.g + 60; }), 100);
 }
