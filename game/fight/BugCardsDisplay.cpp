@@ -45,6 +45,9 @@ void BugCardsDisplay::Refresh(const BugDataPtr& bug) {
         if (!view) continue;
         const CardDataObjectPtr card = i < cards.size() ? cards[i] : nullptr;
         view->gameObject().SetActive(card != nullptr);
-        if (card) view->Initialize(std::make_shared<CardData>(card, nullptr));
+        if (!card) continue;
+        view->Initialize(std::make_shared<CardData>(card, nullptr));
+        // Outside a fight no bug plays the card: a card without a picture shows the row's bug.
+        if (view->_image && !view->_image->sprite) view->_image->sprite = ArtParams::GetBugSprite(bug->DataObject().get());
     }
 }

@@ -4,17 +4,10 @@
 
 #include "game/art/ArtParams.h"
 #include "game/fight/Bug.h"
+#include "game/widgets/UIParams.h"
 
-engine::Color Card::ColorByCategory(ECardCategory category) {
-    switch (category) {
-        case ECardCategory::Buff: return engine::Color::FromHex("#5DBB63");
-        case ECardCategory::Debuff: return engine::Color::FromHex("#9B59B6");
-        case ECardCategory::Knockback: return engine::Color::FromHex("#E0533D");
-        case ECardCategory::Special: return engine::Color::FromHex("#3D8EE0");
-        case ECardCategory::SpecialBuff: return engine::Color::FromHex("#F2C14E");
-        default: return engine::Color::FromHex("#BBBBBB");
-    }
-}
+// The category colours are the game's display parameters.
+engine::Color Card::ColorByCategory(ECardCategory category) { return UIParams::GetColorByCardCategory(category); }
 
 void Card::ShowCost(int cost) {
     if (cost == _shownCost) return;

@@ -8,7 +8,8 @@
 #include "game/fight/BugCardsDisplay.h"
 #include "game/fight/CardView.h"
 #include "game/fight/DeckPanel.h"
-#include "game/fight/FightUIKit.h"
+#include "game/uikit/UIKit.h"
+#include "game/widgets/ClickBlocker.h"
 
 namespace {
 
@@ -40,32 +41,35 @@ engine::AnimatorControllerRef PanelController() {
 }  // namespace
 
 DeckPanel* DeckPanelView::Build(engine::Transform* parent) {
-    engine::GameObject* root = FightUIKit::UI("DeckPanel", parent, {0, 0}, {1920, 1080});
+    engine::GameObject* root = UIKit::Stretched("DeckPanel", *parent);
     auto* panel = root->AddComponent<DeckPanel>();
-    engine::Image* content = FightUIKit::Panel("Content", &root->transform(), {0, 0}, {1500, 1000}, "#2B2420EE");
-    FightUIKit::Label("Title", &content->transform(), {0, 440}, {1000, 80}, "Deck", 56);
+    engine::GameObject* content = UIKit::Layer("Content", root->transform(), UIStyle::LayerPopup);
+    engine::Image* veil = UIKit::Block("Veil", content->transform(), {0, 0}, {0, 0}, UIStyle::Veil);
+    UIKit::Rect(veil->gameObject()).Stretch();
+    veil->gameObject().AddComponent<ClickBlocker>();
+    engine::Image* board = UIKit::Panel("Board", content->transform(), {0, 0}, {1560, 1040});
+    engine::Transform& body = board->transform();
+    UIKit::LocalLabel("Title", body, {0, 462}, {1000, 72}, "ui_cards", UIStyle::FontHeading);
     for (int r = 0; r < kRows; ++r) {
         const std::string rowName = "Row" + std::to_string(r + 1);
-        engine::GameObject* rowGo =
-            FightUIKit::UI(rowName.c_str(), &content->transform(), {0, 250.0f - 280.0f * static_cast<float>(r)}, {1400, 260});
-        auto* row = rowGo->AddComponent<BugCardsDisplay>();
-        row->_bugHolder = &FightUIKit::UI("BugHolder", &rowGo->transform(), {-560, 0}, {200, 200})->transform();
+        engine::Image* rowBack =
+            UIKit::Panel(rowName, body, {0, 262.0f - 292.0f * static_cast<float>(r)}, {1480, 276}, UIStyle::Parchment);
+        rowBack->raycastTarget = false;
+        auto* row = rowBack->gameObject().AddComponent<BugCardsDisplay>();
+        row->_bugHolder = &UIKit::Box("BugHolder", rowBack->transform(), {-620, 0}, {200, 200})->transform();
         for (int c = 0; c < kCardsPerRow; ++c) {
             const std::string cardName = "Card" + std::to_string(c + 1);
-            Card* card = CardView::Build<Card>(&rowGo->transform(), cardName.c_str());
-            FightUIKit::Rect(card->gameObject()).SetAnchoredPosition({-220.0f + 340.0f * static_cast<float>(c), 0});
-            card->transform().localScale = {0.7f, 0.7f, 1};
+            Card* card = CardView::BuildWide<Card>(&rowBack->transform(), cardName.c_str());
+            UIKit::Rect(card->gameObject()).SetAnchoredPosition({-296.0f + 412.0f * static_cast<float>(c), 0});
             row->_cards.emplace_back(card);
         }
         panel->_bugCardsDisplays.emplace_back(row);
     }
-    engine::Image* close = FightUIKit::Panel("ButtonClose", &content->transform(), {680, 440}, {90, 90}, "#D8433A");
-    FightUIKit::Label("Text", &close->transform(), {0, 0}, {90, 90}, "X", 48);
     engine::Ref<DeckPanel> self(panel);
-    close->gameObject().AddComponent<engine::Button>()->onClick.AddListener([self] {
+    UIKit::Button("ButtonClose", body, {630, 462}, {220, 72}, "ui_close", [self] {
         if (self) self->OnCloseButtonClicked();
-    });
-    content->gameObject().SetActive(false);
+    }, UIKit::ButtonKind::Danger);
+    content->SetActive(false);
     auto* animator = root->AddComponent<engine::Animator>();
     animator->SetController(PanelController());
     panel->_animator = animator;

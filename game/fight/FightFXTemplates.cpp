@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/art/GameArt.h"
+#include "game/uikit/UIStyle.h"
 #include "game/fight/KickFX.h"
 #include "game/fight/WindFX.h"
 #include "game/widgets/SelfDestroyer.h"
@@ -14,6 +15,11 @@
 namespace {
 
 using engine::GameObject;
+
+engine::Color Faded(engine::Color c, float alpha) {
+    c.a = alpha;
+    return c;
+}
 
 // The drawn art has no kick, gust or burst pictures yet: the effects use tinted plain squares
 // of the shared atlas until it does.
@@ -49,7 +55,7 @@ void PlayOnceThenRemove(GameObject& root) {
 GameObject* FightFXTemplates::Kick(engine::Transform* parent) {
     GameObject* root = GameObject::Create("KickFX", parent);
     auto* kick = root->AddComponent<KickFX>();
-    kick->_sprite = &Part("Sprite", &root->transform(), {0, 0, 0}, {1, 1, 1}, engine::Color::FromHex("#FFE08A"))->transform();
+    kick->_sprite = &Part("Sprite", &root->transform(), {0, 0, 0}, {1, 1, 1}, UIStyle::Sun)->transform();
     PlayOnceThenRemove(*root);
     return root;
 }
@@ -57,8 +63,8 @@ GameObject* FightFXTemplates::Kick(engine::Transform* parent) {
 GameObject* FightFXTemplates::Wind(engine::Transform* parent) {
     GameObject* root = GameObject::Create("WindFX", parent);
     auto* wind = root->AddComponent<WindFX>();
-    wind->_spriteFront = &Part("Front", &root->transform(), {0.5f, 0.3f, 0}, {1, 1, 1}, engine::Color::FromHex("#DDF3FFCC"))->transform();
-    wind->_spriteBack = &Part("Back", &root->transform(), {0, -0.2f, 0}, {1, 1, 1}, engine::Color::FromHex("#BFE6FF99"))->transform();
+    wind->_spriteFront = &Part("Front", &root->transform(), {0.5f, 0.3f, 0}, {1, 1, 1}, Faded(UIStyle::InkLight, 0.8f))->transform();
+    wind->_spriteBack = &Part("Back", &root->transform(), {0, -0.2f, 0}, {1, 1, 1}, Faded(UIStyle::Water, 0.45f))->transform();
     PlayOnceThenRemove(*root);
     return root;
 }

@@ -23,6 +23,13 @@ public:
 
     FightParams();
 
+    // The record's reference values for the two tuned fields, as the fight record was first
+    // designed (a contact speed scale of 0.05 and a knockback of 1 position per strength). The
+    // shipped balance below uses 0.2 and 0.08 instead; set both fields to these values to replay
+    // fights under the reference tuning.
+    static constexpr float REFERENCE_CONTACT_SPEED_MULTIPLIER = 0.05f;
+    static constexpr float REFERENCE_BASE_KNOCKBACK = 1.0f;
+
     int _maxBugsPerTeam = 3;
     float _arenaRadius = 5;
     float _startingFightPosition = 0.4f;
@@ -33,13 +40,14 @@ public:
     // gentle so a few levels tip a fight rather than decide it, and two defensive teams (ratio
     // well below 1) still push each other at a third of the even speed instead of stalling.
     std::vector<CurveKey> _contactSpeedCurve;
-    // At 0.2 an even push covers one position (centre to edge) in one 5-second push period, so
-    // even fights swing and are settled by the cards played at the right moment.
+    // Tuned; reference 0.05 (REFERENCE_CONTACT_SPEED_MULTIPLIER). At 0.2 an even push covers one
+    // position (centre to edge) in one 5-second push period, so even fights swing and are settled
+    // by the cards played at the right moment.
     float _contactSpeedMultiplier = 0.2f;
     float _noContactSpeedMultiplier = 0.2f;
     float _statsModifierMultiplier = kDefaultStatsModifierMultiplier;
-    // Knockback strengths run from 1 to about 8; at 0.08 a strength-8 kick moves a team 0.64,
-    // a third of the arena.
+    // Tuned; reference 1 (REFERENCE_BASE_KNOCKBACK). Knockback strengths run from 1 to about 8; at
+    // 0.08 a strength-8 kick moves a team 0.64, a third of the arena.
     float _baseKnockback = 0.08f;
     float _fastSpeedMultiplier = 4;
     float _energyGainTime = 50;

@@ -7,6 +7,7 @@
 #include "game/ads/AdsBridge.h"
 #include "game/fight/FightAudio.h"
 #include "game/fight/FightManager.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/persistence/SaveManager.h"
@@ -45,8 +46,7 @@ void FightStartEndManager::Initialize() {
 
 engine::Coroutine FightStartEndManager::StartRoutine() {
     co_await engine::WaitForSeconds{0.02f};
-    // The start jingle (the same countdown sound in boss and normal fights).
-    FightAudio::PlaySound(ESoundName::Countdown);
+    FightAudio::PlaySound(FightManager::IsBossFight() ? _bossStartSound : _startSound);
     if (_ready) _ready->SetActive(true);
     co_await engine::WaitForSeconds{_readyTime};
     FightAudio::StartFightMusic(FightManager::IsBossFight());
@@ -104,10 +104,15 @@ void FightStartEndManager::PlayWinDialogue() {
     auto done = [self] {
         if (self) self->OnWinDialogueEnd();
     };
-    if (playDialogue && _currentOpponent)
-        playDialogue(_currentOpponent->DialogueWin(), done);
-    else
+    if (!_currentOpponent) {
         done();
+        return;
+    }
+    if (playDialogue) {
+        playDialogue(_currentOpponent->DialogueWin(), done);
+        return;
+    }
+    DialogueManager::StartDialogue(&_currentOpponent->DialogueWin(), done, false, false);
 }
 
 void FightStartEndManager::OnWinDialogueEnd() {

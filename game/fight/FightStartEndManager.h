@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/audio/ESoundName.h"
 #include "game/config/IDialogue.h"
 #include "game/core/Singleton.h"
 #include "game/fight/IFightEndScreen.h"
@@ -22,6 +23,9 @@ public:
     float _goTime = 1;
     engine::Ref<engine::GameObject> _ready;
     engine::Ref<engine::GameObject> _go;
+    // The start jingles of a normal and of a boss fight.
+    ESoundName _startSound = ESoundName::Countdown;
+    ESoundName _bossStartSound = ESoundName::FightSpecial;
     std::vector<engine::Ref<engine::Text>> _moneyTexts;
     std::vector<engine::Ref<engine::Text>> _candiesTexts;
     std::vector<engine::Ref<engine::Image>> _sadFaces;
@@ -33,10 +37,10 @@ public:
     // The badge picture and name for a badge level (the display parameters of the game).
     std::function<engine::SpriteRef(int)> badgeSprite;
     std::function<std::string(int)> badgeRewardText;
-    // Plays the opponent's win dialogue and calls back when it is over (the dialogue box of the
-    // game); without one the dialogue is over at once.
+    // Plays the opponent's win dialogue and calls back when it is over; without one the game's
+    // dialogue box plays it.
     std::function<void(const std::vector<IDialogue>&, std::function<void()>)> playDialogue;
-    // Changes scene (the game's scene transition); without one the scene is saved and loaded.
+    // Changes scene; without one the game's scene transition does (saving on the way).
     std::function<void(std::string_view scene, bool isNewDay)> loadScene;
 
     void Initialize();

@@ -1,6 +1,10 @@
 #include "game/fight/FightUIManager.h"
 
+#include "game/fight/Bug.h"
+#include "game/fight/FightBugAnimations.h"
 #include "game/fight/FightManager.h"
+#include "game/fight/FightTeam.h"
+#include "game/flow/PauseMenuManager.h"
 #include "game/fight/FightParams.h"
 #include "game/fight/FightTeamsManager.h"
 #include "game/fight/FightUIDeckCount.h"
@@ -24,6 +28,10 @@ void FightUIManager::Initialize() {
     if (self->_opponentFace)
         if (const auto& opponent = GlobalData::OpponentDataObject())
             self->_opponentFace->Initialize(opponent->FaceNeutral(), opponent->FaceAttack(), opponent->FaceOuch());
+    for (FightTeam* team : {FightTeamsManager::PlayerTeam(), FightTeamsManager::OpponentTeam()})
+        if (team)
+            for (const auto& bug : team->Bugs())
+                if (bug) FightBugAnimations::Dress(*bug, team->IsLeftTeam());
     if (self->_modifiers) self->_modifiers->Clear();
     for (FightUIEnergy* energy : {self->_playerEnergy.Get(), self->_opponentEnergy.Get()})
         if (energy) energy->ResetShown();
@@ -94,6 +102,8 @@ void FightUIManager::OnPlayerOuch() {
 void FightUIManager::OnOpponentOuch() {
     if (FightUIManager* self = Instance(); self && self->_opponentFace) self->_opponentFace->PlayOuch();
 }
+
+void FightUIManager::OnPauseButtonClicked() { PauseMenuManager::Open(); }
 
 void FightUIManager::Update() {
     if (_pusherIcons) _pusherIcons->Refresh();

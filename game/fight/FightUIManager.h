@@ -41,6 +41,8 @@ public:
     static void OnOpponentPlayedCard();
     static void OnPlayerOuch();
     static void OnOpponentOuch();
+    // The pause button of the fight screen: opens the pause menu, which stops time.
+    static void OnPauseButtonClicked();
     // How many taps the player's energy display has refused in this fight.
     static int NotEnoughCount();
     static FightUIModifierIcon* IconOf(const FightModifier& modifier);

@@ -2,6 +2,7 @@
 // The fight's modifier bar: one icon per running modifier, in its team's holder; modifiers
 // without a picture keep their icon in a hidden holder so the bar shows no gap.
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +18,9 @@ public:
     engine::Ref<engine::Transform> _rightHolder;
     engine::Ref<engine::Transform> _hiddenHolder;
     engine::Prefab _iconTemplate;
+    // Distance between neighbouring icons. The player's icons line up from the left end of their
+    // holder, the opponent's from the right end, so both rows grow towards the middle.
+    float _iconSpacing = 84;
 
     // Removes every icon (a new fight).
     void Clear();
@@ -29,5 +33,9 @@ public:
     const char* TypeName() const override { return "FightUIModifiers"; }
 
 private:
+    void Layout(bool isLeftTeam);
+    std::vector<engine::Ref<FightUIModifierIcon>>& Row(bool isLeftTeam) { return isLeftTeam ? _leftRow : _rightRow; }
+
+    std::vector<engine::Ref<FightUIModifierIcon>> _leftRow, _rightRow;
     std::unordered_map<const FightModifier*, engine::Ref<FightUIModifierIcon>> _icons;
 };

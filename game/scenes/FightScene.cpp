@@ -1,7 +1,7 @@
 #include "game/scenes/FightScene.h"
 
-#include <memory>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +11,6 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,8 +19,10 @@
 #include "game/art/ArtParams.h"
 #include "game/ads/AdsBridge.h"
 #include "game/ads/SDK.h"
+#include "game/art/GameArt.h"
 #include "game/boot/GameDataSetup.h"
 #include "game/fight/CardView.h"
+#include "game/fight/FightArt.h"
 #include "game/fight/FightAudio.h"
 #include "game/fight/FightDebugConsole.h"
 #include "game/fight/FightFXManager.h"
@@ -36,7 +37,6 @@
 #include "game/fight/FightUIDeckCount.h"
 #include "game/fight/FightUIEnergy.h"
 #include "game/fight/FightUIFace.h"
-#include "game/fight/FightUIKit.h"
 #include "game/fight/FightUIManager.h"
 #include "game/fight/FightUIModifierIcon.h"
 #include "game/fight/FightUIModifiers.h"
@@ -47,8 +47,12 @@
 #include "game/fight/ScreenShakeManager.h"
 #include "game/fight/SpeedButtonsController.h"
 #include "game/flow/GlobalData.h"
+#include "game/scenes/FightSceneField.h"
+#include "game/scenes/FightSceneSeason.h"
+#include "game/scenes/GameOverlays.h"
 #include "game/tournament/TournamentManager.h"
-#include "game/widgets/SpriteParams.h"
+#include "game/uikit/SceneSetup.h"
+#include "game/uikit/UIKit.h"
 #include "game/widgets/UIParams.h"
 
 namespace {
@@ -56,14 +60,22 @@ namespace {
 using engine::AnimationClip;
 using engine::AnimatorController;
 using engine::GameObject;
-using engine::RectTransform;
 using engine::Transform;
-
 using engine::Vec2;
-constexpr auto UI = FightUIKit::UI;
-constexpr auto Panel = FightUIKit::Panel;
-constexpr auto Label = FightUIKit::Label;
-constexpr auto Fill = FightUIKit::Fill;
+using UIKit::Box;
+using UIKit::Label;
+using UIKit::LocalLabel;
+using UIKit::Panel;
+using UIKit::Picture;
+
+// The layout, on the 1920x1080 canvas (centre origin): each side's face, energy, deck and
+// modifier row in its top corner, who pushes in the top middle, the fight line across the middle,
+// the hand at the bottom and the opponent's played card at the bottom right.
+constexpr float kTopRow = 430;
+constexpr float kFaceX = 830;
+constexpr float kCountersX = 590;
+constexpr float kModifierRow = 282;
+constexpr float kHandY = -345;
 
 // A card's controller: idle, then "Play" (a short rise and shrink) whose end calls `onEnd`.
 engine::AnimatorControllerRef CardController(std::function<void()> onEnd) {
@@ -93,19 +105,47 @@ CardT* BuildCardView(Transform* parent, const char* name) {
 
 GameObject* PlayerCardTemplate(Transform* parent) {
     PlayerCard* card = BuildCardView<PlayerCard>(parent, "PlayerCard");
-    auto* cost = UI("CostFill", &card->transform(), {0, -175}, {240, 12})->AddComponent<PlayerCardCost>();
+    // The cost bar runs along the inside of the card's lower edge, so it stays on screen.
+    auto* cost = UIKit::Box("CostFill", card->transform(), {0, -163}, {220, 14})->AddComponent<PlayerCardCost>();
     cost->_card = card;
-    cost->_filler = Fill("Fill", &cost->transform(), {0, 0}, {240, 12}, "#F2C14E");
+    cost->_filler = UIKit::ProgressBar("Bar", cost->transform(), {0, 0}, {220, 14}, UIStyle::Sun);
     return &card->gameObject();
 }
 
 GameObject* OpponentCardTemplate(Transform* parent) { return &BuildCardView<OpponentCard>(parent, "OpponentCard")->gameObject(); }
 
+// "Show" flashes the icon (a knockback it blocked).
+engine::AnimatorControllerRef ModifierIconController() {
+    auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
+    idle->Active("Flash", {{0.0f, false}});
+    auto show = std::make_shared<AnimationClip>("Show", 0.5f);
+    show->Scale("", {{0.0f, {1, 1, 1}}, {0.12f, {1.35f, 1.35f, 1}}, {0.5f, {1, 1, 1}}})
+        .Active("Flash", {{0.0f, true}, {0.45f, false}});
+    auto c = std::make_shared<AnimatorController>();
+    c->parameters = {{"Show", engine::AnimatorParameterType::Trigger}};
+    c->states = {{"Idle", idle}, {"Show", show}};
+    c->defaultState = "Idle";
+    c->transitions = {{"", "Show", {{engine::ConditionMode::If, "Show"}}, false, 1, 0, true}, {"Show", "Idle", {}, true}};
+    return c;
+}
+
 GameObject* ModifierIconTemplate(Transform* parent) {
-    GameObject* root = UI("ModifierIcon", parent, {0, 0}, {64, 64});
+    engine::Image* frame = Panel("ModifierIcon", *parent, {0, 0}, {76, 76}, UIStyle::Cream);
+    frame->raycastTarget = false;
+    GameObject* root = &frame->gameObject();
     auto* icon = root->AddComponent<FightUIModifierIcon>();
-    icon->_background = root->AddComponent<engine::Image>();
-    icon->_foreground = Fill("Foreground", &root->transform(), {0, 0}, {64, 64}, "#FFFFFF");
+    // The dim picture under the bright one shows how much of the modifier's time is gone.
+    engine::Color dim = engine::Color::White();
+    dim.a = 0.35f;
+    icon->_background = Picture("Background", root->transform(), {0, 0}, {62, 62}, nullptr, dim);
+    icon->_foreground = Picture("Foreground", root->transform(), {0, 0}, {62, 62}, nullptr);
+    icon->_foreground->type = engine::Image::Type::Filled;
+    icon->_foreground->fillMethod = engine::Image::FillMethod::Vertical;
+    engine::Color flash = UIStyle::Sun;
+    flash.a = 0.6f;
+    UIKit::Panel("Flash", root->transform(), {0, 0}, {84, 84}, flash)->raycastTarget = false;
+    icon->_animator = root->AddComponent<engine::Animator>();
+    icon->_animator->SetController(ModifierIconController());
     return root;
 }
 
@@ -124,15 +164,17 @@ FightTeam* BuildTeam(const char* name, Transform* arena, bool isLeft) {
 
 // A head-up display piece's controller: idle, and a short clip per trigger that returns to idle.
 // `show` names a child that is shown only while a clip plays (a face's attack or hurt picture).
+// With `worried`, the bool "Bad" holds a looping worried state that shows that child and shakes.
 struct TriggerClip {
     const char* trigger;
     const char* show;
 };
-engine::AnimatorControllerRef TriggerController(std::initializer_list<TriggerClip> clips, std::vector<std::string> flags = {}) {
+engine::AnimatorControllerRef TriggerController(std::initializer_list<TriggerClip> clips, const char* worried = nullptr) {
     auto c = std::make_shared<AnimatorController>();
     auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
     for (const TriggerClip& t : clips)
         if (t.show) idle->Active(t.show, {{0.0f, false}});
+    if (worried) idle->Active(worried, {{0.0f, false}});
     c->states = {{"Idle", idle}};
     c->defaultState = "Idle";
     for (const TriggerClip& t : clips) {
@@ -145,20 +187,36 @@ engine::AnimatorControllerRef TriggerController(std::initializer_list<TriggerCli
         c->transitions.push_back({"", t.trigger, {{engine::ConditionMode::If, t.trigger}}});
         c->transitions.push_back({t.trigger, "Idle", {}, true});
     }
-    for (std::string& flag : flags) c->parameters.push_back({std::move(flag), engine::AnimatorParameterType::Bool});
+    if (worried) {
+        auto clip = std::make_shared<AnimationClip>("Worried", 0.4f, true);
+        clip->Active(worried, {{0.0f, true}})
+            .RotationZ("", {{0.0f, 0}, {0.1f, 4}, {0.2f, 0}, {0.3f, -4}, {0.4f, 0}});
+        for (const TriggerClip& other : clips)
+            if (other.show) clip->Active(other.show, {{0.0f, false}});
+        c->parameters.push_back({"Bad", engine::AnimatorParameterType::Bool});
+        c->states.push_back({"Worried", clip});
+        c->transitions.push_back({"Idle", "Worried", {{engine::ConditionMode::If, "Bad"}}});
+        c->transitions.push_back({"Worried", "Idle", {{engine::ConditionMode::IfNot, "Bad"}}});
+    }
     return c;
 }
 
-FightUIFace* BuildFace(const char* name, Transform* parent, Vec2 position) {
-    engine::Image* neutral = Panel(name, parent, position, {180, 180}, "#FFFFFF");
-    auto* face = neutral->gameObject().AddComponent<FightUIFace>();
+FightUIFace* BuildFace(const char* name, Transform& parent, Vec2 position, bool isPlayer) {
+    engine::Image* frame = Panel(name, parent, position, {196, 196}, isPlayer ? UIStyle::Water : UIStyle::Berry);
+    frame->raycastTarget = false;
+    Transform& root = frame->transform();
+    Panel("Back", root, {0, 0}, {180, 180}, UIStyle::Cream)->raycastTarget = false;
+    engine::Image* neutral = Picture("Neutral", root, {0, 0}, {172, 172}, nullptr);
+    auto* face = frame->gameObject().AddComponent<FightUIFace>();
     face->_neutralImage = neutral;
-    face->_attackImage = Panel("Attack", &neutral->transform(), {0, 0}, {180, 180}, "#FFFFFF");
-    face->_hurtImage = Panel("Hurt", &neutral->transform(), {0, 0}, {180, 180}, "#FFFFFF");
+    face->_attackImage = Picture("Attack", root, {0, 0}, {172, 172}, nullptr);
+    face->_hurtImage = Picture("Hurt", root, {0, 0}, {172, 172}, nullptr);
     face->_attackImage->gameObject().SetActive(false);
     face->_hurtImage->gameObject().SetActive(false);
-    face->_animator = neutral->gameObject().AddComponent<engine::Animator>();
-    face->_animator->SetController(TriggerController({{"Attack", "Attack"}, {"Ouch", "Hurt"}}, {"Bad"}));
+    // Worried: a drop of sweat by the face while its team is near its own edge.
+    Picture("Worried", root, {isPlayer ? 78.0f : -78.0f, 70}, {60, 60}, FightArt::Get().worried)->gameObject().SetActive(false);
+    face->_animator = frame->gameObject().AddComponent<engine::Animator>();
+    face->_animator->SetController(TriggerController({{"Attack", "Attack"}, {"Ouch", "Hurt"}}, "Worried"));
     return face;
 }
 
@@ -168,7 +226,7 @@ engine::AnimatorControllerRef EndController(FightStartEndManager* manager) {
     engine::Ref<FightStartEndManager> m(manager);
     auto clip = [](const char* name, const char* panel) {
         auto c = std::make_shared<AnimationClip>(name, 0.6f);
-        c->Active(panel, {{0.0f, true}});
+        c->Active(panel, {{0.0f, true}}).Scale(std::string(panel) + "/Board", {{0.0f, {0.85f, 0.85f, 1}}, {0.25f, {1, 1, 1}}});
         return c;
     };
     auto win = clip("Win", "EndWin");
@@ -195,101 +253,132 @@ engine::AnimatorControllerRef EndController(FightStartEndManager* manager) {
     return c;
 }
 
-engine::Button* ButtonAt(const char* name, Transform* parent, Vec2 position, const char* text, std::function<void()> fn) {
-    engine::Image* image = Panel(name, parent, position, {420, 110}, "#3C6E47");
-    auto* button = image->gameObject().AddComponent<engine::Button>();
-    Label("Text", &image->transform(), {0, 0}, {420, 110}, text, 40);
-    button->onClick.AddListener(std::move(fn));
-    return button;
+// One end screen: a veil over the fight and a board with the title; its buttons are direct
+// children of the screen ("EndWin/ButtonWin"), placed over the board.
+Transform& EndScreen(const char* name, Transform& parent, const char* titleKey, engine::Color titleColour) {
+    GameObject* screen = UIKit::Stretched(name, parent);
+    engine::Image* veil = UIKit::Block("Veil", screen->transform(), {0, 0}, {0, 0}, UIStyle::Veil);
+    UIKit::Rect(veil->gameObject()).Stretch();
+    Panel("Board", screen->transform(), {0, 0}, {1100, 760});
+    LocalLabel("Title", screen->transform(), {0, 300}, {900, 100}, titleKey, UIStyle::FontHeading,
+               engine::TextAnchor::MiddleCenter, titleColour);
+    screen->SetActive(false);
+    return screen->transform();
 }
 
-void BuildEndScreens(FightStartEndManager* manager, Transform* canvas) {
-    GameObject* screens = UI("EndScreens", canvas, {0, 0}, {1920, 1080});
+void BuildEndScreens(FightStartEndManager* manager, Transform& canvas) {
+    GameObject* screens = UIKit::Layer("EndScreens", canvas, UIStyle::LayerPopup);
     engine::Ref<FightStartEndManager> m(manager);
-    engine::Image* win = Panel("EndWin", &screens->transform(), {0, 0}, {1200, 800}, "#1E3B2BEE");
-    Label("Title", &win->transform(), {0, 300}, {1000, 120}, "Victory!", 80);
-    manager->_moneyTexts.emplace_back(Label("Money", &win->transform(), {-200, 120}, {300, 80}, "", 48));
-    manager->_candiesTexts.emplace_back(Label("Candies", &win->transform(), {200, 120}, {300, 80}, "", 48));
-    manager->_happyFace = Panel("OpponentFace", &win->transform(), {0, -40}, {200, 200}, "#FFFFFF");
-    GameObject* badge = UI("Badge", &win->transform(), {400, -40}, {200, 240});
-    manager->_badgeImage = Panel("Image", &badge->transform(), {0, 30}, {160, 160}, "#FFFFFF");
-    manager->_badgeText = Label("Text", &badge->transform(), {0, -90}, {300, 60}, "", 28);
-    ButtonAt("ButtonWin", &win->transform(), {-250, -300}, "Collect", [m] { if (m) m->OnButtonEndWinClicked(); });
+    const GameArt& art = GameArt::Get();
+
+    Transform& win = EndScreen("EndWin", screens->transform(), "ui_victory", UIStyle::Grass);
+    manager->_happyFace = Picture("OpponentFace", win, {-300, 60}, {240, 240}, nullptr);
+    LocalLabel("RewardTitle", win, {100, 170}, {360, 50}, "ui_rewards", UIStyle::FontSubheading);
+    manager->_moneyTexts.emplace_back(UIKit::Counter("Money", win, {100, 90}, art.coin, "", 300));
+    manager->_candiesTexts.emplace_back(UIKit::Counter("Candies", win, {100, 10}, art.candy, "", 300));
+    // The badge won: its picture and what it brings.
+    engine::Image* badge = Panel("Badge", win, {0, -135}, {940, 130}, UIStyle::Parchment);
+    badge->raycastTarget = false;
+    manager->_badgeImage = Picture("Image", badge->transform(), {-390, 0}, {110, 110}, nullptr);
+    LocalLabel("Title", badge->transform(), {70, 32}, {780, 44}, "ui_new_badge", UIStyle::FontBody,
+               engine::TextAnchor::MiddleLeft, UIStyle::Ink);
+    manager->_badgeText = Label("Text", badge->transform(), {70, -24}, {780, 56}, "", UIStyle::FontSmall,
+                                engine::TextAnchor::MiddleLeft, UIStyle::InkSoft);
+    manager->badgeSprite = [](int level) { return UIParams::GetBadgeSprite(level); };
+    manager->badgeRewardText = [](int level) { return UIParams::GetBadgeRewardText(level); };
+    UIKit::Button("ButtonWin", win, {-220, -285}, {360, UIStyle::ButtonHeight}, "ui_claim",
+                  [m] { if (m) m->OnButtonEndWinClicked(); });
     engine::Button* doubled =
-        ButtonAt("ButtonDouble", &win->transform(), {250, -300}, "Collect x2 (ad)", [m] { if (m) m->OnButtonEndThreeWinCLick(); });
+        UIKit::Button("ButtonDouble", win, {220, -285}, {360, UIStyle::ButtonHeight}, "ui_claim_double",
+                      [m] { if (m) m->OnButtonEndThreeWinCLick(); }, UIKit::ButtonKind::Secondary);
     // Without an advertisement host the doubled reward can never come: no button for it.
     if (!AdsBridge::CanShowRewarded()) doubled->gameObject().SetActive(false);
-    engine::Image* lose = Panel("EndLose", &screens->transform(), {0, 0}, {1200, 800}, "#3B1E1EEE");
-    Label("Title", &lose->transform(), {0, 300}, {1000, 120}, "Defeat", 80);
-    manager->_sadFaces.emplace_back(Panel("OpponentFace", &lose->transform(), {0, 0}, {200, 200}, "#FFFFFF"));
-    ButtonAt("ButtonLose", &lose->transform(), {0, -300}, "Back to the map", [m] { if (m) m->OnButtonEndLoseClicked(); });
-    win->gameObject().SetActive(false);
-    lose->gameObject().SetActive(false);
+
+    Transform& lose = EndScreen("EndLose", screens->transform(), "ui_defeat", UIStyle::Berry);
+    manager->_sadFaces.emplace_back(Picture("OpponentFace", lose, {0, 40}, {260, 260}, nullptr));
+    UIKit::Button("ButtonLose", lose, {0, -285}, {420, UIStyle::ButtonHeight}, "ui_back_to_map",
+                  [m] { if (m) m->OnButtonEndLoseClicked(); });
+
     auto* animator = screens->AddComponent<engine::Animator>();
     animator->SetController(EndController(manager));
     manager->_animator = animator;
 }
 
-FightUIEnergy* BuildEnergy(const char* name, Transform* parent, Vec2 position, bool isPlayer) {
-    engine::Text* text = Label(name, parent, position, {160, 70}, "0", 48);
-    auto* energy = text->gameObject().AddComponent<FightUIEnergy>();
-    energy->_text = text;
+FightUIEnergy* BuildEnergy(const char* name, Transform& parent, Vec2 position, bool isPlayer) {
+    engine::Text* amount = UIKit::CaptionCounter(name, parent, position, FightArt::Get().energy, "ui_energy", "0");
+    GameObject& root = amount->transform().parent()->gameObject();
+    auto* energy = root.AddComponent<FightUIEnergy>();
+    energy->_text = amount;
     energy->_isPlayer = isPlayer;
     if (isPlayer) {
-        energy->_animator = text->gameObject().AddComponent<engine::Animator>();
+        energy->_animator = root.AddComponent<engine::Animator>();
         energy->_animator->SetController(TriggerController({{"Use", nullptr}, {"No", nullptr}}));
     }
     return energy;
 }
 
-FightUIDeckCount* BuildDeckCount(const char* name, Transform* parent, Vec2 position, bool isPlayer) {
-    engine::Text* text = Label(name, parent, position, {160, 70}, "0", 40);
-    auto* deck = text->gameObject().AddComponent<FightUIDeckCount>();
-    deck->_text = text;
+FightUIDeckCount* BuildDeckCount(const char* name, Transform& parent, Vec2 position, bool isPlayer) {
+    engine::Text* amount = UIKit::CaptionCounter(name, parent, position, FightArt::Get().deck, "ui_deck", "0");
+    auto* deck = amount->transform().parent()->gameObject().AddComponent<FightUIDeckCount>();
+    deck->_text = amount;
     deck->_isPlayer = isPlayer;
     return deck;
 }
 
-FightUIPusherIcons* BuildPusherIcons(Transform* parent) {
-    GameObject* root = UI("PusherIcons", parent, {0, 460}, {600, 80});
-    auto* icons = root->AddComponent<FightUIPusherIcons>();
-    icons->_animator = root->AddComponent<engine::Animator>();
+// Who pushes: a bar per side that fills with the push timer while that side pushes, the push
+// or hold picture between them, and the sides named under the bars so the indicator reads the
+// same before the first push as during the fight.
+FightUIPusherIcons* BuildPusherIcons(Transform& parent) {
+    engine::Image* back = Panel("PusherIcons", parent, {0, 455}, {560, 150}, UIStyle::Cream);
+    back->raycastTarget = false;
+    Transform& root = back->transform();
+    auto* icons = back->gameObject().AddComponent<FightUIPusherIcons>();
+    icons->_animator = back->gameObject().AddComponent<engine::Animator>();
     icons->_animator->SetController(TriggerController({{"Change", nullptr}}));
-    icons->_leftIcon = Fill("Left", &root->transform(), {-160, 0}, {280, 40}, "#5DBB63");
-    icons->_rightIcon = Fill("Right", &root->transform(), {160, 0}, {280, 40}, "#E0533D");
-    icons->_pushImage = &Panel("Push", &root->transform(), {0, 0}, {60, 60}, "#5DBB63")->gameObject();
-    icons->_holdImage = &Panel("Hold", &root->transform(), {0, 0}, {60, 60}, "#E0533D")->gameObject();
+    LocalLabel("Caption", root, {0, 50}, {520, 36}, "ui_pusher", UIStyle::FontSmall);
+    icons->_leftIcon = UIKit::ProgressBar("Left", root, {-150, 2}, {200, 30}, UIStyle::Water);
+    icons->_leftIcon->fillOrigin = engine::Image::Right;  // fills from the middle outwards
+    icons->_rightIcon = UIKit::ProgressBar("Right", root, {150, 2}, {200, 30}, UIStyle::Berry);
+    icons->_pushImage = &Picture("Push", root, {0, 2}, {72, 72}, FightArt::Get().push)->gameObject();
+    icons->_holdImage = &Picture("Hold", root, {0, 2}, {72, 72}, FightArt::Get().hold)->gameObject();
+    icons->_pushImage->SetActive(false);  // the opponent pushes first
+    LocalLabel("LabelPlayer", root, {-150, -44}, {220, 32}, "ui_you", UIStyle::FontMin, engine::TextAnchor::MiddleCenter,
+               UIStyle::Water);
+    LocalLabel("LabelOpponent", root, {150, -44}, {220, 32}, "ui_opponent", UIStyle::FontMin,
+               engine::TextAnchor::MiddleCenter, UIStyle::Berry);
     return icons;
 }
 
-FightUIModifiers* BuildModifierBar(Transform* parent) {
-    GameObject* root = UI("Modifiers", parent, {0, 360}, {1600, 80});
+FightUIModifiers* BuildModifierBar(Transform& parent) {
+    GameObject* root = Box("Modifiers", parent, {0, kModifierRow}, {1880, 90});
     auto* bar = root->AddComponent<FightUIModifiers>();
-    bar->_leftHolder = &UI("Left", &root->transform(), {-500, 0}, {600, 80})->transform();
-    bar->_rightHolder = &UI("Right", &root->transform(), {500, 0}, {600, 80})->transform();
-    GameObject* hidden = UI("Hidden", &root->transform(), {0, 0}, {0, 0});
+    bar->_leftHolder = &Box("Left", root->transform(), {-560, 0}, {720, 90})->transform();
+    bar->_rightHolder = &Box("Right", root->transform(), {560, 0}, {720, 90})->transform();
+    GameObject* hidden = Box("Hidden", root->transform(), {0, 0}, {0, 0});
     bar->_hiddenHolder = &hidden->transform();
     hidden->SetActive(false);
     bar->_iconTemplate = ModifierIconTemplate;
     return bar;
 }
 
-engine::Toggle* SpeedToggle(const char* name, Transform* parent, Vec2 position, const char* text, engine::ToggleGroup* group) {
-    engine::Image* image = Panel(name, parent, position, {110, 110}, "#3C6E47");
-    Label("Text", &image->transform(), {0, 0}, {110, 110}, text, 40);
+engine::Toggle* SpeedToggle(const char* name, Transform& parent, Vec2 position, engine::SpriteRef icon,
+                            engine::ToggleGroup* group) {
+    engine::Image* image = Picture(name, parent, position, {84, 84}, GameArt::Get().button, UIStyle::Wood);
+    Picture("Icon", image->transform(), {0, 4}, {46, 46}, std::move(icon))->raycastTarget = false;
     auto* toggle = image->gameObject().AddComponent<engine::Toggle>();
-    toggle->graphic = Panel("Checkmark", &image->transform(), {0, -45}, {80, 12}, "#F2C14E");
+    toggle->targetGraphic = image;
+    toggle->graphic = UIKit::Block("Checkmark", image->transform(), {0, -34}, {56, 8}, UIStyle::Sun);
     toggle->SetGroup(group);
     return toggle;
 }
 
-// Pause and normal speed, top right; the group keeps exactly one of them on.
-SpeedButtonsController* BuildSpeedButtons(Transform* parent) {
-    GameObject* root = UI("SpeedButtons", parent, {820, -20}, {260, 120});
+// Pause and normal speed; the group keeps exactly one of them on.
+SpeedButtonsController* BuildSpeedButtons(Transform& parent) {
+    GameObject* root = Box("SpeedButtons", parent, {-60, 330}, {190, 90});
     auto* group = root->AddComponent<engine::ToggleGroup>();
     auto* speed = root->AddComponent<SpeedButtonsController>();
-    speed->_pauseToggle = SpeedToggle("TogglePause", &root->transform(), {-65, 0}, "||", group);
-    speed->_normalToggle = SpeedToggle("ToggleNormal", &root->transform(), {65, 0}, ">", group);
+    speed->_pauseToggle = SpeedToggle("TogglePause", root->transform(), {-48, 0}, FightArt::Get().pause, group);
+    speed->_normalToggle = SpeedToggle("ToggleNormal", root->transform(), {48, 0}, FightArt::Get().play, group);
     speed->_normalToggle->SetIsOnWithoutNotify(true);
     engine::Ref<SpeedButtonsController> self(speed);
     speed->_pauseToggle->onValueChanged.AddListener([self](bool on) {
@@ -303,36 +392,46 @@ SpeedButtonsController* BuildSpeedButtons(Transform* parent) {
 
 // The stats read-out is kept switched off in the shipped scene; switch its object on to try
 // fights with the numbers in view.
-void BuildDebugConsole(Transform* parent) {
-    engine::Text* text = Label("FightDebugConsole", parent, {-700, 0}, {400, 400}, "", 24);
-    text->alignment = engine::TextAnchor::UpperLeft;
+void BuildDebugConsole(Transform& parent) {
+    engine::Text* text = Label("FightDebugConsole", parent, {-700, 0}, {400, 400}, "", UIStyle::FontMin,
+                               engine::TextAnchor::UpperLeft);
     text->gameObject().AddComponent<FightDebugConsole>()->_text = text;
     text->gameObject().SetActive(false);
 }
 
+// A start banner: a sun-coloured board with its word.
+GameObject* Banner(const char* name, Transform& parent, const char* key) {
+    engine::Image* board = Panel(name, parent, {0, 160}, {620, 170}, UIStyle::Sun);
+    board->raycastTarget = false;
+    LocalLabel("Text", board->transform(), {0, 2}, {580, 150}, key, UIStyle::FontTitle);
+    return &board->gameObject();
+}
+
 void BuildHud(FightUIManager* ui, FightPlayerCardsManager* hand, FightOpponentCardsManager* opponent,
-              FightStartEndManager* startEnd, Transform* canvas) {
-    ui->_playerFace = BuildFace("PlayerFace", canvas, {-800, 420});
-    ui->_opponentFace = BuildFace("OpponentFace", canvas, {800, 420});
-    ui->_playerEnergy = BuildEnergy("PlayerEnergy", canvas, {-800, 280}, true);
-    ui->_opponentEnergy = BuildEnergy("OpponentEnergy", canvas, {800, 280}, false);
-    ui->_playerDeckCount = BuildDeckCount("PlayerDeck", canvas, {-800, -420}, true);
-    ui->_opponentDeckCount = BuildDeckCount("OpponentDeck", canvas, {800, 200}, false);
+              FightStartEndManager* startEnd, Transform& canvas) {
+    ui->_playerFace = BuildFace("PlayerFace", canvas, {-kFaceX, kTopRow}, true);
+    ui->_opponentFace = BuildFace("OpponentFace", canvas, {kFaceX, kTopRow}, false);
+    ui->_playerEnergy = BuildEnergy("PlayerEnergy", canvas, {-kCountersX, kTopRow + 46}, true);
+    ui->_playerDeckCount = BuildDeckCount("PlayerDeck", canvas, {-kCountersX, kTopRow - 50}, true);
+    ui->_opponentEnergy = BuildEnergy("OpponentEnergy", canvas, {kCountersX, kTopRow + 46}, false);
+    ui->_opponentDeckCount = BuildDeckCount("OpponentDeck", canvas, {kCountersX, kTopRow - 50}, false);
     ui->_pusherIcons = BuildPusherIcons(canvas);
     ui->_modifiers = BuildModifierBar(canvas);
     ui->_speedButtons = BuildSpeedButtons(canvas);
+    UIKit::IconButton("ButtonPause", canvas, {90, 330}, {84, 84}, FightArt::Get().menu,
+                      [] { FightUIManager::OnPauseButtonClicked(); });
     BuildDebugConsole(canvas);
 
-    GameObject* handRoot = UI("Hand", canvas, {0, -360}, {900, 380});
-    hand->_cardHolderLeft = &UI("Left", &handRoot->transform(), {-300, 0}, {260, 360})->transform();
-    hand->_cardHolderCenter = &UI("Center", &handRoot->transform(), {0, 0}, {260, 360})->transform();
-    hand->_cardHolderRight = &UI("Right", &handRoot->transform(), {300, 0}, {260, 360})->transform();
+    GameObject* handRoot = Box("Hand", canvas, {0, kHandY}, {900, 380});
+    hand->_cardHolderLeft = &Box("Left", handRoot->transform(), {-300, 0}, CardView::kSize)->transform();
+    hand->_cardHolderCenter = &Box("Center", handRoot->transform(), {0, 0}, CardView::kSize)->transform();
+    hand->_cardHolderRight = &Box("Right", handRoot->transform(), {300, 0}, CardView::kSize)->transform();
     hand->_cardTemplate = PlayerCardTemplate;
-    opponent->_cardHolder = &UI("OpponentCardPlace", canvas, {600, 0}, {260, 360})->transform();
+    opponent->_cardHolder = &Box("OpponentCardPlace", canvas, {760, kHandY}, CardView::kSize)->transform();
     opponent->_cardTemplate = OpponentCardTemplate;
 
-    startEnd->_ready = &Label("Ready", canvas, {0, 0}, {800, 200}, "Ready?", 120)->gameObject();
-    startEnd->_go = &Label("Go", canvas, {0, 0}, {800, 200}, "Go!", 140)->gameObject();
+    startEnd->_ready = Banner("Ready", canvas, "ui_ready");
+    startEnd->_go = Banner("Go", canvas, "ui_fight_go");
     BuildEndScreens(startEnd, canvas);
 }
 
@@ -350,19 +449,9 @@ void FightScene::EnsureGameData() {
 void FightScene::Build(engine::Scene&) {
     EnsureGameData();
     if (!FightParams::Instance()) GameObject::Create("FightParams")->AddComponent<FightParams>();
-    // The shared pictures (portraits, modifier icons), as every scene of the game places them.
-    if (!UIParams::Instance() || !SpriteParams::Instance()) {
-        GameObject* params = GameObject::Create("Params");
-        if (!UIParams::Instance()) ArtParams::Fill(*params->AddComponent<UIParams>());
-        if (!SpriteParams::Instance()) ArtParams::Fill(*params->AddComponent<SpriteParams>());
-    }
+    GameObject* camera = SceneSetup::Basics(UIStyle::Sky);
     if (!SDK::single) GameObject::Create("SDK")->AddComponent<SDK>();
-
-    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
     camera->transform().localPosition = {0, 1.5f, -10};
-    camera->AddComponent<engine::Camera>();
 
     GameObject* managers = GameObject::Create("FightManagers");
     auto* fight = managers->AddComponent<FightManager>();
@@ -381,19 +470,20 @@ void FightScene::Build(engine::Scene&) {
     // and the hand of cards at the bottom.
     GameObject* arena = GameObject::Create("Arena");
     arena->transform().localPosition = {0, camera->transform().localPosition.y, 0};
-    GameObject* boss = GameObject::Create("BossBackground", &arena->transform());
-    fight->_bossBackground = boss;
+    fight->_bossBackground = FightSceneField::Build(arena->transform(), FightParams::ArenaRadius());
     teams->_leftTeam = BuildTeam("LeftTeam", &arena->transform(), true);
     teams->_rightTeam = BuildTeam("RightTeam", &arena->transform(), false);
     GameObject* wind = GameObject::Create("WindHolder", &arena->transform());
     fx->_windHolder = &wind->transform();
     fx->_windTemplate = FightFXTemplates::Wind;
-    fx->_playerAddCardTemplate = FightFXTemplates::Flash("AddCardFX", engine::Color::FromHex("#F2C14E"));
+    fx->_playerAddCardTemplate = FightFXTemplates::Flash("AddCardFX", UIStyle::Sun);
     fx->_opponentAddCardTemplate = fx->_playerAddCardTemplate;
 
-    GameObject* canvas = GameObject::Create<RectTransform>("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    BuildHud(ui, hand, opponent, startEnd, &canvas->transform());
+    GameObject* canvas = SceneSetup::ScreenCanvas();
+    BuildHud(ui, hand, opponent, startEnd, canvas->transform());
     fx->_playerAddCardHolder = hand->_cardHolderCenter;
     fx->_opponentAddCardHolder = opponent->_cardHolder;
+    // The season's start and end screens, used when the fight is a season fight.
+    fight->_seasonEndScreen = FightSceneSeason::Build(canvas->transform(), startEnd->_ready.Get(), startEnd->_go.Get());
+    BuildGameOverlays(canvas->transform());
 }

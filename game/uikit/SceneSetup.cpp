@@ -24,13 +24,14 @@ void SceneSetup::SharedHolders() {
     if (!SoundsManager::HasInstance()) AudioSetup::CreateSoundsManager();
 }
 
-void SceneSetup::Basics(engine::Color cameraColour) {
+engine::GameObject* SceneSetup::Basics(engine::Color cameraColour) {
     SharedHolders();
     engine::GameObject::Create("CursorManager")->AddComponent<CursorManager>();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject* cameraGo = engine::GameObject::Create("Main Camera");
     cameraGo->tag = "MainCamera";
     cameraGo->AddComponent<engine::Camera>()->backgroundColor = cameraColour;
+    return cameraGo;
 }
 
 engine::GameObject* SceneSetup::ScreenCanvas(const char* name) {

@@ -11,8 +11,9 @@ class SceneSetup {
 public:
     // The picture, colour and price holders and the music and sounds managers.
     static void SharedHolders();
-    // SharedHolders, the cursor manager, the event system and the main camera.
-    static void Basics(engine::Color cameraColour = UIStyle::Sky);
+    // SharedHolders, the cursor manager, the event system and the main camera (returned, for the
+    // scenes that place it).
+    static engine::GameObject* Basics(engine::Color cameraColour = UIStyle::Sky);
     // A root canvas for the screen.
     static engine::GameObject* ScreenCanvas(const char* name = "Canvas");
 };

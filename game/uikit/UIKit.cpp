@@ -1,5 +1,6 @@
 #include "game/uikit/UIKit.h"
 
+#include <memory>
 #include <utility>
 
 #include "game/art/GameArt.h"
@@ -54,7 +55,7 @@ engine::Image* Panel(std::string_view name, Transform& parent, Vec2 centre, Vec2
 engine::Image* Background(Transform& canvas, engine::Color colour, std::string_view name) {
     GameObject* go = Stretched(name, canvas);
     auto* image = go->AddComponent<engine::Image>();
-    image->sprite = nullptr;  // a plain colour: see the dialog veil
+    image->sprite = GameArt::Get().white;
     image->color = colour;
     return image;
 }
@@ -187,9 +188,7 @@ GameObject* Layer(std::string_view name, Transform& parent, int sortingOrder) {
 Dialog MakeDialog(std::string_view name, Transform& parent, Vec2 size, std::string_view titleKey, int sortingOrder) {
     Dialog dialog;
     dialog.root = Layer(name, parent, sortingOrder);
-    // A plain colour with no picture: the atlas's small white square stretched over the screen
-    // would fade out over its last half-texel, a band a hundred pixels wide at each edge.
-    engine::Image* veil = Picture("Veil", dialog.root->transform(), {0, 0}, {0, 0}, nullptr, UIStyle::Veil);
+    engine::Image* veil = Picture("Veil", dialog.root->transform(), {0, 0}, {0, 0}, GameArt::Get().white, UIStyle::Veil);
     Rect(veil->gameObject()).Stretch();
     veil->gameObject().AddComponent<ClickBlocker>();
     dialog.panel = Panel("Panel", dialog.root->transform(), {0, 0}, size);
@@ -325,6 +324,25 @@ engine::Animator* PopupAnimator(GameObject& root, const std::string& contentPath
     animator->updateUnscaled = true;
     animator->SetController(controller);
     return animator;
+}
+
+// ---- added for the fight and its setup screens ----------------------------------------------
+
+engine::Text* CaptionCounter(std::string_view name, Transform& parent, Vec2 centre, engine::SpriteRef icon,
+                             std::string_view key, std::string amount, float width) {
+    constexpr float kHeight = 88;
+    engine::Image* back = Panel(name, parent, centre, {width, kHeight}, UIStyle::Parchment);
+    back->raycastTarget = false;
+    Transform& root = back->transform();
+    const float iconX = -width / 2 + UIStyle::IconSize / 2 + 12;
+    Picture("Icon", root, {iconX, 0}, {UIStyle::IconSize, UIStyle::IconSize}, std::move(icon))->raycastTarget = false;
+    const float textLeft = iconX + UIStyle::IconSize / 2 + 10;
+    const float textWidth = width / 2 - textLeft - 10;
+    const float textX = textLeft + textWidth / 2;
+    LocalLabel("Caption", root, {textX, 20}, {textWidth, 32}, key, UIStyle::FontMin, engine::TextAnchor::MiddleLeft,
+               UIStyle::InkSoft);
+    return Label("Amount", root, {textX, -16}, {textWidth, 44}, std::move(amount), UIStyle::FontBody,
+                 engine::TextAnchor::MiddleLeft);
 }
 
 }  // namespace UIKit

@@ -129,5 +129,11 @@ engine::Slider* ProgressSlider(std::string_view name, engine::Transform& parent,
 // An animator on `root` with the triggers "Open" and "Close": "Open" shows the child at
 // `contentPath` with a short grow, "Close" shrinks and hides it. The content starts hidden.
 engine::Animator* PopupAnimator(engine::GameObject& root, const std::string& contentPath);
+// ---- added for the fight and its setup screens ----------------------------------------------
+// A counter with a caption: the icon on the left, the language-table caption `key` small above
+// the amount on its right (energy, deck size, entry fee). Returns the amount label (child
+// "Amount"); the caption is the child "Caption", the icon "Icon".
+engine::Text* CaptionCounter(std::string_view name, engine::Transform& parent, engine::Vec2 centre,
+                             engine::SpriteRef icon, std::string_view key, std::string amount, float width = 240);
 
 }  // namespace UIKit

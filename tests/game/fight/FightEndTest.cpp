@@ -95,21 +95,6 @@ TEST_F(FightEndTest, TheFightIsHeardOnTheSoundAndMusicManagers) {
     EXPECT_TRUE(music->_audioSourceMusic->isPlaying());
 }
 
-TEST_F(FightEndTest, ASeasonFightWithoutItsScreensIsRefusedAndLeadsBackToTheMap) {
-    SetTeams({MakeBug({10, 10, 1}, {1, 1, 1})}, {MakeBug({10, 10, 1}, {1})});
-    GlobalData::SetSeasonOpponent(_opponent);
-    GlobalData::SetSeasonFightOnGoing(true);
-    const int money = PlayerData::Money(), day = PlayerData::Day();
-    engine::LogCapture log;
-    engine::SceneManager::LoadScene(SceneNames::SCENE_FIGHT);
-    Frames(4);
-    EXPECT_TRUE(log.Contains("不能开始赛季战斗"));
-    EXPECT_FALSE(GlobalData::IsSeasonFightOnGoing());
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
-    EXPECT_EQ(PlayerData::Money(), money);
-    EXPECT_EQ(PlayerData::Day(), day);
-}
-
 TEST_F(FightEndTest, TheDoubledRewardComesOnlyAfterTheAdvertisementAndOnlyOnce) {
     Win();
     engine::LogCapture log;

@@ -124,15 +124,15 @@ TEST_F(PresentationTest, RefreshingTheTogglesShowsTheSpeedWithoutChangingIt) {
 }
 
 TEST_F(PresentationTest, HudShowsEnergyDeckCountsAndWhoPushes) {
-    EXPECT_EQ(TextAt("Canvas/PlayerDeck"), "3");  // three cards in the pool, none drawn
-    EXPECT_EQ(TextAt("Canvas/PlayerEnergy"), "0");
+    EXPECT_EQ(TextAt("Canvas/PlayerDeck/Amount"), "3");  // three cards in the pool, none drawn
+    EXPECT_EQ(TextAt("Canvas/PlayerEnergy/Amount"), "0");
     FightManager::StartFight();
-    EXPECT_EQ(TextAt("Canvas/PlayerDeck"), std::to_string(FightPlayerCardsManager::DeckCount()));
-    EXPECT_EQ(TextAt("Canvas/OpponentDeck"), std::to_string(FightOpponentCardsManager::DeckCount()));
+    EXPECT_EQ(TextAt("Canvas/PlayerDeck/Amount"), std::to_string(FightPlayerCardsManager::DeckCount()));
+    EXPECT_EQ(TextAt("Canvas/OpponentDeck/Amount"), std::to_string(FightOpponentCardsManager::DeckCount()));
     FightPlayerCardsManager::AddEnergy(4);
     FightOpponentCardsManager::AddEnergy(2);
-    EXPECT_EQ(TextAt("Canvas/PlayerEnergy"), std::to_string(FightPlayerCardsManager::Energy()));
-    EXPECT_EQ(TextAt("Canvas/OpponentEnergy"), std::to_string(FightOpponentCardsManager::Energy()));
+    EXPECT_EQ(TextAt("Canvas/PlayerEnergy/Amount"), std::to_string(FightPlayerCardsManager::Energy()));
+    EXPECT_EQ(TextAt("Canvas/OpponentEnergy/Amount"), std::to_string(FightOpponentCardsManager::Energy()));
     Frames(1);
     EXPECT_TRUE(Find("Canvas/PlayerEnergy")->GetComponent<engine::Animator>()->IsInState("Use"));
     Seconds(0.5);
@@ -305,7 +305,7 @@ TEST_F(DeckPanelTest, OpenAndTheCloseButtonDriveTheAnimation) {
     Seconds(0.5);
     EXPECT_TRUE(content->activeSelf());
     EXPECT_TRUE(_panel->_animator->IsInState("Opened"));
-    ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(_panel->transform().Find("Content/ButtonClose")->gameObject()));
+    ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(_panel->transform().Find("Content/Board/ButtonClose")->gameObject()));
     Seconds(0.5);
     EXPECT_TRUE(_panel->_animator->IsInState("Closed"));
     EXPECT_FALSE(content->activeSelf());

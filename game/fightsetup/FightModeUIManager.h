@@ -1,0 +1,27 @@
+#pragma once
+// The choice on the map table between the normal tournament and the season ladder.
+#include "engine/core/Ref.h"
+#include "game/hud/TableScreen.h"
+
+class FightModeUIManager : public TableScreen {
+public:
+    FightModeUIManager() { panel = ETablePanel::FightModeChooser; }
+
+    static FightModeUIManager* Instance() { return _instance.Get(); }
+    static void Open();
+    static void Close();
+    static void OnNormalModeClicked();
+    static void OnSeasonModeClicked();
+    static void OnExitFightClicked();
+
+    void OpenScreen() override { Open(); }
+    void CloseScreen() override { Close(); }
+
+    const char* TypeName() const override { return "FightModeUIManager"; }
+
+protected:
+    void Awake() override;
+
+private:
+    static inline engine::Ref<FightModeUIManager> _instance;
+};

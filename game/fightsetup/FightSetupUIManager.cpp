@@ -1,0 +1,124 @@
+#include "game/fightsetup/FightSetupUIManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/collection/CollectionManager.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/fight/DeckPanel.h"
+#include "game/fightsetup/FightSetupProfileCard.h"
+#include "game/flow/GlobalData.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/hud/TableHUDManager.h"
+#include "game/tournament/TournamentManager.h"
+
+void FightSetupUIManager::Awake() {
+    TableScreen::Awake();
+    _instance = this;
+}
+
+void FightSetupUIManager::Start() {
+    if (!_initialized) Initialize();
+}
+
+void FightSetupUIManager::ShowCurrentOpponent() {
+    FightSetupUIManager* self = Instance();
+    const OpponentDataObject* current = TournamentManager::CurrentOpponent();
+    if (self && self->_profileCardOpponent) self->_profileCardOpponent->Initialize(current);
+    if (current) GlobalData::SetOpponent(std::make_shared<OpponentDataObject>(*current));
+}
+
+void FightSetupUIManager::Initialize() {
+    FightSetupUIManager* self = Instance();
+    if (!self) return;
+    self->_initialized = true;
+    if (self->_profileCardPlayer) self->_profileCardPlayer->Initialize();
+    ShowCurrentOpponent();
+    if (self->_deckPanel) self->_deckPanel->Initialize();
+}
+
+void FightSetupUIManager::Open() {
+    FightSetupUIManager* self = Instance();
+    if (!self) return;
+    if (!self->_initialized) Initialize();
+    self->_starting = false;
+    if (self->_profileCardPlayer) self->_profileCardPlayer->Initialize();
+    self->gameObject().SetActive(true);
+    Refresh();
+}
+
+void FightSetupUIManager::Close() {
+    if (FightSetupUIManager* self = Instance()) self->gameObject().SetActive(false);
+}
+
+void FightSetupUIManager::Refresh() {
+    FightSetupUIManager* self = Instance();
+    if (!self) return;
+    const OpponentDataObject* opponent = TournamentManager::CurrentOpponent();
+    if (self->_bossTitle) self->_bossTitle->SetActive(opponent && opponent->IsBoss());
+    const bool postGame = TournamentManager::IsPostGame();
+    if (self->_postGamePanel) self->_postGamePanel->SetActive(postGame);
+    if (postGame && self->_postGameOpponentNumberText)
+        self->_postGameOpponentNumberText->SetText(std::to_string(TournamentManager::PostGameOpponentIndex() + 1));
+    if (self->_rewardMoneyText) self->_rewardMoneyText->SetText(std::to_string(opponent ? opponent->RewardMoney() : 0));
+    if (self->_rewardCandiesText)
+        self->_rewardCandiesText->SetText(std::to_string(opponent ? opponent->RewardCandies() : 0));
+    const int badge = opponent ? opponent->RewardBadge() : 0;
+    if (self->_rewardBadgeGroup) self->_rewardBadgeGroup->SetActive(badge > 0);
+    for (std::size_t i = 0; i < self->_rewardBadges.size(); ++i)
+        if (self->_rewardBadges[i]) self->_rewardBadges[i]->gameObject().SetActive(badge == static_cast<int>(i) + 1);
+    if (self->_profileCardPlayer) self->_profileCardPlayer->Refresh();
+    if (self->_fightButton) self->_fightButton->interactable = !CollectionManager::FightTeam().empty();
+}
+
+void FightSetupUIManager::OpenBugPanel(const BugDataPtr& bug) {
+    // The bug panel belongs to the collection screens; until it is placed here, the team is
+    // edited in the collection.
+    if (bug) TableHUDManager::MoveToCollection();
+}
+
+void FightSetupUIManager::OpenDeckPanel(const std::vector<BugDataPtr>& bugs) {
+    FightSetupUIManager* self = Instance();
+    if (!self || !self->_deckPanel || bugs.empty()) return;
+    self->_deckPanel->Refresh(bugs);
+    self->_deckPanel->Open();
+}
+
+void FightSetupUIManager::OnFightButtonClicked() {
+    FightSetupUIManager* self = Instance();
+    if (!self || self->_starting) return;
+    if (CollectionManager::FightTeam().empty()) {
+        engine::Log::Warning("FightSetupUIManager: 队伍为空，不能开始战斗");
+        return;
+    }
+    const OpponentDataObject* opponent = TournamentManager::CurrentOpponent();
+    if (!opponent) return;
+    self->_starting = true;
+    GlobalData::SetSeasonFightOnGoing(false);
+    DialogueManager::StartDialogue(&opponent->DialogueStart(), [] { PostDialogue(); }, false, false);
+}
+
+void FightSetupUIManager::PostDialogue() { SceneTransitionManager::LoadScene(SceneNames::SCENE_FIGHT, false); }
+
+void FightSetupUIManager::OnButtonNextOpponentClicked() {
+    TournamentManager::NextOpponent();
+    ShowCurrentOpponent();
+    Refresh();
+}
+
+void FightSetupUIManager::OnButtonPreviousOpponentClicked() {
+    TournamentManager::PreviousOpponent();
+    ShowCurrentOpponent();
+    Refresh();
+}
+
+void FightSetupUIManager::OnButtonBackToFightModeClicked() {
+    TableHUDManager::SetFightMode(EFightMode::None);
+    TableHUDManager::MoveToFightSetup();
+}
+
+void FightSetupUIManager::OnButtonBackToMapClicked() {
+    TableHUDManager::SetFightMode(EFightMode::None);
+    TableHUDManager::ActiveHudLayer(true);
+    TableHUDManager::MoveToMap();
+}

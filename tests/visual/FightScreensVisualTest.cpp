@@ -1,0 +1,275 @@
+// The fight screens drawn through the real window (Xvfb in the test command), in English and in
+// Chinese, with the shipped tables: the fight setup, the season setup, a fight with three bugs a
+// side and three modifiers on the player, a badge win and a season star screen. Each is saved as
+// a PNG (to $BUGSUMMER_SHOTS_DIR, else /tmp/bugsummer-shots) and checked by its pixels. With no
+// display the test is skipped.
+#include <gtest/gtest.h>
+
+#ifdef BUGSUMMER_HAS_DESKTOP
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "game/ads/SDK.h"
+#include "game/fight/FightManager.h"
+#include "game/fight/FightModifiersManager.h"
+#include "game/fight/FightStartEndManager.h"
+#include "game/fight/FightTeamsManager.h"
+#include "game/flow/GlobalData.h"
+#include "game/fightsetup/FightSeasonSetupUIManager.h"
+#include "game/fightsetup/FightSetupUIManager.h"
+#include "game/tutorial/DialogTip.h"
+#include "game/hud/TableHUDManager.h"
+#include "game/player/GameClock.h"
+#include "game/player/PlayerData.h"
+#include "game/season/SeasonTournamentManager.h"
+#include "game/tournament/TournamentManager.h"
+#include "tests/engine/storage/TempDir.h"
+#include "tests/game/fightsetup/ShippedGame.h"
+#include "tests/visual/Pixels.h"
+
+namespace {
+
+using visual::Area;
+using visual::Count;
+using visual::Pixel;
+
+// Ink of the labels (#3A2E25) and its anti-aliased edges.
+bool Ink(Pixel p) { return p.r < 150 && p.g < 130 && p.b < 120 && p.r > p.b; }
+// The golden star (#FFC93C) and the badges' gold.
+bool Gold(Pixel p) { return p.r > 200 && p.g > 150 && p.g < 230 && p.b < 110; }
+// A saturated colour (pictures, not panels or ink).
+bool Colourful(Pixel p) {
+    const int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
+    return hi - lo > 60;
+}
+// The cream of the panels (#FFF8E7).
+bool Cream(Pixel p) { return visual::Near(p, 0xFF, 0xF8, 0xE7, 8); }
+Area Centred(int x, int y, int width, int height) { return {960 + x - width / 2, 540 + y - height / 2, width, height}; }
+
+int Colours(const engine::Bitmap& shot, Area area) {
+    std::set<int> colours;
+    for (int y = area.y; y < area.y + area.height; y += 3)
+        for (int x = area.x; x < area.x + area.width; x += 3) {
+            const Pixel p = visual::At(shot, x, y);
+            colours.insert((p.r / 16) << 8 | (p.g / 16) << 4 | (p.b / 16));
+        }
+    return static_cast<int>(colours.size());
+}
+
+struct Language {
+    const char* name;
+    const char* suffix;
+};
+
+class FightScreensVisual : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::DataDir::SetPath(_dir.path());
+        engine::Prefs::ResetForTests(_dir.path());
+        engine::Engine::Init();
+        platform = engine::MakeSdlPlatform();
+        if (!platform) GTEST_SKIP() << "no display";
+        _clock.emplace(1749520800, 8 * 3600);  // a Tuesday morning
+        ASSERT_TRUE(shipped::LoadGameData(GetParam().name));
+        engine::GameObject::Create("SDK")->AddComponent<SDK>();
+        shipped::Team({shipped::Bug("EmperorDragonfly", 14, true), shipped::Bug("StagBeetle", 14),
+                       shipped::Bug("BuffTailedBumblebee", 14)});
+        PlayerData::ChangeMoney(800, true);
+    }
+    void TearDown() override {
+        _clock.reset();
+        engine::Engine::Shutdown();
+        platform.reset();
+        engine::Resources::Reset();
+        engine::Prefs::ResetForTests();
+        engine::DataDir::ResetToDefault();
+    }
+
+    engine::Bitmap Shot(const std::string& name) {
+        // Drawn through the window's own frame loop.
+        engine::FrameLoop loop(*platform);
+        loop.Run(3);
+        engine::Bitmap shot = platform->renderer().Capture();
+        const char* dir = std::getenv("BUGSUMMER_SHOTS_DIR");
+        const std::filesystem::path folder = dir ? dir : "/tmp/bugsummer-shots";
+        std::filesystem::create_directories(folder);
+        engine::WritePng(shot, (folder / (name + "_" + GetParam().suffix + ".png")).string());
+        return shot;
+    }
+
+    static void OpenTable(EFightMode mode) {
+        engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
+        shipped::Frames(2);
+        TableHUDManager::SetFightMode(mode);
+        TableHUDManager::MoveToFightSetup();
+        shipped::Frames(3);
+    }
+
+    // A fight against the first ladder opponent with three bugs and, for a badge win, a badge.
+    static OpponentDataObjectPtr Opponent(bool withBadge) {
+        for (int i = 0; i < 64; ++i) {
+            TournamentManager::SetCurrentOpponentIndex(i);
+            const OpponentDataObject* o = TournamentManager::CurrentOpponent();
+            if (o && o->FightTeam().size() == 3 && (!withBadge || o->RewardBadge() > 0))
+                return std::make_shared<OpponentDataObject>(*o);
+        }
+        return nullptr;
+    }
+    static void LoadFight(const OpponentDataObjectPtr& opponent) {
+        GlobalData::SetOpponent(opponent);
+        engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
+        shipped::Frames(2);
+    }
+    static void WaitForStart() {
+        for (int i = 0; i < 400 && !FightManager::IsFightOngoing(); ++i) shipped::Frames(1);
+    }
+
+    engine::testutil::TempDir _dir;
+    std::optional<GameClock::ScopedOverride> _clock;
+    std::unique_ptr<engine::Platform> platform;
+};
+
+TEST_P(FightScreensVisual, FightSetupShowsBothTeamsTheRewardAndTheFightButton) {
+    OpenTable(EFightMode::Normal);
+    const engine::Bitmap shot = Shot("fight_setup");
+    // Both cards are cream panels with their texts; the fight button is leaf green.
+    EXPECT_GT(Count(shot, Centred(-470, 10, 700, 600), Cream), 60000);
+    EXPECT_GT(Count(shot, Centred(470, 10, 700, 600), Cream), 40000);
+    EXPECT_GT(Count(shot, Centred(-470, 150, 760, 300), Ink), 500) << "the player's bugs' names and levels";
+    EXPECT_GT(Count(shot, Centred(680, -448, 380, 90), [](Pixel p) { return visual::Near(p, 0x7B, 0xC6, 0x7E, 20); }), 8000);
+    EXPECT_GT(Count(shot, Centred(-200, -448, 1200, 90), Ink), 300) << "the reward row";
+    // The deck panel: each bug's cards, in a row per bug.
+    FightSetupUIManager::OpenDeckPanel(CollectionManager::FightTeam());
+    shipped::Frames(20);
+    const engine::Bitmap deck = Shot("deck_panel");
+    for (int row = 0; row < 3; ++row)
+        EXPECT_GT(Count(deck, Centred(0, 262 - 292 * row, 1000, 240), Ink), 800) << "row " << row;
+}
+
+TEST_P(FightScreensVisual, TheModeChoiceShowsBothModes) {
+    OpenTable(EFightMode::None);
+    const engine::Bitmap shot = Shot("fight_mode");
+    for (const int x : {-380, 380}) {
+        EXPECT_GT(Count(shot, Centred(x, -60, 560, 110), Ink), 300) << "the mode's text at " << x;
+        EXPECT_GT(Count(shot, Centred(x, -190, 400, 70), [](Pixel p) { return visual::Near(p, 0x7B, 0xC6, 0x7E, 20); }), 5000);
+    }
+}
+
+TEST_P(FightScreensVisual, SeasonSetupShowsTheRankTheFeeAndTheCountdown) {
+    OpenTable(EFightMode::Season);
+    const engine::Bitmap shot = Shot("season_setup");
+    EXPECT_GT(Count(shot, Centred(-470, 352, 460, 210), Ink), 300) << "the player's rank";
+    EXPECT_GT(Count(shot, Centred(-470, 352, 460, 210), [](Pixel p) { return p.r < 130 && p.g < 130 && p.b < 130; }), 300)
+        << "the empty stars";
+    EXPECT_GT(Count(shot, Centred(-200, -448, 1200, 90), Ink), 400) << "fee, wins and countdown";
+    // What the ranks pay at the end of a season.
+    FightSeasonSetupUIManager::OnButtonSeasonRewardPreviewClicked();
+    const engine::Bitmap rewards = Shot("season_rewards");
+    EXPECT_GT(Count(rewards, Centred(0, 0, 1100, 700), Ink), 1500) << "ranks and their rewards";
+    FightSeasonSetupUIManager::Instance()->_dialogSeasonRewardTip->OnCloseClick();
+    // Matching: the countdown banner and a candidate on the opponent's side.
+    engine::GameObject* fight = nullptr;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (engine::Transform* t = root->transform().Find("FightSeasonSetup/ButtonFight")) fight = &t->gameObject();
+    ASSERT_NE(fight, nullptr);
+    ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*fight));
+    shipped::Seconds(1.2);
+    const engine::Bitmap matching = Shot("season_matching");
+    EXPECT_GT(Count(matching, Centred(0, 330, 440, 70), Ink), 200) << "the countdown";
+    EXPECT_GT(Count(matching, Centred(470, 356, 460, 210), Ink), 200) << "the candidate's rank";
+}
+
+TEST_P(FightScreensVisual, AFightShowsBothTeamsTheFieldAndThreeModifiers) {
+    const OpponentDataObjectPtr opponent = Opponent(false);
+    ASSERT_NE(opponent, nullptr);
+    LoadFight(opponent);
+    const engine::Bitmap before = Shot("fight_ready");
+    WaitForStart();
+    for (const char* icon : {"EffectNoKnockback", "EffectFast", "EffectNoLose"}) {
+        FightModifierData m;
+        m.Effect = EModifierEffect::Stats;
+        m.Stats = {1, 0, 0};
+        m.Duration = 30;
+        m.iconName = icon;
+        FightModifiersManager::AddModifier(m, true);
+        FightModifiersManager::AddModifier(m, false);
+    }
+    shipped::Frames(20);
+    const engine::Bitmap shot = Shot("fight_three_modifiers");
+    ASSERT_EQ(FightTeamsManager::PlayerTeam()->Bugs().size(), 3u);
+    ASSERT_EQ(FightTeamsManager::OpponentTeam()->Bugs().size(), 3u);
+    // The field is drawn: many colours along the fight line and in the meadow, not one.
+    EXPECT_GT(Colours(shot, Centred(0, -150, 1800, 300)), 12);
+    // Three icons side by side in the player's modifier row: each spot holds its own picture.
+    for (int i = 0; i < 3; ++i) {
+        const int x = -560 - 360 + 42 + 84 * i;
+        EXPECT_GT(Colours(shot, Centred(x, 282, 60, 60)), 3) << "icon " << i;
+    }
+    EXPECT_LT(Colours(shot, Centred(-560 - 360 + 42 + 84 * 4, 282, 60, 60)), 3) << "no fourth icon";
+    // The opponent's row grows from the right end towards the middle.
+    for (int i = 0; i < 3; ++i) EXPECT_GT(Colours(shot, Centred(560 + 360 - 42 - 84 * i, 282, 60, 60)), 3) << "its icon " << i;
+    // The pusher indicator names both sides before the fight starts.
+    EXPECT_GT(Count(before, Centred(0, 411, 520, 40), [](Pixel p) { return p.b > p.r + 40 || p.r > p.g + 60; }), 100);
+}
+
+TEST_P(FightScreensVisual, ABadgeWinShowsTheBadgeAndWhatItBrings) {
+    const OpponentDataObjectPtr opponent = Opponent(true);
+    ASSERT_NE(opponent, nullptr);
+    LoadFight(opponent);
+    WaitForStart();
+    FightTeamsManager::OpponentTeam()->Knockback(3);
+    shipped::Frames(60);
+    ASSERT_EQ(FightStartEndManager::Instance()->LastTrigger(), "WinBadge");
+    const engine::Bitmap shot = Shot("badge_win");
+    EXPECT_GT(Count(shot, Centred(-390, -135, 110, 110), Colourful), 1500) << "the badge";
+    EXPECT_GT(Count(shot, Centred(70, -135, 780, 110), Ink), 600) << "its title and text";
+    EXPECT_GT(Count(shot, Centred(100, 50, 300, 160), Ink), 200) << "the coin and candy amounts";
+}
+
+TEST_P(FightScreensVisual, ASeasonWinShowsTheStarsEarned) {
+    MainSaveData save = SaveManager::GetMainSaveData();
+    save.SeasonTournamentManagerSaveData.CurrentSeasonRank = 4;
+    save.SeasonTournamentManagerSaveData.CurrentSeasonStar = 1;
+    save.SeasonTournamentManagerSaveData.CurrentWinStreak = 2;
+    SaveManager::SetDefaultSave(save);
+    SaveManager::ResetMainSave();
+    shipped::Team({shipped::Bug("EmperorDragonfly", 14), shipped::Bug("StagBeetle", 14)});
+    OpponentDataObjectPtr opponent = SeasonTournamentManager::GetRandomSeasonOpponent();
+    ASSERT_NE(opponent, nullptr);
+    GlobalData::SetSeasonOpponent(opponent);
+    GlobalData::SetSeasonFightOnGoing(true);
+    engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
+    shipped::Frames(2);
+    WaitForStart();
+    FightTeamsManager::OpponentTeam()->Knockback(3);
+    shipped::Frames(60);
+    shipped::Seconds(4);  // the second star fills
+    const engine::Bitmap shot = Shot("season_stars");
+    // Two of the three stars are golden, the third still grey.
+    EXPECT_GT(Count(shot, Centred(0, -20, 460, 80), Gold), 600);
+    EXPECT_GT(Count(shot, Centred(0, 286, 600, 70), [](Pixel p) { return p.g > p.r + 30 && p.g < 200; }), 300)
+        << "the title, in the victory green";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FightScreensVisual,
+                         ::testing::Values(Language{"English", "en"}, Language{"ChineseSimplified", "zh"}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.suffix); });
+
+}  // namespace
+
+#endif  // BUGSUMMER_HAS_DESKTOP
