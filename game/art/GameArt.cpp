@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/art/Painter.h"
+#include "game/art/SpeciesArt.h"
+#include "game/bugs/BugDataObject.h"
 #include "game/bugs/EBugRarity.h"
 #include "game/bugs/EBugType.h"
 #include "game/config/EnumNames.h"
@@ -290,6 +292,18 @@ engine::SpriteRef GameArt::BugPicture(EBugType type, EBugRarity rarity) const {
     return index < bugPictures.size() ? bugPictures[index] : nullptr;
 }
 
+engine::SpriteRef GameArt::SpeciesPicture(std::string_view speciesId, bool shiny) const {
+    const int index = SpeciesArt::IndexOf(speciesId);
+    if (index < 0) return nullptr;
+    const std::size_t slot = static_cast<std::size_t>(index) * 2 + (shiny ? 1 : 0);
+    return slot < speciesPictures.size() ? speciesPictures[slot] : nullptr;
+}
+
+engine::SpriteRef GameArt::SpeciesPicture(const BugDataObject& species, bool shiny) const {
+    if (engine::SpriteRef own = SpeciesPicture(species.BugSpeciesID(), shiny)) return own;
+    return BugPicture(species.BugType(), species.Rarity());
+}
+
 engine::SpriteRef GameArt::Add(std::string name, int w, int h, engine::Vec4 border,
                                const std::function<void(Painter&)>& draw) {
     constexpr int kGap = 2;  // keeps filtering from bleeding between neighbours
@@ -390,6 +404,11 @@ GameArt::GameArt() {
             bugPictures.push_back(Add(std::string("Bug") + EnumToString(static_cast<EBugType>(t + 1)) +
                                           EnumToString(static_cast<EBugRarity>(r + 1)),
                                       128, 128, {}, [t, r](Painter& p) { DrawBugPicture(p, t, Hex(kRarityColours[r])); }));
+    const auto& speciesIds = SpeciesArt::SpeciesIds();
+    for (std::size_t i = 0; i < speciesIds.size(); ++i)
+        for (bool shiny : {false, true})
+            speciesPictures.push_back(Add("Species_" + std::string(speciesIds[i]) + (shiny ? "_Shiny" : ""), 128, 128, {},
+                                          [i, shiny](Painter& p) { SpeciesArt::Draw(p, i, shiny); }));
     const char* const ticketNames[] = {"IconFarmTicket", "IconLakeTicket", "IconForestTicket", "IconSwampTicket"};
     const char* const ticketColours[] = {"#E6B84C", "#4FA3D9", "#3E8E4F", "#6B7D3A"};
     for (int t = 0; t < 4; ++t)
