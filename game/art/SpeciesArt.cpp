@@ -315,13 +315,13 @@ struct Entry {
 };
 
 const std::array<Entry, 47> kSpecies{{
-    {"Bug_HoneyBee", [](const Fig& f) { Bee(f, {"#F2B53A", "#3A2A1A", "#8A5A2B", 3}); }},
-    {"Bug_SevenSpotLadybird",
+    {"HoneyBee", [](const Fig& f) { Bee(f, {"#F2B53A", "#3A2A1A", "#8A5A2B", 3}); }},
+    {"SevenSpotLadybird",
      [](const Fig& f) {
          BeetleBody(f, {"#D9342B", "#1E1E1E", 0.24f, 0.21f, {{0.44f, 0.4f, 0.04f}, {0.32f, 0.5f, 0.035f}, {0.54f, 0.5f, 0.035f}, {0.4f, 0.6f, 0.03f}, {0.26f, 0.62f, 0.028f}, {0.58f, 0.62f, 0.03f}, {0.48f, 0.66f, 0.025f}}},
                     0.76f);
      }},
-    {"Bug_CabbageWhite",
+    {"CabbageWhite",
      [](const Fig& f) {
          Wings(f, {"#F7F5EC", "#F3F0DC"});
          for (float side : {-1.0f, 1.0f}) {
@@ -330,9 +330,9 @@ const std::array<Entry, 47> kSpecies{{
          }
          WingBody(f, "#5A5A5A");
      }},
-    {"Bug_MarmaladeHoverfly", [](const Fig& f) { Fly(f, {"#F08A24", "#2B2B2B", "#8B3A1E", 1.1f, 0.8f}); }},
-    {"Bug_HouseFly", [](const Fig& f) { Fly(f, {"#6E6E6E", nullptr, "#B03020"}); }},
-    {"Bug_PillBug",
+    {"MarmaladeHoverfly", [](const Fig& f) { Fly(f, {"#F08A24", "#2B2B2B", "#8B3A1E", 1.1f, 0.8f}); }},
+    {"HouseFly", [](const Fig& f) { Fly(f, {"#6E6E6E", nullptr, "#B03020"}); }},
+    {"PillBug",
      [](const Fig& f) {
          f.Legs(0.68f, 0.8f, {0.34f, 0.44f, 0.54f, 0.64f}, 0.018f);
          Segments(f, 7, 0.2f, 0.74f, 0.66f, 0.14f, 0.06f, f.K("#5D6770"), f.K("#3B4148"));
@@ -341,9 +341,9 @@ const std::array<Entry, 47> kSpecies{{
          f.Eye(0.8f, 0.64f, 0.022f);
          f.Antenna(0.82f, 0.68f, 0.94f, 0.76f);
      }},
-    {"Bug_BuffTailedBumblebee", [](const Fig& f) { Bee(f, {"#F0C23A", "#2A2A2A", "#2A2A2A", 2, 1.05f, true, "#F5EFE0"}); }},
-    {"Bug_ChineseMantis", [](const Fig& f) { Mantis(f, "#8DA04A", "#6A7A34", 0.2f, false, false); }},
-    {"Bug_BuffaloTreehopper",
+    {"BuffTailedBumblebee", [](const Fig& f) { Bee(f, {"#F0C23A", "#2A2A2A", "#2A2A2A", 2, 1.05f, true, "#F5EFE0"}); }},
+    {"ChineseMantis", [](const Fig& f) { Mantis(f, "#8DA04A", "#6A7A34", 0.2f, false, false); }},
+    {"BuffaloTreehopper",
      [](const Fig& f) {
          Treehopper(f, "#7DB043", "#5C8530");
          f.T(0.18f, 0.64f, 0.8f, 0.62f, 0.56f, 0.34f, f.K("#7DB043"));
@@ -351,7 +351,7 @@ const std::array<Entry, 47> kSpecies{{
          f.L(0.54f, 0.42f, 0.6f, 0.24f, 0.035f, f.K("#6A9A38"));
          f.T(0.3f, 0.6f, 0.66f, 0.58f, 0.54f, 0.42f, WithAlpha(Hex("#FFFFFF"), 0.25f));
      }},
-    {"Bug_AsianSwallowtail",
+    {"AsianSwallowtail",
      [](const Fig& f) {
          Wings(f, {"#F3DA6B", "#F3DA6B", "#2B2B2B", 0.21f, 0.22f, 0.14f, 0.15f, -25, true});
          for (float side : {-1.0f, 1.0f})
@@ -362,14 +362,14 @@ const std::array<Entry, 47> kSpecies{{
          f.C(0.42f, 0.72f, 0.02f, f.K("#D9342B"));
          WingBody(f);
      }},
-    {"Bug_BlueTailedDamselfly", [](const Fig& f) { Dragonfly(f, {"#2D4A5A", "#1F2A30", nullptr, nullptr, nullptr, 0.03f, 1, true, "#2F8FE0"}); }},
-    {"Bug_WhirligigBeetle",
+    {"BlueTailedDamselfly", [](const Fig& f) { Dragonfly(f, {"#2D4A5A", "#1F2A30", nullptr, nullptr, nullptr, 0.03f, 1, true, "#2F8FE0"}); }},
+    {"WhirligigBeetle",
      [](const Fig& f) {
          for (float r : {0.44f, 0.36f}) f.p.Ring(0.44f * f.s, 0.66f * f.s, r * f.s, 0.012f * f.s, WithAlpha(f.K("#4FA3D9"), 0.5f));
          BeetleBody(f, {"#1F2630", "#1F2630", 0.26f, 0.13f});
          f.E(0.4f, 0.5f, 0.12f, 0.03f, WithAlpha(f.K("#8FD0FF"), 0.6f));
      }},
-    {"Bug_FreshwaterShrimp",
+    {"FreshwaterShrimp",
      [](const Fig& f) {
          f.Legs(0.64f, 0.76f, {0.36f, 0.44f, 0.52f, 0.6f}, 0.014f);
          Segments(f, 7, 0.16f, 0.76f, 0.6f, 0.1f, 0.12f, WithAlpha(f.K("#C8A67A"), 0.9f), f.K("#8A6A44"));
@@ -378,25 +378,25 @@ const std::array<Entry, 47> kSpecies{{
          f.Antenna(0.78f, 0.54f, 0.96f, 0.4f);
          f.Antenna(0.78f, 0.56f, 0.95f, 0.56f);
      }},
-    {"Bug_MarshCraneFly", [](const Fig& f) { Fly(f, {"#9A7B55", nullptr, "#3A2A1A", 1.3f, 0.5f, true}); }},
-    {"Bug_MittenCrab",
+    {"MarshCraneFly", [](const Fig& f) { Fly(f, {"#9A7B55", nullptr, "#3A2A1A", 1.3f, 0.5f, true}); }},
+    {"MittenCrab",
      [](const Fig& f) {
          CrabFront(f, "#6E5A3A", "#7C6844", 0.09f, 1, 0.28f);
          for (float side : {-1.0f, 1.0f})
              for (int k = 0; k < 6; ++k)
                  f.C(0.5f + side * (0.3f + 0.02f * std::cos(static_cast<float>(k))), 0.3f + 0.025f * static_cast<float>(k) - 0.04f, 0.02f, f.K("#3E3222"));
      }},
-    {"Bug_BandedDemoiselle",
+    {"BandedDemoiselle",
      [](const Fig& f) {
          Dragonfly(f, {"#1E6FB0", "#1E6FB0", nullptr, nullptr, nullptr, 0.035f, 1, true});
          f.ER(0.44f, 0.42f, 0.07f, 0.038f, 4, WithAlpha(f.K("#1A3F80"), 0.85f));
      }},
-    {"Bug_GreatDivingBeetle", [](const Fig& f) {
+    {"GreatDivingBeetle", [](const Fig& f) {
          BeetleBody(f, {"#3C4A2A", "#3C4A2A", 0.3f, 0.15f, {}, "#1E1E1E", "#D9B43A"});
          f.L(0.3f, 0.7f, 0.14f, 0.8f, 0.035f, f.K("#3C4A2A"));
      }},
-    {"Bug_EmperorDragonfly", [](const Fig& f) { Dragonfly(f, {"#4CAF50", "#2F7FD0", "#1E2A3A", nullptr, nullptr, 0.055f, 1.05f}); }},
-    {"Bug_RedSwampCrayfish",
+    {"EmperorDragonfly", [](const Fig& f) { Dragonfly(f, {"#4CAF50", "#2F7FD0", "#1E2A3A", nullptr, nullptr, 0.055f, 1.05f}); }},
+    {"RedSwampCrayfish",
      [](const Fig& f) {
          f.Legs(0.66f, 0.8f, {0.4f, 0.48f, 0.56f}, 0.02f);
          Segments(f, 6, 0.06f, 0.44f, 0.64f, 0.08f, 0.02f, f.K("#C23A22"), f.K("#8A2414"));
@@ -408,7 +408,7 @@ const std::array<Entry, 47> kSpecies{{
          f.Eye(0.72f, 0.54f, 0.025f);
          f.Antenna(0.74f, 0.56f, 0.98f, 0.6f);
      }},
-    {"Bug_OldWorldSwallowtail",
+    {"OldWorldSwallowtail",
      [](const Fig& f) {
          Wings(f, {"#F5D547", "#F5D547", "#2B2B2B", 0.21f, 0.22f, 0.14f, 0.15f, -25, true});
          for (float side : {-1.0f, 1.0f}) {
@@ -418,13 +418,13 @@ const std::array<Entry, 47> kSpecies{{
          }
          WingBody(f);
      }},
-    {"Bug_LesserStagBeetle",
+    {"LesserStagBeetle",
      [](const Fig& f) {
          BeetleBody(f, {"#2A2220", "#2A2220", 0.24f, 0.15f});
          f.L(0.84f, 0.6f, 0.93f, 0.54f, 0.025f, f.K("#2A2220"));
          f.L(0.93f, 0.54f, 0.96f, 0.58f, 0.02f, f.K("#2A2220"));
      }},
-    {"Bug_SpeckledWood",
+    {"SpeckledWood",
      [](const Fig& f) {
          Wings(f, {"#6B4A2B", "#6B4A2B"});
          for (float side : {-1.0f, 1.0f}) {
@@ -435,15 +435,15 @@ const std::array<Entry, 47> kSpecies{{
          }
          WingBody(f, "#4A321C");
      }},
-    {"Bug_HornedTreehopper",
+    {"HornedTreehopper",
      [](const Fig& f) {
          Treehopper(f, "#7A5230", "#5A3A20");
          f.T(0.2f, 0.64f, 0.78f, 0.62f, 0.62f, 0.36f, f.K("#7A5230"));
          f.T(0.56f, 0.44f, 0.7f, 0.44f, 0.76f, 0.12f, f.K("#7A5230"));
          f.L(0.66f, 0.4f, 0.73f, 0.18f, 0.012f, WithAlpha(Hex("#FFFFFF"), 0.35f));
      }},
-    {"Bug_VioletCarpenterBee", [](const Fig& f) { Bee(f, {"#1E1A24", "#2C2433", "#1E1A24", 0, 1.05f, true, nullptr, "#7A4FC8"}); }},
-    {"Bug_RoughWoodlouse",
+    {"VioletCarpenterBee", [](const Fig& f) { Bee(f, {"#1E1A24", "#2C2433", "#1E1A24", 0, 1.05f, true, nullptr, "#7A4FC8"}); }},
+    {"RoughWoodlouse",
      [](const Fig& f) {
          f.Legs(0.68f, 0.8f, {0.3f, 0.4f, 0.5f, 0.6f}, 0.018f);
          Segments(f, 8, 0.14f, 0.74f, 0.68f, 0.1f, 0.04f, f.K("#7A7468"), f.K("#4F4A42"));
@@ -453,7 +453,7 @@ const std::array<Entry, 47> kSpecies{{
          f.Eye(0.8f, 0.66f, 0.02f);
          f.Antenna(0.82f, 0.7f, 0.96f, 0.6f);
      }},
-    {"Bug_PeacockButterfly",
+    {"PeacockButterfly",
      [](const Fig& f) {
          Wings(f, {"#B5302A", "#9C2A26", "#4A2A20"});
          for (float side : {-1.0f, 1.0f}) {
@@ -465,8 +465,8 @@ const std::array<Entry, 47> kSpecies{{
          }
          WingBody(f, "#3A2420");
      }},
-    {"Bug_EuropeanMantis", [](const Fig& f) { Mantis(f, "#6CC04A", "#4E9A34", 0.19f, false, false); }},
-    {"Bug_StagBeetle",
+    {"EuropeanMantis", [](const Fig& f) { Mantis(f, "#6CC04A", "#4E9A34", 0.19f, false, false); }},
+    {"StagBeetle",
      [](const Fig& f) {
          BeetleBody(f, {"#7A3A22", "#2A1E1A", 0.26f, 0.17f}, 0.76f);
          f.L(0.8f, 0.56f, 0.9f, 0.4f, 0.035f, f.K("#8A4426"));
@@ -474,21 +474,21 @@ const std::array<Entry, 47> kSpecies{{
          f.L(0.87f, 0.46f, 0.92f, 0.5f, 0.02f, f.K("#8A4426"));
          f.L(0.82f, 0.62f, 0.96f, 0.56f, 0.03f, f.K("#7A3A22"));
      }},
-    {"Bug_OrchidMantis", [](const Fig& f) { Mantis(f, "#F3B6D2", "#E48CB8", 0.18f, true, false); }},
-    {"Bug_HornetRobberfly",
+    {"OrchidMantis", [](const Fig& f) { Mantis(f, "#F3B6D2", "#E48CB8", 0.18f, true, false); }},
+    {"HornetRobberfly",
      [](const Fig& f) {
          Fly(f, {"#B5862F", nullptr, "#5A3A1A", 1.5f, 0.7f});
          f.E(0.14f, 0.57f, 0.09f, 0.075f, f.K("#F2C43A"));
          f.C(0.72f, 0.6f, 0.035f, f.K("#F2E3B0"));
      }},
-    {"Bug_HerculesBeetle",
+    {"HerculesBeetle",
      [](const Fig& f) {
          BeetleBody(f, {"#A89A5A", "#1E1E1E", 0.3f, 0.19f, {{0.36f, 0.5f, 0.02f}, {0.5f, 0.55f, 0.018f}, {0.42f, 0.62f, 0.016f}}}, 0.78f);
          f.L(0.72f, 0.48f, 0.98f, 0.3f, 0.04f, f.K("#1E1E1E"));
          f.L(0.82f, 0.62f, 0.97f, 0.44f, 0.035f, f.K("#1E1E1E"));
          f.C(0.9f, 0.38f, 0.015f, f.K("#C8A860"));
      }},
-    {"Bug_BrazilianTreehopper",
+    {"BrazilianTreehopper",
      [](const Fig& f) {
          Treehopper(f, "#5A3A20", "#5A3A20");
          f.T(0.3f, 0.64f, 0.78f, 0.62f, 0.6f, 0.48f, f.K("#5A3A20"));
@@ -499,7 +499,7 @@ const std::array<Entry, 47> kSpecies{{
              f.C(x - 0.01f, y - 0.01f, 0.012f, WithAlpha(Hex("#FFFFFF"), 0.5f));
          }
      }},
-    {"Bug_AtlasMoth",
+    {"AtlasMoth",
      [](const Fig& f) {
          Wings(f, {"#B8552E", "#A8482A", "#E8C890", 0.24f, 0.24f, 0.17f, 0.17f, -18});
          for (float side : {-1.0f, 1.0f}) {
@@ -510,44 +510,44 @@ const std::array<Entry, 47> kSpecies{{
          }
          WingBody(f, "#9A4A2A");
      }},
-    {"Bug_Mosquito", [](const Fig& f) { Fly(f, {"#4A4440", "#D8D0C0", "#2B2B2B", 1.1f, 0.45f, true, true}); }},
-    {"Bug_BlackDarter",
+    {"Mosquito", [](const Fig& f) { Fly(f, {"#4A4440", "#D8D0C0", "#2B2B2B", 1.1f, 0.45f, true, true}); }},
+    {"BlackDarter",
      [](const Fig& f) {
          Dragonfly(f, {"#262626", "#1E1E1E", nullptr, nullptr, nullptr, 0.045f, 0.9f});
          for (int k = 0; k < 4; ++k) f.C(0.16f + 0.09f * static_cast<float>(k), 0.49f, 0.012f, f.K("#F2C43A"));
      }},
-    {"Bug_FiddlerCrab", [](const Fig& f) { CrabFront(f, "#3C7FB0", "#F08A24", 0.06f, 2.2f, 0.24f); }},
-    {"Bug_ReedBeetle", [](const Fig& f) { BeetleBody(f, {"#3FA56A", "#2E8A7A", 0.26f, 0.12f}); }},
-    {"Bug_FourSpottedChaser", [](const Fig& f) { Dragonfly(f, {"#A8783A", "#8A6030", nullptr, "#3A2A1A", "#F2E0A0", 0.06f, 1}); }},
-    {"Bug_LeafcutterBee",
+    {"FiddlerCrab", [](const Fig& f) { CrabFront(f, "#3C7FB0", "#F08A24", 0.06f, 2.2f, 0.24f); }},
+    {"ReedBeetle", [](const Fig& f) { BeetleBody(f, {"#3FA56A", "#2E8A7A", 0.26f, 0.12f}); }},
+    {"FourSpottedChaser", [](const Fig& f) { Dragonfly(f, {"#A8783A", "#8A6030", nullptr, "#3A2A1A", "#F2E0A0", 0.06f, 1}); }},
+    {"LeafcutterBee",
      [](const Fig& f) {
          f.ER(0.5f, 0.8f, 0.14f, 0.06f, 10, f.K("#6DBE45"));
          f.L(0.38f, 0.78f, 0.62f, 0.82f, 0.01f, f.K("#3E8A2A"));
          Bee(f, {"#8A7A66", "#4A4036", "#6A5E50", 4, 0.95f});
      }},
-    {"Bug_ThornBug",
+    {"ThornBug",
      [](const Fig& f) {
          Treehopper(f, "#7FBF3A", "#5C8A2A");
          f.T(0.2f, 0.64f, 0.8f, 0.62f, 0.6f, 0.38f, f.K("#7FBF3A"));
          f.T(0.6f, 0.38f, 0.72f, 0.5f, 0.86f, 0.28f, f.K("#7FBF3A"));
          f.L(0.26f, 0.6f, 0.78f, 0.34f, 0.025f, f.K("#E8D24A"));
      }},
-    {"Bug_BlueBandedBee", [](const Fig& f) { Bee(f, {"#1E1E24", "#4FB8E8", "#8A6A3A", 4}); }},
-    {"Bug_GoldenRingedDragonfly", [](const Fig& f) { Dragonfly(f, {"#2A2A20", "#1E1E1E", "#F2D23A", nullptr, nullptr, 0.06f, 1.05f}); }},
-    {"Bug_DeadLeafMantis", [](const Fig& f) { Mantis(f, "#8A5A2E", "#A8703A", 0.2f, false, true); }},
-    {"Bug_GoliathBeetle",
+    {"BlueBandedBee", [](const Fig& f) { Bee(f, {"#1E1E24", "#4FB8E8", "#8A6A3A", 4}); }},
+    {"GoldenRingedDragonfly", [](const Fig& f) { Dragonfly(f, {"#2A2A20", "#1E1E1E", "#F2D23A", nullptr, nullptr, 0.06f, 1.05f}); }},
+    {"DeadLeafMantis", [](const Fig& f) { Mantis(f, "#8A5A2E", "#A8703A", 0.2f, false, true); }},
+    {"GoliathBeetle",
      [](const Fig& f) {
          BeetleBody(f, {"#5A3A24", "#F0EDE4", 0.32f, 0.21f}, 0.82f);
          f.L(0.78f, 0.52f, 0.8f, 0.64f, 0.02f, f.K("#1E1E1E"));
          f.L(0.72f, 0.52f, 0.73f, 0.64f, 0.02f, f.K("#1E1E1E"));
          f.T(0.86f, 0.56f, 0.95f, 0.52f, 0.9f, 0.6f, f.K("#1E1E1E"));
      }},
-    {"Bug_CoconutCrab",
+    {"CoconutCrab",
      [](const Fig& f) {
          CrabFront(f, "#6A4FA0", "#C0552E", 0.12f, 1.1f, 0.34f);
          f.E(0.5f, 0.6f, 0.16f, 0.06f, f.K("#8A6FC0"));
      }},
-    {"Bug_QueenAlexandraBirdwing",
+    {"QueenAlexandraBirdwing",
      [](const Fig& f) {
          Wings(f, {"#1E2A24", "#2FAF8A", "#101510", 0.26f, 0.14f, 0.15f, 0.14f, -12});
          for (float side : {-1.0f, 1.0f}) {
@@ -556,7 +556,7 @@ const std::array<Entry, 47> kSpecies{{
          }
          WingBody(f, "#F2C43A");
      }},
-    {"Bug_Meganeura",
+    {"Meganeura",
      [](const Fig& f) {
          Dragonfly(f, {"#6A5A3A", "#5A4A30", "#3A2E1E", nullptr, "#E8D8A8", 0.07f, 1.25f});
          for (int k = 0; k < 6; ++k) f.L(0.3f + 0.06f * static_cast<float>(k), 0.3f, 0.3f + 0.06f * static_cast<float>(k) + 0.02f, 0.38f, 0.008f, WithAlpha(f.K("#6A5A3A"), 0.6f));
@@ -575,6 +575,8 @@ const std::vector<std::string_view>& SpeciesIds() {
 }
 
 int IndexOf(std::string_view speciesId) {
+    // The bug table's resource names ("Bug_HoneyBee") name the same species.
+    if (speciesId.starts_with("Bug_")) speciesId.remove_prefix(4);
     for (std::size_t i = 0; i < kSpecies.size(); ++i)
         if (kSpecies[i].id == speciesId) return static_cast<int>(i);
     return -1;

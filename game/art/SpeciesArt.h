@@ -13,7 +13,8 @@ namespace SpeciesArt {
 
 // The species ids with a figure of their own, in the bug table's order.
 const std::vector<std::string_view>& SpeciesIds();
-// Index of a species id in SpeciesIds(); -1 when the id has no figure.
+// Index of a species id ("HoneyBee", or the resource name "Bug_HoneyBee") in SpeciesIds(); -1
+// when the id has no figure.
 int IndexOf(std::string_view speciesId);
 // Draws the figure of species `index` filling the painter's square region.
 void Draw(Painter& painter, std::size_t index, bool shiny);

@@ -265,9 +265,9 @@ void SpeciesWall(Transform& canvas) {
         engine::Image* cell = Picture(id, wall->transform(), {x, y}, {kCellW - 8, kCellH - 8}, art.panel, UIStyle::Cream);
         Picture("Normal", cell->transform(), {-56, 20}, {104, 104}, art.SpeciesPicture(id, false));
         Picture("Shiny", cell->transform(), {56, 20}, {104, 104}, art.SpeciesPicture(id, true));
-        // "Bug_GoldenRingedDragonfly" reads "Golden Ringed Dragonfly".
+        // "GoldenRingedDragonfly" reads "Golden Ringed Dragonfly".
         std::string words;
-        for (char ch : id.substr(id.find('_') + 1)) {
+        for (char ch : id) {
             if (ch >= 'A' && ch <= 'Z' && !words.empty()) words += ' ';
             words += ch;
         }

@@ -8,6 +8,8 @@
 #include "FightFixture.h"
 #include "game/art/GameArt.h"
 #include "game/fight/Bug.h"
+#include "engine/resources/Resources.h"
+#include "game/config/ConfigTables.h"
 
 using namespace fighttest;
 
@@ -30,9 +32,9 @@ protected:
 
 TEST_F(FightShinyFigureTest, ShinyAndNormalBugsBothShowTheirSpeciesLook) {
     MakeCard(1, ECardCategory::Buff, 50, {});
-    BugDataPtr shinyBee = SpeciesBug("Bug_HoneyBee", EBugType::Bee, true);
-    BugDataPtr plainCrab = SpeciesBug("Bug_MittenCrab", EBugType::Crab, false);
-    BugDataPtr shinyMantis = SpeciesBug("Bug_OrchidMantis", EBugType::Mantis, true);
+    BugDataPtr shinyBee = SpeciesBug("HoneyBee", EBugType::Bee, true);
+    BugDataPtr plainCrab = SpeciesBug("MittenCrab", EBugType::Crab, false);
+    BugDataPtr shinyMantis = SpeciesBug("OrchidMantis", EBugType::Mantis, true);
     ASSERT_TRUE(shinyBee->IsShiny());
     SetTeams({shinyBee, plainCrab}, {shinyMantis});
     LoadFight();
@@ -85,12 +87,29 @@ TEST(SpeciesPictures, EveryShippedSpeciesHasTwoDistinctLooksAndUnknownIdsFallBac
         EXPECT_GT(covered, 800) << normal->name;
         EXPECT_GT(differing, 128 * 128 / 4) << shiny->name;
     }
-    EXPECT_EQ(art.SpeciesPicture("Bug_NoSuchBug", true), nullptr);
+    EXPECT_EQ(art.SpeciesPicture("NoSuchBug", true), nullptr);
+    EXPECT_EQ(art.SpeciesPicture("Bug_AtlasMoth", true), art.SpeciesPicture("AtlasMoth", true));
     auto record = std::make_shared<IBugs>();
     record->BugType = EBugType::Fly;
     record->BugRarity = EBugRarity::Rare;
     BugDataObject unknown("spUnknown", record);
     EXPECT_EQ(art.SpeciesPicture(unknown, true), art.BugPicture(EBugType::Fly, EBugRarity::Rare));
+}
+
+}  // namespace
+
+namespace {
+
+// Every species of the shipped bug table has a figure of its own in both looks.
+TEST(SpeciesPictures, EveryShippedSpeciesHasItsOwnFigure) {
+    engine::Resources::Reset();
+    ConfigTables tables;
+    ASSERT_TRUE(tables.LoadAll());
+    ASSERT_EQ(tables.BugsDict().size(), 47u);
+    for (const auto& [id, record] : tables.BugsDict()) {
+        EXPECT_NE(GameArt::Get().SpeciesPicture(id, false), nullptr) << id;
+        EXPECT_NE(GameArt::Get().SpeciesPicture(id, true), nullptr) << id;
+    }
 }
 
 }  // namespace
