@@ -404,6 +404,15 @@ GameArt::GameArt() {
             bugPictures.push_back(Add(std::string("Bug") + EnumToString(static_cast<EBugType>(t + 1)) +
                                           EnumToString(static_cast<EBugRarity>(r + 1)),
                                       128, 128, {}, [t, r](Painter& p) { DrawBugPicture(p, t, Hex(kRarityColours[r])); }));
+    shadow = Add("Shadow", 64, 16, {}, [](Painter& p) {
+        for (int k = 0; k < 4; ++k) p.Ellipse(32, 8, 31.0f - 6 * k, 7.5f - 1.5f * k, WithAlpha(Hex("#FFFFFF"), 0.3f));
+    });
+    heart = Add("Heart", 48, 48, {}, [](Painter& p) {
+        p.Circle(16, 18, 11, Hex("#F0627A"));
+        p.Circle(32, 18, 11, Hex("#F0627A"));
+        p.Triangle({6, 23}, {42, 23}, {24, 43}, Hex("#F0627A"));
+        p.Circle(14, 15, 3.5f, WithAlpha(Hex("#FFFFFF"), 0.7f));
+    });
     const auto& speciesIds = SpeciesArt::SpeciesIds();
     for (std::size_t i = 0; i < speciesIds.size(); ++i)
         for (bool shiny : {false, true})

@@ -56,6 +56,8 @@ public:
     // Frames: a white square (plain colour areas that still batch with the pictures), a rounded
     // panel and a button (both nine-sliced), a bar's track and fill, a check mark, a knob.
     engine::SpriteRef white, panel, button, barTrack, barFill, checkmark, knob, finger;
+    // A soft ground shadow (an ellipse fading to its edge) and a pet heart.
+    engine::SpriteRef shadow, heart;
 
 private:
     GameArt();
