@@ -413,6 +413,14 @@ GameArt::GameArt() {
         p.Triangle({6, 23}, {42, 23}, {24, 43}, Hex("#F0627A"));
         p.Circle(14, 15, 3.5f, WithAlpha(Hex("#FFFFFF"), 0.7f));
     });
+    arrowLeft = Add("ArrowLeft", 48, 48, {}, [](Painter& p) {
+        p.Line(32, 8, 14, 24, 7, Hex("#FFFFFF"));
+        p.Line(14, 24, 32, 40, 7, Hex("#FFFFFF"));
+    });
+    arrowRight = Add("ArrowRight", 48, 48, {}, [](Painter& p) {
+        p.Line(16, 8, 34, 24, 7, Hex("#FFFFFF"));
+        p.Line(34, 24, 16, 40, 7, Hex("#FFFFFF"));
+    });
     const auto& speciesIds = SpeciesArt::SpeciesIds();
     for (std::size_t i = 0; i < speciesIds.size(); ++i)
         for (bool shiny : {false, true})

@@ -58,6 +58,8 @@ public:
     engine::SpriteRef white, panel, button, barTrack, barFill, checkmark, knob, finger;
     // A soft ground shadow (an ellipse fading to its edge) and a pet heart.
     engine::SpriteRef shadow, heart;
+    // Page and browse arrows, pointing left and right (white, tinted by the button).
+    engine::SpriteRef arrowLeft, arrowRight;
 
 private:
     GameArt();
