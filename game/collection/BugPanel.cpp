@@ -186,7 +186,7 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
     // Right: level, stats, cards and actions; the shiny upgrade area takes its place when open.
     engine::GameObject* right = UIKit::Box("NormalSide", p, {360, 0}, {800, 900});
     engine::Transform& r = right->transform();
-    engine::GameObject* levelUp = UIKit::Box("LevelUpGroup", r, {0, 370}, {800, 90});
+    engine::GameObject* levelUp = UIKit::Box("LevelUpGroup", r, {0, 320}, {800, 90});
     panel->_levelUpGroup = levelUp;
     panel->_levelText = UIKit::Label("Level", levelUp->transform(), {-270, 0}, {240, 60}, "", UIStyle::FontSubheading, TextAnchor::MiddleLeft);
     panel->_buttonLevelUp = UIKit::Button("ButtonLevelUp", levelUp->transform(), {60, 0}, {240, 76}, "ui_level_up",
@@ -194,34 +194,34 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
     panel->_buttonLevelUpAd = UIKit::Button("ButtonLevelUpAd", levelUp->transform(), {60, 0}, {240, 76}, "ui_watch_ad",
                                             call(&BugPanel::OnLevelUpAdButtonClicked), ButtonKind::Secondary);
     panel->_levelUpCost = UIKit::Counter("Cost", levelUp->transform(), {300, 0}, art.candy, "0", 190);
-    engine::GameObject* maxLevel = UIKit::Box("MaxLevelGroup", r, {0, 370}, {800, 90});
+    engine::GameObject* maxLevel = UIKit::Box("MaxLevelGroup", r, {0, 320}, {800, 90});
     panel->_maxLevelGroup = maxLevel;
     UIKit::LocalLabel("Caption", maxLevel->transform(), {-230, 0}, {320, 60}, "ui_max_level", UIStyle::FontSubheading, TextAnchor::MiddleLeft);
     panel->_maxLevelText = UIKit::Label("Level", maxLevel->transform(), {40, 0}, {200, 60}, "", UIStyle::FontSubheading, TextAnchor::MiddleLeft);
     const char* statKeys[] = {"ui_strength", "ui_defense", "ui_energy"};
     for (std::size_t i = 0; i < 3; ++i) {
-        const float y = 260 - 64 * static_cast<float>(i);
+        const float y = 216 - 62 * static_cast<float>(i);
         panel->_stats[i] = StatDisplay::Create(std::string("Stat") + std::to_string(i + 1), r, {-20, y}, statKeys[i], 680);
         panel->_statStars[i] = UIKit::Picture("StatStar" + std::to_string(i + 1), r, {350, y}, {36, 36}, art.starFull, UIStyle::Sun);
     }
-    UIKit::LocalLabel("CardsTitle", r, {-300, 40}, {200, 50}, "ui_cards", UIStyle::FontBody, TextAnchor::MiddleLeft);
+    UIKit::LocalLabel("CardsTitle", r, {-300, 10}, {200, 50}, "ui_cards", UIStyle::FontBody, TextAnchor::MiddleLeft);
     for (std::size_t i = 0; i < 3; ++i) {
-        engine::Image* card = UIKit::Panel("Card" + std::to_string(i + 1), r, {-250 + 250 * static_cast<float>(i), -30}, {236, 80}, UIStyle::Sand);
+        engine::Image* card = UIKit::Panel("Card" + std::to_string(i + 1), r, {-250 + 250 * static_cast<float>(i), -60}, {236, 80}, UIStyle::Sand);
         panel->_cards[i] = UIKit::Label("Text", card->transform(), {0, 0}, {224, 76}, "", UIStyle::FontMin);
     }
-    panel->_buttonSell = UIKit::Button("ButtonSell", r, {-250, -200}, {240, 76}, "ui_sell", call(&BugPanel::OnButtonSellClicked),
+    panel->_buttonSell = UIKit::Button("ButtonSell", r, {-250, -210}, {240, 76}, "ui_sell", call(&BugPanel::OnButtonSellClicked),
                                        ButtonKind::Danger);
-    panel->_sellPrice = UIKit::Counter("SellPrice", r, {-30, -200}, art.candy, "0", 180);
-    panel->_buttonSelect = UIKit::Button("ButtonSelect", r, {240, -200}, {280, 76}, "ui_select", call(&BugPanel::OnSelectButtonClicked),
+    panel->_sellPrice = UIKit::Counter("SellPrice", r, {-30, -210}, art.candy, "0", 180);
+    panel->_buttonSelect = UIKit::Button("ButtonSelect", r, {240, -210}, {280, 76}, "ui_select", call(&BugPanel::OnSelectButtonClicked),
                                          ButtonKind::Primary, ESoundName::ClicHigh);
-    panel->_buttonUnselect = UIKit::Button("ButtonUnselect", r, {240, -200}, {280, 76}, "ui_unselect",
+    panel->_buttonUnselect = UIKit::Button("ButtonUnselect", r, {240, -210}, {280, 76}, "ui_unselect",
                                            call(&BugPanel::OnUnselectButtonClicked), ButtonKind::Secondary, ESoundName::ClicLow);
-    panel->_buttonKeep = UIKit::Button("ButtonKeep", r, {240, -200}, {280, 76}, "ui_keep", call(&BugPanel::OnButtonKeepClicked));
-    panel->_buttonShinyUpgrade = UIKit::Button("ButtonShinyUpgrade", r, {-130, -310}, {360, 72}, "ui_shiny_upgrade", {}, ButtonKind::Primary);
+    panel->_buttonKeep = UIKit::Button("ButtonKeep", r, {240, -210}, {280, 76}, "ui_keep", call(&BugPanel::OnButtonKeepClicked));
+    panel->_buttonShinyUpgrade = UIKit::Button("ButtonShinyUpgrade", r, {-130, -320}, {360, 72}, "ui_shiny_upgrade", {}, ButtonKind::Primary);
     panel->_shinyTooltip = panel->_buttonShinyUpgrade->gameObject().AddComponent<TooltipOnHover>();
     panel->_shinyTooltip->_tooltipKey = "shiny_upgrade_tooltip";
 
-    panel->_buttonClose = UIKit::Button("ButtonClose", p, {690, 410}, {170, 64}, "ui_close", call(&BugPanel::OnButtonCloseClicked),
+    panel->_buttonClose = UIKit::Button("ButtonClose", p, {680, 396}, {170, 64}, "ui_close", call(&BugPanel::OnButtonCloseClicked),
                                         ButtonKind::Secondary);
     panel->_buttonLeft = UIKit::IconButton("ButtonLeft", dialog.root->transform(), {-870, 0}, {80, 120}, art.arrowLeft,
                                            call(&BugPanel::OnButtonLeftClicked), ButtonKind::Primary, ESoundName::BookPage);

@@ -29,7 +29,7 @@ class BugPanelSellConfirmation;
 // The bug's name: read-only text until Rename; the typed name is checked when the edit ends.
 class BugNameDisplay : public engine::Component {
 public:
-    static constexpr int kMaxNameLength = 16;  // characters
+    static constexpr int kMaxNameLength = 28;  // characters: every species' own name fits
 
     engine::Ref<engine::InputField> _field;
 

@@ -394,11 +394,11 @@ void BuildCollectionScreen(engine::Transform& table) {
     screen->_sortName = UIKit::LocalLabel("SortName", w, {245, 440}, {230, 60}, "ui_sort_last_caught", UIStyle::FontSmall);
     UIKit::IconButton("SortNext", w, {400, 440}, {60, 60}, art.arrowRight, call(&CollectionUIManager::OnButtonSortNextClicked),
                       ButtonKind::Primary, ESoundName::ClicHigh);
-    screen->_groupToggle = UIKit::Toggle("GroupToggle", w, {610, 440}, 320, "ui_group_species");
+    screen->_groupToggle = UIKit::Toggle("GroupToggle", w, {590, 440}, 310, "ui_group_species");
     screen->_groupToggle->onValueChanged.AddListener([self](bool on) {
         if (self) self->OnToggleGroupSpecies(on);
     });
-    UIKit::Button("ButtonBook", w, {840, 440}, {140, 72}, "ui_bug_book", call(&CollectionUIManager::OnButtonBookClicked), ButtonKind::Secondary);
+    UIKit::Button("ButtonBook", w, {828, 440}, {170, 72}, "ui_bug_book", call(&CollectionUIManager::OnButtonBookClicked), ButtonKind::Secondary);
 
     // The grid: one page of tiles.
     engine::Transform& grid = UIKit::Box("Grid", w, {0, 20}, {1700, 780})->transform();

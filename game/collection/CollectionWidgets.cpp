@@ -150,8 +150,7 @@ void BugCollectionDisplay::BuildParts(BugCollectionDisplay& tile, Vec2 size) {
     const GameArt& art = GameArt::Get();
     engine::Transform& root = tile.transform();
     const float w = size.x, h = size.y;
-    const float k = h / kSize.y;  // the compact tile's scale
-    const bool compact = k < 0.9f;
+    const bool compact = h < kSize.y * 0.9f;  // the material tile
     tile._back = UIKit::Picture("Back", root, {0, 0}, size, art.panel, UIStyle::Parchment);
     auto* button = tile.gameObject().AddComponent<engine::Button>();
     button->targetGraphic = tile._back.Get();
@@ -160,29 +159,46 @@ void BugCollectionDisplay::BuildParts(BugCollectionDisplay& tile, Vec2 size) {
         if (self && self->onClick) self->onClick(*self);
     });
     tile._button = button;
-    tile._picture = UIBug::Create("Picture", root, {-w / 2 + 100 * k, -8 * k}, 120 * k, static_cast<const BugDataObject*>(nullptr));
-    const float textW = compact ? w - 150 : 220;
-    const float textX = compact ? w / 2 - 8 - textW / 2 : 76;
-    const int nameFont = compact ? UIStyle::FontMin : UIStyle::FontSmall;
-    tile._name = UIKit::Label("Name", root, {textX, 62 * k}, {textW, 40}, "", nameFont, engine::TextAnchor::MiddleLeft);
-    tile._info = UIKit::Label("Info", root, {textX, 22 * k}, {textW, 36}, "", UIStyle::FontMin, engine::TextAnchor::MiddleLeft);
-    tile._rarity = UIKit::Label("Rarity", root, {textX, -18 * k}, {textW, 36}, "", UIStyle::FontMin, engine::TextAnchor::MiddleLeft);
-    for (std::size_t i = 0; i < tile._stars.size(); ++i)
-        tile._stars[i] = UIKit::Picture("Star" + std::to_string(i + 1), root,
-                                        {textX - textW / 2 + 16 + 36.0f * k * static_cast<float>(i), -62 * k}, {32 * k, 32 * k}, art.starFull);
-    tile._rarityIcon = UIKit::Picture("RarityIcon", root, {w / 2 - 34 * k, h / 2 - 34 * k}, {40 * k, 40 * k}, nullptr);
-    tile._favorite = UIKit::Picture("Favorite", root, {-w / 2 + 30 * k, h / 2 - 30 * k}, {36 * k, 36 * k}, art.heart);
-    tile._teamCheck = UIKit::Picture("TeamCheck", root, {-w / 2 + 30 * k, -h / 2 + 30 * k}, {40 * k, 40 * k}, art.checkmark, UIStyle::Grass);
-    tile._backupCheck = UIKit::Picture("BackupCheck", root, {-w / 2 + 70 * k, -h / 2 + 30 * k}, {36 * k, 36 * k}, art.checkmark, UIStyle::InkSoft);
     const auto tag = [&](const char* name, Vec2 at, engine::Color colour, const char* key) {
         engine::Image* back = UIKit::Panel(name, root, at, {110, 34}, colour);
         UIKit::LocalLabel("Text", back->transform(), {0, 0}, {106, 32}, key, UIStyle::FontMin, engine::TextAnchor::MiddleCenter,
                           UIStyle::InkLight);
         return back;
     };
-    tile._sellTag = tag("SellTag", {w / 2 - 64, -h / 2 + 24}, UIStyle::Berry, "ui_sell");
-    tile._newTag = tag("NewTag", {-w / 2 + (compact ? 64 : 110), h / 2 - 24}, UIStyle::Water, "ui_new");
-    tile._shinyTag = tag("ShinyTag", {compact ? w / 2 - 64 : w / 2 - 120, compact ? -h / 2 + 24 : h / 2 - 26}, UIStyle::Sun, "ui_shiny");
+    const auto stars = [&](Vec2 first, float side) {
+        for (std::size_t i = 0; i < tile._stars.size(); ++i)
+            tile._stars[i] = UIKit::Picture("Star" + std::to_string(i + 1), root, first + Vec2{(side + 4) * static_cast<float>(i), 0}, {side, side},
+                                            art.starFull);
+    };
+    if (compact) {
+        // Picture on top, name and level underneath, marks in the corners.
+        tile._picture = UIBug::Create("Picture", root, {0, 26}, 104, static_cast<const BugDataObject*>(nullptr));
+        tile._name = UIKit::Label("Name", root, {0, -40}, {w - 16, 34}, "", UIStyle::FontMin);
+        tile._info = UIKit::Label("Info", root, {-w / 4, -74}, {w / 2 - 8, 32}, "", UIStyle::FontMin);
+        tile._rarity = UIKit::Label("Rarity", root, {w / 4, -74}, {w / 2 - 8, 32}, "", UIStyle::FontMin);
+        stars({-w / 2 + 20, h / 2 - 20}, 24);
+        tile._rarityIcon = UIKit::Picture("RarityIcon", root, {w / 2 - 22, h / 2 - 22}, {32, 32}, nullptr);
+        tile._favorite = UIKit::Picture("Favorite", root, {-w / 2 + 20, 34}, {28, 28}, art.heart);
+        tile._teamCheck = UIKit::Picture("TeamCheck", root, {-w / 2 + 20, 4}, {30, 30}, art.checkmark, UIStyle::Grass);
+        tile._backupCheck = UIKit::Picture("BackupCheck", root, {-w / 2 + 44, 4}, {26, 26}, art.checkmark, UIStyle::InkSoft);
+        tile._newTag = tag("NewTag", {w / 2 - 58, 40}, UIStyle::Water, "ui_new");
+        tile._shinyTag = tag("ShinyTag", {w / 2 - 58, 4}, UIStyle::Sun, "ui_shiny");
+        tile._sellTag = tag("SellTag", {w / 2 - 58, -32}, UIStyle::Berry, "ui_sell");
+    } else {
+        tile._picture = UIBug::Create("Picture", root, {-w / 2 + 100, -8}, 120, static_cast<const BugDataObject*>(nullptr));
+        const float textX = 76, textW = 220;
+        tile._name = UIKit::Label("Name", root, {textX, 62}, {textW, 40}, "", UIStyle::FontSmall, engine::TextAnchor::MiddleLeft);
+        tile._info = UIKit::Label("Info", root, {textX, 22}, {textW, 36}, "", UIStyle::FontMin, engine::TextAnchor::MiddleLeft);
+        tile._rarity = UIKit::Label("Rarity", root, {textX, -18}, {textW, 36}, "", UIStyle::FontMin, engine::TextAnchor::MiddleLeft);
+        stars({textX - textW / 2 + 16, -62}, 32);
+        tile._rarityIcon = UIKit::Picture("RarityIcon", root, {w / 2 - 34, h / 2 - 34}, {40, 40}, nullptr);
+        tile._favorite = UIKit::Picture("Favorite", root, {-w / 2 + 30, h / 2 - 30}, {36, 36}, art.heart);
+        tile._teamCheck = UIKit::Picture("TeamCheck", root, {-w / 2 + 30, -h / 2 + 30}, {40, 40}, art.checkmark, UIStyle::Grass);
+        tile._backupCheck = UIKit::Picture("BackupCheck", root, {-w / 2 + 70, -h / 2 + 30}, {36, 36}, art.checkmark, UIStyle::InkSoft);
+        tile._sellTag = tag("SellTag", {w / 2 - 64, -h / 2 + 24}, UIStyle::Berry, "ui_sell");
+        tile._newTag = tag("NewTag", {-w / 2 + 110, h / 2 - 24}, UIStyle::Water, "ui_new");
+        tile._shinyTag = tag("ShinyTag", {w / 2 - 120, h / 2 - 26}, UIStyle::Sun, "ui_shiny");
+    }
     for (engine::Graphic* g : std::initializer_list<engine::Graphic*>{tile._name.Get(), tile._info.Get(), tile._rarity.Get()})
         g->raycastTarget = false;
     for (auto* image : {tile._rarityIcon.Get(), tile._favorite.Get(), tile._teamCheck.Get(), tile._backupCheck.Get(), tile._sellTag.Get(),

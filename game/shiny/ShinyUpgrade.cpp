@@ -32,7 +32,7 @@ int ShinyUpgradeFactorSO::GetFactorByRarity(EBugRarity rarity) const {
 // ---- tiles -----------------------------------------------------------------------------------------
 
 namespace {
-constexpr Vec2 kItemSize{250, 170};
+constexpr Vec2 kItemSize{250, 200};
 }  // namespace
 
 BugCollectionDisplay4ShinyItem* BugCollectionDisplay4ShinyItem::Create(std::string_view name, engine::Transform& parent, Vec2 centre) {
@@ -135,7 +135,7 @@ ShinyUpgradeController* ShinyUpgradeController::Build(engine::Transform& p, BugP
     engine::Ref<ShinyUpgradeController> self(shiny);
     engine::Transform& a = area->transform();
     UIKit::LocalLabel("Title", a, {0, 400}, {760, 64}, "ui_shiny_upgrade", UIStyle::FontSubheading);
-    shiny->_itemsParent = &UIKit::Box("Materials", a, {0, 160}, {800, 520})->transform();
+    shiny->_itemsParent = &UIKit::Box("Materials", a, {0, 150}, {800, 440})->transform();
     const GameArt& art = GameArt::Get();
     shiny->_pageLeft = UIKit::IconButton("MaterialPrev", a, {-80, -128}, {72, 56}, art.arrowLeft, [self] { if (self) self->OnPageLeftClicked(); },
                                          ButtonKind::Primary, ESoundName::BookPage);
@@ -244,7 +244,7 @@ void ShinyUpgradeController::ShowPage() {
         const bool shown = slot >= 0 && slot < kPageSize;
         _items[i]->gameObject().SetActive(shown);
         if (shown)
-            UIKit::Rect(_items[i]->gameObject()).SetAnchoredPosition({-262.0f + 262.0f * static_cast<float>(slot % 3), 176.0f - 176.0f * static_cast<float>(slot / 3)});
+            UIKit::Rect(_items[i]->gameObject()).SetAnchoredPosition({-262.0f + 262.0f * static_cast<float>(slot % 3), 110.0f - 220.0f * static_cast<float>(slot / 3)});
     }
     _pageLeft->gameObject().SetActive(_page > 0);
     _pageRight->gameObject().SetActive(_page + 1 < pages);

@@ -73,7 +73,7 @@ public:
 
 class ShinyUpgradeController : public engine::Component {
 public:
-    static constexpr int kPageSize = 9;
+    static constexpr int kPageSize = 6;
 
     engine::Ref<engine::GameObject> ShinyUpgradePart;  // the upgrade area
     engine::Ref<engine::GameObject> _normalSide;       // the panel's right side it replaces

@@ -29,7 +29,7 @@ class PokedexBug : public engine::Component {
 public:
     engine::Ref<engine::Image> _picture, _mask;
     engine::Ref<engine::Text> _name;
-    engine::Color _maskColor{0.23f, 0.18f, 0.15f, 0.85f};
+    engine::Color _maskColor{0.09f, 0.07f, 0.06f, 0.92f};
 
     void Initialize(const BugDataObjectPtr& species);
     bool IsDiscovered() const { return _discovered; }
