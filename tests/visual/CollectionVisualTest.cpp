@@ -90,6 +90,7 @@ protected:
         engine::SceneManager::LoadScene(0);
         for (int i = 0; i < 900 && engine::SceneManager::GetActiveScene().name() != "Menu - Main"; ++i) ASSERT_TRUE(loop->Run(1));
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Menu - Main");
+        SaveManager::LoadMainSave(SaveManager::LoadManagers);
         MakeCollection();
         engine::SceneManager::LoadScene(kScene);
         for (int i = 0; i < 60 && engine::SceneManager::GetActiveScene().name() != kScene; ++i) ASSERT_TRUE(loop->Run(1));

@@ -60,6 +60,7 @@ protected:
         engine::SceneManager::RegisterScene(kTableScene, BuildTableScene);
         engine::SceneManager::LoadScene(0);
         ASSERT_TRUE(RunUntilScene("Menu - Main")) << "the boot did not reach the main menu";
+        SaveManager::LoadMainSave(SaveManager::LoadManagers);  // as the way to the map does
     }
     void TearDown() override {
         engine::Engine::Shutdown();
