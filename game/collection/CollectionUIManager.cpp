@@ -90,6 +90,7 @@ void CollectionUIManager::Open() {
     _pageIndex = 0;
     ShowBar(_mainBar);
     Refresh();
+    engine::Log::Info("Collection opened with " + std::to_string(CollectionManager::Bugs().size()) + " bugs");
     if (_isComingFromFightSetup) OnButtonQuickTeamClicked();
 }
 

@@ -1,6 +1,7 @@
 #include "game/terrarium/TerrariumClickable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -43,4 +44,5 @@ void TerrariumClickable::Pet() {
     SoundsManager::PlaySound(ESoundName::TerrariumLove);
     AchievementsManager::AddStatPets();
     ++_pets;
+    engine::Log::Info("Petted a bug in the terrarium");
 }

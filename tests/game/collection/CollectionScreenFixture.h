@@ -44,6 +44,9 @@ inline void BuildTableScene(engine::Scene&) {
     engine::GameObject* table = UIKit::Stretched("Table", canvas->transform());
     TableHUDManager::Initialize();
     TableScreens::BuildAll(table->transform());
+    // Stands in for the table HUD's collection button.
+    UIKit::Button("ButtonOpenCollection", canvas->transform(), {-860, 500}, {160, 60}, "ui_collection",
+                  [] { TableHUDManager::MoveToCollection(); });
 }
 
 class CollectionScreenTest : public ::testing::Test {
