@@ -28,11 +28,15 @@ Color HueTurn(Color c, float degrees) {
             engine::Mathf::Clamp01(c.r * m1 + c.g * m2 + c.b * m0), c.a};
 }
 
-// The shiny palette: light colours turn golden with a rainbow shift, dark marks turn deep violet,
-// wing glass turns pale cyan. White eye shine stays white.
+// The shiny palette: light colours turn golden with a rainbow shift, near-white ones a pale gold,
+// dark marks turn deep violet, wing glass turns pale cyan. Eye shine is drawn outside the palette.
 Color ShinyColour(Color c) {
     const float l = Luma(c);
-    if (l > 0.93f) return c;
+    if (l > 0.9f) {
+        Color pale = Color::Lerp(c, Hex("#FFD84A"), 0.6f);
+        pale.a = c.a;
+        return pale;
+    }
     if (l < 0.22f) return Color::Lerp(c, Hex("#5A2E91"), 0.75f);
     const Color turned = HueTurn(c, 140);
     Color gold = Color::Lerp(turned, Hex("#FFD23F"), 0.5f);

@@ -7,6 +7,7 @@
 
 #ifdef BUGSUMMER_HAS_DESKTOP
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
+#include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
 #include "game/shiny/ShinyUpgrade.h"
 #include "game/terrarium/PokedexPanel.h"
@@ -194,6 +196,41 @@ TEST_P(CollectionVisual, CollectionPanelShinyTerrariumAndBook) {
     PokedexPanel::Instance()->Open();
     const engine::Bitmap book = Shot("book");
     EXPECT_GT(Count(book, Centred(960 - 640, 540 + 200, 330, 60), Ink), 150) << "the common section's title";
+}
+
+// The gallery's species page: every species in a cell, its normal figure on the left and its
+// shiny one on the right; the two looks differ over a wide part of every cell.
+TEST(SpeciesGalleryVisual, EverySpeciesShowsBothLooksAndTheShinyOneShines) {
+    engine::Engine::Init();
+    std::unique_ptr<engine::Platform> platform = engine::MakeSdlPlatform();
+    if (!platform) GTEST_SKIP() << "no display";
+    SetGalleryPage(GalleryPage::Species);
+    engine::SceneManager::RegisterScene(std::string(SCENE_GALLERY), BuildGalleryScene);
+    engine::SceneManager::LoadScene(std::string(SCENE_GALLERY));
+    {
+        engine::FrameLoop loop(*platform);
+        ASSERT_TRUE(loop.Run(4));
+        const engine::Bitmap shot = platform->renderer().Capture();
+        std::filesystem::create_directories(ShotsDir());
+        EXPECT_TRUE(engine::WritePng(shot, (ShotsDir() / "species_gallery.png").string()));
+        const auto notPanel = [](Pixel p) { return !(p.r > 240 && p.g > 235 && p.b > 215); };
+        for (int i = 0; i < 47; ++i) {
+            const int x = 960 + static_cast<int>((static_cast<float>(i % 8) - 3.5f) * 234);
+            const int y = 540 + static_cast<int>((2.5f - static_cast<float>(i / 8)) * 172);
+            const Area normal = Centred(x - 56, y + 20, 96, 96), shiny = Centred(x + 56, y + 20, 96, 96);
+            EXPECT_GT(Count(shot, normal, notPanel), 600) << "species " << i << " has a figure";
+            // Side by side, the two looks differ over a wide area (halo, palette, glints).
+            int differing = 0;
+            for (int dy = 0; dy < normal.height; ++dy)
+                for (int dx = 0; dx < normal.width; ++dx) {
+                    const Pixel a = visual::At(shot, normal.x + dx, normal.y + dy), b = visual::At(shot, shiny.x + dx, shiny.y + dy);
+                    differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60 ? 1 : 0;
+                }
+            EXPECT_GT(differing, normal.width * normal.height / 4) << "species " << i << " looks the same when shiny";
+        }
+    }
+    SetGalleryPage(GalleryPage::Widgets);
+    engine::Engine::Shutdown();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CollectionVisual, ::testing::Values(false, true),
