@@ -358,6 +358,7 @@ void BugPanel::Refresh() {
     if (_shiny) _shiny->RefreshRightPanelState(false);
     const bool canShine = PlayerData::BootsLevel() >= 2 && (!bug.IsShiny() || bug.ShinyLevel() < 2);
     _buttonShinyUpgrade->interactable = canShine;
+    if (_shinyTooltip) _shinyTooltip->SetEnabled(!canShine);  // the reason shows only while it is shut
     _buttonShinyUpgrade->gameObject().SetActive(_isCollection);
 }
 

@@ -384,22 +384,22 @@ void BuildCollectionScreen(engine::Transform& table) {
     // Top bar: back, title and found species, sort, grouping, book.
     UIKit::Button("ButtonBack", w, {-820, 440}, {150, 72}, "ui_back", call(&CollectionUIManager::OnButtonBackClicked), ButtonKind::Secondary);
     UIKit::LocalLabel("Title", w, {-590, 440}, {280, 72}, "ui_collection", UIStyle::FontSubheading, TextAnchor::MiddleLeft);
-    UIKit::LocalLabel("FoundCaption", w, {-300, 440}, {240, 60}, "ui_species_found", UIStyle::FontSmall, TextAnchor::MiddleRight);
-    engine::Text* found = UIKit::Label("Found", w, {-120, 440}, {110, 60}, "", UIStyle::FontBody, TextAnchor::MiddleLeft);
+    UIKit::LocalLabel("FoundCaption", w, {-330, 440}, {240, 60}, "ui_species_found", UIStyle::FontSmall, TextAnchor::MiddleRight);
+    engine::Text* found = UIKit::Label("Found", w, {-150, 440}, {110, 60}, "", UIStyle::FontBody, TextAnchor::MiddleLeft);
     auto* discovered = found->gameObject().AddComponent<DiscoveredCountDisplay>();
     discovered->_label = found;
     screen->_discovered = discovered;
-    UIKit::LocalLabel("SortCaption", w, {0, 440}, {110, 60}, "ui_sort", UIStyle::FontSmall, TextAnchor::MiddleRight);
-    UIKit::IconButton("SortPrev", w, {90, 440}, {60, 60}, art.arrowLeft, call(&CollectionUIManager::OnButtonSortPreviousClicked),
+    UIKit::LocalLabel("SortCaption", w, {-40, 440}, {110, 60}, "ui_sort", UIStyle::FontSmall, TextAnchor::MiddleRight);
+    UIKit::IconButton("SortPrev", w, {50, 440}, {60, 60}, art.arrowLeft, call(&CollectionUIManager::OnButtonSortPreviousClicked),
                       ButtonKind::Primary, ESoundName::ClicLow);
-    screen->_sortName = UIKit::LocalLabel("SortName", w, {245, 440}, {230, 60}, "ui_sort_last_caught", UIStyle::FontSmall);
-    UIKit::IconButton("SortNext", w, {400, 440}, {60, 60}, art.arrowRight, call(&CollectionUIManager::OnButtonSortNextClicked),
+    screen->_sortName = UIKit::LocalLabel("SortName", w, {195, 440}, {220, 60}, "ui_sort_last_caught", UIStyle::FontSmall);
+    UIKit::IconButton("SortNext", w, {340, 440}, {60, 60}, art.arrowRight, call(&CollectionUIManager::OnButtonSortNextClicked),
                       ButtonKind::Primary, ESoundName::ClicHigh);
-    screen->_groupToggle = UIKit::Toggle("GroupToggle", w, {590, 440}, 310, "ui_group_species");
+    screen->_groupToggle = UIKit::Toggle("GroupToggle", w, {565, 440}, 320, "ui_group_species");
     screen->_groupToggle->onValueChanged.AddListener([self](bool on) {
         if (self) self->OnToggleGroupSpecies(on);
     });
-    UIKit::Button("ButtonBook", w, {828, 440}, {170, 72}, "ui_bug_book", call(&CollectionUIManager::OnButtonBookClicked), ButtonKind::Secondary);
+    UIKit::Button("ButtonBook", w, {835, 440}, {150, 72}, "ui_bug_book", call(&CollectionUIManager::OnButtonBookClicked), ButtonKind::Secondary);
 
     // The grid: one page of tiles.
     engine::Transform& grid = UIKit::Box("Grid", w, {0, 20}, {1700, 780})->transform();

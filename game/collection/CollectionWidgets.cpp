@@ -174,6 +174,7 @@ void BugCollectionDisplay::BuildParts(BugCollectionDisplay& tile, Vec2 size) {
         // Picture on top, name and level underneath, marks in the corners.
         tile._picture = UIBug::Create("Picture", root, {0, 26}, 104, static_cast<const BugDataObject*>(nullptr));
         tile._name = UIKit::Label("Name", root, {0, -40}, {w - 16, 34}, "", UIStyle::FontMin);
+        tile._nameFont = UIStyle::FontMin;
         tile._info = UIKit::Label("Info", root, {-w / 4, -74}, {w / 2 - 8, 32}, "", UIStyle::FontMin);
         tile._rarity = UIKit::Label("Rarity", root, {w / 4, -74}, {w / 2 - 8, 32}, "", UIStyle::FontMin);
         stars({-w / 2 + 20, h / 2 - 20}, 24);
@@ -185,18 +186,20 @@ void BugCollectionDisplay::BuildParts(BugCollectionDisplay& tile, Vec2 size) {
         tile._shinyTag = tag("ShinyTag", {w / 2 - 58, 4}, UIStyle::Sun, "ui_shiny");
         tile._sellTag = tag("SellTag", {w / 2 - 58, -32}, UIStyle::Berry, "ui_sell");
     } else {
-        tile._picture = UIBug::Create("Picture", root, {-w / 2 + 100, -8}, 120, static_cast<const BugDataObject*>(nullptr));
-        const float textX = 76, textW = 220;
-        tile._name = UIKit::Label("Name", root, {textX, 62}, {textW, 40}, "", UIStyle::FontSmall, engine::TextAnchor::MiddleLeft);
-        tile._info = UIKit::Label("Info", root, {textX, 22}, {textW, 36}, "", UIStyle::FontMin, engine::TextAnchor::MiddleLeft);
-        tile._rarity = UIKit::Label("Rarity", root, {textX, -18}, {textW, 36}, "", UIStyle::FontMin, engine::TextAnchor::MiddleLeft);
-        stars({textX - textW / 2 + 16, -62}, 32);
-        tile._rarityIcon = UIKit::Picture("RarityIcon", root, {w / 2 - 34, h / 2 - 34}, {40, 40}, nullptr);
+        // The still picture is drawn 1.5 times larger (UIBug's scale): 108 units stand 162 wide,
+        // clear of the text column.
+        tile._picture = UIBug::Create("Picture", root, {-w / 2 + 92, -10}, 108, static_cast<const BugDataObject*>(nullptr));
+        const float textX = 86, textW = 208;
+        tile._name = UIKit::Label("Name", root, {textX, 52}, {textW, 34}, "", UIStyle::FontSmall, engine::TextAnchor::MiddleLeft);
+        tile._info = UIKit::Label("Info", root, {textX, 16}, {textW, 34}, "", UIStyle::FontMin, engine::TextAnchor::MiddleLeft);
+        tile._rarity = UIKit::Label("Rarity", root, {textX, -20}, {textW, 34}, "", UIStyle::FontMin, engine::TextAnchor::MiddleLeft);
+        stars({textX - textW / 2 + 16, -60}, 32);
+        tile._rarityIcon = UIKit::Picture("RarityIcon", root, {w / 2 - 28, h / 2 - 28}, {36, 36}, nullptr);
         tile._favorite = UIKit::Picture("Favorite", root, {-w / 2 + 30, h / 2 - 30}, {36, 36}, art.heart);
         tile._teamCheck = UIKit::Picture("TeamCheck", root, {-w / 2 + 30, -h / 2 + 30}, {40, 40}, art.checkmark, UIStyle::Grass);
         tile._backupCheck = UIKit::Picture("BackupCheck", root, {-w / 2 + 70, -h / 2 + 30}, {36, 36}, art.checkmark, UIStyle::InkSoft);
         tile._sellTag = tag("SellTag", {w / 2 - 64, -h / 2 + 24}, UIStyle::Berry, "ui_sell");
-        tile._newTag = tag("NewTag", {-w / 2 + 110, h / 2 - 24}, UIStyle::Water, "ui_new");
+        tile._newTag = tag("NewTag", {-w / 2 + 118, h / 2 - 24}, UIStyle::Water, "ui_new");
         tile._shinyTag = tag("ShinyTag", {w / 2 - 120, h / 2 - 26}, UIStyle::Sun, "ui_shiny");
     }
     for (engine::Graphic* g : std::initializer_list<engine::Graphic*>{tile._name.Get(), tile._info.Get(), tile._rarity.Get()})
@@ -215,6 +218,7 @@ void BugCollectionDisplay::Refresh(const BugDataPtr& bug, ECollectionSort sort) 
     const GameArt& art = GameArt::Get();
     _picture->Initialize(bug, true, true, true);
     _name->SetText(bug->DisplayName());
+    UIKit::FitToWidth(*_name, _nameFont);
     engine::Color infoColour;
     _info->SetText(CollectionText::InfoLine(*bug, sort, &infoColour));
     _info->color = infoColour;

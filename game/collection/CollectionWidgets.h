@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/bugs/BugData.h"
 #include "game/collection/ECollectionSort.h"
+#include "game/uikit/UIStyle.h"
 
 namespace engine {
 class Button;
@@ -110,6 +111,7 @@ protected:
     static void BuildParts(BugCollectionDisplay& tile, engine::Vec2 size);
 
     BugDataPtr _bug;
+    int _nameFont = UIStyle::FontSmall;  // the name's largest size; long names shrink to fit
     std::string _lastAnimation;
     float _animationTime = -1;
 };

@@ -213,3 +213,17 @@ std::string Format(std::string_view key, std::initializer_list<std::string> args
 }
 
 }  // namespace UIKit
+
+namespace UIKit {
+
+void FitToWidth(engine::Text& label, int largest) {
+    const float width = Rect(label.gameObject()).rect().width;
+    int size = largest < UIStyle::FontMin ? UIStyle::FontMin : largest;
+    for (;; size -= 2) {
+        label.fontSize = size;
+        if (size <= UIStyle::FontMin || label.preferredWidth() <= width) break;
+    }
+    if (label.fontSize < UIStyle::FontMin) label.fontSize = UIStyle::FontMin;
+}
+
+}  // namespace UIKit

@@ -101,3 +101,11 @@ std::string Format(std::string_view key, std::initializer_list<std::string> args
 std::string FormatText(std::string pattern, std::initializer_list<std::string> args);
 
 }  // namespace UIKit
+
+namespace UIKit {
+
+// Shrinks a label's font, from `largest` down to UIStyle::FontMin, until its text fits its
+// rect's width on one line (names of any length in a fixed box); at FontMin it wraps.
+void FitToWidth(engine::Text& label, int largest);
+
+}  // namespace UIKit
