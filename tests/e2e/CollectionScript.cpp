@@ -101,6 +101,8 @@ TEST_F(CollectionScript, RunsTheCollectionScriptOnASaveWithACollection) {
         ASSERT_TRUE(outcome.ok()) << outcome.message;
     }
     EXPECT_NE(dumps.str().find("\"lastAnimation\""), std::string::npos);
+    for (const engine::LogLine& line : scriptLog.Lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;  // every text found, nothing broke
     EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::Map);
 
     // Read back as a new process would.

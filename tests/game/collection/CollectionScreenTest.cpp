@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/achievements/AchievementsManager.h"
 #include "game/art/GameArt.h"
@@ -301,6 +302,55 @@ TEST_F(CollectionScreen, PanelArrowsAndKeysWalkTheScreenOrder) {
     Click("ButtonClose");
     EXPECT_FALSE(Panel().IsOpen());
     EXPECT_TRUE(Tile(2)._favorite->gameObject().activeSelf());
+}
+
+TEST_F(CollectionScreen, ArrowKeysAndADBrowseExceptWhileTheNameIsTyped) {
+    const BugDataPtr a = Own("HoneyBee", 1, false, 3), b = Own("StagBeetle", 1, false, 2);
+    OpenCollection();
+    const auto press = [](engine::Key key) {
+        engine::Input::BeginFrame();
+        engine::Input::SetKey(key, true);
+        engine::Engine::RunFrame(kStep);
+        engine::Input::BeginFrame();
+        engine::Input::SetKey(key, false);
+        engine::Engine::RunFrame(kStep);
+    };
+    Screen().OpenBugPanel(a);
+    press(engine::Key::D);
+    EXPECT_EQ(Panel().Bug(), b);
+    press(engine::Key::Left);
+    EXPECT_EQ(Panel().Bug(), a);
+    Click("ButtonRename");
+    press(engine::Key::D);
+    EXPECT_EQ(Panel().Bug(), a) << "typing a name does not browse";
+}
+
+TEST_F(CollectionScreen, InCaptureModeThePanelKeepsAndAsksTheShowForNeighbours) {
+    const BugDataPtr caught = Own("HoneyBee");
+    caught->SetIsNewSpecies(true);
+    OpenCollection();
+    BugPanel* show = BugPanel::Build(Find("Canvas")->transform(), true, false);
+    bool right = true;
+    show->hasLeftBug = [] { return false; };
+    show->hasRightBug = [&] { return right; };
+    BugDataPtr asked;
+    show->onRight.Add([&](const BugDataPtr& bug) { asked = bug; });
+    int closed = 0;
+    show->onClosed.Add([&] { ++closed; });
+    show->Refresh(caught);
+    show->Open();
+    Frames(1);
+    EXPECT_TRUE(show->_buttonKeep->gameObject().activeSelf());
+    EXPECT_FALSE(show->_buttonSelect->gameObject().activeSelf());
+    EXPECT_FALSE(show->_buttonClose->gameObject().activeSelf());
+    EXPECT_TRUE(show->_newTag->gameObject().activeSelf()) << "a new species in the catch show";
+    EXPECT_FALSE(show->_buttonLeft->gameObject().activeSelf());
+    ASSERT_TRUE(show->_buttonRight->gameObject().activeSelf());
+    show->OnButtonRightClicked();
+    EXPECT_EQ(asked, caught);
+    show->OnButtonKeepClicked();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(show->IsOpen());
 }
 
 TEST_F(CollectionScreen, ClosingTheCollectionClearsTheNewMarks) {
