@@ -189,7 +189,7 @@ void BuildTerrariumScreen(engine::Transform& table) {
     spots("SpotFight", screen->_spotsFight, {{{-690, -250}, 3}, {{-510, -250}, 3}});
     screen->_spotsFight.back()->_faceLeft = true;
     spots("SpotGround", screen->_spotsGround,
-          {{{-230, -140}, 1}, {{-20, -300}, 3}, {{170, -150}, 1}, {{-280, -360}, 2}, {{90, -380}, 1}, {{-120, -90}, 3}});
+          {{{-230, -140}, 1}, {{-20, -290}, 3}, {{170, -150}, 1}, {{-270, -330}, 2}, {{110, -340}, 1}, {{-100, -100}, 3}});
     spots("SpotWater", screen->_spotsWater, {{{430, -190}, 2}, {{640, -300}, 2}, {{720, -170}, 1}, {{500, -350}, 2}});
     spots("SpotAir", screen->_spotsAir, {{{-620, 250}, 2}, {{-260, 320}, 2}, {{90, 230}, 2}, {{420, 320}, 2}, {{720, 230}, 2}});
 
