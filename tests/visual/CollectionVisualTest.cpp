@@ -184,6 +184,30 @@ TEST_P(CollectionVisual, CollectionPanelShinyTerrariumAndBook) {
     const engine::Bitmap shiny = Shot("shiny_upgrade");
     EXPECT_GT(Count(shiny, Centred(960 + 360 - 262, 540 + 150 + 110, 250, 200), Red), 30) << "a ladybird material";
     EXPECT_GT(Count(shiny, Centred(960 + 360, 540 - 260, 760, 170), Ink), 200) << "the tip";
+    // Both plain ladybirds give the one-star target 2 × 1/6 ... not enough: the upgrade stays shut.
+    ShinyUpgradeController& controller = *screen->_bugPanel->_shiny;
+    for (const auto& item : controller.Items()) {
+        item->SetSelected(true);
+        controller.OnItemSelected(*item, true);
+    }
+    EXPECT_LT(controller.TotalWeight(), 1.0);
+    controller.ForceUpgradeShiny();
+    const engine::Bitmap result = Shot("shiny_result");
+    EXPECT_GT(Count(result, Centred(960 + 290, 540 + 70, 400, 236), Gold), 150) << "the upgraded bug shines";
+    EXPECT_GT(Count(result, Centred(960, 540 - 150, 1100, 160), Ink), 400) << "the stats of both sides";
+    controller._result->OnCloseClicked();
+    screen->_bugPanel->Close();
+
+    // The sale confirmation of another bug.
+    BugDataPtr other;
+    for (const BugDataPtr& bug : CollectionManager::Bugs())
+        if (!CollectionManager::IsBugInFightTeam1(bug) && !CollectionManager::IsBugInFightTeam2(bug) && !bug->IsShiny()) other = bug;
+    ASSERT_NE(other, nullptr);
+    screen->OpenBugPanel(other);
+    screen->_bugPanel->OnButtonSellClicked();
+    const engine::Bitmap sell = Shot("sell_confirmation");
+    EXPECT_GT(Count(sell, Centred(960, 540 + 150, 700, 70), Ink), 150) << "the question";
+    screen->_bugPanel->_sellConfirmation->OnCloseClicked();
     screen->_bugPanel->Close();
 
     TableHUDManager::MoveToTerrarium();
