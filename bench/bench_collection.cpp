@@ -1,6 +1,8 @@
-// The collection screen with 1,000 bugs on the map table, headless on the shipped tables: opening
-// it (the table switch and the first frame), paging through it frame by frame, an idle frame, and
-// opening the bug panel on a bug. The goals: open under 16 ms, page frames under 2 ms of CPU.
+// The collection screen with 1,000 bugs on the map table, headless on the shipped tables, each
+// frame going through layout, batching and submission into a renderer that counts what a GPU
+// would be asked to draw: opening it (the table switch and the first frame), paging through it
+// frame by frame, an idle frame, and sorting. The goals: open under 16 ms, page frames under 2 ms
+// of CPU, few draw calls.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +15,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -36,6 +40,32 @@ constexpr int kBugs = 1000;
 void RunUntil(std::string_view scene) {
     for (int i = 0; i < 1200 && engine::SceneManager::GetActiveScene().name() != scene; ++i) engine::Engine::RunFrame(kStep);
 }
+
+// Counts quads and batches (consecutive quads that share texture and clip), as the GL backend
+// groups them into draw calls.
+class CountingRenderer : public engine::Renderer {
+public:
+    void BeginFrame(const engine::Viewport&, const engine::Color&) override { _stats = {}; }
+    void Submit(const engine::DrawList& list) override {
+        _sorted = list;
+        _sorted.Sort();
+        const auto& quads = _sorted.quads();
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            ++_stats.quads;
+            if (i == 0 || !SameBatch(quads[i - 1], quads[i])) ++_stats.drawCalls;
+        }
+    }
+    void EndFrame() override {}
+    engine::Bitmap Capture() override { return {}; }
+    const char* Name() const override { return "counting"; }
+
+private:
+    static bool SameBatch(const engine::DrawQuad& a, const engine::DrawQuad& b) {
+        if (a.texture != b.texture || a.clipped != b.clipped) return false;
+        return !a.clipped || a.clip == b.clip;
+    }
+    engine::DrawList _sorted;
+};
 
 // Boots once, gives the player 1,000 bugs of every species and opens a scene with the table.
 struct World {
@@ -69,10 +99,12 @@ struct World {
             bug->SetFavorite(i % 5 == 0);
             CollectionManager::AddBug(bug);
         }
+        engine::RenderPass::EnsureInstalled(renderer);
         engine::SceneManager::LoadScene("Bench - Collection table");
         RunUntil("Bench - Collection table");
-        engine::Engine::RunFrame(kStep);
+        for (int i = 0; i < 5; ++i) engine::Engine::RunFrame(kStep);  // glyphs rasterised
     }
+    CountingRenderer renderer;
 };
 
 World& TheWorld() {
@@ -108,6 +140,8 @@ void BM_CollectionPageFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["pages"] = screen->PageCount();
+    state.counters["draw_calls"] = TheWorld().renderer.stats().drawCalls;
+    state.counters["quads"] = TheWorld().renderer.stats().quads;
     state.counters["allocs/frame"] = frames ? static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames) : 0;
     TableHUDManager::MoveToMap();
     engine::Engine::RunFrame(kStep);
