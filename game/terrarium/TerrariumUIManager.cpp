@@ -208,9 +208,9 @@ void BuildTerrariumScreen(engine::Transform& table) {
     engine::Ref<engine::Text>* labels[] = {&screen->_groundLabel, &screen->_airLabel, &screen->_waterLabel};
     for (int i = 0; i < 3; ++i) {
         const float y = 40 - 60 * static_cast<float>(i);
-        UIKit::LocalLabel(std::string("Caption") + std::to_string(i + 1), in, {-120, y}, {300, 56}, keys[i], UIStyle::FontBody,
+        UIKit::LocalLabel(std::string("Caption") + std::to_string(i + 1), in, {-130, y}, {240, 56}, keys[i], UIStyle::FontBody,
                           TextAnchor::MiddleRight);
-        *labels[i] = UIKit::Label(std::string("Count") + std::to_string(i + 1), in, {120, y}, {200, 56}, "0 / 0", UIStyle::FontBody,
+        *labels[i] = UIKit::Label(std::string("Count") + std::to_string(i + 1), in, {112, y}, {200, 56}, "0 / 0", UIStyle::FontBody,
                                   TextAnchor::MiddleLeft);
     }
     UIKit::Button("ButtonInfoClose", in, {0, -170}, {220, 72}, "ui_close", call(&TerrariumUIManager::OnButtonInfoCloseClicked),

@@ -38,6 +38,7 @@
 #include "game/scenes/SceneCatalog.h"
 #include "game/shiny/ShinyUpgrade.h"
 #include "game/terrarium/PokedexPanel.h"
+#include "game/terrarium/TerrariumUIManager.h"
 #include "game/uikit/SceneSetup.h"
 #include "game/uikit/UIKit.h"
 #include "tests/visual/Pixels.h"
@@ -213,6 +214,10 @@ TEST_P(CollectionVisual, CollectionPanelShinyTerrariumAndBook) {
     TableHUDManager::MoveToTerrarium();
     const engine::Bitmap terrarium = Shot("terrarium");
     EXPECT_GT(Count(terrarium, Centred(960, 540 - 40, 1790, 900), Ink), 800) << "bugs and labels in the terrarium";
+    TerrariumUIManager::Instance()->OnButtonInfoClicked();
+    const engine::Bitmap info = Shot("terrarium_info");
+    EXPECT_GT(Count(info, Centred(960, 540 + 60 + 40, 700, 180), Ink), 300) << "the counts of the three places";
+    TerrariumUIManager::Instance()->OnButtonInfoCloseClicked();
     TableHUDManager::MoveToCollection();
 
     ASSERT_NE(PokedexPanel::Instance(), nullptr);
