@@ -128,7 +128,10 @@ void App::Boot(const Plan& plan, std::ostream& err) {
     SceneCatalog::RegisterScenes();
     // The gallery shows fixed texts in both languages and places its own holders and audio
     // managers, so it needs neither the tables nor the boot: it opens at once.
-    if (options.gallery) engine::SceneManager::LoadScene(std::string(SCENE_GALLERY));
+    if (options.gallery) {
+        SetGalleryPage(options.speciesGallery ? GalleryPage::Species : GalleryPage::Widgets);
+        engine::SceneManager::LoadScene(std::string(SCENE_GALLERY));
+    }
     else engine::SceneManager::LoadScene(0);
     if (options.autoplay) {
         // The bot's object survives every scene change; it plays from the main menu on.

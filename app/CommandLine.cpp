@@ -69,6 +69,11 @@ const std::vector<OptionSpec>& Specs() {
          [](CommandLineOptions& o, std::string_view) { o.autoplay = true; return std::string(); }},
         {"--gallery", "", "show the gallery of widgets and pictures instead of the game",
          [](CommandLineOptions& o, std::string_view) { o.gallery = true; return std::string(); }},
+        {"--species-gallery", "", "show the gallery page of every bug species, normal and shiny",
+         [](CommandLineOptions& o, std::string_view) {
+             o.gallery = o.speciesGallery = true;
+             return std::string();
+         }},
         {"--check-data", "", "check the shipped tables and exit (1 when a problem is found)",
          [](CommandLineOptions& o, std::string_view) { o.checkData = true; return std::string(); }},
         {"--assets", "DIR", "read tables, fonts and pictures from DIR",

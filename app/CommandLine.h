@@ -18,6 +18,7 @@ struct CommandLineOptions {
     bool devAds = false;                 // the development advertisement host (none otherwise)
     bool autoplay = false;
     bool gallery = false;                // open the widget and art gallery instead of the game
+    bool speciesGallery = false;         // the gallery's page of every bug species (normal and shiny)
     bool checkData = false;
     std::string assets;                  // empty: the packed assets of the build
     bool help = false;

@@ -1,6 +1,7 @@
 #include "game/art/ArtParams.h"
 
 #include "game/art/GameArt.h"
+#include "game/bugs/BugData.h"
 #include "game/bugs/BugDataObject.h"
 #include "game/widgets/SpriteParams.h"
 #include "game/widgets/UIParams.h"
@@ -67,5 +68,13 @@ void ArtParams::Fill(SpriteParams& p) {
 engine::SpriteRef ArtParams::GetBugSprite(const BugDataObject* species) {
     if (!species) return nullptr;
     if (species->FullSprite()) return species->FullSprite();
-    return GameArt::Get().BugPicture(species->BugType(), species->Rarity());
+    return GameArt::Get().SpeciesPicture(*species, false);
+}
+
+engine::SpriteRef ArtParams::GetBugSprite(const BugData* bug) {
+    if (!bug || !bug->DataObject()) return nullptr;
+    const BugDataObject& species = *bug->DataObject();
+    if (!bug->IsShiny()) return GetBugSprite(&species);
+    if (engine::SpriteRef own = GameArt::Get().SpeciesPicture(species.BugSpeciesID(), true)) return own;
+    return GetBugSprite(&species);
 }

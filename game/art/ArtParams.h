@@ -3,6 +3,7 @@
 // holders are set to.
 #include "engine/render/Sprite.h"
 
+class BugData;
 class BugDataObject;
 class UIParams;
 class SpriteParams;
@@ -11,7 +12,9 @@ class ArtParams {
 public:
     static void Fill(UIParams& params);
     static void Fill(SpriteParams& params);
-    // The picture of a species: its own full picture when it has one, else the drawn picture of
-    // its bug type in its rarity's colour; none without a species or a known type.
+    // The picture of a species: its own full picture when it has one, else its drawn figure (the
+    // picture of its type and rarity for a species without a figure); none without a species.
     static engine::SpriteRef GetBugSprite(const BugDataObject* species);
+    // The picture of one bug: its species' figure in the shiny look when the bug is shiny.
+    static engine::SpriteRef GetBugSprite(const BugData* bug);
 };

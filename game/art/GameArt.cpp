@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/art/Painter.h"
+#include "game/art/SpeciesArt.h"
+#include "game/bugs/BugDataObject.h"
 #include "game/bugs/EBugRarity.h"
 #include "game/bugs/EBugType.h"
 #include "game/config/EnumNames.h"
@@ -315,6 +317,18 @@ engine::SpriteRef GameArt::BugPicture(EBugType type, EBugRarity rarity) const {
     return index < bugPictures.size() ? bugPictures[index] : nullptr;
 }
 
+engine::SpriteRef GameArt::SpeciesPicture(std::string_view speciesId, bool shiny) const {
+    const int index = SpeciesArt::IndexOf(speciesId);
+    if (index < 0) return nullptr;
+    const std::size_t slot = static_cast<std::size_t>(index) * 2 + (shiny ? 1 : 0);
+    return slot < speciesPictures.size() ? speciesPictures[slot] : nullptr;
+}
+
+engine::SpriteRef GameArt::SpeciesPicture(const BugDataObject& species, bool shiny) const {
+    if (engine::SpriteRef own = SpeciesPicture(species.BugSpeciesID(), shiny)) return own;
+    return BugPicture(species.BugType(), species.Rarity());
+}
+
 engine::SpriteRef GameArt::Add(std::string name, int w, int h, engine::Vec4 border,
                                const std::function<void(Painter&)>& draw) {
     constexpr int kGap = 2;  // keeps filtering from bleeding between neighbours
@@ -452,6 +466,28 @@ void GameArt::AddEverything() {
             bugPictures.push_back(Add(std::string("Bug") + EnumToString(static_cast<EBugType>(t + 1)) +
                                           EnumToString(static_cast<EBugRarity>(r + 1)),
                                       128, 128, {}, [t, r](Painter& p) { DrawBugPicture(p, t, Hex(kRarityColours[r])); }));
+    shadow = Add("Shadow", 64, 16, {}, [](Painter& p) {
+        for (int k = 0; k < 4; ++k) p.Ellipse(32, 8, 31.0f - 6 * k, 7.5f - 1.5f * k, WithAlpha(Hex("#FFFFFF"), 0.3f));
+    });
+    heart = Add("Heart", 48, 48, {}, [](Painter& p) {
+        p.Circle(16, 18, 11, Hex("#F0627A"));
+        p.Circle(32, 18, 11, Hex("#F0627A"));
+        p.Triangle({6, 23}, {42, 23}, {24, 43}, Hex("#F0627A"));
+        p.Circle(14, 15, 3.5f, WithAlpha(Hex("#FFFFFF"), 0.7f));
+    });
+    arrowLeft = Add("ArrowLeft", 48, 48, {}, [](Painter& p) {
+        p.Line(32, 8, 14, 24, 7, Hex("#FFFFFF"));
+        p.Line(14, 24, 32, 40, 7, Hex("#FFFFFF"));
+    });
+    arrowRight = Add("ArrowRight", 48, 48, {}, [](Painter& p) {
+        p.Line(16, 8, 34, 24, 7, Hex("#FFFFFF"));
+        p.Line(34, 24, 16, 40, 7, Hex("#FFFFFF"));
+    });
+    const auto& speciesIds = SpeciesArt::SpeciesIds();
+    for (std::size_t i = 0; i < speciesIds.size(); ++i)
+        for (bool shiny : {false, true})
+            speciesPictures.push_back(Add("Species_" + std::string(speciesIds[i]) + (shiny ? "_Shiny" : ""), 128, 128, {},
+                                          [i, shiny](Painter& p) { SpeciesArt::Draw(p, i, shiny); }));
     const char* const ticketNames[] = {"IconFarmTicket", "IconLakeTicket", "IconForestTicket", "IconSwampTicket"};
     const char* const ticketColours[] = {"#E6B84C", "#4FA3D9", "#3E8E4F", "#6B7D3A"};
     for (int t = 0; t < 4; ++t)

@@ -18,10 +18,12 @@
 #include "game/bugs/EBugRarity.h"
 #include "game/bugs/EBugType.h"
 
+class BugDataObject;
+
 class GameArt {
 public:
     static constexpr int kAtlasWidth = 2048;
-    static constexpr int kAtlasHeight = 1024;
+    static constexpr int kAtlasHeight = 2048;
     static constexpr int kBadgeCount = 8;
     static constexpr int kRankIconCount = 25;
     static constexpr int kSettingBarSteps = 6;
@@ -44,6 +46,12 @@ public:
     // The species picture every bug of that type and rarity shares (side view, facing right);
     // none for a value outside the enums.
     engine::SpriteRef BugPicture(EBugType type, EBugRarity rarity) const;
+    // The drawn figure of one species (side view, facing right), in its normal or shiny look;
+    // none for a species id without a figure of its own.
+    engine::SpriteRef SpeciesPicture(std::string_view speciesId, bool shiny) const;
+    // The figure a species shows everywhere: its own figure, else (a species the game does not
+    // ship) the picture of its type and rarity.
+    engine::SpriteRef SpeciesPicture(const BugDataObject& species, bool shiny) const;
 
     // Groups in the order the parameter holders list them.
     std::vector<engine::SpriteRef> portraits;        // every portrait name with its endings
@@ -53,6 +61,7 @@ public:
     std::vector<engine::SpriteRef> bugTypeIcons;     // Bee .. Mantis
     std::vector<engine::SpriteRef> rarities;         // Common .. Legendary
     std::vector<engine::SpriteRef> bugPictures;      // Bee .. Mantis, each Common .. Legendary
+    std::vector<engine::SpriteRef> speciesPictures;  // in the bug table's order, each normal then shiny
     std::vector<engine::SpriteRef> tickets;          // Farm, Lake, Forest, Swamp
     std::vector<engine::SpriteRef> dailyCharacters;  // Sunday first
     std::vector<engine::SpriteRef> settingBars;      // 0 .. kSettingBarSteps-1 bars lit
@@ -60,6 +69,10 @@ public:
     // Frames: a white square (plain colour areas that still batch with the pictures), a rounded
     // panel and a button (both nine-sliced), a bar's track and fill, a check mark, a knob.
     engine::SpriteRef white, panel, button, barTrack, barFill, checkmark, knob, finger;
+    // A soft ground shadow (an ellipse fading to its edge) and a pet heart.
+    engine::SpriteRef shadow, heart;
+    // Page and browse arrows, pointing left and right (white, tinted by the button).
+    engine::SpriteRef arrowLeft, arrowRight;
 
 private:
     enum class Source { Paint, Pack };

@@ -111,3 +111,22 @@ void Painter::Star(float cx, float cy, float outer, float inner, engine::Color c
     }
     for (int i = 0; i < 10; ++i) Triangle({cx, cy}, points[i], points[(i + 1) % 10], c);
 }
+
+void Painter::Ellipse(float cx, float cy, float rx, float ry, float angle, engine::Color c) {
+    const float cs = std::cos(angle), sn = std::sin(angle);
+    const float ex = std::hypot(rx * cs, ry * sn), ey = std::hypot(rx * sn, ry * cs);
+    Shape(cx - ex, cy - ey, cx + ex, cy + ey, c, [=](float px, float py) {
+        const float lx = (px - cx) * cs + (py - cy) * sn, ly = -(px - cx) * sn + (py - cy) * cs;
+        const float dx = lx / rx, dy = ly / ry;
+        return Cover((std::sqrt(dx * dx + dy * dy) - 1) * std::min(rx, ry));
+    });
+}
+
+void Painter::Sparkle(float cx, float cy, float r, engine::Color c) {
+    const float w = r * 0.22f;
+    Triangle({cx - w, cy}, {cx + w, cy}, {cx, cy - r}, c);
+    Triangle({cx - w, cy}, {cx + w, cy}, {cx, cy + r}, c);
+    Triangle({cx, cy - w}, {cx, cy + w}, {cx - r, cy}, c);
+    Triangle({cx, cy - w}, {cx, cy + w}, {cx + r, cy}, c);
+    Circle(cx, cy, w * 1.2f, c);
+}

@@ -24,6 +24,10 @@ public:
     void Triangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Color colour);
     // A five-pointed star.
     void Star(float cx, float cy, float outer, float inner, engine::Color c);
+    // An ellipse turned by `angle` radians (clockwise on screen, as the rows run down).
+    void Ellipse(float cx, float cy, float rx, float ry, float angle, engine::Color c);
+    // A four-pointed glint: two thin crossing diamonds.
+    void Sparkle(float cx, float cy, float r, engine::Color c);
 
 private:
     // Blends colour c with coverage 0..1 over the pixel.

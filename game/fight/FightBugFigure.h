@@ -1,6 +1,7 @@
 #pragma once
-// The stand-in figure of a fight bug whose species brings no figure of its own: a sprite, a
-// contact point and the effect holders, wired to a Bug component.
+// The fight figure of a bug whose species brings no figure template of its own: the species'
+// drawn picture in its normal and its shiny look, a contact point and the effect holders, wired
+// to a Bug component.
 #include "game/bugs/BugData.h"
 
 namespace engine {

@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/art/ArtParams.h"
 #include "game/art/GameArt.h"
+#include "game/art/SpeciesArt.h"
 #include "game/audio/ClickedAudio.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundsManager.h"
@@ -249,6 +250,37 @@ void Tooltip(Transform& canvas) {
     manager->_tooltipText = text;
 }
 
+// Every species of the game, each in a cell with its normal figure on the left and its shiny
+// figure on the right, the species id underneath.
+void SpeciesWall(Transform& canvas) {
+    const GameArt& art = GameArt::Get();
+    const auto& ids = SpeciesArt::SpeciesIds();
+    constexpr int kColumns = 8;
+    constexpr float kCellW = 234, kCellH = 172;
+    GameObject* wall = Box("SpeciesWall", canvas, {0, 0}, {kColumns * kCellW, 6 * kCellH});
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kCellW;
+        const float y = (2.5f - static_cast<float>(i / kColumns)) * kCellH;
+        const std::string id(ids[i]);
+        engine::Image* cell = Picture(id, wall->transform(), {x, y}, {kCellW - 8, kCellH - 8}, art.panel, UIStyle::Cream);
+        Picture("Normal", cell->transform(), {-56, 20}, {104, 104}, art.SpeciesPicture(id, false));
+        Picture("Shiny", cell->transform(), {56, 20}, {104, 104}, art.SpeciesPicture(id, true));
+        // "GoldenRingedDragonfly" reads "Golden Ringed Dragonfly".
+        std::string words;
+        for (char ch : id) {
+            if (ch >= 'A' && ch <= 'Z' && !words.empty()) words += ' ';
+            words += ch;
+        }
+        Label("Name", cell->transform(), {0, -56}, {kCellW - 12, 50}, words, UIStyle::FontMin,
+              engine::TextAnchor::MiddleCenter, UIStyle::Ink);
+    }
+}
+
+GalleryPage& Page() {
+    static GalleryPage page = GalleryPage::Widgets;
+    return page;
+}
+
 // The scene's start, as every scene of the game does it: a fresh sound pool and the scene's music.
 class GalleryStart : public engine::Component {
 public:
@@ -263,6 +295,9 @@ protected:
 
 }  // namespace
 
+void SetGalleryPage(GalleryPage page) { Page() = page; }
+GalleryPage CurrentGalleryPage() { return Page(); }
+
 void BuildGalleryScene(engine::Scene&) {
     SceneSetup::Basics(UIStyle::Sky);
 
@@ -274,6 +309,11 @@ void BuildGalleryScene(engine::Scene&) {
     backdrop->AddComponent<SpriteScaler>();
 
     GameObject* canvasGo = SceneSetup::ScreenCanvas();
+    if (Page() == GalleryPage::Species) {
+        SpeciesWall(canvasGo->transform());
+        GameObject::Create("GalleryStart")->AddComponent<GalleryStart>();
+        return;
+    }
     WidgetColumn(canvasGo->transform(), kEnglish, -640);
     WidgetColumn(canvasGo->transform(), kChinese, 0);
     ArtWall(canvasGo->transform());

@@ -6,4 +6,10 @@
 
 using SceneNames::SCENE_GALLERY;
 
+// The gallery's pages: the widgets and art wall, or every bug species in its normal and shiny look.
+enum class GalleryPage { Widgets, Species };
+// The page the next gallery scene shows (the widgets page unless told).
+void SetGalleryPage(GalleryPage page);
+GalleryPage CurrentGalleryPage();
+
 void BuildGalleryScene(engine::Scene& scene);

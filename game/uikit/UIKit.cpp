@@ -346,3 +346,17 @@ engine::Text* CaptionCounter(std::string_view name, Transform& parent, Vec2 cent
 }
 
 }  // namespace UIKit
+
+namespace UIKit {
+
+void FitToWidth(engine::Text& label, int largest) {
+    const float width = Rect(label.gameObject()).rect().width;
+    int size = largest < UIStyle::FontMin ? UIStyle::FontMin : largest;
+    for (;; size -= 2) {
+        label.fontSize = size;
+        if (size <= UIStyle::FontMin || label.preferredWidth() <= width) break;
+    }
+    if (label.fontSize < UIStyle::FontMin) label.fontSize = UIStyle::FontMin;
+}
+
+}  // namespace UIKit

@@ -137,3 +137,11 @@ engine::Text* CaptionCounter(std::string_view name, engine::Transform& parent, e
                              engine::SpriteRef icon, std::string_view key, std::string amount, float width = 240);
 
 }  // namespace UIKit
+
+namespace UIKit {
+
+// Shrinks a label's font, from `largest` down to UIStyle::FontMin, until its text fits its
+// rect's width on one line (names of any length in a fixed box); at FontMin it wraps.
+void FitToWidth(engine::Text& label, int largest);
+
+}  // namespace UIKit

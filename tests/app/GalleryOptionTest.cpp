@@ -65,3 +65,33 @@ TEST_F(GalleryOptionTest, IsAFlagThatTheBotCannotShare) {
 }
 
 }  // namespace
+
+namespace {
+
+// --species-gallery: the gallery's page of every species, each cell with its two looks.
+TEST_F(GalleryOptionTest, SpeciesPageShowsEverySpeciesInBothLooks) {
+    const std::string script = Script(
+        "frames 1\n"
+        "expect-scene Gallery\n"
+        "dump SpeciesWall\n"
+        "quit\n");
+    ASSERT_EQ(Main({"--headless", "--species-gallery", "--seed", "3", "--data-dir", (dir / "data").string(), "--script", script}),
+              App::kOk)
+        << err.str();
+    const auto dump = nlohmann::json::parse(out.str());
+    int cells = 0, shiny = 0;
+    for (const auto& node : dump) {
+        const std::string path = node["path"];
+        if (path.ends_with("/Normal")) ++cells;
+        if (path.ends_with("/Shiny")) ++shiny;
+    }
+    EXPECT_EQ(cells, 47);
+    EXPECT_EQ(shiny, 47);
+    // The next plain --gallery shows the widgets again.
+    ASSERT_EQ(Main({"--headless", "--gallery", "--seed", "3", "--data-dir", (dir / "data").string(), "--script",
+                    Script("frames 1\ndump ColumnEnglish/Toggle\nquit\n")}),
+              App::kOk)
+        << err.str();
+}
+
+}  // namespace

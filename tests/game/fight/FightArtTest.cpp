@@ -99,7 +99,8 @@ TEST(GameArtBugPictures, OnePicturePerTypeAndRarityAndTheSpeciesOwnPictureWins) 
     EXPECT_EQ(ArtParams::GetBugSprite(&species), art.BugPicture(EBugType::Dragonfly, EBugRarity::Epic));
     species.SetFullSprite(art.coin);
     EXPECT_EQ(ArtParams::GetBugSprite(&species), art.coin);
-    EXPECT_EQ(ArtParams::GetBugSprite(nullptr), nullptr);
+    EXPECT_EQ(ArtParams::GetBugSprite(static_cast<const BugDataObject*>(nullptr)), nullptr);
+    EXPECT_EQ(ArtParams::GetBugSprite(static_cast<const BugData*>(nullptr)), nullptr);
 }
 
 }  // namespace

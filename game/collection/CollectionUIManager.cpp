@@ -1,0 +1,494 @@
+#include "game/collection/CollectionUIManager.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/art/GameArt.h"
+#include "game/audio/SoundsManager.h"
+#include "game/bugs/BugsManager.h"
+#include "game/collection/BugPanel.h"
+#include "game/collection/CollectionManager.h"
+#include "game/collection/CollectionWidgets.h"
+#include "game/hud/TableHUDManager.h"
+#include "game/localization/LocalInit.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/PlayerData.h"
+#include "game/terrarium/PokedexPanel.h"
+#include "game/tutorial/TipsManager.h"
+#include "game/uikit/UIKit.h"
+
+using engine::Vec2;
+using UIKit::ButtonKind;
+
+namespace {
+
+engine::Ref<CollectionUIManager> gInstance;
+
+const bool kResetRegistered = [] {
+    engine::Engine::AddResetHandler([] { CollectionUIManager::ResetStatics(); });
+    return true;
+}();
+
+const std::vector<ECollectionSort> kSortOptions = {
+    ECollectionSort::LastCaught, ECollectionSort::Favorite, ECollectionSort::Level,   ECollectionSort::Rarity,
+    ECollectionSort::Size,       ECollectionSort::STR,      ECollectionSort::DEF,     ECollectionSort::ENG,
+    ECollectionSort::baseSTR,    ECollectionSort::baseDEF,  ECollectionSort::baseENG,
+};
+
+}  // namespace
+
+CollectionUIManager* CollectionUIManager::Instance() { return gInstance.Get(); }
+
+void CollectionUIManager::Awake() {
+    TableScreen::Awake();
+    gInstance = this;
+    Initialize();  // the table starts on the map
+}
+
+void CollectionUIManager::OnDestroy() {
+    if (gInstance.Get() == this) gInstance = nullptr;
+    TableScreen::OnDestroy();
+}
+
+void CollectionUIManager::ResetStatics() {
+    _shouldGroupSpecies = false;
+    _sortIndex = 0;
+    _isComingFromFightSetup = false;
+    _isQuickActionTeam = false;
+    _isQuickActionSell = false;
+}
+
+ECollectionSort CollectionUIManager::CurrentSort() {
+    const CollectionUIManager* self = Instance();
+    const auto& options = self && !self->_sortOptions.empty() ? self->_sortOptions : kSortOptions;
+    return options[static_cast<std::size_t>(std::clamp(_sortIndex, 0, static_cast<int>(options.size()) - 1))];
+}
+
+int CollectionUIManager::PageCount() const {
+    const int bugs = static_cast<int>(CollectionManager::OrderedBugs().size());
+    const int size = std::max(1, static_cast<int>(_bugDisplays.size()));
+    return std::max(1, (bugs + size - 1) / size);
+}
+
+// ---- life --------------------------------------------------------------------------------------
+
+void CollectionUIManager::Initialize() {
+    gameObject().SetActive(false);
+    _shown = false;
+    _pageIndex = 0;
+    if (_bugPanel) _bugPanel->Initialize(false, true);
+}
+
+void CollectionUIManager::Open() {
+    _isQuickActionTeam = false;
+    _isQuickActionSell = false;
+    gameObject().SetActive(true);
+    _shown = true;
+    _pageIndex = 0;
+    ShowBar(_mainBar);
+    Refresh();
+    engine::Log::Info("Collection opened with " + std::to_string(CollectionManager::Bugs().size()) + " bugs");
+    if (_isComingFromFightSetup) OnButtonQuickTeamClicked();
+}
+
+void CollectionUIManager::Close() {
+    _isComingFromFightSetup = false;
+    if (!_shown) {
+        gameObject().SetActive(false);
+        return;
+    }
+    if (_isQuickActionTeam) EndTeam();
+    StopSell();
+    if (_bugPanel && _bugPanel->IsOpen()) _bugPanel->Close();
+    if (_book && _book->IsOpened()) _book->Close();
+    gameObject().SetActive(false);
+    _shown = false;
+    for (const BugDataPtr& bug : CollectionManager::Bugs()) bug->RemoveNew();
+}
+
+void CollectionUIManager::Refresh() {
+    if (_groupToggle) _groupToggle->SetIsOnWithoutNotify(_shouldGroupSpecies);
+    if (_sortName) UIKit::SetKey(*_sortName, CollectionText::SortKey(CurrentSort()));
+    RefreshBugs();
+    RefreshQuickValues();
+    RefreshTerrariumButton();
+    if (_discovered) {
+        const auto& species = BugsManager::BugsData();
+        int found = 0;
+        for (const auto& s : species)
+            if (s && BugsManager::IsBugDiscovered(s->BugSpeciesID())) ++found;
+        _discovered->Refresh(found, static_cast<int>(species.size()));
+    }
+}
+
+void CollectionUIManager::RefreshBugs() {
+    CollectionManager::RefreshOrderedBugsList(_shouldGroupSpecies, CurrentSort());
+    const auto& ordered = CollectionManager::OrderedBugs();
+    const int size = static_cast<int>(_bugDisplays.size());
+    _pageIndex = std::clamp(_pageIndex, 0, PageCount() - 1);
+    const ECollectionSort sort = CurrentSort();
+    for (int i = 0; i < size; ++i) {
+        const std::size_t entry = static_cast<std::size_t>(_pageIndex * size + i);
+        _bugDisplays[static_cast<std::size_t>(i)]->Refresh(entry < ordered.size() ? ordered[entry] : nullptr, sort);
+    }
+    if (_pageLeft) _pageLeft->gameObject().SetActive(_pageIndex > 0);
+    if (_pageRight) _pageRight->gameObject().SetActive(size * (_pageIndex + 1) < static_cast<int>(ordered.size()));
+    if (_pageLabel) _pageLabel->SetText(std::to_string(_pageIndex + 1) + " / " + std::to_string(PageCount()));
+    if (_emptyNote) _emptyNote->SetActive(ordered.empty());
+}
+
+void CollectionUIManager::RefreshQuickValues() {
+    if (_teamCount) _teamCount->SetText(std::to_string(CollectionManager::FightTeam().size()) + "/" + std::to_string(CollectionManager::MaxBugsPerTeam()));
+    if (_sellCount) _sellCount->SetText(std::to_string(CollectionManager::BugsToSell().size()));
+    if (_sellCandies) _sellCandies->SetText(std::to_string(CollectionManager::GetBugsToSellCandies()));
+    if (_sellAll) _sellAll->interactable = !CollectionManager::BugsToSell().empty();
+    const bool team1 = CollectionManager::IsFightTeam1();
+    for (auto [button, on] : {std::pair{_team1.Get(), team1}, std::pair{_team2.Get(), !team1}})
+        if (button && button->targetGraphic) button->targetGraphic->color = on ? UIStyle::LeafDark : UIStyle::Wood;
+}
+
+void CollectionUIManager::RefreshTerrariumButton() {
+    if (_terrarium) _terrarium->gameObject().SetActive(PlayerData::Day() > 7);
+    if (_terrariumNew) _terrariumNew->SetActive(PlayerData::Day() == 8);
+}
+
+void CollectionUIManager::ShowBar(const engine::Ref<engine::GameObject>& bar) {
+    for (const auto& b : {_mainBar, _teamBar, _sellBar})
+        if (b) b->SetActive(b == bar);
+}
+
+void CollectionUIManager::OpenBugPanel(const BugDataPtr& bug) {
+    if (!_bugPanel || !bug) return;
+    _bugPanel->Refresh(bug);
+    _bugPanel->Open();
+}
+
+void CollectionUIManager::AnimateTeamFull() {
+    SoundsManager::PlaySound(ESoundName::ImpossibleAction);
+    TipsManager::ShowTips(LocalInit::Get("ui_team_full"));
+}
+
+// ---- tiles -------------------------------------------------------------------------------------
+
+void CollectionUIManager::OnTileClicked(BugCollectionDisplay& tile) {
+    const BugDataPtr bug = tile.Bug();
+    if (!bug) return;
+    if (_isQuickActionTeam) {
+        if (CollectionManager::IsBugInFightTeam(bug)) {
+            CollectionManager::UnselectBug(bug);
+            tile.Play("Bounce");
+            SoundsManager::PlaySound(ESoundName::ClicLow);
+        } else if (CollectionManager::CanSelectBug(bug)) {
+            CollectionManager::SelectBug(bug);
+            tile.Play("Bounce");
+            SoundsManager::PlaySound(ESoundName::ClicHigh);
+        } else {
+            AnimateTeamFull();
+            tile.Play("No");
+        }
+        Refresh();
+        return;
+    }
+    if (_isQuickActionSell) {
+        if (CollectionManager::IsBugToSell(bug)) {
+            CollectionManager::RemoveBugToSell(bug);
+            tile.Play("Bounce");
+            SoundsManager::PlaySound(ESoundName::ClicLow);
+        } else if (const std::string_view refusal = SaleRules::MarkRefusal(bug); refusal.empty()) {
+            CollectionManager::AddBugToSell(bug);
+            tile.Play("Bounce");
+            SoundsManager::PlaySound(ESoundName::ClicHigh);
+        } else {
+            engine::Log::Info("Sale refused: " + std::string(refusal));
+            tile.Play("NoSell");
+            CollectionRefusal::Refuse(refusal);
+        }
+        Refresh();
+        return;
+    }
+    OpenBugPanel(bug);
+}
+
+void CollectionUIManager::MoveInPanel(const BugDataPtr& from, bool next) {
+    if (!_bugPanel) return;
+    const BugDataPtr to = next ? (CollectionManager::HasNextBug(from) ? CollectionManager::GetNextBug(from) : nullptr)
+                               : (CollectionManager::HasPreviousBug(from) ? CollectionManager::GetPreviousBug(from) : nullptr);
+    if (to) _bugPanel->ChangeBug(to);
+}
+
+// ---- handlers ----------------------------------------------------------------------------------
+
+void CollectionUIManager::OnToggleGroupSpecies(bool value) {
+    _shouldGroupSpecies = value;
+    RefreshBugs();
+    if (_bugPanel && _bugPanel->IsOpen()) _bugPanel->Refresh();
+}
+
+void CollectionUIManager::OnDropdownSortValueSelected(int index) {
+    const auto& options = _sortOptions.empty() ? kSortOptions : _sortOptions;
+    _sortIndex = std::clamp(index, 0, static_cast<int>(options.size()) - 1);
+    if (_sortName) UIKit::SetKey(*_sortName, CollectionText::SortKey(CurrentSort()));
+    RefreshBugs();
+    if (_bugPanel && _bugPanel->IsOpen()) _bugPanel->Refresh();
+    engine::Log::Info("Collection sorted by " + EnumToString(CurrentSort()));
+}
+
+void CollectionUIManager::OnButtonSortPreviousClicked() {
+    const int n = static_cast<int>((_sortOptions.empty() ? kSortOptions : _sortOptions).size());
+    OnDropdownSortValueSelected((_sortIndex + n - 1) % n);
+}
+
+void CollectionUIManager::OnButtonSortNextClicked() {
+    const int n = static_cast<int>((_sortOptions.empty() ? kSortOptions : _sortOptions).size());
+    OnDropdownSortValueSelected((_sortIndex + 1) % n);
+}
+
+void CollectionUIManager::OnButtonLeftPageClicked() {
+    if (_pageIndex <= 0) return;
+    --_pageIndex;
+    RefreshBugs();
+}
+
+void CollectionUIManager::OnButtonRightPageClicked() {
+    if (_pageIndex + 1 >= PageCount()) return;
+    ++_pageIndex;
+    RefreshBugs();
+}
+
+void CollectionUIManager::OnButtonQuickTeamClicked() {
+    if (_isQuickActionSell) StopSell();
+    StartTeam();
+}
+
+void CollectionUIManager::StartTeam() {
+    _savedFightTeam = CollectionManager::FightTeam();
+    _isQuickActionTeam = true;
+    ShowBar(_teamBar);
+    Refresh();
+}
+
+void CollectionUIManager::EndTeam() {
+    _isQuickActionTeam = false;
+    ShowBar(_mainBar);
+    SaveManager::SaveMain(false);
+    RefreshBugs();
+    RefreshQuickValues();
+}
+
+void CollectionUIManager::OnButtonTeamReadyClicked() {
+    EndTeam();
+    if (_isComingFromFightSetup) {
+        _isComingFromFightSetup = false;
+        TableHUDManager::MoveToFightSetup();
+    }
+}
+
+void CollectionUIManager::OnButtonTeamStopClicked() {
+    CollectionManager::ClearTeam();
+    for (const BugDataPtr& bug : _savedFightTeam)
+        if (CollectionManager::CanSelectBug(bug)) CollectionManager::SelectBug(bug);
+    OnButtonTeamReadyClicked();
+}
+
+void CollectionUIManager::OnButtonTeamResetClicked() {
+    CollectionManager::ClearTeam();
+    Refresh();
+}
+
+void CollectionUIManager::OnToggleTeam1Clicked() {
+    CollectionManager::SetFightTeam(true);
+    Refresh();
+}
+
+void CollectionUIManager::OnToggleTeam2Clicked() {
+    CollectionManager::SetFightTeam(false);
+    Refresh();
+}
+
+void CollectionUIManager::OnButtonQuickSellClicked() {
+    if (_isQuickActionTeam) EndTeam();
+    _isQuickActionSell = true;
+    ShowBar(_sellBar);
+    Refresh();
+}
+
+void CollectionUIManager::StopSell() {
+    CollectionManager::ClearBugsToSell();
+    _isQuickActionSell = false;
+    ShowBar(_mainBar);
+    RefreshBugs();
+    RefreshQuickValues();
+}
+
+void CollectionUIManager::OnButtonSellStopClicked() { StopSell(); }
+
+void CollectionUIManager::OnButtonSellResetClicked() {
+    CollectionManager::ClearBugsToSell();
+    Refresh();
+}
+
+void CollectionUIManager::OnButtonSellAllClicked() {
+    if (CollectionManager::BugsToSell().empty()) {
+        CollectionRefusal::Refuse("ui_sell_refused_marked");
+        return;
+    }
+    if (_sellConfirmation) _sellConfirmation->Open();
+}
+
+void CollectionUIManager::OnTerrariumClicked() {
+    SoundsManager::PlaySound(ESoundName::ClicMid);
+    TableHUDManager::MoveToTerrarium();
+}
+
+void CollectionUIManager::OnButtonBackClicked() {
+    TableHUDManager::ActiveHudLayer(true);
+    TableHUDManager::MoveToMap();
+}
+
+void CollectionUIManager::OnButtonBookClicked() {
+    if (!_book) return;
+    _book->Refresh(_book->Destination());
+    _book->Open();
+}
+
+void CollectionUIManager::DumpState(nlohmann::json& out) const {
+    out["shown"] = _shown;
+    out["page"] = _pageIndex;
+    out["pages"] = PageCount();
+    out["sort"] = EnumToString(CurrentSort());
+    out["group"] = _shouldGroupSpecies;
+    out["team"] = _isQuickActionTeam;
+    out["sell"] = _isQuickActionSell;
+    out["bugs"] = CollectionManager::Bugs().size();
+}
+
+// ---- building ----------------------------------------------------------------------------------
+
+void BuildCollectionScreen(engine::Transform& table) {
+    const GameArt& art = GameArt::Get();
+    engine::GameObject* root = UIKit::Stretched("Collection", table);
+    auto* screen = root->AddComponent<CollectionUIManager>();
+    engine::Ref<CollectionUIManager> self(screen);
+    const auto call = [self](void (CollectionUIManager::*fn)()) {
+        return [self, fn] {
+            if (self) (self.Get()->*fn)();
+        };
+    };
+    using engine::TextAnchor;
+    screen->_sortOptions = kSortOptions;
+    engine::Transform& w = UIKit::Panel("Window", root->transform(), {0, 0}, {1840, 1010})->transform();
+
+    // Top bar: back, title and found species, sort, grouping, book.
+    UIKit::Button("ButtonBack", w, {-820, 440}, {150, 72}, "ui_back", call(&CollectionUIManager::OnButtonBackClicked), ButtonKind::Secondary);
+    UIKit::LocalLabel("Title", w, {-590, 440}, {280, 72}, "ui_collection", UIStyle::FontSubheading, TextAnchor::MiddleLeft);
+    UIKit::LocalLabel("FoundCaption", w, {-330, 440}, {240, 60}, "ui_species_found", UIStyle::FontSmall, TextAnchor::MiddleRight);
+    engine::Text* found = UIKit::Label("Found", w, {-150, 440}, {110, 60}, "", UIStyle::FontBody, TextAnchor::MiddleLeft);
+    auto* discovered = found->gameObject().AddComponent<DiscoveredCountDisplay>();
+    discovered->_label = found;
+    screen->_discovered = discovered;
+    UIKit::LocalLabel("SortCaption", w, {-40, 440}, {110, 60}, "ui_sort", UIStyle::FontSmall, TextAnchor::MiddleRight);
+    UIKit::IconButton("SortPrev", w, {50, 440}, {60, 60}, art.arrowLeft, call(&CollectionUIManager::OnButtonSortPreviousClicked),
+                      ButtonKind::Primary, ESoundName::ClicLow);
+    screen->_sortName = UIKit::LocalLabel("SortName", w, {195, 440}, {220, 60}, "ui_sort_last_caught", UIStyle::FontSmall);
+    UIKit::IconButton("SortNext", w, {340, 440}, {60, 60}, art.arrowRight, call(&CollectionUIManager::OnButtonSortNextClicked),
+                      ButtonKind::Primary, ESoundName::ClicHigh);
+    screen->_groupToggle = UIKit::Toggle("GroupToggle", w, {565, 440}, 320, "ui_group_species");
+    screen->_groupToggle->onValueChanged.AddListener([self](bool on) {
+        if (self) self->OnToggleGroupSpecies(on);
+    });
+    UIKit::Button("ButtonBook", w, {835, 440}, {150, 72}, "ui_bug_book", call(&CollectionUIManager::OnButtonBookClicked), ButtonKind::Secondary);
+
+    // The grid: one page of tiles.
+    engine::Transform& grid = UIKit::Box("Grid", w, {0, 20}, {1700, 780})->transform();
+    for (int i = 0; i < CollectionUIManager::kPageSize; ++i) {
+        const int c = i % CollectionUIManager::kColumns, r = i / CollectionUIManager::kColumns;
+        auto* tile = BugCollectionDisplay::Create("Tile" + std::to_string(i), grid,
+                                                  {-630.0f + 420.0f * static_cast<float>(c), 256.0f - 256.0f * static_cast<float>(r)});
+        tile->onClick = [self](BugCollectionDisplay& t) {
+            if (self) self->OnTileClicked(t);
+        };
+        screen->_bugDisplays.emplace_back(tile);
+    }
+    screen->_emptyNote = &UIKit::LocalLabel("EmptyNote", w, {0, 40}, {1200, 120}, "ui_collection_empty", UIStyle::FontSubheading)->gameObject();
+    (void)0;
+
+    // Paging, always at the bottom left.
+    screen->_pageLeft = UIKit::IconButton("ButtonPageLeft", w, {-820, -440}, {80, 72}, art.arrowLeft,
+                                          call(&CollectionUIManager::OnButtonLeftPageClicked), ButtonKind::Primary, ESoundName::BookPage);
+    screen->_pageLabel = UIKit::Label("Page", w, {-720, -440}, {120, 60}, "1 / 1", UIStyle::FontBody);
+    screen->_pageRight = UIKit::IconButton("ButtonPageRight", w, {-620, -440}, {80, 72}, art.arrowRight,
+                                           call(&CollectionUIManager::OnButtonRightPageClicked), ButtonKind::Primary, ESoundName::BookPage);
+
+    // The three bottom bars: main, team editing, bulk sale.
+    engine::GameObject* main = UIKit::Box("MainBar", w, {200, -440}, {1400, 90});
+    screen->_mainBar = main;
+    UIKit::Button("ButtonQuickTeam", main->transform(), {-300, 0}, {280, 76}, "ui_team_edit", call(&CollectionUIManager::OnButtonQuickTeamClicked));
+    UIKit::Button("ButtonQuickSell", main->transform(), {0, 0}, {280, 76}, "ui_sell", call(&CollectionUIManager::OnButtonQuickSellClicked),
+                  ButtonKind::Danger);
+    screen->_terrarium = UIKit::Button("ButtonTerrarium", main->transform(), {520, 0}, {280, 76}, "ui_terrarium",
+                                       call(&CollectionUIManager::OnTerrariumClicked), ButtonKind::Secondary, ESoundName::None);
+    engine::Image* newMark = UIKit::Panel("New", screen->_terrarium->transform(), {120, 36}, {90, 34}, UIStyle::Berry);
+    UIKit::LocalLabel("Text", newMark->transform(), {0, 0}, {88, 32}, "ui_new", UIStyle::FontMin, TextAnchor::MiddleCenter, UIStyle::InkLight);
+    screen->_terrariumNew = &newMark->gameObject();
+
+    engine::GameObject* team = UIKit::Box("TeamBar", w, {200, -440}, {1400, 90});
+    screen->_teamBar = team;
+    engine::Transform& t = team->transform();
+    UIKit::LocalLabel("Caption", t, {-560, 0}, {160, 60}, "ui_team", UIStyle::FontBody, TextAnchor::MiddleRight);
+    screen->_teamCount = UIKit::Label("TeamCount", t, {-430, 0}, {90, 60}, "0/3", UIStyle::FontBody);
+    screen->_team1 = UIKit::Button("ToggleTeam1", t, {-280, 0}, {180, 72}, "ui_team_1", call(&CollectionUIManager::OnToggleTeam1Clicked));
+    screen->_team2 = UIKit::Button("ToggleTeam2", t, {-90, 0}, {180, 72}, "ui_team_2", call(&CollectionUIManager::OnToggleTeam2Clicked));
+    UIKit::Button("ButtonTeamReset", t, {110, 0}, {180, 72}, "ui_team_reset", call(&CollectionUIManager::OnButtonTeamResetClicked),
+                  ButtonKind::Secondary);
+    UIKit::Button("ButtonTeamStop", t, {310, 0}, {180, 72}, "ui_cancel", call(&CollectionUIManager::OnButtonTeamStopClicked),
+                  ButtonKind::Secondary);
+    UIKit::Button("ButtonTeamReady", t, {530, 0}, {220, 72}, "ui_team_ready", call(&CollectionUIManager::OnButtonTeamReadyClicked));
+
+    engine::GameObject* sell = UIKit::Box("SellBar", w, {200, -440}, {1400, 90});
+    screen->_sellBar = sell;
+    engine::Transform& s = sell->transform();
+    UIKit::LocalLabel("Caption", s, {-520, 0}, {240, 60}, "ui_sell_marked", UIStyle::FontBody, TextAnchor::MiddleRight);
+    screen->_sellCount = UIKit::Label("SellCount", s, {-360, 0}, {70, 60}, "0", UIStyle::FontBody);
+    screen->_sellCandies = UIKit::Counter("SellCandies", s, {-200, 0}, art.candy, "0", 200);
+    UIKit::Button("ButtonSellReset", s, {40, 0}, {200, 72}, "ui_team_reset", call(&CollectionUIManager::OnButtonSellResetClicked),
+                  ButtonKind::Secondary);
+    UIKit::Button("ButtonSellStop", s, {260, 0}, {200, 72}, "ui_cancel", call(&CollectionUIManager::OnButtonSellStopClicked),
+                  ButtonKind::Secondary);
+    screen->_sellAll = UIKit::Button("ButtonSellAll", s, {500, 0}, {240, 72}, "ui_sell_all", call(&CollectionUIManager::OnButtonSellAllClicked),
+                                     ButtonKind::Danger);
+
+    // The bulk sale's confirmation.
+    {
+        UIKit::Dialog d = UIKit::MakeDialog("SellConfirmation", root->transform(), {760, 440}, "ui_sell_confirm", UIStyle::LayerPopup + 5);
+        auto* confirm = d.root->AddComponent<SellConfirmation>();
+        confirm->_root = d.root;
+        engine::Ref<SellConfirmation> c(confirm);
+        confirm->_count = UIKit::Label("Count", *d.body, {-150, 20}, {160, 70}, "0", UIStyle::FontSubheading);
+        confirm->_candies = UIKit::Counter("Candies", *d.body, {130, 20}, art.candy, "0", 220);
+        UIKit::Button("ButtonSellAllYes", *d.body, {160, -120}, {260, 80}, "ui_yes", [c] { if (c) c->OnYesClicked(); }, ButtonKind::Danger);
+        UIKit::Button("ButtonSellAllNo", *d.body, {-160, -120}, {260, 80}, "ui_no", [c] { if (c) c->OnNoClicked(); }, ButtonKind::Secondary);
+        confirm->onSold = [self] {
+            if (self) self->StopSell();
+        };
+        screen->_sellConfirmation = confirm;
+    }
+
+    // The bug panel, in collection mode, and the bug book.
+    engine::GameObject* panelLayer = UIKit::Stretched("Popups", root->transform());
+    screen->_bugPanel = BugPanel::Build(panelLayer->transform(), false, true);
+    screen->_bugPanel->onLeft.Add([self](const BugDataPtr& bug) {
+        if (self) self->MoveInPanel(bug, false);
+    });
+    screen->_bugPanel->onRight.Add([self](const BugDataPtr& bug) {
+        if (self) self->MoveInPanel(bug, true);
+    });
+    screen->_bugPanel->onClosed.Add([self] {
+        if (self && self->_shown) self->Refresh();
+    });
+    screen->_book = PokedexPanel::Build(panelLayer->transform());
+
+    screen->ShowBar(screen->_mainBar);
+}

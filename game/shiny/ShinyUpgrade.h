@@ -1,0 +1,125 @@
+#pragma once
+// The shiny upgrade of the bug panel: the player gives up other bugs of the shown bug's species
+// as material. Each material weighs 1 ÷ ((f + 1)^(S − k) × f), with S the shown bug's star count,
+// k the material's and f the factor of the bug's rarity; a selection weighing 1 in total makes the
+// bug shine one star more. The materials leave the collection only when the upgrade is confirmed,
+// and the result is saved at once.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/bugs/BugData.h"
+#include "game/collection/CollectionWidgets.h"
+#include "game/tutorial/DialogTip.h"
+
+class BugPanel;
+
+// The factors by rarity (a data asset; these are its defaults).
+struct ShinyUpgradeFactorSO {
+    int FactorCommon = 2;
+    int FactorUncommon = 2;
+    int FactorRare = 2;
+    int FactorEpic = 1;
+    int FactorLegendary = 1;
+    int GetFactorByRarity(EBugRarity rarity) const;
+};
+
+// A material tile: a compact bug tile that can be selected.
+class BugCollectionDisplay4ShinyItem : public BugCollectionDisplay {
+public:
+    static BugCollectionDisplay4ShinyItem* Create(std::string_view name, engine::Transform& parent, engine::Vec2 centre);
+    void Refresh(const BugDataPtr& bug);
+    void SetSelected(bool selected);
+    bool IsSelected() const { return _selected; }
+    const char* TypeName() const override { return "BugCollectionDisplay4ShinyItem"; }
+
+private:
+    bool _selected = false;
+    engine::Ref<engine::Image> _selection;
+};
+
+// One side of the result view: the bug with its stats.
+class BugCollectionDisplay4ShinyResult : public engine::Component {
+public:
+    engine::Ref<BugCollectionDisplay> _tile;
+    std::array<engine::Ref<StatDisplay>, 3> _stats;
+    std::array<engine::Ref<engine::Image>, 3> _statStars;
+    void Refresh(const BugDataPtr& bug);
+    const char* TypeName() const override { return "BugCollectionDisplay4ShinyResult"; }
+};
+
+// The before-and-after view of an upgrade.
+class BugPanelShinyUpgradeResult : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> _root;
+    engine::Ref<BugCollectionDisplay4ShinyResult> _before, _after;
+    void Refresh(const BugDataPtr& before, const BugDataPtr& after);
+    void Open();
+    void OnCloseClicked();
+    bool IsOpen() const;
+    const char* TypeName() const override { return "BugPanelShinyUpgradeResult"; }
+};
+
+// The warning before levelled-up materials are used up.
+class BugPanelShinyHighLevelTip : public DialogTip {
+public:
+    const char* TypeName() const override { return "BugPanelShinyHighLevelTip"; }
+};
+
+class ShinyUpgradeController : public engine::Component {
+public:
+    static constexpr int kPageSize = 6;
+
+    engine::Ref<engine::GameObject> ShinyUpgradePart;  // the upgrade area
+    engine::Ref<engine::GameObject> _normalSide;       // the panel's right side it replaces
+    engine::Ref<engine::Transform> _itemsParent;
+    engine::Ref<BugPanel> _bugPanel;
+    ShinyUpgradeFactorSO _factor;
+    engine::Ref<engine::Text> _tip;
+    engine::Ref<engine::Button> _confirm, _pageLeft, _pageRight;
+    engine::Ref<BugPanelShinyUpgradeResult> _result;
+    engine::Ref<BugPanelShinyHighLevelTip> _warning;
+
+    // Builds the area inside the bug panel `p`, beside its right side `normalSide`.
+    static ShinyUpgradeController* Build(engine::Transform& p, BugPanel& panel, engine::GameObject& normalSide);
+
+    // The weight of a material of star count k for a target of star count s with factor f.
+    static double Weight(int f, int s, int k);
+    // The tip's lines for a total weight (and, with no candidates, the "no material" lines).
+    static std::string TipText(double totalWeight, int f, int s, bool noCandidates);
+
+    void RefreshRightPanelState(bool openShinyUpgrade);
+    void OnItemSelected(BugCollectionDisplay4ShinyItem& item, bool selected);
+    void OnButtonShinyUpgradeOpenClicked();
+    void OnButtonShinyUpgradeCloseClicked() { RefreshRightPanelState(false); }
+    void OnButtonShinyUpgradeConfirmClicked();
+    void OnPageLeftClicked();
+    void OnPageRightClicked();
+    // A test entry: upgrades the target without materials, saves and shows the result.
+    void ForceUpgradeShiny();
+
+    bool IsOpen() const { return ShinyUpgradePart && ShinyUpgradePart->activeSelf(); }
+    double TotalWeight() const { return _totalWeight; }
+    const std::vector<engine::Ref<BugCollectionDisplay4ShinyItem>>& Items() const { return _items; }
+    std::size_t SelectedCount() const { return _selectedItems.size(); }
+
+    const char* TypeName() const override { return "ShinyUpgradeController"; }
+    void DumpState(nlohmann::json& out) const override;
+
+private:
+    void DoShinyUpgradeConfirm();
+    void RefreshTip(bool noCandidates);
+    void ShowPage();
+    const BugDataPtr& Target() const;
+
+    std::vector<engine::Ref<BugCollectionDisplay4ShinyItem>> _items;
+    std::vector<engine::Ref<BugCollectionDisplay4ShinyItem>> _selectedItems;
+    std::map<int, int> _selectedStarCounts;
+    double _totalWeight = 0;
+    int _page = 0;
+};

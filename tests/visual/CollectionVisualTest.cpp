@@ -1,0 +1,270 @@
+// The collection screens drawn through the real window, in English and in Chinese: the
+// collection grid, the bug panel, the shiny upgrade, the terrarium and the bug book. Each is
+// written as a PNG (to $BUGSUMMER_SHOTS_DIR, else /tmp/bugsummer-collection-shots) and checked by
+// its pixels: the species figures are drawn where the tiles stand, shiny figures carry their gold,
+// and the labels leave ink. With no display the test is skipped.
+#include <gtest/gtest.h>
+
+#ifdef BUGSUMMER_HAS_DESKTOP
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "game/bugs/BugsManager.h"
+#include "game/collection/BugPanel.h"
+#include "game/collection/CollectionManager.h"
+#include "game/collection/CollectionUIManager.h"
+#include "game/hud/TableHUDManager.h"
+#include "game/hud/TableScreen.h"
+#include "game/localization/LocalInit.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/PlayerData.h"
+#include "game/scenes/GalleryScene.h"
+#include "game/scenes/SceneCatalog.h"
+#include "game/shiny/ShinyUpgrade.h"
+#include "game/terrarium/PokedexPanel.h"
+#include "game/terrarium/TerrariumUIManager.h"
+#include "game/uikit/SceneSetup.h"
+#include "game/uikit/UIKit.h"
+#include "tests/visual/Pixels.h"
+
+namespace {
+
+using visual::Area;
+using visual::Count;
+using visual::Pixel;
+
+constexpr const char* kScene = "Visual - Collection table";
+
+bool Ink(Pixel p) { return p.r < 150 && p.g < 130 && p.b < 120 && p.r > p.b; }
+// The shiny halo's and glints' gold: bright, warm, clearly yellow.
+bool Gold(Pixel p) { return p.r > 220 && p.g > 170 && p.b < 170 && p.r - p.b > 70; }
+// The ladybird's red shell.
+bool Red(Pixel p) { return p.r > 170 && p.g < 90 && p.b < 90; }
+
+Area Centred(int x, int y, int width, int height) { return {x - width / 2, y - height / 2, width, height}; }
+// A grid tile's place on the canvas (tile i of the page): the window's grid is centred 20 above.
+Area TileArea(int i) { return Centred(960 - 630 + 420 * (i % 4), 540 + 20 + 256 - 256 * (i / 4), 400, 236); }
+
+std::filesystem::path ShotsDir() {
+    const char* dir = std::getenv("BUGSUMMER_SHOTS_DIR");
+    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "bugsummer-collection-shots";
+}
+
+class CollectionVisual : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        _data = std::filesystem::temp_directory_path() / ("bs-collection-visual-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_data);
+        std::filesystem::create_directories(_data);
+        engine::DataDir::SetPath(_data);
+        engine::Prefs::ResetForTests(_data);
+        engine::Engine::Init({11});
+        engine::Resources::Reset();
+        platform = engine::MakeSdlPlatform();
+        if (!platform) GTEST_SKIP() << "no display";
+        LocalInit::OverrideLanguageForRun(GetParam() ? "ChineseSimplified" : "English");
+        SceneCatalog::RegisterScenes();
+        engine::SceneManager::RegisterScene(kScene, [](engine::Scene&) {
+            SceneSetup::Basics();
+            engine::GameObject* canvas = SceneSetup::ScreenCanvas();
+            UIKit::Background(canvas->transform());
+            engine::GameObject* table = UIKit::Stretched("Table", canvas->transform());
+            TableHUDManager::Initialize();
+            TableScreens::BuildAll(table->transform());
+        });
+        loop.emplace(*platform);
+        engine::SceneManager::LoadScene(0);
+        for (int i = 0; i < 900 && engine::SceneManager::GetActiveScene().name() != "Menu - Main"; ++i) ASSERT_TRUE(loop->Run(1));
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Menu - Main");
+        SaveManager::LoadMainSave(SaveManager::LoadManagers);
+        MakeCollection();
+        engine::SceneManager::LoadScene(kScene);
+        for (int i = 0; i < 60 && engine::SceneManager::GetActiveScene().name() != kScene; ++i) ASSERT_TRUE(loop->Run(1));
+        ASSERT_TRUE(loop->Run(2));
+    }
+    void TearDown() override {
+        loop.reset();
+        engine::Engine::Shutdown();
+        platform.reset();
+        engine::Engine::Init({});
+        engine::Prefs::ResetForTests();
+        engine::DataDir::ResetToDefault();
+        engine::Resources::Reset();
+        LocalInit::OverrideLanguageForRun("");
+        std::filesystem::remove_all(_data);
+    }
+
+    // A shiny ladybird first on the screen, ladybirds to feed its upgrade, and a mix of others;
+    // favourites of every terrarium place.
+    void MakeCollection() {
+        const auto own = [](const char* species, int level, bool shiny, int session, bool favourite) {
+            auto bug = std::make_shared<BugData>();
+            bug->Initialize(BugsManager::GetBugDataObjectByID(species), shiny);
+            bug->SetLevel(level);
+            bug->SetCaughtSession(session);
+            bug->SetCaughtLocation("farm");
+            bug->SetCaughtDay(5);
+            bug->SetFavorite(favourite);
+            CollectionManager::AddBug(bug);
+            BugsManager::DiscoverBug(species);
+            return bug;
+        };
+        const char* others[] = {"HoneyBee", "StagBeetle", "EmperorDragonfly", "PeacockButterfly", "FiddlerCrab", "OrchidMantis",
+                                "HouseFly", "ThornBug", "GreatDivingBeetle", "AtlasMoth", "ChineseMantis", "PillBug"};
+        int session = 1;
+        for (const char* s : others) own(s, 1 + session % 5, false, session, true), ++session;
+        own("SevenSpotLadybird", 1, false, session++, false);
+        own("SevenSpotLadybird", 1, false, session++, false);
+        _target = own("SevenSpotLadybird", 6, true, 100, true);
+        CollectionManager::SelectBug(_target);
+        PlayerSaveData player = PlayerData::PrepareSaveData();
+        player.Candies = 500;
+        player.Day = 9;
+        player.BootsLevel = 2;
+        PlayerData::LoadSave(player);
+        SaveManager::SaveMain(false);
+    }
+
+    engine::Bitmap Shot(const char* name) {
+        EXPECT_TRUE(loop->Run(3));
+        engine::Bitmap shot = platform->renderer().Capture();
+        std::filesystem::create_directories(ShotsDir());
+        const auto path = ShotsDir() / (std::string(name) + (GetParam() ? "_zh" : "_en") + ".png");
+        EXPECT_TRUE(engine::WritePng(shot, path.string())) << path;
+        return shot;
+    }
+
+    std::filesystem::path _data;
+    std::unique_ptr<engine::Platform> platform;
+    std::optional<engine::FrameLoop> loop;
+    BugDataPtr _target;
+};
+
+TEST_P(CollectionVisual, CollectionPanelShinyTerrariumAndBook) {
+    TableHUDManager::MoveToCollection();
+    CollectionUIManager* screen = CollectionUIManager::Instance();
+    ASSERT_NE(screen, nullptr);
+    const engine::Bitmap grid = Shot("collection");
+    ASSERT_EQ(grid.width, 1920);
+    // The newest bug (the shiny ladybird) leads the last-caught order, then the two plain
+    // ladybirds: the shiny tile shines gold where the plain ones show their red shell; every tile
+    // of a full page has a figure and ink for its name.
+    const int shinyGold = Count(grid, TileArea(0), Gold), plainGold = Count(grid, TileArea(1), Gold);
+    EXPECT_GT(shinyGold, plainGold + 400) << "the shiny figure's halo and glints";
+    EXPECT_GT(Count(grid, TileArea(1), Red), 300) << "a plain ladybird's shell";
+    EXPECT_LT(Count(grid, TileArea(0), Red), 100) << "the shiny ladybird wears its shiny colours";
+    for (int i = 0; i < 12; ++i) EXPECT_GT(Count(grid, TileArea(i), Ink), 200) << "tile " << i;
+    EXPECT_GT(Count(grid, Centred(960 - 590, 540 + 440, 280, 72), Ink), 150) << "the title";
+
+    screen->OpenBugPanel(_target);
+    const engine::Bitmap panel = Shot("bug_panel");
+    EXPECT_GT(Count(panel, Centred(960 - 520, 540 + 220, 300, 300), Gold), 300) << "the panel's big shiny figure";
+    EXPECT_GT(Count(panel, Centred(960 - 560, 540 + 40, 420, 60), Ink), 100) << "the name";
+    EXPECT_GT(Count(panel, Centred(960 + 360, 540 + 200, 700, 200), Ink), 400) << "the stats";
+
+    screen->_bugPanel->_shiny->OnButtonShinyUpgradeOpenClicked();
+    ASSERT_TRUE(screen->_bugPanel->_shiny->IsOpen());
+    ASSERT_FALSE(screen->_bugPanel->_shiny->Items().empty());
+    const engine::Bitmap shiny = Shot("shiny_upgrade");
+    EXPECT_GT(Count(shiny, Centred(960 + 360 - 262, 540 + 150 + 110, 250, 200), Red), 30) << "a ladybird material";
+    EXPECT_GT(Count(shiny, Centred(960 + 360, 540 - 260, 760, 170), Ink), 200) << "the tip";
+    // Both plain ladybirds give the one-star target 2 × 1/6 ... not enough: the upgrade stays shut.
+    ShinyUpgradeController& controller = *screen->_bugPanel->_shiny;
+    for (const auto& item : controller.Items()) {
+        item->SetSelected(true);
+        controller.OnItemSelected(*item, true);
+    }
+    EXPECT_LT(controller.TotalWeight(), 1.0);
+    controller.ForceUpgradeShiny();
+    const engine::Bitmap result = Shot("shiny_result");
+    EXPECT_GT(Count(result, Centred(960 + 290, 540 + 70, 400, 236), Gold), 150) << "the upgraded bug shines";
+    EXPECT_GT(Count(result, Centred(960, 540 - 150, 1100, 160), Ink), 400) << "the stats of both sides";
+    controller._result->OnCloseClicked();
+    screen->_bugPanel->Close();
+
+    // The sale confirmation of another bug.
+    BugDataPtr other;
+    for (const BugDataPtr& bug : CollectionManager::Bugs())
+        if (!CollectionManager::IsBugInFightTeam1(bug) && !CollectionManager::IsBugInFightTeam2(bug) && !bug->IsShiny()) other = bug;
+    ASSERT_NE(other, nullptr);
+    screen->OpenBugPanel(other);
+    screen->_bugPanel->OnButtonSellClicked();
+    const engine::Bitmap sell = Shot("sell_confirmation");
+    EXPECT_GT(Count(sell, Centred(960, 540 + 150, 700, 70), Ink), 150) << "the question";
+    screen->_bugPanel->_sellConfirmation->OnCloseClicked();
+    screen->_bugPanel->Close();
+
+    TableHUDManager::MoveToTerrarium();
+    const engine::Bitmap terrarium = Shot("terrarium");
+    EXPECT_GT(Count(terrarium, Centred(960, 540 - 40, 1790, 900), Ink), 800) << "bugs and labels in the terrarium";
+    TerrariumUIManager::Instance()->OnButtonInfoClicked();
+    const engine::Bitmap info = Shot("terrarium_info");
+    EXPECT_GT(Count(info, Centred(960, 540 + 60 + 40, 700, 180), Ink), 300) << "the counts of the three places";
+    TerrariumUIManager::Instance()->OnButtonInfoCloseClicked();
+    TableHUDManager::MoveToCollection();
+
+    ASSERT_NE(PokedexPanel::Instance(), nullptr);
+    PokedexPanel::Instance()->Refresh(EDestinationName::Farm);
+    PokedexPanel::Instance()->Open();
+    const engine::Bitmap book = Shot("book");
+    EXPECT_GT(Count(book, Centred(960 - 640, 540 + 200, 330, 60), Ink), 150) << "the common section's title";
+}
+
+// The gallery's species page: every species in a cell, its normal figure on the left and its
+// shiny one on the right; the two looks differ over a wide part of every cell.
+TEST(SpeciesGalleryVisual, EverySpeciesShowsBothLooksAndTheShinyOneShines) {
+    engine::Engine::Init();
+    std::unique_ptr<engine::Platform> platform = engine::MakeSdlPlatform();
+    if (!platform) GTEST_SKIP() << "no display";
+    SetGalleryPage(GalleryPage::Species);
+    engine::SceneManager::RegisterScene(std::string(SCENE_GALLERY), BuildGalleryScene);
+    engine::SceneManager::LoadScene(std::string(SCENE_GALLERY));
+    {
+        engine::FrameLoop loop(*platform);
+        ASSERT_TRUE(loop.Run(4));
+        const engine::Bitmap shot = platform->renderer().Capture();
+        std::filesystem::create_directories(ShotsDir());
+        EXPECT_TRUE(engine::WritePng(shot, (ShotsDir() / "species_gallery.png").string()));
+        const auto notPanel = [](Pixel p) { return !(p.r > 240 && p.g > 235 && p.b > 215); };
+        for (int i = 0; i < 47; ++i) {
+            const int x = 960 + static_cast<int>((static_cast<float>(i % 8) - 3.5f) * 234);
+            const int y = 540 + static_cast<int>((2.5f - static_cast<float>(i / 8)) * 172);
+            const Area normal = Centred(x - 56, y + 20, 96, 96), shiny = Centred(x + 56, y + 20, 96, 96);
+            EXPECT_GT(Count(shot, normal, notPanel), 600) << "species " << i << " has a figure";
+            // Side by side, the two looks differ over a wide area (halo, palette, glints).
+            int differing = 0;
+            for (int dy = 0; dy < normal.height; ++dy)
+                for (int dx = 0; dx < normal.width; ++dx) {
+                    const Pixel a = visual::At(shot, normal.x + dx, normal.y + dy), b = visual::At(shot, shiny.x + dx, shiny.y + dy);
+                    differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60 ? 1 : 0;
+                }
+            EXPECT_GT(differing, normal.width * normal.height / 4) << "species " << i << " looks the same when shiny";
+        }
+    }
+    SetGalleryPage(GalleryPage::Widgets);
+    engine::Engine::Shutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CollectionVisual, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Chinese" : "English"; });
+
+}  // namespace
+
+#endif
