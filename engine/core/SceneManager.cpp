@@ -209,6 +209,22 @@ void SceneManager::SetLoadFrames(int frames) { Store().loadFrames = std::max(0, 
 
 bool SceneManager::IsLoading() { return !Store().loads.empty(); }
 
+namespace {
+std::function<bool()>& TransitionProbe() {
+    static std::function<bool()> probe;
+    return probe;
+}
+}  // namespace
+
+void SceneManager::SetTransitionProbe(std::function<bool()> isTransitioning) {
+    TransitionProbe() = std::move(isTransitioning);
+}
+
+bool SceneManager::IsTransitioning() {
+    const auto& probe = TransitionProbe();
+    return IsLoading() || (probe && probe());
+}
+
 Event<Scene&>& SceneManager::sceneLoaded() { return Store().loaded; }
 Event<Scene&>& SceneManager::sceneUnloaded() { return Store().unloaded; }
 

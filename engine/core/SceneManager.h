@@ -38,6 +38,11 @@ public:
     static int sceneCountInBuildSettings();
     static void SetLoadFrames(int frames);  // background loading length, default 2
     static bool IsLoading();
+    // A scene change that is still under way beyond the engine's own load: the game's curtain,
+    // say. The game sets the question once; scripts and tests wait for the answer to be no
+    // before they use a new scene. Unset: only the engine's loads count.
+    static void SetTransitionProbe(std::function<bool()> isTransitioning);
+    static bool IsTransitioning();
 
     // Called after the new scene's objects woke up / after the old scene's objects are gone.
     static Event<Scene&>& sceneLoaded();

@@ -52,6 +52,7 @@ void SceneTransitionManager::LoadScene(std::string_view sceneName, bool isNewDay
 
 void SceneTransitionManager::Awake() {
     SingletonMultiScene::Awake();
+    engine::SceneManager::SetTransitionProbe([] { return _isLoading; });
 }
 
 void SceneTransitionManager::OnDestroy() {

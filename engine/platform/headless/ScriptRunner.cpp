@@ -108,8 +108,10 @@ std::string ScriptRunner::PressKey(const ScriptCommand& c) {
 
 std::string ScriptRunner::ExpectScene(const ScriptCommand& c) {
     for (int waited = 0;; ++waited) {
+        // The scene counts once its change has settled (the curtain over it has opened), so the
+        // next command finds it usable.
         const std::string& active = SceneManager::GetActiveScene().name();
-        if (active == c.text) return {};
+        if (active == c.text && !SceneManager::IsTransitioning()) return {};
         if (waited == kExpectFrames)
             return "expected scene '" + c.text + "', the active scene is '" + active + "' after " +
                    std::to_string(kExpectFrames) + " frames";

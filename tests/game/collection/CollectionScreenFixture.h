@@ -77,8 +77,12 @@ protected:
     virtual bool Chinese() const { return false; }
 
     static bool RunUntilScene(std::string_view name, int limit = 900) {
-        for (int i = 0; i < limit && engine::SceneManager::GetActiveScene().name() != name; ++i) engine::Engine::RunFrame(kStep);
-        return engine::SceneManager::GetActiveScene().name() == name;
+        // The scene counts once its curtain has opened.
+        const auto settled = [&] {
+            return engine::SceneManager::GetActiveScene().name() == name && !engine::SceneManager::IsTransitioning();
+        };
+        for (int i = 0; i < limit && !settled(); ++i) engine::Engine::RunFrame(kStep);
+        return settled();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::RunFrame(kStep);
