@@ -9,6 +9,7 @@
 
 #include "PlatformChoice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,7 @@
 #include "game/bot/AutoPlayer.h"
 #include "game/config/DataCheck.h"
 #include "game/localization/LocalInit.h"
+#include "game/persistence/SaveManager.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
 
@@ -107,6 +109,17 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
     engine::Log::Info("Random seed: " + std::to_string(seed));
 
     engine::SetPlatform(ChoosePlatform(options.headless, err));
+    if (std::string why; !engine::DataDir::CheckWritable(why)) {
+        // Playing on would lose everything the player does.
+        engine::Log::Error("The data directory cannot be written, progress will not be saved: " + why);
+        err << "bugsummer: the data directory " << engine::DataDir::Path().string()
+            << " cannot be written, so nothing would be saved: " << engine::Excerpt(why, 300) << '\n';
+        if (engine::CurrentPlatform().headless()) {
+            engine::SetPlatform(nullptr);
+            return kFailed;
+        }
+        SaveManager::SetRecoveryNotice(ESaveRecoveryNotice::CannotWrite);
+    }
     // --lang stands in for the stored language choice for this run only; nothing is written.
     if (!options.lang.empty())
         LocalInit::OverrideLanguageForRun(options.lang == "zh" ? "ChineseSimplified" : "English");
@@ -149,6 +162,8 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
     }
 
     engine::Engine::Shutdown();
+    // Saves asked for up to the last frame (and by the quit itself) reach the disk.
+    SaveManager::Flush();
     // Preferences changed since their last flush (volumes, resolution) are not lost on quit.
     engine::Prefs::Save();
     engine::SetPlatform(nullptr);

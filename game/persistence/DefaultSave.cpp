@@ -25,6 +25,9 @@ MainSaveData DefaultSave::SaveData() {
     player.AdTicketCounts = {0, 0, 0, 0};
     player.AdTicketTimestamps = {0, 0, 0, 0};
 
+    // Below 0: the first load draws the countdown to the first guaranteed shiny bug.
+    save.BugsManagerSaveData.DontTouchThis = -1;
+
     save.SeasonTournamentManagerSaveData.CurrentSeasonRank = 1;
     save.SeasonTournamentManagerSaveData.HighestSeasonRank = 1;
     return save;

@@ -50,13 +50,13 @@ TEST(ScriptParse, EveryBadLineIsNamed) {
         "bad.script");
     ASSERT_FALSE(r.ok());
     const std::vector<std::string> expected{
-        "bad.script:1: frames expects a whole number of frames, got 'ten'",
+        "bad.script:1: frames expects a whole number of frames from 0 to 10000000, got 'ten'",
         "bad.script:2: unknown command 'jump'",
-        "bad.script:3: wait expects seconds (a number not below 0), got '-1'",
+        "bad.script:3: wait expects seconds from 0 to 172800, got '-1'",
         "bad.script:5: unknown key 'Hyperspace' (keys are named like Space, Escape, A, F1)",
         "bad.script:6: click needs an argument",
         "bad.script:7: quit takes no argument",
-        "bad.script:8: wait expects seconds (a number not below 0), got ''",
+        "bad.script:8: wait expects seconds from 0 to 172800, got ''",
         "bad.script:9: expect-scene needs an argument",
     };
     EXPECT_EQ(r.errors, expected);
