@@ -19,10 +19,17 @@ std::string CellText(std::string_view item) { return engine::Excerpt(item); }
 
 namespace {
 
-// One optional sign, then what `body` accepts; the sign is given back for from_chars ("-" only).
-std::string_view WithoutPlus(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    return text;
+// A number cell split at its one optional sign: `number` is what from_chars reads (a "-" kept,
+// a "+" dropped), `body` the part after the sign, which must hold no further sign.
+struct SignedCell {
+    std::string_view number;
+    std::string_view body;
+};
+
+SignedCell SplitSign(std::string_view cell) {
+    const std::string_view text = TableText::Trim(cell);
+    if (text.empty() || (text.front() != '+' && text.front() != '-')) return {text, text};
+    return {text.front() == '+' ? text.substr(1) : text, text.substr(1)};
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -50,8 +57,7 @@ bool IsDecimal(std::string_view text) {
 }  // namespace
 
 std::optional<int> ConfigHelper::TryParseInt(std::string_view cell) {
-    const std::string_view text = WithoutPlus(TableText::Trim(cell));
-    const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+    const auto [text, digits] = SplitSign(cell);
     if (!IsWholeNumber(digits)) return std::nullopt;
     std::int32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -60,10 +66,9 @@ std::optional<int> ConfigHelper::TryParseInt(std::string_view cell) {
 }
 
 std::optional<float> ConfigHelper::TryParseFloat(std::string_view cell) {
-    const std::string_view text = WithoutPlus(TableText::Trim(cell));
-    const std::string_view number = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+    const auto [text, body] = SplitSign(cell);
     // Finite decimals only: no exponent, no "nan" or "inf" in any spelling.
-    if (!IsDecimal(number)) return std::nullopt;
+    if (!IsDecimal(body)) return std::nullopt;
     float value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
