@@ -226,7 +226,7 @@ bool SaveManager::SaveMain(bool shouldBackup) {
     }
     InstallHooks();
     auto snapshot = std::make_shared<const MainSaveData>(BuildMainSaveFile());
-    _mainSaveData = snapshot;
+    Writer().Dispose(std::exchange(_mainSaveData, snapshot));
 
     std::vector<std::string> files{std::string(MAIN_SAVE_FILE)};
     if (shouldBackup) files.emplace_back(BACKUP_SAVE_FILE);

@@ -14,6 +14,13 @@ SaveWriter::~SaveWriter() {
     if (_thread.joinable()) _thread.join();
 }
 
+void SaveWriter::Dispose(std::shared_ptr<const MainSaveData> record) {
+    if (!record) return;
+    std::unique_lock lock(_mutex);
+    if (!_thread.joinable()) return;  // no writer yet: freed here
+    _discard.push_back(std::move(record));
+}
+
 void SaveWriter::Submit(Request request) {
     {
         std::unique_lock lock(_mutex);
@@ -29,6 +36,7 @@ void SaveWriter::Submit(Request request) {
                 _idle.wait(lock, [&] { return !_pending; });
             }
         }
+        if (_pending) _discard.push_back(std::move(_pending->record));  // freed by the writer
         _pending = std::make_unique<Request>(std::move(request));
     }
     _wake.notify_all();
@@ -73,12 +81,20 @@ bool SaveWriter::WriteNow(const Request& request, std::vector<std::string>& fail
 void SaveWriter::Run() {
     std::unique_lock lock(_mutex);
     for (;;) {
-        _wake.wait(lock, [&] { return _stop || _pending; });
-        if (!_pending) return;  // stopping with nothing left to write
+        _wake.wait(lock, [&] { return _stop || _pending || !_discard.empty(); });
+        std::vector<std::shared_ptr<const MainSaveData>> discard = std::exchange(_discard, {});
+        if (!_pending) {
+            lock.unlock();
+            discard.clear();
+            lock.lock();
+            if (_stop && !_pending) return;  // stopping with nothing left to write
+            continue;
+        }
         std::unique_ptr<Request> request = std::move(_pending);
         _busy = true;
         _idle.notify_all();  // a request for another directory may take the slot now
         lock.unlock();
+        discard.clear();
         std::vector<std::string> failures;
         const bool ok = WriteNow(*request, failures);
         request.reset();  // the snapshot is freed here, off the main thread

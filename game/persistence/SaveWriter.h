@@ -37,6 +37,9 @@ public:
     void Submit(Request request);
     // Returns once every request handed in so far is on disk (or has failed).
     void Flush();
+    // Hands a record the main thread no longer needs to the writer, which frees it: freeing a
+    // big collection costs as much as copying it.
+    void Dispose(std::shared_ptr<const MainSaveData> record);
     // Failures since the last call, oldest first: one line each, for the log.
     std::vector<std::string> TakeFailures();
     // Whether the last finished write went wrong (cleared by the next one that succeeds).
@@ -54,6 +57,7 @@ private:
     std::condition_variable _wake;
     std::condition_variable _idle;
     std::unique_ptr<Request> _pending;
+    std::vector<std::shared_ptr<const MainSaveData>> _discard;
     bool _busy = false;
     bool _stop = false;
     bool _lastFailed = false;
