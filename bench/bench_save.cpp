@@ -1,7 +1,10 @@
 // Saving and loading the main save with collections of 10 to 10,000 bugs.
 //
 //   SaveMain         the main thread's part of a save: the snapshot of the managers and the hand-
-//                    over to the background writer (aim: under 1 ms at 10,000 bugs)
+//                    over to the background writer, which is idle, as between the saves of play
+//                    (aim: under 1 ms at 10,000 bugs)
+//   SaveMainBackToBack  the same with saves one after the other while the writer is busy: they
+//                    coalesce, and the main thread shares the allocator with the writer
 //   SaveMainWritten  the same followed by waiting for the writer: JSON, AES, Base64 and the
 //                    atomic file replace, the whole cost of one save
 //   LoadMainSave     reading, decrypting, parsing and handing the record to every manager
@@ -74,6 +77,24 @@ void Count(benchmark::State& state) {
 
 void SaveMain(benchmark::State& state) {
     SaveSetup setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaveManager::Flush();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SaveManager::SaveMain(false));
+    }
+    Count(state);
+}
+
+// The snapshot alone: every manager's part, copied.
+void BuildMainSaveFile(benchmark::State& state) {
+    SaveSetup setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(SaveManager::BuildMainSaveFile());
+    Count(state);
+}
+
+void SaveMainBackToBack(benchmark::State& state) {
+    SaveSetup setup(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(SaveManager::SaveMain(false));
     Count(state);
 }
@@ -116,6 +137,8 @@ int main(int argc, char** argv) {
         counts = {n};
     }
     for (auto* bench : {benchmark::RegisterBenchmark("SaveMain", SaveMain),
+                        benchmark::RegisterBenchmark("SaveMainBackToBack", SaveMainBackToBack),
+                        benchmark::RegisterBenchmark("BuildMainSaveFile", BuildMainSaveFile),
                         benchmark::RegisterBenchmark("SaveMainWritten", SaveMainWritten),
                         benchmark::RegisterBenchmark("LoadMainSave", LoadMainSave)}) {
         bench->Unit(benchmark::kMillisecond)->ArgName("bugs");

@@ -4,7 +4,7 @@
 //
 // Writing goes straight to compact JSON text, fields in declaration order.
 //
-// Reading parses the text with RapidJSON and routes each member to the field it names. A missing
+// Reading parses the text with simdjson and routes each member to the field it names. A missing
 // field keeps its zero value, an unknown one is ignored, null gives the zero value, and when a key
 // comes twice the last one counts (a record given twice is replaced, not merged). A field of the
 // wrong kind (a text where a number belongs, a number out of range, a fraction for a whole
@@ -22,8 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include <simdjson.h>
 
 #include "game/bugs/FightStats.h"
 #include "game/config/DailySouvenirsData.h"
@@ -117,7 +116,7 @@ std::string Dump(const T& record) {
 
 // ---- reading ----------------------------------------------------------------------------------
 
-using JsonValue = rapidjson::Value;
+using JsonValue = simdjson::dom::element;
 
 // Where a read failed: the path is collected on the way back up, so a good file builds no path
 // texts at all.
@@ -171,40 +170,42 @@ struct FieldTable {
 // Reads an object into `record`; `seen` gets a bit per field that was present and not null.
 template <SaveRecord T>
 bool ReadFields(const JsonValue& in, T& record, ReadFailure& failure, std::uint64_t* seen = nullptr) {
-    if (!in.IsObject()) {
+    simdjson::dom::object object;
+    if (in.get_object().get(object) != simdjson::SUCCESS) {
         failure.what = "is not an object";
         return false;
     }
     using Table = FieldTable<T>;
     const auto& entries = Table::Entries();
-    std::uint64_t done = 0;
-    // From the last member back, so that of a key given twice only the last one is read. The
-    // writer puts the fields in table order, so the next field to look at is nearly always the
-    // one before the last match.
-    std::size_t hint = Table::kCount;
-    for (auto member = in.MemberEnd(); member != in.MemberBegin();) {
-        --member;
-        const std::string_view name(member->name.GetString(), member->name.GetStringLength());
+    // First the last value of every field (a key given twice: the last one counts), then the
+    // fields are read. The writer puts the fields in table order, so the next field to look at
+    // is nearly always the one after the last match.
+    std::array<JsonValue, Table::kCount> values{};
+    std::uint64_t present = 0;
+    std::size_t hint = 0;
+    for (const simdjson::dom::key_value_pair member : object) {
         std::size_t index = Table::kCount;
-        if (hint > 0 && entries[hint - 1].name == name) {
-            index = hint - 1;
+        if (hint < Table::kCount && entries[hint].name == member.key) {
+            index = hint;
         } else {
             for (std::size_t i = 0; i < Table::kCount; ++i)
-                if (entries[i].name == name) {
+                if (entries[i].name == member.key) {
                     index = i;
                     break;
                 }
         }
         if (index == Table::kCount) continue;  // a field this record does not have
-        hint = index;
-        const std::uint64_t bit = std::uint64_t{1} << index;
-        if (done & bit) continue;  // an earlier copy of a key read already
-        done |= bit;
-        if (!entries[index].read(member->value, record, failure)) {
-            failure.reversedPath.emplace_back(name);
+        hint = index + 1;
+        values[index] = member.value;
+        present |= std::uint64_t{1} << index;
+    }
+    for (std::size_t i = 0; i < Table::kCount; ++i) {
+        if (!(present & (std::uint64_t{1} << i))) continue;
+        if (!entries[i].read(values[i], record, failure)) {
+            failure.reversedPath.emplace_back(entries[i].name);
             return false;
         }
-        if (seen && !member->value.IsNull()) *seen |= bit;
+        if (seen && !values[i].is_null()) *seen |= std::uint64_t{1} << i;
     }
     return true;
 }
@@ -215,26 +216,36 @@ bool ReadFields(const JsonValue& in, T& record, ReadFailure& failure, std::uint6
 template <class Int>
 bool ReadInteger(const JsonValue& in, Int& value, ReadFailure& failure) {
     using Limits = std::numeric_limits<Int>;
-    if (in.IsInt64()) {
-        const std::int64_t v = in.GetInt64();
-        if (v >= static_cast<std::int64_t>(Limits::min()) &&
-            (v < 0 || static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(Limits::max()))) {
-            value = static_cast<Int>(v);
-            return true;
+    switch (in.type()) {
+        case simdjson::dom::element_type::INT64: {
+            const std::int64_t v = in.get_int64().value_unsafe();
+            if (v >= static_cast<std::int64_t>(Limits::min()) &&
+                (v < 0 || static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(Limits::max()))) {
+                value = static_cast<Int>(v);
+                return true;
+            }
+            break;
         }
-    } else if (in.IsUint64()) {
-        const std::uint64_t v = in.GetUint64();
-        if (v <= static_cast<std::uint64_t>(Limits::max())) {
-            value = static_cast<Int>(v);
-            return true;
+        case simdjson::dom::element_type::UINT64: {
+            const std::uint64_t v = in.get_uint64().value_unsafe();
+            if (v <= static_cast<std::uint64_t>(Limits::max())) {
+                value = static_cast<Int>(v);
+                return true;
+            }
+            break;
         }
-    } else if (in.IsDouble()) {
-        const double v = in.GetDouble();
-        if (std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(Limits::min()) &&
-            v <= static_cast<double>(Limits::max())) {
-            value = static_cast<Int>(v);
-            return true;
+        case simdjson::dom::element_type::DOUBLE: {
+            const double v = in.get_double().value_unsafe();
+            // Limits::max() as a double may round up (2^63 for int64): the bound is exclusive there.
+            if (std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(Limits::min()) &&
+                v < static_cast<double>(Limits::max()) + 1.0) {
+                value = static_cast<Int>(v);
+                return true;
+            }
+            break;
         }
+        default:
+            break;
     }
     failure.what = "is not a whole number in range";
     return false;
@@ -242,23 +253,23 @@ bool ReadInteger(const JsonValue& in, Int& value, ReadFailure& failure) {
 
 template <class T>
 bool ReadValue(const JsonValue& in, T& value, ReadFailure& failure) {
-    if (in.IsNull()) {
+    if (in.is_null()) {
         value = T{};  // an absent text or list
         return true;
     }
     if constexpr (std::is_same_v<T, bool>) {
-        if (!in.IsBool()) {
+        if (in.get_bool().get(value) != simdjson::SUCCESS) {
             failure.what = "is not true or false";
             return false;
         }
-        value = in.GetBool();
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!in.IsString()) {
+        std::string_view text;
+        if (in.get_string().get(text) != simdjson::SUCCESS) {
             failure.what = "is not a text";
             return false;
         }
-        value.assign(in.GetString(), in.GetStringLength());
+        value.assign(text);
         return true;
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> raw{};
@@ -268,16 +279,19 @@ bool ReadValue(const JsonValue& in, T& value, ReadFailure& failure) {
     } else if constexpr (std::is_integral_v<T>) {
         return ReadInteger(in, value, failure);
     } else if constexpr (IsVector<T>::value) {
-        if (!in.IsArray()) {
+        simdjson::dom::array array;
+        if (in.get_array().get(array) != simdjson::SUCCESS) {
             failure.what = "is not a list";
             return false;
         }
-        T items(in.Size());
-        for (rapidjson::SizeType i = 0; i < in.Size(); ++i) {
-            if (!ReadValue(in[i], items[i], failure)) {
+        T items(array.size());
+        std::size_t i = 0;
+        for (const JsonValue item : array) {
+            if (!ReadValue(item, items[i], failure)) {
                 failure.reversedPath.push_back("[" + std::to_string(i) + "]");
                 return false;
             }
+            ++i;
         }
         value = std::move(items);
         return true;
@@ -295,18 +309,22 @@ struct ReadOptions {
     bool requireSections = false;
 };
 
+// The parser of this thread, kept so that its buffers are reused from one read to the next.
+inline simdjson::dom::parser& ThreadParser() {
+    thread_local simdjson::dom::parser parser;
+    return parser;
+}
+
 // Reads a whole text into `record`. NotJson when the text is not JSON (UTF-8, one value, nothing
-// after it); Damaged when a field is of the wrong kind or a required section is missing, with
-// `error` naming it. `record` holds the file only when Read; else it is left as a fresh record.
+// after it, nested at most 1,024 deep); Damaged when a field is of the wrong kind or a required
+// section is missing, with `error` naming it. `record` holds the file only when Read; else it is
+// left as a fresh record.
 template <SaveRecord T>
 ReadTextResult ReadSaveText(std::string_view text, T& record, std::string& error, ReadOptions options = {}) {
     record = T{};
-    rapidjson::Document document;
-    constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
-    document.Parse<kFlags>(text.data(), text.size());
-    if (document.HasParseError()) {
-        error = std::string("not JSON at byte ") + std::to_string(document.GetErrorOffset()) + ": " +
-                rapidjson::GetParseError_En(document.GetParseError());
+    JsonValue document;
+    if (const auto code = ThreadParser().parse(text.data(), text.size()).get(document); code != simdjson::SUCCESS) {
+        error = std::string("not JSON: ") + simdjson::error_message(code);
         return ReadTextResult::NotJson;
     }
     ReadFailure failure;

@@ -163,11 +163,13 @@ TEST(SaveJsonTest, ReaderVerdicts) {
 }
 
 TEST(SaveJsonTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
-    const std::string deep = "{\"Fame\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
     MainSaveData record;
     std::string error;
-    EXPECT_EQ(Read(deep, record, error), ReadTextResult::Read);
+    const std::string deep = "{\"Fame\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    EXPECT_EQ(Read(deep, record, error), ReadTextResult::NotJson);
     EXPECT_EQ(Read(std::string(200000, '['), record, error), ReadTextResult::NotJson);
+    const std::string nested = "{\"Fame\":" + std::string(100, '[') + std::string(100, ']') + "}";
+    EXPECT_EQ(Read(nested, record, error), ReadTextResult::Read) << error;
 }
 
 TEST(SaveJsonTest, AMainSaveMustHoldEverySection) {
