@@ -262,7 +262,11 @@ void SaveManager::Flush() {
 }
 
 void SaveManager::PollWriter() {
-    for (const std::string& failure : Writer().TakeFailures()) Log::Error("保存失败: " + failure);
+    const std::vector<std::string> failures = Writer().TakeFailures();
+    for (const std::string& failure : failures) Log::Error("保存失败: " + failure);
+    // The player is told too (unless the menu has another notice to show first).
+    if (!failures.empty() && _recoveryNotice == ESaveRecoveryNotice::None)
+        _recoveryNotice = ESaveRecoveryNotice::CannotWrite;
 }
 
 bool SaveManager::LastWriteFailed() { return Writer().LastWriteFailed(); }

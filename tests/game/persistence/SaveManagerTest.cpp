@@ -243,6 +243,7 @@ TEST_F(SaveManagerTest, TheWriterKeepsTheNewestSnapshotAndReportsFailuresOnTheMa
     EXPECT_FALSE(SaveManager::SaveMain(false));  // the failure stands until a write succeeds
     SaveManager::Flush();
     EXPECT_TRUE(log.Contains("保存失败: Cannot write"));
+    EXPECT_EQ(SaveManager::TakeRecoveryNotice(), ESaveRecoveryNotice::CannotWrite);
     EXPECT_FALSE(SaveManager::LastWriteFailed());
     EXPECT_TRUE(SaveManager::SaveMain(false));
 }
