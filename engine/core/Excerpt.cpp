@@ -1,10 +1,8 @@
 #include "engine/core/Excerpt.h"
 
 namespace engine {
-namespace {
 
-// Length of the well-formed UTF-8 sequence at `i` (not ASCII), or 0.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     std::size_t length = 0;
@@ -23,8 +21,6 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
-}  // namespace
-
 std::string Excerpt(std::string_view text, std::size_t maxChars) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
@@ -36,7 +32,7 @@ std::string Excerpt(std::string_view text, std::size_t maxChars) {
             if (c == '\\') out += "\\\\";
             else out.push_back(static_cast<char>(c));
             ++i;
-        } else if (const std::size_t length = c >= 0x80 ? SequenceLength(text, i) : 0; length > 0) {
+        } else if (const std::size_t length = c >= 0x80 ? Utf8SequenceLength(text, i) : 0; length > 0) {
             out.append(text.substr(i, length));
             i += length;
         } else {

@@ -12,4 +12,8 @@ inline constexpr std::size_t kExcerptChars = 60;
 
 std::string Excerpt(std::string_view text, std::size_t maxChars = kExcerptChars);
 
+// Length of the well-formed UTF-8 sequence of two to four bytes at `i`, or 0 when the bytes there
+// are not one (ASCII included).
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);
+
 }  // namespace engine
