@@ -136,8 +136,11 @@ int main(int argc, char** argv) {
         }
         counts = {n};
     }
-    for (auto* bench : {benchmark::RegisterBenchmark("SaveMain", SaveMain),
-                        benchmark::RegisterBenchmark("SaveMainBackToBack", SaveMainBackToBack),
+    // SaveMain waits, untimed, for the file to be written before each timed save: a fixed count
+    // keeps the run short where the save takes microseconds and the disk milliseconds.
+    benchmark::internal::Benchmark* idle = benchmark::RegisterBenchmark("SaveMain", SaveMain);
+    idle->Iterations(200);
+    for (auto* bench : {idle, benchmark::RegisterBenchmark("SaveMainBackToBack", SaveMainBackToBack),
                         benchmark::RegisterBenchmark("BuildMainSaveFile", BuildMainSaveFile),
                         benchmark::RegisterBenchmark("SaveMainWritten", SaveMainWritten),
                         benchmark::RegisterBenchmark("LoadMainSave", LoadMainSave)}) {

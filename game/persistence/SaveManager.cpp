@@ -109,6 +109,8 @@ void SaveManager::LoadMainSave(const std::function<void()>& success) {
     _mainSaveData = std::make_shared<const MainSaveData>(std::move(loaded));
     Log::Info("_mainSaveData Done " + Describe(*_mainSaveData));
 
+    // The managers read from this record; it stays alive until they are done.
+    const std::shared_ptr<const MainSaveData> reading = _mainSaveData;
     if (success) success();
     _isLoading = false;
     _isSaveLoaded = true;
@@ -276,7 +278,9 @@ void SaveManager::ResetMainSave() {
     CopyDefaultSave();
     _mainSaveData = std::make_shared<const MainSaveData>(_defaultSave);
     // Every part is read back, the season ladder and the platform rewards included, so that a
-    // save written before the application quits cannot put the old ladder back.
+    // save written before the application quits cannot put the old ladder back. The record
+    // stays alive while they read it, even if one of them saves.
+    const std::shared_ptr<const MainSaveData> reading = _mainSaveData;
     LoadManagers();
 }
 

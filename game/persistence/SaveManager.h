@@ -53,7 +53,7 @@ public:
 
     static bool IsSaveLoaded() { return _isSaveLoaded; }
     static MainSaveData GetMainSaveData() { return *_mainSaveData; }
-    // The record the managers read from at load time.
+    // The record the managers read from at load time; valid until the next save, load or reset.
     static const MainSaveData& CurrentSaveData() { return *_mainSaveData; }
 
     // The default save (the scene's data asset); DefaultSave::SaveData() unless replaced.
