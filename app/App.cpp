@@ -10,6 +10,7 @@
 
 #include "PlatformChoice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -24,6 +25,7 @@
 #include "game/bot/AutoPlayer.h"
 #include "game/config/DataCheck.h"
 #include "game/localization/LocalInit.h"
+#include "game/persistence/SaveManager.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
 
@@ -110,8 +112,9 @@ std::variant<App::Plan, int> App::MakePlan(const CommandLineOptions& options, st
     return plan;
 }
 
-// Engine, platform and first scene: after this the loop can run.
-void App::Boot(const Plan& plan, std::ostream& err) {
+// Engine, platform and first scene: after this the loop can run. False when the run must stop
+// here (a headless run whose progress could not be saved).
+bool App::Boot(const Plan& plan, std::ostream& err) {
     const CommandLineOptions& options = plan.options;
     if (!options.dataDir.empty()) engine::DataDir::SetPath(options.dataDir);
     engine::Engine::Init(engine::EngineConfig{plan.seed});
@@ -121,6 +124,17 @@ void App::Boot(const Plan& plan, std::ostream& err) {
     DevAdHost::SetEnabled(options.devAds);
 
     engine::SetPlatform(ChoosePlatform(options.headless, err));
+    if (std::string why; !engine::DataDir::CheckWritable(why)) {
+        // Playing on would lose everything the player does.
+        engine::Log::Error("The data directory cannot be written, progress will not be saved: " + why);
+        err << "bugsummer: the data directory " << engine::DataDir::Path().string()
+            << " cannot be written, so nothing would be saved: " << engine::Excerpt(why, 300) << '\n';
+        if (engine::CurrentPlatform().headless()) {
+            engine::SetPlatform(nullptr);
+            return false;
+        }
+        SaveManager::SetRecoveryNotice(ESaveRecoveryNotice::CannotWrite);
+    }
     // --lang stands in for the stored language choice for this run only; nothing is written.
     if (!options.lang.empty())
         LocalInit::OverrideLanguageForRun(options.lang == "zh" ? "ChineseSimplified" : "English");
@@ -138,6 +152,7 @@ void App::Boot(const Plan& plan, std::ostream& err) {
         engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
         engine::Log::Info("Autoplay: the bot plays this run");
     }
+    return true;
 }
 
 // Frames until the game ends: the script's, then (in a window) the player's.
@@ -184,6 +199,8 @@ int App::Finish(const Plan& plan, int code, std::ostream& err) {
         }
     }
     engine::Engine::Shutdown();
+    // Saves asked for up to the last frame (and by the quit itself) reach the disk.
+    SaveManager::Flush();
     // Preferences changed since their last flush (volumes, resolution) are not lost on quit.
     engine::Prefs::Save();
     engine::SetPlatform(nullptr);
@@ -198,7 +215,7 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
     // Listening from the very start: expect-log looks at every line the game ever wrote.
     std::optional<engine::LogCapture> capture;
     if (plan.script) capture.emplace();
-    Boot(plan, err);
+    if (!Boot(plan, err)) return kFailed;
     const int code = Loop(plan, capture ? &*capture : nullptr, out, err);
     return Finish(plan, code, err);
 }

@@ -32,7 +32,7 @@ private:
     struct Plan;
     static int Run(const CommandLineOptions& options, std::ostream& out, std::ostream& err);
     static std::variant<Plan, int> MakePlan(const CommandLineOptions& options, std::ostream& out, std::ostream& err);
-    static void Boot(const Plan& plan, std::ostream& err);
+    static bool Boot(const Plan& plan, std::ostream& err);
     static int Loop(Plan& plan, engine::LogCapture* capture, std::ostream& out, std::ostream& err);
     static int Finish(const Plan& plan, int code, std::ostream& err);
 };

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Excerpt.h"
+
 namespace {
 
 struct OptionSpec {
@@ -15,6 +17,8 @@ struct OptionSpec {
     // Stores the value (or sets the flag); returns an error text, empty when fine.
     std::function<std::string(CommandLineOptions&, std::string_view)> apply;
 };
+
+std::string Quoted(std::string_view text) { return "'" + engine::Excerpt(text) + "'"; }
 
 template <class T>
 bool ParseInteger(std::string_view text, T& out) {
@@ -39,13 +43,13 @@ const std::vector<OptionSpec>& Specs() {
          [](CommandLineOptions& o, std::string_view v) {
              std::uint64_t seed = 0;
              if (!ParseInteger(v, seed))
-                 return "--seed expects a non-negative whole number, got '" + std::string(v) + "'";
+                 return "--seed expects a non-negative whole number, got " + Quoted(v);
              o.seed = seed;
              return std::string();
          }},
         {"--lang", "en|zh", "show the game in English or Chinese",
          [](CommandLineOptions& o, std::string_view v) {
-             if (v != "en" && v != "zh") return "--lang expects en or zh, got '" + std::string(v) + "'";
+             if (v != "en" && v != "zh") return "--lang expects en or zh, got " + Quoted(v);
              o.lang = std::string(v);
              return std::string();
          }},
@@ -53,7 +57,7 @@ const std::vector<OptionSpec>& Specs() {
          [](CommandLineOptions& o, std::string_view v) {
              std::int64_t frames = 0;
              if (!ParseInteger(v, frames) || frames <= 0)
-                 return "--frames expects a positive whole number, got '" + std::string(v) + "'";
+                 return "--frames expects a positive whole number, got " + Quoted(v);
              o.frames = frames;
              return std::string();
          }},
@@ -106,8 +110,8 @@ CommandLineResult CommandLine::Parse(std::span<const std::string> args) {
         }
         const OptionSpec* spec = Find(name);
         if (spec == nullptr) {
-            if (!arg.starts_with("-")) return {std::nullopt, "unexpected argument '" + std::string(arg) + "'"};
-            return {std::nullopt, "unknown option '" + std::string(name) + "'"};
+            if (!arg.starts_with("-")) return {std::nullopt, "unexpected argument " + Quoted(arg)};
+            return {std::nullopt, "unknown option " + Quoted(name)};
         }
         if (!seen.insert(spec->name).second)
             return {std::nullopt, std::string(spec->name) + " is given more than once"};

@@ -1,9 +1,26 @@
-// Writing and reading the main save with a collection of 1,000 bugs: JSON, AES and Base64, and
-// the atomic file replace. Each should stay well under 5 ms.
+// Saving and loading the main save with collections of 10 to 10,000 bugs.
+//
+//   SaveMain         the main thread's part of a save: the snapshot of the managers and the hand-
+//                    over to the background writer, which is idle, as between the saves of play
+//                    (aim: under 1 ms at 10,000 bugs)
+//   SaveMainBackToBack  the same with saves one after the other while the writer is busy: they
+//                    coalesce, and the main thread shares the allocator with the writer
+//   SaveMainWritten  the same followed by waiting for the writer: JSON, AES, Base64 and the
+//                    atomic file replace, the whole cost of one save
+//   LoadMainSave     reading, decrypting, parsing and handing the record to every manager
+//                    (aim: under 5 ms at 1,000 bugs)
+//
+// Usage: bench_save [--bugs=N] [benchmark options]; N from 10 to 10,000 (default: 10, 100, 1,000,
+// 3,000 and 10,000). Every case works in a fresh temporary directory that it removes.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,19 +31,22 @@
 
 namespace {
 
+constexpr int kMinBugs = 10;
+constexpr int kMaxBugs = 10000;
+
 struct SaveSetup {
     std::filesystem::path dir;
 
-    SaveSetup() {
+    explicit SaveSetup(int bugs) {
         engine::Log::SetEcho(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "bugsummer-bench-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "bugsummer-bench-save-XXXXXX").string();
         dir = ::mkdtemp(pattern.data());
         engine::DataDir::SetPath(dir);
         engine::Prefs::ResetForTests(dir);
         engine::Engine::Init({});
 
         MainSaveData save = DefaultSave::SaveData();
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < bugs; ++i) {
             BugSaveData bug;
             bug.BugSpeciesID = i % 2 ? "SevenSpotLadybird" : "BuffTailedBumblebee";
             bug.Level = 1 + i % 30;
@@ -43,27 +63,94 @@ struct SaveSetup {
         SaveManager::LoadMainSave(SaveManager::LoadManagers);
     }
     ~SaveSetup() {
-        engine::Engine::Init({});
+        engine::Engine::Init({});  // waits for the writer
+        engine::Prefs::ResetForTests();
+        engine::DataDir::ResetToDefault();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
 };
 
-void SaveMain(benchmark::State& state) {
-    SaveSetup setup;
-    for (auto _ : state) benchmark::DoNotOptimize(SaveManager::SaveMain(false));
-    state.counters["bugs"] = static_cast<double>(SaveManager::GetMainSaveData().CollectionManagerSaveData.Bugs.size());
+void Count(benchmark::State& state) {
+    state.counters["bugs"] = static_cast<double>(SaveManager::CurrentSaveData().CollectionManagerSaveData.Bugs.size());
 }
-BENCHMARK(SaveMain)->Unit(benchmark::kMillisecond);
+
+void SaveMain(benchmark::State& state) {
+    SaveSetup setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaveManager::Flush();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SaveManager::SaveMain(false));
+    }
+    Count(state);
+}
+
+// The snapshot alone: every manager's part, copied.
+void BuildMainSaveFile(benchmark::State& state) {
+    SaveSetup setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(SaveManager::BuildMainSaveFile());
+    Count(state);
+}
+
+void SaveMainBackToBack(benchmark::State& state) {
+    SaveSetup setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(SaveManager::SaveMain(false));
+    Count(state);
+}
+
+void SaveMainWritten(benchmark::State& state) {
+    SaveSetup setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SaveManager::SaveMain(false));
+        SaveManager::Flush();
+    }
+    Count(state);
+}
 
 void LoadMainSave(benchmark::State& state) {
-    SaveSetup setup;
+    SaveSetup setup(static_cast<int>(state.range(0)));
     SaveManager::SaveMain(false);
+    SaveManager::Flush();
     for (auto _ : state) SaveManager::LoadMainSave(SaveManager::LoadManagers);
-    state.counters["bugs"] = static_cast<double>(SaveManager::GetMainSaveData().CollectionManagerSaveData.Bugs.size());
+    Count(state);
 }
-BENCHMARK(LoadMainSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<int> counts{10, 100, 1000, 3000, 10000};
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strncmp(arg, "--bugs=", 7) != 0) {
+            rest.push_back(argv[i]);
+            continue;
+        }
+        int n = 0;
+        const char* text = arg + 7;
+        auto [end, ec] = std::from_chars(text, text + std::strlen(text), n);
+        if (ec != std::errc() || *end != '\0' || n < kMinBugs || n > kMaxBugs) {
+            std::fprintf(stderr, "bench_save: --bugs expects a number from %d to %d\n", kMinBugs, kMaxBugs);
+            return 2;
+        }
+        counts = {n};
+    }
+    // SaveMain waits, untimed, for the file to be written before each timed save: a fixed count
+    // keeps the run short where the save takes microseconds and the disk milliseconds.
+    benchmark::internal::Benchmark* idle = benchmark::RegisterBenchmark("SaveMain", SaveMain);
+    idle->Iterations(200);
+    for (auto* bench : {idle, benchmark::RegisterBenchmark("SaveMainBackToBack", SaveMainBackToBack),
+                        benchmark::RegisterBenchmark("BuildMainSaveFile", BuildMainSaveFile),
+                        benchmark::RegisterBenchmark("SaveMainWritten", SaveMainWritten),
+                        benchmark::RegisterBenchmark("LoadMainSave", LoadMainSave)}) {
+        bench->Unit(benchmark::kMillisecond)->ArgName("bugs");
+        for (int n : counts) bench->Arg(n);
+    }
+    int restCount = static_cast<int>(rest.size());
+    benchmark::Initialize(&restCount, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -69,6 +69,14 @@ bool DataDir::Ensure() {
     return true;
 }
 
+bool DataDir::CheckWritable(std::string& error) {
+    const Storage store = storage();
+    const std::string probe = ".write-check-" + std::to_string(::getpid());
+    if (!store.WriteAll(probe, "ok\n", error)) return false;
+    ::unlink((store.directory() / probe).c_str());
+    return true;
+}
+
 Storage DataDir::storage() { return Storage(Path()); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // By default the XDG data directory ($XDG_DATA_HOME, else ~/.local/share) + "/BugSummer";
 // the command line's --data-dir replaces it. The directory is created when first written to.
 #include <filesystem>
+#include <string>
 
 #include "engine/storage/Storage.h"
 
@@ -20,6 +21,9 @@ public:
     static void ResetToDefault();
     // Creates the directory (and its parents) if missing; false and an error line on failure.
     static bool Ensure();
+    // Whether files can be written there: creates the directory and writes and removes a probe
+    // file. False with the reason in `error` (no log line).
+    static bool CheckWritable(std::string& error);
     // Storage over the directory in use.
     static Storage storage();
 };

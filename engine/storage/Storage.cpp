@@ -2,7 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <charconv>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,12 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Storage::WriteStep& InjectedFailure() {
-    static Storage::WriteStep step = Storage::WriteStep::None;
+// Read by the save writer's thread too.
+std::atomic<Storage::WriteStep>& InjectedFailure() {
+    static std::atomic<Storage::WriteStep> step{Storage::WriteStep::None};
     return step;
 }
 
-bool ShouldFail(Storage::WriteStep step) { return InjectedFailure() == step; }
+bool ShouldFail(Storage::WriteStep step) { return InjectedFailure().load() == step; }
 
 std::string Quote(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
@@ -101,16 +106,8 @@ std::string LocalStamp() {
     return text;
 }
 
-bool EnsureDirectory(const fs::path& directory, std::string_view forName) {
-    std::error_code ec;
-    if (fs::is_directory(directory, ec)) return true;
-    fs::create_directories(directory, ec);
-    if (ec || !fs::is_directory(directory)) {
-        Log::Error("Cannot create the data directory " + directory.string() + " for " + Quote(forName) + ": " +
-                   (ec ? ec.message() : std::string("not a directory")));
-        return false;
-    }
-    return true;
+std::string TemporaryName(std::string_view name, long pid, unsigned n) {
+    return "." + std::string(name) + ".tmp-" + std::to_string(pid) + "-" + std::to_string(n);
 }
 
 }  // namespace
@@ -162,24 +159,44 @@ std::optional<std::string> Storage::ReadAll(std::string_view name) const {
 }
 
 bool Storage::WriteAll(std::string_view name, std::string_view bytes) const {
-    const auto path = PathOf(name);
-    if (!path) return false;
-    if (!EnsureDirectory(_directory, name)) return false;
+    if (!IsValidName(name)) return PathOf(name).has_value();  // logs the refusal
+    std::string error;
+    if (WriteAll(name, bytes, error)) return true;
+    Log::Error(error);
+    return false;
+}
 
-    const auto fail = [&](std::string_view what, int error, const fs::path& temp) {
+bool Storage::WriteAll(std::string_view name, std::string_view bytes, std::string& error) const {
+    if (!IsValidName(name)) {
+        error = "Refused storage file name " + Quote(name) + ": only plain names inside the data directory";
+        return false;
+    }
+    const fs::path path = _directory / fs::path(std::string(name));
+    {
+        std::error_code ec;
+        if (!fs::is_directory(_directory, ec)) {
+            fs::create_directories(_directory, ec);
+            if (ec || !fs::is_directory(_directory)) {
+                error = "Cannot create the data directory " + _directory.string() + " for " + Quote(name) + ": " +
+                        (ec ? ec.message() : std::string("not a directory"));
+                return false;
+            }
+        }
+    }
+
+    const auto fail = [&](std::string_view what, int code, const fs::path& temp) {
         if (!temp.empty()) ::unlink(temp.c_str());
-        Log::Error("Cannot write " + path->string() + ": " + std::string(what) + ": " + ErrnoText(error));
+        error = "Cannot write " + path.string() + ": " + std::string(what) + ": " + ErrnoText(code);
         return false;
     };
 
     // The temporary file sits beside the target so that the final rename stays on one file
     // system and is atomic. A stale one left by a crashed run is skipped, never reused.
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter{0};
     fs::path temp;
     FileHandle file(-1);
     for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-        temp = _directory / ("." + std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(++counter));
+        temp = _directory / TemporaryName(name, ::getpid(), ++counter);
         if (ShouldFail(WriteStep::Create)) return fail("creating the temporary file", EACCES, {});
         file.Reset(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
         if (!file && errno != EEXIST) return fail("creating the temporary file", errno, {});
@@ -191,24 +208,81 @@ bool Storage::WriteAll(std::string_view name, std::string_view bytes) const {
         file.Close();
         return fail("writing", ENOSPC, temp);
     }
-    if (const int error = WriteFully(file.get(), bytes)) {
+    if (const int code = WriteFully(file.get(), bytes)) {
         file.Close();
-        return fail("writing", error, temp);
+        return fail("writing", code, temp);
     }
     if (ShouldFail(WriteStep::Sync)) {
         file.Close();
         return fail("flushing to disk", EIO, temp);
     }
     if (::fsync(file.get()) != 0) {
-        const int error = errno;
+        const int code = errno;
         file.Close();
-        return fail("flushing to disk", error, temp);
+        return fail("flushing to disk", code, temp);
     }
-    if (const int error = file.Close()) return fail("closing", error, temp);
+    if (const int code = file.Close()) return fail("closing", code, temp);
     if (ShouldFail(WriteStep::Rename)) return fail("replacing the old file", EIO, temp);
-    if (::rename(temp.c_str(), path->c_str()) != 0) return fail("replacing the old file", errno, temp);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("replacing the old file", errno, temp);
     SyncDirectory(_directory);
     return true;
+}
+
+std::optional<std::string> Storage::CopyAside(std::string_view name, std::string_view label) const {
+    const auto bytes = ReadAll(name);
+    if (!bytes) {
+        Log::Error("Cannot keep a copy of " + Quote(name) + ": it cannot be read");
+        return std::nullopt;
+    }
+    const std::string base = std::string(name) + "." + std::string(label) + "-" + LocalStamp();
+    for (int n = 0; n < 1000; ++n) {
+        const std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
+        if (!IsValidName(candidate)) return std::nullopt;
+        if (Exists(candidate)) continue;
+        if (!WriteAll(candidate, *bytes)) return std::nullopt;
+        return candidate;
+    }
+    Log::Error("Cannot keep a copy of " + Quote(name) + ": too many copies already");
+    return std::nullopt;
+}
+
+std::optional<fs::file_time_type> Storage::ModifiedTime(std::string_view name) const {
+    if (!IsValidName(name)) return std::nullopt;
+    std::error_code ec;
+    const auto time = fs::last_write_time(_directory / fs::path(std::string(name)), ec);
+    if (ec) return std::nullopt;
+    return time;
+}
+
+std::vector<std::string> Storage::RemoveStaleTemporaries() const {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    fs::directory_iterator it(_directory, ec);
+    if (ec) return removed;
+    for (const fs::directory_entry& entry : it) {
+        const std::string file = entry.path().filename().string();
+        // "." + name + ".tmp-" + pid + "-" + n
+        if (file.size() < 2 || file[0] != '.') continue;
+        const auto tmp = file.rfind(".tmp-");
+        if (tmp == std::string::npos || tmp < 2) continue;
+        const std::string_view rest = std::string_view(file).substr(tmp + 5);
+        const auto dash = rest.find('-');
+        if (dash == std::string_view::npos || dash == 0 || dash + 1 >= rest.size()) continue;
+        long pid = 0;
+        unsigned long n = 0;
+        const auto pidText = rest.substr(0, dash);
+        const auto nText = rest.substr(dash + 1);
+        auto [pidEnd, pidError] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+        auto [nEnd, nError] = std::from_chars(nText.data(), nText.data() + nText.size(), n);
+        if (pidError != std::errc() || pidEnd != pidText.data() + pidText.size() || nError != std::errc() ||
+            nEnd != nText.data() + nText.size() || pid <= 0)
+            continue;
+        // A writer that still runs (this process, or another game on the same directory) keeps its file.
+        if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
+        if (!entry.is_regular_file(ec)) continue;
+        if (::unlink(entry.path().c_str()) == 0) removed.push_back(file);
+    }
+    return removed;
 }
 
 bool Storage::Exists(std::string_view name) const {
@@ -264,6 +338,6 @@ std::optional<std::string> Storage::MoveAside(std::string_view name, std::string
     return std::nullopt;
 }
 
-void Storage::FailWritesAt(WriteStep step) { InjectedFailure() = step; }
+void Storage::FailWritesAt(WriteStep step) { InjectedFailure().store(step); }
 
 }  // namespace engine

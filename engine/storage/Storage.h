@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,9 @@ public:
     // flushed to disk, then renamed over the old file. On failure the old file is left as it was.
     // Creates the directory when it is missing.
     bool WriteAll(std::string_view name, std::string_view bytes) const;
+    // The same without a log line: on failure `error` says why. Safe on any thread (the log is
+    // not), as long as no two threads write the same name.
+    bool WriteAll(std::string_view name, std::string_view bytes, std::string& error) const;
     bool Exists(std::string_view name) const;
     // True when the file is gone afterwards (also when it never existed).
     bool Delete(std::string_view name) const;
@@ -34,6 +38,14 @@ public:
     std::optional<std::string> MoveAside(std::string_view name) const;
     // The same with a given time stamp text, so that collisions can be arranged.
     std::optional<std::string> MoveAside(std::string_view name, std::string_view stamp) const;
+    // Keeps a copy of a file as it is now under name + "." + label + "-<local time>" (numbered like
+    // MoveAside when taken); the file itself stays. The new name, or nothing (error line).
+    std::optional<std::string> CopyAside(std::string_view name, std::string_view label) const;
+    // When the file was last written; nothing when it does not exist.
+    std::optional<std::filesystem::file_time_type> ModifiedTime(std::string_view name) const;
+    // Removes the temporary files that writes of a killed process left behind ("." + name +
+    // ".tmp-<pid>-<n>" of a process that is not running any more). The names removed.
+    std::vector<std::string> RemoveStaleTemporaries() const;
 
     // The full path of a file; nothing (and an error line) for a name that is not allowed.
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;

@@ -121,6 +121,9 @@ public:
     Ptr<ILanguage> LookupName(std::string_view key) const;
 
 private:
+    // The table fuzzer (fuzz/fuzz_table.cpp) runs one table's loader at a time.
+    friend struct TableFuzzer;
+
     // The table's lines; null (and the load failed) when its resource is missing.
     std::unique_ptr<TableSource> OpenTable(std::string_view name, std::string_view folder);
     bool Fail(TableError error);

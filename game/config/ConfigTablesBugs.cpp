@@ -2,6 +2,7 @@
 // the per-level candy costs and sell prices.
 #include "engine/core/Log.h"
 #include "game/config/ConfigTables.h"
+#include "game/config/TableLimits.h"
 #include "game/config/TableLoop.h"
 
 using engine::Log;
@@ -79,8 +80,7 @@ bool ConfigTables::LoadCatchData() {
         if (!group) {
             CatchDistanceData created;
             created.DistancePosition = row.Int(1);
-            int zoneCount = row.Int(5);
-            if (zoneCount < 0) row.Fail("区域数量不能为负: " + std::to_string(zoneCount));
+            int zoneCount = row.IntIn(5, 0, TableLimits::kMaxCatchZones);
             if (row.failed()) return;
             created.Zones.resize(static_cast<std::size_t>(zoneCount));
             _catchGroups.insert(id, std::move(created));
@@ -151,6 +151,9 @@ bool ConfigTables::LoadBugConfigV2() {
         bug.Maps = row.Ints(11);
         bug.SizeMin = row.Float(12);
         bug.SizeMax = row.Float(13);
+        for (float size : {bug.SizeMin, bug.SizeMax})
+            if (!row.failed() && (size < 0 || size > TableLimits::kMaxBugSize))
+                row.Fail("体型 " + std::to_string(size) + " 超出范围 0 到 " + std::to_string(TableLimits::kMaxBugSize));
         bug.CardDataIds = row.Ints(14);
         if (row.failed()) return;
         auto name = LookupName(std::to_string(v2));

@@ -1,6 +1,7 @@
 // Step 7 of the loading: the destinations and the species found at each.
 #include "engine/core/Log.h"
 #include "game/config/ConfigTables.h"
+#include "game/config/TableLimits.h"
 #include "game/config/TableLoop.h"
 
 using engine::Log;
@@ -66,8 +67,8 @@ bool ConfigTables::LoadMapConfig() {
         map.Name = row.Str(1);
         map.NameCN = row.Str(2);
         map.RequiredBootLevel = row.Int(3);
-        map.LevelMin = row.Int(4);
-        map.LevelMax = row.Int(5);
+        map.LevelMin = row.IntIn(4, 0, TableLimits::kMaxBugLevel);
+        map.LevelMax = row.IntIn(5, 0, TableLimits::kMaxBugLevel);
         map.TicketCost = row.Int(6);
         map.TicketExchange = row.Int(7);
         map.ShouldMove = row.Int(8);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/bugs/BugData.h"
 #include "game/config/ConfigTables.h"
+#include "game/config/TableLimits.h"
 #include "game/config/TableLoop.h"
 
 using engine::Log;
@@ -40,7 +41,7 @@ bool ConfigTables::LoadSeasonRanks() {
     if (!table) return false;
     auto error = ForEachRow(*table, 2, [&](TableRow& row) {
         if (row.IsEmpty(0)) return;
-        int id = row.Int(0);
+        int id = row.IntIn(0, 1, TableLimits::kMaxSeasonRank);
         if (row.failed()) return;
         if (_seasonRankConfigs.contains(id)) {
             Log::Error("段位配置表--Key重复id=" + std::to_string(id));
@@ -49,11 +50,11 @@ bool ConfigTables::LoadSeasonRanks() {
         SeasonRankConfigPO rank;
         rank.RankId = id;
         // No number of stars: the rank has no star limit.
-        rank.StarMax = row.TryInt(2).value_or(std::numeric_limits<int>::max());
+        rank.StarMax = row.TryInt(2) ? row.IntIn(2, 0, TableLimits::kMaxStars) : std::numeric_limits<int>::max();
         rank.EntranceFee = row.Int(3);
         rank.RankReward = row.Str(4);
-        rank.MinRank = row.Int(7);
-        rank.MaxRank = row.Int(8);
+        rank.MinRank = row.IntIn(7, 0, TableLimits::kMaxSeasonRank);
+        rank.MaxRank = row.IntIn(8, 0, TableLimits::kMaxSeasonRank);
         if (!row.failed()) _seasonRankConfigs.insert(id, std::move(rank));
     });
     return error ? Fail(error) : true;

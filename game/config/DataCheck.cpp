@@ -78,7 +78,7 @@ void CheckBugs(const ConfigTables& tables, Problems& problems) {
                                std::to_string(row.BugRarity) + " (1 to 5)");
         if (!EnumToName(static_cast<EBugType>(row.BugType)))
             problems.push_back("虫子配置: bug v2id=" + std::to_string(v2) + " has type " + std::to_string(row.BugType));
-        if (row.SizeMin > row.SizeMax)
+        if (!(row.SizeMin <= row.SizeMax))
             problems.push_back("虫子配置: bug v2id=" + std::to_string(v2) + " has SizeMin above SizeMax");
     }
     for (const auto& [v2, row] : tables.BugConfigV1()) {

@@ -1,5 +1,6 @@
 #include "game/config/TableRow.h"
 
+#include "engine/core/Excerpt.h"
 #include "game/config/TableText.h"
 
 TableRow::TableRow(std::string_view table, int lineNumber, std::string_view line)
@@ -25,7 +26,7 @@ int TableRow::Int(int col) {
     std::string_view cell = Cell(col);
     if (failed()) return 0;
     if (auto value = ConfigHelper::TryParseInt(cell)) return *value;
-    Fail("列" + std::to_string(col) + "不是整数: '" + std::string(cell) + "'");
+    Fail("列" + std::to_string(col) + "不是整数: '" + engine::Excerpt(cell) + "'");
     return 0;
 }
 
@@ -33,7 +34,7 @@ float TableRow::Float(int col) {
     std::string_view cell = Cell(col);
     if (failed()) return 0;
     if (auto value = ConfigHelper::TryParseFloat(cell)) return *value;
-    Fail("列" + std::to_string(col) + "不是数字: '" + std::string(cell) + "'");
+    Fail("列" + std::to_string(col) + "不是数字: '" + engine::Excerpt(cell) + "'");
     return 0;
 }
 
@@ -43,5 +44,16 @@ void TableRow::RequireItems(int col, std::size_t have, std::size_t count) {
 }
 
 void TableRow::FailName(int col, std::string_view cell, std::string_view typeName) {
-    Fail("列" + std::to_string(col) + " '" + std::string(cell) + "' 不是 " + std::string(typeName) + " 的成员");
+    Fail("列" + std::to_string(col) + " '" + engine::Excerpt(cell) + "' 不是 " + std::string(typeName) + " 的成员");
+}
+
+int TableRow::IntIn(int col, int low, int high) {
+    const int value = Int(col);
+    if (failed()) return low;
+    if (value < low || value > high) {
+        Fail("列" + std::to_string(col) + "的值 " + std::to_string(value) + " 超出范围 " + std::to_string(low) + " 到 " +
+             std::to_string(high));
+        return low;
+    }
+    return value;
 }

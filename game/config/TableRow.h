@@ -27,6 +27,9 @@ public:
     bool IsBlank(int col);
     std::string Str(int col) { return std::string(Cell(col)); }
     int Int(int col);
+    // The integer, which must lie in low..high: a count, size or rank read from a table is held
+    // to a sane bound so one bad number cannot exhaust memory or overflow.
+    int IntIn(int col, int low, int high);
     // The integer, or nothing when the cell is not one (the row does not fail).
     std::optional<int> TryInt(int col);
     float Float(int col);

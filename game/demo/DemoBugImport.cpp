@@ -42,16 +42,17 @@ bool DemoBugImport::CheckDemoSave() {
     if (PlayerData::HasBugFromDemo() || !DataCenter::IsFileExist(DEMO_SAVE_FILE)) return false;
 
     const std::string text = DataCenter::LoadFileData(DEMO_SAVE_FILE, false);
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     DemoSaveData data;
     std::string error;
-    if (json.is_discarded()) {
-        engine::Log::Error("演示版存档无法读取: " + std::string(DEMO_SAVE_FILE) + " 不是有效的 JSON");
-        return false;
-    }
-    if (!SaveJson::ReadRecord(json, data, error)) {
-        engine::Log::Error("演示版存档无法读取: " + std::string(DEMO_SAVE_FILE) + " " + error);
-        return false;
+    switch (SaveJson::ReadSaveText(text, data, error)) {
+        case SaveJson::ReadTextResult::Read:
+            break;
+        case SaveJson::ReadTextResult::NotJson:
+            engine::Log::Error("演示版存档无法读取: " + std::string(DEMO_SAVE_FILE) + " 不是有效的 JSON");
+            return false;
+        case SaveJson::ReadTextResult::Damaged:
+            engine::Log::Error("演示版存档无法读取: " + std::string(DEMO_SAVE_FILE) + " " + error);
+            return false;
     }
     _demoSaveData = std::move(data);
     if (BugCount() == 0) return false;

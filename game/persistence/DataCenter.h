@@ -41,6 +41,9 @@ public:
     // The save's 11-character key (see above).
     static std::string EncryptKey();
 
+    // True when "files" are entries of the preference store (web builds).
+    static bool IsWebStore() { return IsWeb(); }
+
 private:
     static bool IsWeb();
 };

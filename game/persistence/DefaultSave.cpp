@@ -25,7 +25,7 @@ MainSaveData DefaultSave::SaveData() {
     player.AdTicketCounts = {0, 0, 0, 0};
     player.AdTicketTimestamps = {0, 0, 0, 0};
 
-    // A negative countdown marks a fresh save: loading draws the first shiny's distance.
+    // Below 0: the first load draws the countdown to the first guaranteed shiny bug.
     save.BugsManagerSaveData.DontTouchThis = -1;
 
     save.SeasonTournamentManagerSaveData.CurrentSeasonRank = 1;

@@ -4,4 +4,5 @@ enum class ESaveRecoveryNotice {
     None = 0,
     RestoredFromBackup = 1,  // the main save was damaged; the last new-day backup was loaded
     CouldNotRead = 2,        // neither save could be read; a new game started (files kept aside)
+    CannotWrite = 3,         // the data directory cannot be written: progress is not being saved
 };

@@ -1,19 +1,28 @@
 #pragma once
-// Writes save records as JSON objects with their fields in declaration order, and reads them
-// back. On reading, a missing field keeps its zero value and an unknown field is ignored; a
-// field of the wrong kind (a text where a number belongs, a number out of range) fails the read
-// and names the field, because such a file is damaged and must not be half-loaded.
+// The one writer and the one reader of save records (the main save, its backups, the demo's
+// save). Records name their fields in SaveLayout (SaveField.h); both directions walk that list.
+//
+// Writing goes straight to compact JSON text, fields in declaration order.
+//
+// Reading parses the text with simdjson and routes each member to the field it names. A missing
+// field keeps its zero value, an unknown one is ignored, null gives the zero value, and when a key
+// comes twice the last one counts (a record given twice is replaced, not merged). A field of the
+// wrong kind (a text where a number belongs, a number out of range, a fraction for a whole
+// number) fails the read and names the field by its path, because such a file is damaged and
+// must not be half-loaded.
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "game/bugs/FightStats.h"
 #include "game/config/DailySouvenirsData.h"
@@ -38,49 +47,14 @@ struct SaveLayout<DailySouvenirsData> {
 
 namespace SaveJson {
 
-using Json = nlohmann::ordered_json;
-
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
-// ---- writing ------------------------------------------------------------------------------
-
-template <class T>
-void Write(Json& out, const T& value);
-
-template <SaveRecord T>
-Json ToJson(const T& record) {
-    Json out = Json::object();
-    std::apply([&](const auto&... field) { (Write(out[std::string(field.name)], record.*(field.member)), ...); },
-               SaveLayout<T>::Fields());
-    return out;
-}
-
-template <class T>
-void Write(Json& out, const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
-        out = value;
-    } else if constexpr (std::is_enum_v<T>) {
-        out = static_cast<std::underlying_type_t<T>>(value);
-    } else if constexpr (std::is_integral_v<T>) {
-        out = value;
-    } else if constexpr (IsVector<T>::value) {
-        out = Json::array();
-        for (const auto& item : value) {
-            Write(out.emplace_back(), item);
-        }
-    } else {
-        out = ToJson(value);
-    }
-}
-
-// ---- writing text directly -------------------------------------------------------------------
-// The save is written straight to text, without building a JSON tree first: a collection of a
-// thousand bugs is written in well under a millisecond. The text is what ToJson(...).dump()
-// gives, except that bytes which are not UTF-8 (a name typed on a broken keyboard layout) become
-// U+FFFD instead of failing the whole save.
+// ---- writing ----------------------------------------------------------------------------------
+// Bytes of a text that are not UTF-8 (a name typed on a broken keyboard layout) become U+FFFD
+// instead of failing the whole save.
 
 void AppendEscaped(std::string& out, std::string_view text);
 
@@ -140,7 +114,9 @@ std::string Dump(const T& record) {
     return out;
 }
 
-// ---- reading ------------------------------------------------------------------------------
+// ---- reading ----------------------------------------------------------------------------------
+
+using JsonValue = simdjson::dom::element;
 
 // Where a read failed: the path is collected on the way back up, so a good file builds no path
 // texts at all.
@@ -157,105 +133,143 @@ struct ReadFailure {
     }
 };
 
-template <class J, class T>
-bool ReadValue(const J& in, T& value, ReadFailure& failure);
+template <class T>
+bool ReadValue(const JsonValue& in, T& value, ReadFailure& failure);
 
-template <class J, SaveRecord T>
-bool ReadFields(const J& in, T& record, ReadFailure& failure) {
-    if (!in.is_object()) {
+// The fields of one record type as a table: name, reader, and whether the field is a nested
+// record (a section of the save that must be there).
+template <SaveRecord T>
+struct FieldTable {
+    using Reader = bool (*)(const JsonValue&, T&, ReadFailure&);
+    struct Entry {
+        std::string_view name;
+        Reader read;
+        bool isRecord;
+    };
+    static constexpr auto kFields = SaveLayout<T>::Fields();
+    static constexpr std::size_t kCount = std::tuple_size_v<decltype(kFields)>;
+    static_assert(kCount <= 64, "the reader keeps the fields it has seen in 64 bits");
+
+    template <std::size_t I>
+    static bool ReadOne(const JsonValue& in, T& record, ReadFailure& failure) {
+        return ReadValue(in, record.*(std::get<I>(kFields).member), failure);
+    }
+    template <std::size_t I>
+    static constexpr bool IsRecordField() {
+        using Member = std::remove_cvref_t<decltype(std::declval<T&>().*(std::get<I>(kFields).member))>;
+        return std::is_class_v<Member> && !IsVector<Member>::value && !std::is_same_v<Member, std::string>;
+    }
+    static const std::array<Entry, kCount>& Entries() {
+        static const std::array<Entry, kCount> entries = []<std::size_t... I>(std::index_sequence<I...>) {
+            return std::array<Entry, kCount>{Entry{std::get<I>(kFields).name, &ReadOne<I>, IsRecordField<I>()}...};
+        }(std::make_index_sequence<kCount>{});
+        return entries;
+    }
+};
+
+// Reads an object into `record`; `seen` gets a bit per field that was present and not null.
+template <SaveRecord T>
+bool ReadFields(const JsonValue& in, T& record, ReadFailure& failure, std::uint64_t* seen = nullptr) {
+    simdjson::dom::object object;
+    if (in.get_object().get(object) != simdjson::SUCCESS) {
         failure.what = "is not an object";
         return false;
     }
-    bool ok = true;
-    std::apply(
-        [&](const auto&... field) {
-            auto one = [&](const auto& f) {
-                if (!ok) return;
-                auto it = in.find(f.name);
-                if (it == in.end()) return;
-                if (!ReadValue(*it, record.*(f.member), failure)) {
-                    failure.reversedPath.emplace_back(f.name);
-                    ok = false;
+    using Table = FieldTable<T>;
+    const auto& entries = Table::Entries();
+    // First the last value of every field (a key given twice: the last one counts), then the
+    // fields are read. The writer puts the fields in table order, so the next field to look at
+    // is nearly always the one after the last match.
+    std::array<JsonValue, Table::kCount> values{};
+    std::uint64_t present = 0;
+    std::size_t hint = 0;
+    for (const simdjson::dom::key_value_pair member : object) {
+        std::size_t index = Table::kCount;
+        if (hint < Table::kCount && entries[hint].name == member.key) {
+            index = hint;
+        } else {
+            for (std::size_t i = 0; i < Table::kCount; ++i)
+                if (entries[i].name == member.key) {
+                    index = i;
+                    break;
                 }
-            };
-            (one(field), ...);
-        },
-        SaveLayout<T>::Fields());
-    return ok;
-}
-
-// Reads a record; on failure `error` names the bad field by its path ("PlayerSaveData.Money").
-template <class J, SaveRecord T>
-bool ReadRecord(const J& in, T& record, std::string& error, const std::string& path = {}) {
-    ReadFailure failure;
-    if (ReadFields(in, record, failure)) return true;
-    error = failure.Text(path);
-    return false;
+        }
+        if (index == Table::kCount) continue;  // a field this record does not have
+        hint = index + 1;
+        values[index] = member.value;
+        present |= std::uint64_t{1} << index;
+    }
+    for (std::size_t i = 0; i < Table::kCount; ++i) {
+        if (!(present & (std::uint64_t{1} << i))) continue;
+        if (!entries[i].read(values[i], record, failure)) {
+            failure.reversedPath.emplace_back(entries[i].name);
+            return false;
+        }
+        if (seen && !values[i].is_null()) *seen |= std::uint64_t{1} << i;
+    }
+    return true;
 }
 
 // A whole number from the text into a field of type Int; false when it does not fit. Another
 // writer may have put 3.0 for 3, so a float counts when it is whole; a fraction or an overflow
 // is damage.
 template <class Int>
-bool IntegerFromUnsigned(std::uint64_t v, Int& value) {
-    if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return false;
-    value = static_cast<Int>(v);
-    return true;
-}
-
-template <class Int>
-bool IntegerFromSigned(std::int64_t v, Int& value) {
+bool ReadInteger(const JsonValue& in, Int& value, ReadFailure& failure) {
     using Limits = std::numeric_limits<Int>;
-    if (v < static_cast<std::int64_t>(Limits::min()) || v > static_cast<std::int64_t>(Limits::max())) return false;
-    value = static_cast<Int>(v);
-    return true;
-}
-
-template <class Int>
-bool IntegerFromFloat(double v, Int& value) {
-    using Limits = std::numeric_limits<Int>;
-    if (!std::isfinite(v) || std::trunc(v) != v || v < static_cast<double>(Limits::min()) ||
-        v > static_cast<double>(Limits::max())) {
-        return false;
+    switch (in.type()) {
+        case simdjson::dom::element_type::INT64: {
+            const std::int64_t v = in.get_int64().value_unsafe();
+            if (v >= static_cast<std::int64_t>(Limits::min()) &&
+                (v < 0 || static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(Limits::max()))) {
+                value = static_cast<Int>(v);
+                return true;
+            }
+            break;
+        }
+        case simdjson::dom::element_type::UINT64: {
+            const std::uint64_t v = in.get_uint64().value_unsafe();
+            if (v <= static_cast<std::uint64_t>(Limits::max())) {
+                value = static_cast<Int>(v);
+                return true;
+            }
+            break;
+        }
+        case simdjson::dom::element_type::DOUBLE: {
+            const double v = in.get_double().value_unsafe();
+            // Limits::max() as a double may round up (2^63 for int64): the bound is exclusive there.
+            if (std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(Limits::min()) &&
+                v < static_cast<double>(Limits::max()) + 1.0) {
+                value = static_cast<Int>(v);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
     }
-    value = static_cast<Int>(v);
-    return true;
-}
-
-inline constexpr const char* kNotAWholeNumber = "is not a whole number in range";
-
-template <class J, class Int>
-bool ReadInteger(const J& in, Int& value, ReadFailure& failure) {
-    if (in.is_number_unsigned()) {
-        if (IntegerFromUnsigned(in.template get<std::uint64_t>(), value)) return true;
-    } else if (in.is_number_integer()) {
-        if (IntegerFromSigned(in.template get<std::int64_t>(), value)) return true;
-    } else if (in.is_number_float()) {
-        if (IntegerFromFloat(in.template get<double>(), value)) return true;
-    }
-    failure.what = kNotAWholeNumber;
+    failure.what = "is not a whole number in range";
     return false;
 }
 
-template <class J, class T>
-bool ReadValue(const J& in, T& value, ReadFailure& failure) {
+template <class T>
+bool ReadValue(const JsonValue& in, T& value, ReadFailure& failure) {
     if (in.is_null()) {
         value = T{};  // an absent text or list
         return true;
     }
     if constexpr (std::is_same_v<T, bool>) {
-        if (!in.is_boolean()) {
+        if (in.get_bool().get(value) != simdjson::SUCCESS) {
             failure.what = "is not true or false";
             return false;
         }
-        value = in.template get<bool>();
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!in.is_string()) {
+        std::string_view text;
+        if (in.get_string().get(text) != simdjson::SUCCESS) {
             failure.what = "is not a text";
             return false;
         }
-        value = in.template get_ref<const std::string&>();
+        value.assign(text);
         return true;
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> raw{};
@@ -265,22 +279,72 @@ bool ReadValue(const J& in, T& value, ReadFailure& failure) {
     } else if constexpr (std::is_integral_v<T>) {
         return ReadInteger(in, value, failure);
     } else if constexpr (IsVector<T>::value) {
-        if (!in.is_array()) {
+        simdjson::dom::array array;
+        if (in.get_array().get(array) != simdjson::SUCCESS) {
             failure.what = "is not a list";
             return false;
         }
-        T items(in.size());
-        for (std::size_t i = 0; i < in.size(); ++i) {
-            if (!ReadValue(in[i], items[i], failure)) {
+        T items(array.size());
+        std::size_t i = 0;
+        for (const JsonValue item : array) {
+            if (!ReadValue(item, items[i], failure)) {
                 failure.reversedPath.push_back("[" + std::to_string(i) + "]");
                 return false;
             }
+            ++i;
         }
         value = std::move(items);
         return true;
     } else {
+        value = T{};
         return ReadFields(in, value, failure);
     }
+}
+
+enum class ReadTextResult { Read, NotJson, Damaged };
+
+struct ReadOptions {
+    // Every field of the root that is itself a record (the sections of the main save) must be
+    // there: a save without its player data or collection is damaged, not a new game.
+    bool requireSections = false;
+};
+
+// The parser of this thread, kept so that its buffers are reused from one read to the next.
+inline simdjson::dom::parser& ThreadParser() {
+    thread_local simdjson::dom::parser parser;
+    return parser;
+}
+
+// Reads a whole text into `record`. NotJson when the text is not JSON (UTF-8, one value, nothing
+// after it, nested at most 1,024 deep); Damaged when a field is of the wrong kind or a required
+// section is missing, with `error` naming it. `record` holds the file only when Read; else it is
+// left as a fresh record.
+template <SaveRecord T>
+ReadTextResult ReadSaveText(std::string_view text, T& record, std::string& error, ReadOptions options = {}) {
+    record = T{};
+    JsonValue document;
+    if (const auto code = ThreadParser().parse(text.data(), text.size()).get(document); code != simdjson::SUCCESS) {
+        error = std::string("not JSON: ") + simdjson::error_message(code);
+        return ReadTextResult::NotJson;
+    }
+    ReadFailure failure;
+    std::uint64_t seen = 0;
+    if (!ReadFields(document, record, failure, &seen)) {
+        error = failure.Text({});
+        record = T{};
+        return ReadTextResult::Damaged;
+    }
+    if (options.requireSections) {
+        const auto& entries = FieldTable<T>::Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].isRecord && !(seen & (std::uint64_t{1} << i))) {
+                error = std::string(entries[i].name) + " is missing";
+                record = T{};
+                return ReadTextResult::Damaged;
+            }
+        }
+    }
+    return ReadTextResult::Read;
 }
 
 }  // namespace SaveJson

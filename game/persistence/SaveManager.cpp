@@ -1,39 +1,85 @@
 #include "game/persistence/SaveManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/DataDir.h"
 #include "game/config/ConfigManager.h"
 #include "game/persistence/DataCenter.h"
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/Encryption.h"
 #include "game/persistence/SaveJson.h"
-#include "game/persistence/SaveJsonReader.h"
+#include "game/persistence/SaveRepair.h"
 #include "game/persistence/SaveSections.h"
+#include "game/persistence/SaveWriter.h"
 
 using engine::Log;
 
-MainSaveData SaveManager::_mainSaveData;
+std::shared_ptr<const MainSaveData> SaveManager::_mainSaveData = std::make_shared<const MainSaveData>();
 MainSaveData SaveManager::_defaultSave = DefaultSave::SaveData();
 
 namespace {
+
+// The writer outlives every test and scene; its thread starts with the first save.
+SaveWriter& Writer() {
+    static SaveWriter writer;
+    return writer;
+}
+
+// Per-frame report of the writer's failures and the count of scene loads, both through engine
+// hooks that every engine reset clears; they are put back with the next load or save.
+struct Hooks {
+    bool installed = false;
+    int sceneLoads = 0;
+    int rollingWrittenAt = -1;  // the scene count at the last write of the rolling copy
+    std::string cleanedDirectory;  // where stale temporary files were last removed
+};
+
+Hooks& TheHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+void InstallHooks() {
+    Hooks& hooks = TheHooks();
+    if (hooks.installed) return;
+    hooks.installed = true;
+    engine::Engine::AddPhaseHook(engine::Engine::Phase::Input, [] { SaveManager::PollWriter(); });
+    engine::SceneManager::sceneLoaded().Add([](engine::Scene&) { ++TheHooks().sceneLoads; });
+}
+
 const bool kResetRegistered = [] {
     engine::Engine::AddResetHandler([] { SaveManager::ResetState(); });
     return true;
 }();
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
+
+// A kill in the middle of a write leaves its temporary file; the next start removes it.
+void RemoveStaleTemporaries() {
+    if (DataCenter::IsWebStore()) return;
+    const engine::Storage storage = engine::DataDir::storage();
+    if (TheHooks().cleanedDirectory == storage.directory().string()) return;
+    TheHooks().cleanedDirectory = storage.directory().string();
+    for (const std::string& name : storage.RemoveStaleTemporaries())
+        Log::Warning("已删除上次中断的保存留下的临时文件 " + name);
+}
+
 }  // namespace
 
 void SaveManager::LoadMainSave(const std::function<void()>& success) {
+    Flush();  // every save asked for lands before the files are read
     _isSaveLoaded = false;
     _isLoading = true;
+    InstallHooks();
+    RemoveStaleTemporaries();
 
-    bool exists = DataCenter::IsFileExist(MAIN_SAVE_FILE);
+    const bool exists = DataCenter::IsFileExist(MAIN_SAVE_FILE);
     Log::Info(std::string("MainSavePath ") + BoolText(exists));
-    if (!exists || DataCenter::GetInt(FIRST_TIME_KEY, 0) == 0) {
-        // Preferences cleared with a save still present: the save is replaced by a new game,
-        // but the old file is kept aside first so that the progress is not lost for good.
-        if (exists) KeepAside(MAIN_SAVE_FILE);
+    const bool firstTimeSet = DataCenter::GetInt(FIRST_TIME_KEY, 0) != 0;
+    if (!exists) {
         CopyDefaultSave();
         DataCenter::SetInt(FIRST_TIME_KEY, 1);
         DataCenter::Save();
@@ -43,34 +89,72 @@ void SaveManager::LoadMainSave(const std::function<void()>& success) {
     std::string error;
     Log::Info(DataCenter::FullPath(MAIN_SAVE_FILE));
     if (TryReadSave(MAIN_SAVE_FILE, loaded, error)) {
-        _mainSaveData = std::move(loaded);
+        if (exists && !firstTimeSet) {
+            // The preferences were lost (cleared, damaged, unwritable) but the save reads: it is
+            // the player's progress, not a first start.
+            Log::Warning("首次启动标记缺失，但存档可读: 保留存档 " + std::string(MAIN_SAVE_FILE));
+            DataCenter::SetInt(FIRST_TIME_KEY, 1);
+            DataCenter::Save();
+        }
     } else {
         Log::Error("存档读取失败 " + std::string(MAIN_SAVE_FILE) + ": " + error);
         KeepAside(MAIN_SAVE_FILE);
-        _mainSaveData = Recover();
+        loaded = Recover();
+        if (!firstTimeSet) {
+            DataCenter::SetInt(FIRST_TIME_KEY, 1);
+            DataCenter::Save();
+        }
     }
-    Log::Info("_mainSaveData Done " + Describe(_mainSaveData));
+    RepairLoaded(loaded);
+    _mainSaveData = std::make_shared<const MainSaveData>(std::move(loaded));
+    Log::Info("_mainSaveData Done " + Describe(*_mainSaveData));
 
+    // The managers read from this record; it stays alive until they are done.
+    const std::shared_ptr<const MainSaveData> reading = _mainSaveData;
     if (success) success();
     _isLoading = false;
     _isSaveLoaded = true;
 }
 
+void SaveManager::RepairLoaded(MainSaveData& record) {
+    const std::vector<std::string> repairs = SaveRepair::Repair(record, SaveRepair::Limits::FromGame());
+    if (repairs.empty()) return;
+    for (const std::string& line : repairs) Log::Warning("存档数值已修正: " + line);
+    // The file as it was stays beside the repaired one.
+    if (!DataCenter::IsWebStore()) {
+        if (auto kept = engine::DataDir::storage().CopyAside(MAIN_SAVE_FILE, "repaired"))
+            Log::Warning(std::string(MAIN_SAVE_FILE) + " 修正前的文件已保留为 " + *kept);
+        else
+            return;  // without the copy the original is not replaced
+    }
+    WriteRecordNow(record);
+}
+
 MainSaveData SaveManager::Recover() {
-    MainSaveData backup;
-    std::string error;
-    if (DataCenter::IsFileExist(BACKUP_SAVE_FILE)) {
-        if (TryReadSave(BACKUP_SAVE_FILE, backup, error)) {
-            Log::Warning("存档已从备份恢复 " + std::string(BACKUP_SAVE_FILE));
+    // The newest copy first: the rolling copy is written at every scene change, the backup at
+    // new days only, but the file times decide.
+    std::vector<std::string_view> copies;
+    for (std::string_view name : {ROLLING_SAVE_FILE, BACKUP_SAVE_FILE})
+        if (DataCenter::IsFileExist(name)) copies.push_back(name);
+    if (!DataCenter::IsWebStore() && copies.size() == 2) {
+        const engine::Storage storage = engine::DataDir::storage();
+        const auto rolling = storage.ModifiedTime(ROLLING_SAVE_FILE);
+        const auto backup = storage.ModifiedTime(BACKUP_SAVE_FILE);
+        if (rolling && backup && *backup > *rolling) std::swap(copies[0], copies[1]);
+    }
+    if (copies.empty()) Log::Error("没有备份存档 " + std::string(BACKUP_SAVE_FILE));
+    for (std::string_view name : copies) {
+        MainSaveData copy;
+        std::string error;
+        if (TryReadSave(name, copy, error)) {
+            Log::Warning("存档已从备份恢复 " + std::string(name));
             _recoveryNotice = ESaveRecoveryNotice::RestoredFromBackup;
-            // The backup becomes the main save at once, so the next load finds it there.
-            WriteRecord(backup, false);
-            return backup;
+            // The copy becomes the main save at once, so the next load finds it there.
+            WriteRecordNow(copy);
+            return copy;
         }
-        Log::Error("备份存档读取失败 " + std::string(BACKUP_SAVE_FILE) + ": " + error);
-        KeepAside(BACKUP_SAVE_FILE);
-    } else {
-        Log::Error("没有备份存档 " + std::string(BACKUP_SAVE_FILE));
+        Log::Error("备份存档读取失败 " + std::string(name) + ": " + error);
+        KeepAside(name);
     }
     _recoveryNotice = ESaveRecoveryNotice::CouldNotRead;
     CopyDefaultSave();
@@ -99,11 +183,11 @@ bool SaveManager::TryReadSave(std::string_view fileName, MainSaveData& out, std:
     }
     MainSaveData record;
     std::string fieldError;
-    switch (SaveJson::ReadSaveText(decrypted.text, record, fieldError)) {
+    switch (SaveJson::ReadSaveText(decrypted.text, record, fieldError, {.requireSections = true})) {
         case SaveJson::ReadTextResult::Read:
             break;
         case SaveJson::ReadTextResult::NotJson:
-            error = "the decrypted text is not JSON";
+            error = "the decrypted text is not JSON (" + fieldError + ")";
             return false;
         case SaveJson::ReadTextResult::Damaged:
             error = "the record is damaged: " + fieldError;
@@ -137,30 +221,66 @@ MainSaveData SaveManager::BuildMainSaveFile() {
 void SaveManager::LoadManagers() { SaveSections::Load(); }
 
 bool SaveManager::SaveMain(bool shouldBackup) {
+    PollWriter();
     if (!_isSaveLoaded) {
         Log::Warning(_isLoading ? "SaveMain 跳过: 存档正在读取" : "SaveMain 跳过: 存档尚未读取");
         return false;
     }
-    _mainSaveData = BuildMainSaveFile();
-    return WriteRecord(_mainSaveData, shouldBackup);
+    InstallHooks();
+    auto snapshot = std::make_shared<const MainSaveData>(BuildMainSaveFile());
+    Writer().Dispose(std::exchange(_mainSaveData, snapshot));
+
+    std::vector<std::string> files{std::string(MAIN_SAVE_FILE)};
+    if (shouldBackup) files.emplace_back(BACKUP_SAVE_FILE);
+    Hooks& hooks = TheHooks();
+    if (hooks.rollingWrittenAt != hooks.sceneLoads) {
+        hooks.rollingWrittenAt = hooks.sceneLoads;
+        files.emplace_back(ROLLING_SAVE_FILE);
+    }
+
+    if (DataCenter::IsWebStore()) {
+        // The preference store belongs to the main thread.
+        const std::string encrypted = SaveWriter::Encode(*snapshot, DataCenter::EncryptKey());
+        bool ok = !encrypted.empty();
+        for (const std::string& file : files) ok = DataCenter::SaveFileData(file, encrypted, false) && ok;
+        return ok;
+    }
+    Writer().Submit({snapshot, engine::DataDir::storage(), DataCenter::EncryptKey(), std::move(files)});
+    return !Writer().LastWriteFailed();
 }
 
-bool SaveManager::WriteRecord(const MainSaveData& record, bool shouldBackup) {
-    std::string encrypted = Encryption::AESEncryption(SaveJson::Dump(record), DataCenter::EncryptKey());
+bool SaveManager::WriteRecordNow(const MainSaveData& record) {
+    const std::string encrypted = SaveWriter::Encode(record, DataCenter::EncryptKey());
     if (encrypted.empty()) {
         Log::Error("保存失败: 无法加密存档");
         return false;
     }
-    bool ok = DataCenter::SaveFileData(MAIN_SAVE_FILE, encrypted, false);
-    if (shouldBackup) ok = DataCenter::SaveFileData(BACKUP_SAVE_FILE, encrypted, false) && ok;
-    return ok;
+    return DataCenter::SaveFileData(MAIN_SAVE_FILE, encrypted, false);
 }
 
+void SaveManager::Flush() {
+    Writer().Flush();
+    PollWriter();
+}
+
+void SaveManager::PollWriter() {
+    const std::vector<std::string> failures = Writer().TakeFailures();
+    for (const std::string& failure : failures) Log::Error("保存失败: " + failure);
+    // The player is told too (unless the menu has another notice to show first).
+    if (!failures.empty() && _recoveryNotice == ESaveRecoveryNotice::None)
+        _recoveryNotice = ESaveRecoveryNotice::CannotWrite;
+}
+
+bool SaveManager::LastWriteFailed() { return Writer().LastWriteFailed(); }
+
 void SaveManager::ResetMainSave() {
+    Flush();
     CopyDefaultSave();
-    _mainSaveData = _defaultSave;
+    _mainSaveData = std::make_shared<const MainSaveData>(_defaultSave);
     // Every part is read back, the season ladder and the platform rewards included, so that a
-    // save written before the application quits cannot put the old ladder back.
+    // save written before the application quits cannot put the old ladder back. The record
+    // stays alive while they read it, even if one of them saves.
+    const std::shared_ptr<const MainSaveData> reading = _mainSaveData;
     LoadManagers();
 }
 
@@ -182,7 +302,14 @@ std::string SaveManager::Describe(const MainSaveData& record) {
 }
 
 void SaveManager::ResetState() {
-    _mainSaveData = {};
+    // Saves of the ending process land in its own directory before anything else starts.
+    Flush();
+    Hooks& hooks = TheHooks();
+    hooks.installed = false;
+    hooks.sceneLoads = 0;
+    hooks.rollingWrittenAt = -1;
+    hooks.cleanedDirectory.clear();
+    _mainSaveData = std::make_shared<const MainSaveData>();
     _defaultSave = DefaultSave::SaveData();
     _isSaveLoaded = false;
     _isLoading = false;

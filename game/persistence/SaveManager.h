@@ -2,10 +2,16 @@
 // Keeper of the main save record. Loading reads the main save file, decrypts and parses it;
 // saving asks every manager for its part, in a fixed order, and writes the whole record.
 //
-// A main save that cannot be read (not Base64, wrong key, damaged, not a save record) is moved
-// aside under a new name, never deleted or overwritten; the game then loads the backup if it
-// reads, else the default save, and keeps a notice for the main menu to show once.
+// A main save that cannot be read (not Base64, wrong key, damaged, not a save record, a section
+// missing) is moved aside under a new name, never deleted or overwritten; the game then loads the
+// newest readable copy (the rolling copy written once per scene, or the new-day backup), else the
+// default save, and keeps a notice for the main menu to show once. A save that reads but holds
+// impossible values is repaired on load; the file as it was is kept aside first.
+//
+// Saving takes a snapshot of the managers on the main thread; a background writer encodes,
+// encrypts and writes it (SaveWriter). Flush() waits for it; loads and resets flush first.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,16 +23,25 @@ class SaveManager : public SingletonMultiScene<SaveManager> {
 public:
     static constexpr std::string_view MAIN_SAVE_FILE = "Release202500701_mainsavedata";
     static constexpr std::string_view BACKUP_SAVE_FILE = "Release202500701_backupsavedata";
+    // A second copy, written by the first save after every scene change.
+    static constexpr std::string_view ROLLING_SAVE_FILE = "Release202500701_rollingsavedata";
     static constexpr std::string_view FIRST_TIME_KEY = "FirstTime";
     static constexpr std::string_view VERSION = "Release1";
 
     // Loads the main save into the current record, then calls `success` (the scenes pass
     // LoadManagers). No save is written while the managers read their parts.
     static void LoadMainSave(const std::function<void()>& success = {});
-    // Builds the record from the managers and writes it; with shouldBackup also the backup.
-    // False when nothing was written: a write failed, or no save has been loaded in this process
-    // yet (writing then would put empty managers over the player's progress).
+    // Builds the record from the managers and hands it to the background writer; with
+    // shouldBackup the backup gets it too. False when nothing is written (no save has been loaded
+    // in this process yet: writing then would put empty managers over the player's progress) or
+    // when the last write failed.
     static bool SaveMain(bool shouldBackup);
+    // Waits until every save asked for so far is on disk, then reports any failure in the log.
+    static void Flush();
+    // Reports the writer's failures in the log (each frame does this on its own).
+    static void PollWriter();
+    // The last write of the save went wrong (full disk, directory not writable).
+    static bool LastWriteFailed();
     // Replaces the save by the default save and makes the managers read it.
     static void ResetMainSave();
 
@@ -37,9 +52,9 @@ public:
     static MainSaveData BuildMainSaveFile();
 
     static bool IsSaveLoaded() { return _isSaveLoaded; }
-    static MainSaveData GetMainSaveData() { return _mainSaveData; }
-    // The record the managers read from at load time.
-    static const MainSaveData& CurrentSaveData() { return _mainSaveData; }
+    static MainSaveData GetMainSaveData() { return *_mainSaveData; }
+    // The record the managers read from at load time; valid until the next save, load or reset.
+    static const MainSaveData& CurrentSaveData() { return *_mainSaveData; }
 
     // The default save (the scene's data asset); DefaultSave::SaveData() unless replaced.
     static const MainSaveData& DefaultSaveData() { return _defaultSave; }
@@ -48,6 +63,8 @@ public:
     // What the player must be told about the last load, until the menu takes it.
     static ESaveRecoveryNotice PendingRecoveryNotice() { return _recoveryNotice; }
     static ESaveRecoveryNotice TakeRecoveryNotice();
+    // Sets the notice (the program does when the data directory cannot be written).
+    static void SetRecoveryNotice(ESaveRecoveryNotice notice) { _recoveryNotice = notice; }
 
     static int GetDefaultDailySouvenirsWatchTimes();
 
@@ -58,14 +75,16 @@ public:
 
 private:
     static void CopyDefaultSave();
-    static bool WriteRecord(const MainSaveData& record, bool shouldBackup);
+    // Writes a record to the files now, on the main thread (recovery, repair).
+    static bool WriteRecordNow(const MainSaveData& record);
     // Reads, decrypts and parses a save file; false with the reason in `error`.
     static bool TryReadSave(std::string_view fileName, MainSaveData& out, std::string& error);
     static MainSaveData Recover();
+    static void RepairLoaded(MainSaveData& record);
     static void KeepAside(std::string_view fileName);
     static std::string Describe(const MainSaveData& record);
 
-    static MainSaveData _mainSaveData;
+    static std::shared_ptr<const MainSaveData> _mainSaveData;
     static MainSaveData _defaultSave;
     static inline bool _isSaveLoaded = false;
     static inline bool _isLoading = false;

@@ -16,6 +16,9 @@ public:
     static int PostGameOpponentIndex() { return _postGameOpponentIndex; }
     static bool IsPostGame() { return _isPostGame; }
     static const std::vector<GuideData>& GuideDatas();
+    // How many opponents the ladder and the post-game hold (0 before the scene set them).
+    static int LadderSize() { return static_cast<int>(Ladder().size()); }
+    static int PostGameSize() { return static_cast<int>(PostGame().size()); }
 
     // The post-game opponent selected in the post-game, else the next ladder opponent; null
     // when the list has no such entry.

@@ -44,6 +44,23 @@ TEST_F(AppTest, BadScriptIsRejectedBeforeTheGameStarts) {
 
     EXPECT_EQ(Main({"--headless", "--script", (dir / "missing.script").string()}), App::kUsage);
     EXPECT_NE(err.str().find("cannot read the script file"), std::string::npos);
+    // A directory is no empty script: a mistyped path must not pass.
+    EXPECT_EQ(Main({"--headless", "--script", dir.string()}), App::kUsage);
+    EXPECT_NE(err.str().find("the script is not a regular file"), std::string::npos);
+    // A huge bad line is quoted short and printable.
+    const std::string huge = WriteFile("huge.script", "click " + std::string(1 << 20, 'x') + "\nfly" +
+                                                          std::string(1 << 20, '\0') + "\n");
+    EXPECT_EQ(Main({"--headless", "--script", huge}), App::kUsage);
+    EXPECT_LT(err.str().size(), 400u);
+    EXPECT_NE(err.str().find("unknown command 'fly\\x00\\x00"), std::string::npos) << err.str();
+}
+
+TEST_F(AppTest, ADataDirectoryThatCannotBeWrittenEndsAHeadlessRun) {
+    const std::string file = WriteFile("plain.txt", "x");
+    engine::LogCapture log;
+    EXPECT_EQ(Main({"--headless", "--frames", "5", "--data-dir", file + "/saves"}), App::kFailed);
+    EXPECT_NE(err.str().find("cannot be written, so nothing would be saved"), std::string::npos) << err.str();
+    EXPECT_TRUE(log.Contains("The data directory cannot be written"));
 }
 
 TEST_F(AppTest, PathsThatCannotWorkAreRejected) {

@@ -1,10 +1,13 @@
 #include "engine/platform/headless/Script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
+#include "engine/core/Excerpt.h"
 
 namespace engine {
 
@@ -35,22 +38,36 @@ constexpr CommandSpec kCommands[] = {
     {"quit", ScriptOp::Quit},           {"focus", ScriptOp::Focus},
 };
 
+std::string Quoted(std::string_view text) { return "'" + Excerpt(text) + "'"; }
+
+// Seconds of clock time: a plain decimal from 0 to kMaxScriptSeconds.
+bool ParseSeconds(std::string_view text, double& out) {
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) return false;
+    double s = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), s, std::chars_format::fixed);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(s) || s < 0 || s > kMaxScriptSeconds)
+        return false;
+    out = s;
+    return true;
+}
+
 // Fills `command` from the argument; returns an error text, empty when fine.
 std::string ParseArgument(ScriptCommand& command, std::string_view word, std::string_view arg) {
     switch (command.op) {
         case ScriptOp::Frames: {
             std::int64_t n = 0;
             auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), n);
-            if (arg.empty() || ec != std::errc() || end != arg.data() + arg.size() || n < 0)
-                return "frames expects a whole number of frames, got '" + std::string(arg) + "'";
+            if (arg.empty() || ec != std::errc() || end != arg.data() + arg.size() || n < 0 || n > kMaxScriptFrames)
+                return "frames expects a whole number of frames from 0 to " + std::to_string(kMaxScriptFrames) +
+                       ", got " + Quoted(arg);
             command.count = n;
             return {};
         }
         case ScriptOp::Wait: {
             double s = 0;
-            auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), s);
-            if (arg.empty() || ec != std::errc() || end != arg.data() + arg.size() || !std::isfinite(s) || s < 0)
-                return "wait expects seconds (a number not below 0), got '" + std::string(arg) + "'";
+            if (!ParseSeconds(arg, s))
+                return "wait expects seconds from 0 to " + std::to_string(static_cast<long>(kMaxScriptSeconds)) +
+                       ", got " + Quoted(arg);
             command.seconds = s;
             return {};
         }
@@ -62,9 +79,9 @@ std::string ParseArgument(ScriptCommand& command, std::string_view word, std::st
             const std::string_view text =
                 space == std::string_view::npos ? std::string_view{} : Unquote(Trim(arg.substr(space)));
             double s = 0;
-            auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), s);
-            if (number.empty() || ec != std::errc() || end != number.data() + number.size() || !std::isfinite(s) || s < 0)
-                return "wait-log expects seconds (a number not below 0) and a text, got '" + std::string(arg) + "'";
+            if (!ParseSeconds(number, s))
+                return "wait-log expects seconds from 0 to " + std::to_string(static_cast<long>(kMaxScriptSeconds)) +
+                       " and a text, got " + Quoted(arg);
             if (text.empty()) return "wait-log needs a text after the seconds";
             command.seconds = s;
             command.text = std::string(text);
@@ -72,7 +89,7 @@ std::string ParseArgument(ScriptCommand& command, std::string_view word, std::st
         }
         case ScriptOp::Key: {
             const Key key = KeyFromName(arg);
-            if (key == Key::None) return "unknown key '" + std::string(arg) + "' (keys are named like Space, Escape, A, F1)";
+            if (key == Key::None) return "unknown key " + Quoted(arg) + " (keys are named like Space, Escape, A, F1)";
             command.key = key;
             return {};
         }
@@ -119,7 +136,7 @@ ScriptParseResult ParseScript(std::string_view text, std::string fileName) {
             if (c.word == word) spec = &c;
         auto where = script.file + ":" + std::to_string(lineNumber) + ": ";
         if (spec == nullptr) {
-            errors.push_back(where + "unknown command '" + std::string(word) + "'");
+            errors.push_back(where + "unknown command " + Quoted(word));
             continue;
         }
         ScriptCommand command;
@@ -136,10 +153,17 @@ ScriptParseResult ParseScript(std::string_view text, std::string fileName) {
 }
 
 ScriptParseResult LoadScript(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) return {std::nullopt, {file.string() + ": cannot read the script file"}};
+    // A directory opens as a stream that reads nothing: it would pass as an empty script.
+    if (!std::filesystem::is_regular_file(status))
+        return {std::nullopt, {file.string() + ": the script is not a regular file"}};
     std::ifstream in(file, std::ios::binary);
     if (!in) return {std::nullopt, {file.string() + ": cannot read the script file"}};
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) return {std::nullopt, {file.string() + ": cannot read the script file"}};
     return ParseScript(text.str(), file.string());
 }
 

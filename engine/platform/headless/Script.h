@@ -26,6 +26,10 @@
 
 namespace engine {
 
+// The largest frame count and clock time one command may ask for (about two days of play).
+inline constexpr std::int64_t kMaxScriptFrames = 10'000'000;
+inline constexpr double kMaxScriptSeconds = 172'800;
+
 enum class ScriptOp { Frames, Wait, Click, Key, ExpectScene, ExpectLog, WaitLog, Dump, Quit, Focus };
 
 struct ScriptCommand {

@@ -36,6 +36,28 @@ TEST(ScriptParse, ReadsEveryCommand) {
     EXPECT_EQ(c[7].line, 10);
 }
 
+TEST(ScriptParse, CountsAndTimesHaveAStatedLimit) {
+    auto r = ParseScript(
+        "frames 10000000\nwait 172800\nwait-log 0.5 x\n"
+        "frames 10000001\nframes 9223372036854775807\nwait 1e300\nwait 172800.5\nwait inf\nwait-log 1e9 x\n",
+        "limits.script");
+    ASSERT_FALSE(r.ok());
+    ASSERT_EQ(r.errors.size(), 6u);
+    EXPECT_EQ(r.errors[0].rfind("limits.script:4: frames expects a whole number of frames from 0 to 10000000", 0), 0u);
+    EXPECT_EQ(r.errors[1].rfind("limits.script:5: frames expects", 0), 0u);
+    EXPECT_EQ(r.errors[2], "limits.script:6: wait expects seconds from 0 to 172800, got '1e300'");
+    EXPECT_EQ(r.errors[5].rfind("limits.script:9: wait-log expects seconds from 0 to 172800", 0), 0u);
+}
+
+TEST(ScriptParse, ErrorsQuoteAShortEscapedExcerpt) {
+    const std::string line = "key " + std::string("\x01\x00\xff", 3) + std::string(100000, 'Q');
+    auto r = ParseScript(line, "x.script");
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_LT(r.errors[0].size(), 200u);
+    EXPECT_NE(r.errors[0].find("unknown key '\\x01\\x00\\xFFQQQ"), std::string::npos) << r.errors[0];
+    EXPECT_NE(r.errors[0].find("QQ...'"), std::string::npos);
+}
+
 TEST(ScriptParse, EveryBadLineIsNamed) {
     auto r = ParseScript(
         "frames ten\n"      // 1
@@ -51,13 +73,13 @@ TEST(ScriptParse, EveryBadLineIsNamed) {
         "bad.script");
     ASSERT_FALSE(r.ok());
     const std::vector<std::string> expected{
-        "bad.script:1: frames expects a whole number of frames, got 'ten'",
+        "bad.script:1: frames expects a whole number of frames from 0 to 10000000, got 'ten'",
         "bad.script:2: unknown command 'jump'",
-        "bad.script:3: wait expects seconds (a number not below 0), got '-1'",
+        "bad.script:3: wait expects seconds from 0 to 172800, got '-1'",
         "bad.script:5: unknown key 'Hyperspace' (keys are named like Space, Escape, A, F1)",
         "bad.script:6: click needs an argument",
         "bad.script:7: quit takes no argument",
-        "bad.script:8: wait expects seconds (a number not below 0), got ''",
+        "bad.script:8: wait expects seconds from 0 to 172800, got ''",
         "bad.script:9: expect-scene needs an argument",
         "bad.script:10: focus expects on or off, got 'away'",
     };

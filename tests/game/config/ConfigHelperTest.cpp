@@ -43,10 +43,16 @@ TEST(ConfigHelper, ScalarCellsAllowSpaceAndSignOnly) {
     EXPECT_EQ(ConfigHelper::TryParseInt(" 12 "), 12);
     EXPECT_EQ(ConfigHelper::TryParseInt("-3"), -3);
     EXPECT_EQ(ConfigHelper::TryParseInt("+3"), 3);
-    for (std::string_view bad : {"", " ", "1.5", "12a", "++1", "99999999999"})
+    for (std::string_view bad : {"", " ", "1.5", "12a", "++1", "+-1", "-+1", "--1", "- 1", "-", "99999999999"})
         EXPECT_FALSE(ConfigHelper::TryParseInt(bad).has_value()) << bad;
     EXPECT_FLOAT_EQ(*ConfigHelper::TryParseFloat(" 0.25"), 0.25f);
-    EXPECT_FALSE(ConfigHelper::TryParseFloat("0,25").has_value());
+    EXPECT_FLOAT_EQ(*ConfigHelper::TryParseFloat("-.5"), -0.5f);
+    EXPECT_FLOAT_EQ(*ConfigHelper::TryParseFloat("+3"), 3.0f);
+    // Finite decimals only: one sign, no exponent, no NaN or infinity in any spelling.
+    for (std::string_view bad : {"0,25", "+-1", "--0.5", "nan", "NaN", "-nan", "inf", "Infinity", "1e3", "1e40",
+                                 ".", "-", "1.2.3", "0x10", "1e"})
+        EXPECT_FALSE(ConfigHelper::TryParseFloat(bad).has_value()) << bad;
+    EXPECT_FALSE(ConfigHelper::TryParseFloat(std::string(400, '9')).has_value());  // beyond a float
 }
 
 TEST(ConfigHelper, EnumNumbersNeedNotNameAMember) {

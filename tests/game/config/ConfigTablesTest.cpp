@@ -353,7 +353,7 @@ TEST_F(ConfigTablesTest, MalformedTablesNameTableAndLine) {
     struct Case {
         const char* table;
         std::string text;
-        const char* expected;
+        std::string expected;
     };
     const std::vector<Case> cases = {
         {"虫子配置",
@@ -373,6 +373,16 @@ TEST_F(ConfigTablesTest, MalformedTablesNameTableAndLine) {
                         Row(21, {{0, "12"}, {1, "bee"}, {10, "1"}, {17, "Sky"}, {18, "0"}, {20, "302"}})}),
          "配置表错误: 虫子配置补充表(老表) 第4行: 列17 'Sky' 不是 ETerrariumSpotType 的成员"},
         {"捉虫数据表", WithHeader(2, {"1#-#3#-#0#-#0.2#-#0.3#-#2#-#2"}), "配置表错误: 捉虫数据表 第3行: 区域序号 2"},
+        // one bad number is reported, never allocated or overflowed
+        {"捉虫数据表", WithHeader(2, {"1#-#3#-#0#-#0.2#-#0.3#-#2000000000#-#0"}),
+         "配置表错误: 捉虫数据表 第3行: 列5的值 2000000000 超出范围 0 到 64"},
+        {"捉虫数据表", WithHeader(2, {"1#-#3#-#0#-#nan#-#0.3#-#2#-#0"}), "配置表错误: 捉虫数据表 第3行: 列3不是数字: 'nan'"},
+        {"段位配置", WithHeader(2, {"1#-#A#-##-#0#-#105001=10#-##-##-#1#-#2147483647"}),
+         "配置表错误: 段位配置 第3行: 列8的值 2147483647 超出范围 0 到 1000"},
+        {"段位配置", WithHeader(2, {"1#-#A#-#2147483647#-#0#-##-##-##-#1#-#2"}), "第3行: 列2的值 2147483647 超出范围"},
+        {"段位配置", WithHeader(2, {"1#-#A#-#3#-#0#-##-##-##-#+-1#-#2"}), "第3行: 列7不是整数: '+-1'"},
+        {"段位配置", WithHeader(2, {std::string("1#-#A#-#3#-#0#-##-##-##-#") + std::string(100000, '7') + "\x01#-#2"}),
+         "第3行: 列7不是整数: '" + std::string(60, '7') + "...'"},
         {"语言表", WithHeader(2, {"lake#-#Lake#-#湖泊", "201#-#Kick#-#飞踢", "202#-#Guard#-#守护", "301#-#Ant#-#蚂蚁",
                                   "302#-#Bee#-#蜜蜂"}),
          "配置表错误: 地图配置表 第3行: 目的地名称 Farm"},  // fine until the destination needs its name

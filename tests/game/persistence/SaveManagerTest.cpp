@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+
+#include <unistd.h>
 
 #include "SaveTestEnv.h"
 #include "engine/crypto/Crypto.h"
@@ -10,6 +14,10 @@
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/Encryption.h"
 #include "game/persistence/SaveJson.h"
+
+#include <nlohmann/json.hpp>
+#include "engine/core/SceneManager.h"
+#include "game/bugs/BugsManager.h"
 #include "game/platformreward/PlatformRewardManager.h"
 #include "game/player/PlayerData.h"
 #include "game/season/SeasonTournamentManager.h"
@@ -26,6 +34,7 @@ constexpr std::string_view kMain = SaveManager::MAIN_SAVE_FILE;
 constexpr std::string_view kBackup = SaveManager::BACKUP_SAVE_FILE;
 
 std::string FileText(const std::filesystem::path& path) {
+    SaveManager::Flush();  // the writer works in the background
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -45,9 +54,11 @@ MainSaveData SaveWithMoney(int money) {
 }
 
 // The files moved aside for `name`, by their contents.
-std::vector<std::string> KeptAside(const std::filesystem::path& dir, std::string_view name) {
+std::vector<std::string> KeptAside(const std::filesystem::path& dir, std::string_view name,
+                                   std::string_view label = "damaged") {
+    SaveManager::Flush();
     std::vector<std::string> texts;
-    std::string prefix = std::string(name) + ".damaged-";
+    std::string prefix = std::string(name) + "." + std::string(label) + "-";
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().filename().string().rfind(prefix, 0) == 0) texts.push_back(FileText(entry.path()));
     }
@@ -81,15 +92,160 @@ TEST_F(SaveManagerTest, FirstStartInstallsTheDefaultSave) {
     EXPECT_TRUE(std::filesystem::exists(PathOf(kMain)));
 }
 
-TEST_F(SaveManagerTest, ClearedPreferencesInstallTheDefaultSaveButKeepTheOldOneAside) {
+TEST_F(SaveManagerTest, LostPreferencesKeepASaveThatReads) {
     StartPlayedGame(777);
-    std::string played = FileText(PathOf(kMain));
     engine::Prefs::DeleteAll();
-
+    LogCapture log;
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
-    EXPECT_EQ(PlayerData::Money(), DefaultSave::SaveData().PlayerSaveData.Money);
-    EXPECT_EQ(KeptAside(_dir.path(), kMain), std::vector<std::string>{played});
+    EXPECT_EQ(PlayerData::Money(), 777);
+    EXPECT_TRUE(KeptAside(_dir.path(), kMain).empty());
     EXPECT_EQ(engine::Prefs::GetInt("FirstTime"), 1);
+    EXPECT_TRUE(log.Contains("首次启动标记缺失"));
+
+    // A directory where the preference file belongs: the flag can never be stored, and every
+    // launch still finds the progress.
+    SaveManager::Flush();
+    std::filesystem::remove(PathOf(engine::Prefs::kFileName));
+    std::filesystem::create_directory(PathOf(engine::Prefs::kFileName));
+    for (int launch = 0; launch < 2; ++launch) {
+        engine::Engine::Init({});
+        engine::Prefs::ResetForTests(_dir.path());
+        SaveManager::LoadMainSave(SaveManager::LoadManagers);
+        EXPECT_EQ(PlayerData::Money(), 777) << launch;
+        PlayerData::ChangeMoney(0, true);
+        engine::Prefs::Save();
+    }
+}
+
+TEST_F(SaveManagerTest, ANewGameDrawsTheCountdownToItsFirstShiny) {
+    SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    EXPECT_GE(BugsManager::NextShiny(), 40);
+    EXPECT_LE(BugsManager::NextShiny(), 139);
+}
+
+TEST_F(SaveManagerTest, ImpossibleValuesAreRepairedOnLoadAndTheFileKeptAsItWas) {
+    MainSaveData save = SaveWithMoney(-5);
+    save.PlayerSaveData.Candies = -1;
+    save.PlayerSaveData.Day = 0;
+    save.PlayerSaveData.SwampTicket = std::numeric_limits<int>::min();
+    save.PlayerSaveData.NetLevel = -4;
+    save.TournamentManagerSaveData.CurrentOpponentIndex = -3;
+    BugSaveData bug;
+    bug.BugSpeciesID = "SevenSpotLadybird";
+    bug.Level = std::numeric_limits<int>::max();
+    bug.IVs = {std::numeric_limits<int>::min(), 2, std::numeric_limits<int>::max()};
+    save.CollectionManagerSaveData.Bugs = {bug};
+    const std::string original = Encrypted(save);
+    WriteRaw(kMain, original);
+    engine::Prefs::SetInt("FirstTime", 1);
+
+    LogCapture log;
+    SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    EXPECT_EQ(PlayerData::Money(), 0);
+    EXPECT_EQ(PlayerData::Candies(), 0);
+    EXPECT_EQ(PlayerData::Day(), 1);
+    EXPECT_EQ(PlayerData::SwampTicket(), 0);
+    EXPECT_EQ(PlayerData::NetLevel(), 1);
+    EXPECT_EQ(TournamentManager::CurrentOpponentIndex(), 0);
+    const BugSaveData& repaired = SaveManager::CurrentSaveData().CollectionManagerSaveData.Bugs.at(0);
+    EXPECT_EQ(repaired.Level, 30);
+    EXPECT_EQ(repaired.IVs.Strength, 0);
+    EXPECT_EQ(repaired.IVs.Defense, 2);
+    EXPECT_EQ(repaired.IVs.Energy, 30);
+    EXPECT_TRUE(log.Contains("存档数值已修正: PlayerSaveData.Money -5 -> 0"));
+    EXPECT_TRUE(log.Contains("CollectionManagerSaveData.Bugs[0].Level 2147483647 -> 30"));
+    EXPECT_EQ(KeptAside(_dir.path(), kMain, "repaired"), std::vector<std::string>{original});
+    // The main file holds the repaired record, which loads without repairs.
+    LogCapture again;
+    SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    EXPECT_FALSE(again.Contains("存档数值已修正"));
+    EXPECT_EQ(PlayerData::Day(), 1);
+}
+
+TEST_F(SaveManagerTest, ASaveMissingASectionIsDamagedAndTheBackupLoaded) {
+    for (const char* section : {"PlayerSaveData", "CollectionManagerSaveData"}) {
+        SCOPED_TRACE(section);
+        engine::Engine::Init({});
+        engine::Prefs::SetInt("FirstTime", 1);
+        auto json = nlohmann::ordered_json::parse(SaveJson::Dump(SaveWithMoney(10)));
+        json.erase(section);
+        const std::string damaged = Encryption::AESEncryption(json.dump(), "summerbug25");
+        WriteRaw(kMain, damaged);
+        WriteRaw(kBackup, Encrypted(SaveWithMoney(555)));
+        LogCapture log;
+        SaveManager::LoadMainSave(SaveManager::LoadManagers);
+        EXPECT_EQ(PlayerData::Money(), 555);
+        EXPECT_TRUE(log.Contains(std::string(section) + " is missing"));
+        const auto kept = KeptAside(_dir.path(), kMain);
+        EXPECT_NE(std::find(kept.begin(), kept.end(), damaged), kept.end());
+    }
+}
+
+TEST_F(SaveManagerTest, TheRollingCopyFollowsSceneChangesAndRecoveryTakesTheNewestCopy) {
+    engine::SceneManager::RegisterScene("Room", [](engine::Scene&) {});
+    const std::filesystem::path rolling = PathOf(SaveManager::ROLLING_SAVE_FILE);
+    StartPlayedGame(100);  // the first save of the process writes the rolling copy
+    const std::string first = FileText(rolling);
+    PlayerData::ChangeMoney(50, true);  // same scene: only the main file changes
+    EXPECT_EQ(FileText(rolling), first);
+    EXPECT_NE(FileText(PathOf(kMain)), first);
+
+    engine::SceneManager::LoadScene("Room");
+    for (int i = 0; i < 4; ++i) engine::Engine::RunFrame(1.0 / 60);
+    PlayerData::ChangeMoney(50, true);  // the first save in the new scene
+    EXPECT_EQ(FileText(rolling), FileText(PathOf(kMain)));
+    ASSERT_TRUE(SaveManager::SaveMain(true));  // a new day: the backup, with 200 as well
+    PlayerData::ChangeMoney(1, true);          // 201 in the main file only
+
+    // The main file breaks: the newer of the two copies comes back.
+    SaveManager::Flush();
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(PathOf(kBackup), now - std::chrono::hours(2));
+    std::filesystem::last_write_time(rolling, now - std::chrono::hours(1));
+    WriteRaw(kMain, "garbage");
+    PlayerData::ChangeMoney(-PlayerData::Money(), true);
+    SaveManager::Flush();
+    WriteRaw(kMain, "garbage");
+    engine::Engine::Init({});
+    LogCapture log;
+    SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    EXPECT_TRUE(log.Contains("存档已从备份恢复 " + std::string(SaveManager::ROLLING_SAVE_FILE)));
+    EXPECT_EQ(PlayerData::Money(), 200);
+}
+
+TEST_F(SaveManagerTest, StaleTemporaryFilesOfAKilledWriteAreRemovedAtStart) {
+    const std::string stale = "." + std::string(kMain) + ".tmp-4194304999-7";  // no such process
+    const std::string mine = "." + std::string(kMain) + ".tmp-" + std::to_string(::getpid()) + "-7";
+    const std::string other = ".notes.txt.tmp-x-1";
+    for (const std::string& name : {stale, mine, other}) WriteRaw(name, "half a save");
+    SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    EXPECT_FALSE(std::filesystem::exists(PathOf(stale)));
+    EXPECT_TRUE(std::filesystem::exists(PathOf(mine)));
+    EXPECT_TRUE(std::filesystem::exists(PathOf(other)));
+}
+
+TEST_F(SaveManagerTest, TheWriterKeepsTheNewestSnapshotAndReportsFailuresOnTheMainThread) {
+    StartPlayedGame(0);
+    for (int i = 1; i <= 500; ++i) PlayerData::ChangeMoney(1, true);
+    SaveManager::Flush();
+    MainSaveData onDisk;
+    std::string error;
+    ASSERT_EQ(SaveJson::ReadSaveText(Encryption::AESDecryption(FileText(PathOf(kMain)), "summerbug25"), onDisk, error),
+              SaveJson::ReadTextResult::Read);
+    EXPECT_EQ(onDisk.PlayerSaveData.Money, 500);
+
+    engine::Storage::FailWritesAt(engine::Storage::WriteStep::Write);
+    LogCapture log;
+    PlayerData::ChangeMoney(1, true);
+    SaveManager::Flush();
+    engine::Storage::FailWritesAt(engine::Storage::WriteStep::None);
+    EXPECT_TRUE(SaveManager::LastWriteFailed());
+    EXPECT_FALSE(SaveManager::SaveMain(false));  // the failure stands until a write succeeds
+    SaveManager::Flush();
+    EXPECT_TRUE(log.Contains("保存失败: Cannot write"));
+    EXPECT_EQ(SaveManager::TakeRecoveryNotice(), ESaveRecoveryNotice::CannotWrite);
+    EXPECT_FALSE(SaveManager::LastWriteFailed());
+    EXPECT_TRUE(SaveManager::SaveMain(false));
 }
 
 TEST_F(SaveManagerTest, EveryManagerGetsItsPartBackAfterARestart) {

@@ -28,11 +28,15 @@ protected:
     }
     // The player part of the main save file as it is on disk; null when there is no file.
     nlohmann::json SavedPlayer() const {
+        SaveManager::Flush();  // the writer works in the background
         if (!DataCenter::IsFileExist(SaveManager::MAIN_SAVE_FILE)) return nullptr;
         auto json = nlohmann::json::parse(DataCenter::LoadFileData(SaveManager::MAIN_SAVE_FILE, true), nullptr, false);
         return json.is_discarded() ? nlohmann::json() : json["PlayerSaveData"];
     }
-    void RemoveSaveFile() const { DataCenter::DeleteFile(SaveManager::MAIN_SAVE_FILE); }
+    void RemoveSaveFile() const {
+        SaveManager::Flush();
+        DataCenter::DeleteFile(SaveManager::MAIN_SAVE_FILE);
+    }
 
     int _moneyEvents = 0;
     int _candyEvents = 0;

@@ -1,0 +1,30 @@
+#pragma once
+// Brings the values of a save that was read into the ranges the game can play with: money,
+// candies, honey and tickets not below 0, a day from 1 to 31, tournament positions on the
+// ladder, equipment levels that their shop rows know, bug levels and individual values that the
+// stat sums can take without overflow. A file edited by hand or damaged in a way that still
+// parses thus cannot stall the game or make its arithmetic undefined.
+#include <string>
+#include <vector>
+
+#include "game/persistence/MainSaveData.h"
+
+namespace SaveRepair {
+
+// The limits a save is held to. FromGame() reads them from the loaded tables and managers where
+// they are there, and falls back to what the game ships with.
+struct Limits {
+    int maxDay = 31;
+    int ladderSize = 0;     // 0: not known, only negative positions are repaired
+    int postGameSize = 0;   // likewise
+    int maxEquipment[4] = {0, 0, 0, 0};  // Boots, Book, Glass, Net; 0: not known
+    int maxBugLevel = 30;
+    int maxIV = 30;
+
+    static Limits FromGame();
+};
+
+// Repairs `save` in place; one line per value changed ("PlayerSaveData.Money -5 -> 0").
+std::vector<std::string> Repair(MainSaveData& save, const Limits& limits);
+
+}  // namespace SaveRepair

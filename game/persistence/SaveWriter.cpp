@@ -1,0 +1,107 @@
+#include "game/persistence/SaveWriter.h"
+
+#include <algorithm>
+
+#include "game/persistence/Encryption.h"
+#include "game/persistence/SaveJson.h"
+
+SaveWriter::~SaveWriter() {
+    {
+        std::unique_lock lock(_mutex);
+        _stop = true;
+    }
+    _wake.notify_all();
+    if (_thread.joinable()) _thread.join();
+}
+
+void SaveWriter::Dispose(std::shared_ptr<const MainSaveData> record) {
+    if (!record) return;
+    std::unique_lock lock(_mutex);
+    if (!_thread.joinable()) return;  // no writer yet: freed here
+    _discard.push_back(std::move(record));
+}
+
+void SaveWriter::Submit(Request request) {
+    {
+        std::unique_lock lock(_mutex);
+        if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+        if (_pending) {
+            // The newer snapshot wins; the files the older request asked for still get written,
+            // and a request for another directory keeps its place.
+            if (_pending->storage.directory() == request.storage.directory()) {
+                for (std::string& file : _pending->files)
+                    if (std::find(request.files.begin(), request.files.end(), file) == request.files.end())
+                        request.files.push_back(std::move(file));
+            } else {
+                _idle.wait(lock, [&] { return !_pending; });
+            }
+        }
+        if (_pending) _discard.push_back(std::move(_pending->record));  // freed by the writer
+        _pending = std::make_unique<Request>(std::move(request));
+    }
+    _wake.notify_all();
+}
+
+void SaveWriter::Flush() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [&] { return !_pending && !_busy; });
+}
+
+std::vector<std::string> SaveWriter::TakeFailures() {
+    std::unique_lock lock(_mutex);
+    return std::exchange(_failures, {});
+}
+
+bool SaveWriter::LastWriteFailed() {
+    std::unique_lock lock(_mutex);
+    return _lastFailed;
+}
+
+std::string SaveWriter::Encode(const MainSaveData& record, const std::string& key) {
+    return Encryption::AESEncryption(SaveJson::Dump(record), key);
+}
+
+bool SaveWriter::WriteNow(const Request& request, std::vector<std::string>& failures) {
+    const std::string encrypted = Encode(*request.record, request.key);
+    if (encrypted.empty()) {
+        failures.push_back("保存失败: 无法加密存档");
+        return false;
+    }
+    bool ok = true;
+    for (const std::string& file : request.files) {
+        std::string error;
+        if (!request.storage.WriteAll(file, encrypted, error)) {
+            failures.push_back(std::move(error));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+void SaveWriter::Run() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [&] { return _stop || _pending || !_discard.empty(); });
+        std::vector<std::shared_ptr<const MainSaveData>> discard = std::exchange(_discard, {});
+        if (!_pending) {
+            lock.unlock();
+            discard.clear();
+            lock.lock();
+            if (_stop && !_pending) return;  // stopping with nothing left to write
+            continue;
+        }
+        std::unique_ptr<Request> request = std::move(_pending);
+        _busy = true;
+        _idle.notify_all();  // a request for another directory may take the slot now
+        lock.unlock();
+        discard.clear();
+        std::vector<std::string> failures;
+        const bool ok = WriteNow(*request, failures);
+        request.reset();  // the snapshot is freed here, off the main thread
+        lock.lock();
+        _busy = false;
+        _lastFailed = !ok;
+        for (std::string& failure : failures) _failures.push_back(std::move(failure));
+        _idle.notify_all();
+    }
+}

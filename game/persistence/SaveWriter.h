@@ -1,0 +1,66 @@
+#pragma once
+// The background writer of the save files. The main thread hands it a snapshot of the record;
+// the writer encodes, encrypts and replaces the files atomically, so a save never costs a frame.
+//
+// Requests coalesce: while one is being written, newer ones wait in a single slot where the
+// newest snapshot replaces an older one (the files it asked for are kept: a backup asked by an
+// older request is written with the newer snapshot). Nothing is lost at exit: Flush() and the
+// destructor wait until the slot is empty. Writes happen in the order they were asked for.
+//
+// The writer never logs (the log belongs to the main thread): failures wait in a list that the
+// main thread takes with TakeFailures().
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/storage/Storage.h"
+#include "game/persistence/MainSaveData.h"
+
+class SaveWriter {
+public:
+    struct Request {
+        std::shared_ptr<const MainSaveData> record;
+        engine::Storage storage{""};
+        std::string key;                 // the cipher key, read on the main thread
+        std::vector<std::string> files;  // the files that get this record, main file first
+    };
+
+    SaveWriter() = default;
+    ~SaveWriter();
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+
+    void Submit(Request request);
+    // Returns once every request handed in so far is on disk (or has failed).
+    void Flush();
+    // Hands a record the main thread no longer needs to the writer, which frees it: freeing a
+    // big collection costs as much as copying it.
+    void Dispose(std::shared_ptr<const MainSaveData> record);
+    // Failures since the last call, oldest first: one line each, for the log.
+    std::vector<std::string> TakeFailures();
+    // Whether the last finished write went wrong (cleared by the next one that succeeds).
+    bool LastWriteFailed();
+
+    // Encodes and encrypts a record as the save files hold it; "" when encryption failed.
+    static std::string Encode(const MainSaveData& record, const std::string& key);
+    // Writes one request now, on this thread; the failure lines go to `failures`.
+    static bool WriteNow(const Request& request, std::vector<std::string>& failures);
+
+private:
+    void Run();
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::unique_ptr<Request> _pending;
+    std::vector<std::shared_ptr<const MainSaveData>> _discard;
+    bool _busy = false;
+    bool _stop = false;
+    bool _lastFailed = false;
+    std::vector<std::string> _failures;
+    std::thread _thread;
+};
