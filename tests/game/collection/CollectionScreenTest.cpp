@@ -291,15 +291,15 @@ TEST_F(CollectionScreen, PanelArrowsAndKeysWalkTheScreenOrder) {
     OpenCollection();
     Click("Tile0");
     EXPECT_EQ(Panel().Bug(), a);
-    EXPECT_FALSE(Find("ButtonLeft")->activeSelf());
-    Click("ButtonRight");
+    EXPECT_FALSE(Find("BugPanel/ButtonLeft")->activeSelf());
+    Click("BugPanel/ButtonRight");
     EXPECT_EQ(Panel().Bug(), b);
-    Click("ButtonRight");
+    Click("BugPanel/ButtonRight");
     EXPECT_EQ(Panel().Bug(), c);
-    EXPECT_FALSE(Find("ButtonRight")->activeSelf());
+    EXPECT_FALSE(Find("BugPanel/ButtonRight")->activeSelf());
     Click("ButtonFavorite");
     EXPECT_TRUE(c->IsFavorite());
-    Click("ButtonClose");
+    Click("BugPanel/Panel/ButtonClose");
     EXPECT_FALSE(Panel().IsOpen());
     EXPECT_TRUE(Tile(2)._favorite->gameObject().activeSelf());
 }
