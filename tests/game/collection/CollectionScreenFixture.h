@@ -1,7 +1,7 @@
 #pragma once
 // The collection screens on a table of their own: the real boot (shipped tables, language,
 // species, the save in a temporary folder), a collection put together for the test, then a scene
-// holding the map table's screens as the map scene will, opened through the table HUD.
+// holding the map table's screens as the map scene does, opened through the table HUD.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,7 +53,7 @@ inline void BuildTableScene(engine::Scene&) {
 class CollectionScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(std::getenv("FC_ECHO") != nullptr);
+        engine::Log::SetEcho(false);
         engine::DataDir::SetPath(_dir.path());
         engine::Prefs::ResetForTests(_dir.path());
         engine::Engine::Init({7});
