@@ -2,7 +2,11 @@
 
 #include "game/audio/SoundsManager.h"
 
-void ClickedAudio::Play() const { SoundsManager::PlaySound(_clickSound, 1.0f, 1.0f, EAudioMixer::Sounds); }
+void ClickedAudio::Play() const {
+    // None: the control plays a sound of its own (a level-up, a confirmation) or none at all.
+    if (_clickSound == ESoundName::None) return;
+    SoundsManager::PlaySound(_clickSound, 1.0f, 1.0f, EAudioMixer::Sounds);
+}
 
 void ClickedAudio::OnEnable() {
     if (_button) _buttonListener = _button->onClick.AddListener([this] { Play(); });

@@ -1,5 +1,5 @@
 #pragma once
-// Gives a button, toggle or drop-down its click sound. It listens only while enabled.
+// Gives a button, toggle or drop-down its click sound (None: silent). It listens only while enabled.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
-// Runs tests/e2e/collection.script through the script runner against the map table's screens,
-// on a save holding a collection, with a fixed seed; then reads the save back as a new process
-// would and checks what the script did: the level and the name kept, the sold bug gone with its
-// candies paid, the ladybird shining with its materials used up.
+// Runs tests/e2e/collection.script through the script runner on the map scene, reached through
+// the curtain from the main menu, on a save holding a collection, with a fixed seed; then reads
+// the save back as a new process would and checks what the script did: the level and the name
+// kept, the sold bug gone with its candies paid, the ladybird shining with its materials used up.
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +12,9 @@
 #include "engine/input/Key.h"
 #include "engine/platform/InputEvent.h"
 #include "game/achievements/AchievementsManager.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 using namespace collectiontest;
 
@@ -35,7 +38,14 @@ protected:
         player.Day = 9;
         player.BootsLevel = 2;
         player.Candies = 300;
+        // A player on day 9 has long had the map's first dialogues and the four guides; the
+        // terrarium, open since day 8, is still to be introduced.
+        player.CompleteGuideIds = {1, 2, 3, 4};
         PlayerData::LoadSave(player);
+        TutorialManager::SetIsTutoMapDone(true);
+        TutorialManager::SetIsNewBugs6Done(true);
+        TutorialManager::SetIsTutoCollectionEmptyDone(true);
+        TutorialManager::SetIsTutoCollectionFirstDone(true);
         Own("SevenSpotLadybird", 1, false, 1);
         Own("SevenSpotLadybird", 1, false, 2);
         _ladybird = Own("SevenSpotLadybird", 4, false, 3);
@@ -72,8 +82,8 @@ protected:
 
 TEST_F(CollectionScript, RunsTheCollectionScriptOnASaveWithACollection) {
     WriteSave();
-    engine::SceneManager::LoadScene(kTableScene);
-    ASSERT_TRUE(RunUntilScene(kTableScene));
+    SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
+    ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_MAP));
     Frames(1);
     const int candiesBefore = PlayerData::Candies();
     const int beeCost = _bee->LevelUpCost();
@@ -101,9 +111,13 @@ TEST_F(CollectionScript, RunsTheCollectionScriptOnASaveWithACollection) {
         ASSERT_TRUE(outcome.ok()) << outcome.message;
     }
     EXPECT_NE(dumps.str().find("\"lastAnimation\""), std::string::npos);
-    for (const engine::LogLine& line : scriptLog.Lines())
-        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;  // every text found, nothing broke
+    for (const engine::LogLine& line : scriptLog.Lines()) {  // every text and sound found, nothing broke
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        EXPECT_NE(line.level, engine::LogLevel::Warning) << line.text;
+    }
     EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::Map);
+    EXPECT_TRUE(TutorialManager::IsTutoCollectionTerrariumDone());
+    EXPECT_FALSE(Find("Canvas/DialogueBox/Box")->activeSelf()) << "the introduction was clicked through";
 
     // Read back as a new process would.
     SaveManager::ResetState();

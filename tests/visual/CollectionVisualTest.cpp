@@ -29,6 +29,7 @@
 #include "game/collection/BugPanel.h"
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionUIManager.h"
+#include "game/flow/SceneNames.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/hud/TableScreen.h"
 #include "game/localization/LocalInit.h"
@@ -91,8 +92,12 @@ protected:
         });
         loop.emplace(*platform);
         engine::SceneManager::LoadScene(0);
-        for (int i = 0; i < 900 && engine::SceneManager::GetActiveScene().name() != "Menu - Main"; ++i) ASSERT_TRUE(loop->Run(1));
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Menu - Main");
+        for (int i = 0; i < 900 && engine::SceneManager::GetActiveScene().name() != SceneNames::SCENE_MAIN_MENU; ++i) ASSERT_TRUE(loop->Run(1));
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAIN_MENU);
+        // The menu reads the save as it starts, a frame after its scene is active: the collection
+        // is made after that, or the menu's read would replace it with copies from the file.
+        for (int i = 0; i < 60 && !SaveManager::IsSaveLoaded(); ++i) ASSERT_TRUE(loop->Run(1));
+        ASSERT_TRUE(SaveManager::IsSaveLoaded()) << "the main menu did not read the save";
         SaveManager::LoadMainSave(SaveManager::LoadManagers);
         MakeCollection();
         engine::SceneManager::LoadScene(kScene);

@@ -1,7 +1,7 @@
 #pragma once
 // The collection screens on a table of their own: the real boot (shipped tables, language,
 // species, the save in a temporary folder), a collection put together for the test, then a scene
-// holding the map table's screens as the map scene will, opened through the table HUD.
+// holding the map table's screens as the map scene does, opened through the table HUD.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/bugs/BugsManager.h"
 #include "game/collection/CollectionManager.h"
+#include "game/flow/SceneNames.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/hud/TableScreen.h"
 #include "game/localization/LocalInit.h"
@@ -62,7 +63,11 @@ protected:
         SceneCatalog::RegisterScenes();
         engine::SceneManager::RegisterScene(kTableScene, BuildTableScene);
         engine::SceneManager::LoadScene(0);
-        ASSERT_TRUE(RunUntilScene("Menu - Main")) << "the boot did not reach the main menu";
+        ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_MAIN_MENU)) << "the boot did not reach the main menu";
+        // The menu reads the save as it starts, a frame after its scene is active; a test's bugs
+        // come after that, or the menu's read would replace them with copies from the file.
+        for (int i = 0; i < 60 && !SaveManager::IsSaveLoaded(); ++i) engine::Engine::RunFrame(kStep);
+        ASSERT_TRUE(SaveManager::IsSaveLoaded()) << "the main menu did not read the save";
         SaveManager::LoadMainSave(SaveManager::LoadManagers);  // as the way to the map does
     }
     void TearDown() override {

@@ -63,7 +63,7 @@ TEST_F(CollectionScreen, PagesShowTwelveTilesAndTheArrowsOnlyWhereThereIsMore) {
     EXPECT_TRUE(Tile(0).gameObject().activeSelf());
     EXPECT_FALSE(Tile(1).gameObject().activeSelf());
     EXPECT_TRUE(Find("ButtonPageLeft")->activeSelf());
-    Click("ButtonBack");
+    Click("Collection/Window/ButtonBack");
     EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::Map);
     EXPECT_FALSE(Screen().IsOpen());
 }
@@ -185,7 +185,7 @@ TEST_F(CollectionScreen, LevelUpPaysCandiesAndIsRefusedWithoutThemOrAtTheCap) {
     const ::FightStats before = bug->FightStats();
     SetCandies(cost - 1);
     Panel().Refresh();
-    Click("ButtonLevelUp");
+    Click("LevelUpGroup/ButtonLevelUp");
     EXPECT_EQ(bug->Level(), 1) << "not enough candies";
     EXPECT_EQ(PlayerData::Candies(), cost - 1);
     EXPECT_TRUE(log.Contains("Level up refused: not enough candies"));
@@ -193,7 +193,7 @@ TEST_F(CollectionScreen, LevelUpPaysCandiesAndIsRefusedWithoutThemOrAtTheCap) {
 
     SetCandies(cost + 10);
     Panel().Refresh();
-    Click("ButtonLevelUp");
+    Click("LevelUpGroup/ButtonLevelUp");
     EXPECT_EQ(bug->Level(), 2);
     EXPECT_EQ(PlayerData::Candies(), 10);
     EXPECT_GT(bug->FightStats().Strength + bug->FightStats().Defense + bug->FightStats().Energy,
@@ -291,15 +291,15 @@ TEST_F(CollectionScreen, PanelArrowsAndKeysWalkTheScreenOrder) {
     OpenCollection();
     Click("Tile0");
     EXPECT_EQ(Panel().Bug(), a);
-    EXPECT_FALSE(Find("ButtonLeft")->activeSelf());
-    Click("ButtonRight");
+    EXPECT_FALSE(Find("BugPanel/ButtonLeft")->activeSelf());
+    Click("BugPanel/ButtonRight");
     EXPECT_EQ(Panel().Bug(), b);
-    Click("ButtonRight");
+    Click("BugPanel/ButtonRight");
     EXPECT_EQ(Panel().Bug(), c);
-    EXPECT_FALSE(Find("ButtonRight")->activeSelf());
+    EXPECT_FALSE(Find("BugPanel/ButtonRight")->activeSelf());
     Click("ButtonFavorite");
     EXPECT_TRUE(c->IsFavorite());
-    Click("ButtonClose");
+    Click("BugPanel/Panel/ButtonClose");
     EXPECT_FALSE(Panel().IsOpen());
     EXPECT_TRUE(Tile(2)._favorite->gameObject().activeSelf());
 }
@@ -597,7 +597,7 @@ TEST_F(CollectionScreen, TheBookTitlesTheFarmsRaritiesWithTheirChancesAndHidesUn
     PlayerSaveData player = PlayerData::PrepareSaveData();
     player.BookLevel = 1;
     PlayerData::LoadSave(player);
-    Click("ButtonBook");
+    Click("Collection/Window/ButtonBook");
     PokedexPanel* book = PokedexPanel::Instance();
     ASSERT_NE(book, nullptr);
     Click("TabFarm");
