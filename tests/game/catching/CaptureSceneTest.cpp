@@ -15,6 +15,7 @@
 #include "game/collection/CollectionManager.h"
 #include "game/player/TimeManager.h"
 #include "game/settings/SettingsData.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -139,6 +140,10 @@ TEST_F(CaptureSceneTest, ACatchJoinsTheCollectionWithItsPlaceDayAndVisitThenTheS
     const int searches = CaptureManager::SearchsLeft();
     ASSERT_TRUE(Click("ButtonShowEnd"));
     Frames(2);
+    // A save's first catch is followed by its tutorial dialogue; the search comes back after it.
+    EXPECT_TRUE(TutorialManager::IsTutoCatchSuccessDone());
+    EXPECT_TRUE(ClickThroughDialogue());
+    Frames(1);
     EXPECT_EQ(CaptureManager::CaughtBugs().size(), 1u);
     if (searches > 0) {
         EXPECT_TRUE(Find("SearchUI")->activeSelf());
@@ -176,6 +181,10 @@ TEST_F(CaptureSceneTest, GivingUpLosesTheBugAndGoesBackToSearching) {
     PressOutside();
     ASSERT_TRUE(Click("ButtonGiveUp"));
     Seconds(1);
+    // A save's first miss is followed by its tutorial dialogue; the search comes back after it.
+    EXPECT_TRUE(TutorialManager::IsTutoCatchMissDone());
+    EXPECT_TRUE(ClickThroughDialogue());
+    Frames(1);
     EXPECT_FALSE(CollectionManager::HasBug(bug));
     EXPECT_TRUE(Find("SearchUI")->activeSelf());
     EXPECT_FALSE(Find("CatchView")->activeSelf());
@@ -216,8 +225,7 @@ TEST_F(CaptureSceneTest, LeavingBeforeAnyCatchShowsNothingThenTheMap) {
     EXPECT_EQ(CaughtManager::Instance()->LastTrigger(), "Nothing");
     EXPECT_TRUE(Find("CaughtShow/Content/NothingText")->activeInHierarchy());
     ASSERT_TRUE(Click("ButtonDone"));
-    Frames(3);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
+    EXPECT_TRUE(RunUntilScene(SceneNames::SCENE_MAP));
 }
 
 TEST_F(CaptureSceneTest, TheShowOrdersCatchesByRarityAndThePanelWalksThem) {
@@ -258,8 +266,7 @@ TEST_F(CaptureSceneTest, TheShowOrdersCatchesByRarityAndThePanelWalksThem) {
     EXPECT_FALSE(CollectionManager::HasBug(shown));
     ASSERT_TRUE(Click("ButtonKeep"));
     ASSERT_TRUE(Click("ButtonKeep"));
-    Frames(3);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
+    EXPECT_TRUE(RunUntilScene(SceneNames::SCENE_MAP));
 }
 
 TEST_F(CaptureSceneTest, ANewGamesFirstBugIsNotForcedShiny) {
