@@ -219,7 +219,14 @@ TEST_F(MapWithFightScreensTest, SwapsRunAtTheDarkMomentAndFollowTheLastFightMode
     EXPECT_EQ(Opened(ETablePanel::FightSeasonSetup), 3);
 }
 
-TEST_F(MapSceneTest, AScreenNobodyRegisteredIsRefusedAndTheHudStays) {
+// A table whose collection places no screen: the HUD has nothing to open for it.
+class MapWithoutCollectionTest : public MapSceneTest {
+protected:
+    void AfterRegister() override { TableScreens::Register(ETablePanel::Collection, [](engine::Transform&) {}); }
+};
+
+TEST_F(MapWithoutCollectionTest, AScreenNobodyRegisteredIsRefusedAndTheHudStays) {
+    ASSERT_EQ(TableScreen::Find(ETablePanel::Collection), nullptr);
     engine::LogCapture log;
     ASSERT_TRUE(Click("Hud/ButtonCollection"));
     Seconds(0.5);
