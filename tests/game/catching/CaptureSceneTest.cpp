@@ -15,6 +15,7 @@
 #include "game/collection/CollectionManager.h"
 #include "game/player/TimeManager.h"
 #include "game/settings/SettingsData.h"
+#include "game/tutorial/GuidUIManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace {
@@ -306,6 +307,34 @@ TEST_F(CaptureSceneTest, TheGuideHoldsTimeInACatchZoneAndAnyPressBringsItBack) {
     EXPECT_EQ(bar->CursorValue(), held);
     CatchManager::Instance()->OnCatchButtonClicked();
     EXPECT_EQ(CatchManager::Instance()->LastStatus(), ECatchStatus::Catch);
+    EXPECT_GT(engine::Time::timeScale(), 0.0f);
+}
+
+TEST_F(CaptureSceneTest, TheGuidesHoleSearchesTheFirstSpotThenPressesCatch) {
+    SaveManager::ResetMainSave();  // a new player: the guide steps are not done
+    UseDestination(EDestinationName::Farm);
+    LoadCapture();
+    constexpr const char* hole = "GuideCanvas/Overlay/MaskClick";
+    ASSERT_TRUE(GuidUIManager::IsShowGuide());
+    EXPECT_EQ(GuidUIManager::CurrentGuideId(), 3);
+    ASSERT_TRUE(Click(hole));
+    EXPECT_TRUE(PlayerData::CheckCompleteGuideId(3));
+    EXPECT_TRUE(CaptureManager::Backdrop()->_captureSpots.front()->HasSearched());
+    Seconds(1.6);
+    ASSERT_TRUE(CatchManager::Instance()->IsCatching());
+    // The cursor comes back into the catch zone: time holds and the hole presses catch.
+    CatchBar* bar = CatchManager::Bar();
+    for (const auto& z : bar->Zones())
+        if (z->IsCatch()) bar->SetCursor(z->CurrentPosition() + 0.01f, -1);
+    Frames(1);
+    ASSERT_EQ(GuidUIManager::CurrentGuideId(), 4);
+    ASSERT_TRUE(GuidUIManager::IsShowGuide());
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_TRUE(Click(hole));
+    EXPECT_FALSE(CatchManager::Instance()->IsCatching());
+    EXPECT_EQ(CatchManager::Instance()->LastStatus(), ECatchStatus::Catch);
+    EXPECT_TRUE(PlayerData::CheckCompleteGuideId(4));
+    EXPECT_FALSE(GuidUIManager::IsShowGuide());
     EXPECT_GT(engine::Time::timeScale(), 0.0f);
 }
 
