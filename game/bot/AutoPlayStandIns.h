@@ -1,8 +1,7 @@
 #pragma once
-// What the autoplay bot does in place of the screens that are not in the game yet: the boots
+// What the autoplay bot does without going through the shop, ticket and team screens: the boots
 // bought as soon as the money allows, a ticket bought when the next visit lacks one, the three
-// strongest bugs
-// as the fight team, and the candies spent on the team's levels. Each step changes the player's
+// strongest bugs as the fight team, and the candies spent on the team's levels. Each step changes the player's
 // data through the same managers the screens use, so the save and the fights see it as real
 // progress.
 #include <string>

@@ -16,6 +16,7 @@
 #include "game/bot/FightBot.h"
 #include "game/collection/CollectionManager.h"
 #include "game/config/ConfigManager.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightStartEndManager.h"
 #include "game/flow/GlobalData.h"
@@ -26,22 +27,29 @@
 #include "game/flow/SceneNames.h"
 #include "game/tournament/TournamentManager.h"
 
+namespace {
+// Where a press on a running dialogue goes: its box's full-screen catcher.
+constexpr const char* kDialogueArea = "DialogueBox/Box/ClickArea";
+}  // namespace
+
 void AutoPlayer::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
 
 void AutoPlayer::Update() {
     const std::string& scene = engine::SceneManager::GetActiveScene().name();
     if (scene != _scene) EnterScene(scene);
+    // Under the curtain the next scene is on its way: nothing can be pressed until it opens.
+    if (engine::SceneManager::IsTransitioning()) return;
+    // A dialogue (a tutorial's, an opponent's) waits for the player: the bot taps it through.
+    if (TapDialogue()) return;
     if (_scene == SceneNames::SCENE_FIGHT) {
         OnFight();
         return;
     }
     if (_done) return;
-    // Under the curtain the next scene is already on its way.
-    if (SceneTransitionManager::IsLoading()) return;
     _wait -= engine::Time::unscaledDeltaTime();
     if (_wait > 0) return;
     if (_scene == SceneNames::SCENE_MAIN_MENU) {
-        _done = Click("ButtonPlay");
+        _done = Click("PanelMain/ButtonPlay");
     } else if (_scene == SceneNames::SCENE_MAP) {
         OnMap();
         _done = true;
@@ -69,7 +77,7 @@ void AutoPlayer::OnMap() {
     if (!SaveManager::IsSaveLoaded()) SaveManager::LoadMainSave(SaveManager::LoadManagers);
     GameDataSetup::Ensure();
     engine::Log::Info("Autoplay: day " + std::to_string(PlayerData::Day()) +
-                      "; the shop, ticket and team screens are not built yet, so the bot stands in for them");
+                      "; the bot buys, picks its team and levels it straight through the managers");
     if (const ConfigManager* tables = ConfigManager::single()) {
         AutoPlayStandIns::BuyBoots(*tables);
         if (!_cameFromCapture) AutoPlayStandIns::BuyTickets(*tables);
@@ -101,8 +109,8 @@ void AutoPlayer::OnMap() {
                            ? " (post-game)"
                            : " (tournament " + std::to_string(TournamentManager::CurrentOpponentIndex() + 1) + ")") +
                       " with " + AutoPlayStandIns::TeamText());
-    if (SaveManager::IsSaveLoaded()) SaveManager::SaveMain(false);
-    engine::SceneManager::LoadScene(SceneNames::SCENE_FIGHT);
+    // The curtain saves on the way, as after the setup screen's fight button.
+    SceneTransitionManager::LoadScene(SceneNames::SCENE_FIGHT);
 }
 
 void AutoPlayer::OnFight() {
@@ -131,6 +139,22 @@ void AutoPlayer::OnFight() {
     if (_wait > 0) return;
     // The button shows with the end screen's first frame; keep trying until it takes.
     if (Click(won ? "EndWin/ButtonWin" : "EndLose/ButtonLose")) _wait = 1e9f;
+}
+
+bool AutoPlayer::TapDialogue() {
+    if (!DialogueManager::IsRunning()) {
+        _dialogueWait = dialogueTapDelay;
+        return false;
+    }
+    std::string error;
+    engine::GameObject* area = engine::ObjectFinder::FindUnique(kDialogueArea, error);
+    // The box is still opening (or this scene has none): wait for it.
+    if (!area || !area->activeInHierarchy()) return true;
+    _dialogueWait -= engine::Time::unscaledDeltaTime();
+    if (_dialogueWait > 0) return true;
+    _dialogueWait = dialogueTapDelay;
+    Click(kDialogueArea);
+    return true;
 }
 
 bool AutoPlayer::Click(const std::string& path) {

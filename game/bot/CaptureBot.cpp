@@ -17,17 +17,23 @@
 #include "game/catching/CatchManager.h"
 #include "game/catching/CaughtManager.h"
 #include "game/config/ConfigManager.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/player/PlayerData.h"
+#include "game/tutorial/GuidUIManager.h"
 
 namespace {
 constexpr EDestinationName kDestinations[] = {EDestinationName::Swamp, EDestinationName::Forest, EDestinationName::Lake,
                                               EDestinationName::Farm};
 // How long the bot waits for the cursor to reach what it aims at before it presses anyway.
 constexpr float kAimPatience = 8.0f;
+// The guide's steps in the capture (search the first spot, press catch) and its hole.
+constexpr int kGuideSearch = 3;
+constexpr int kGuideCatch = 4;
+constexpr const char* kGuideHole = "GuideCanvas/Overlay/MaskClick";
 }  // namespace
 
 EDestinationName CaptureBot::ChooseDestination() {
@@ -88,7 +94,9 @@ void CaptureBot::Update() {
     if (engine::SceneManager::GetActiveScene().name() != SceneNames::SCENE_CAPTURE) return;
     CatchManager* catcher = CatchManager::Instance();
     CaughtManager* caught = CaughtManager::Instance();
-    if (!catcher || !caught || SceneTransitionManager::IsLoading()) return;
+    if (!catcher || !caught || engine::SceneManager::IsTransitioning()) return;
+    // A tutorial dialogue has the floor; the autoplay bot taps it through.
+    if (DialogueManager::IsRunning()) return;
     if (catcher->IsCatching()) {
         PlayBar();
         return;
@@ -106,6 +114,8 @@ void CaptureBot::Update() {
         return;
     }
     if (Click("ButtonShowEnd")) return;
+    // The guide's hole over the first spot searches it, as a new player is shown.
+    if (GuidUIManager::IsShowGuide() && GuidUIManager::CurrentGuideId() == kGuideSearch && Click(kGuideHole)) return;
     if (engine::GameObject* done = FindActive("ButtonDone") ? FindActive("ButtonDone") : FindActive("ButtonSkip")) {
         engine::Log::Info("Autoplay: the visit ends with " + std::to_string(CaptureManager::CaughtBugs().size()) +
                           " bugs caught (" + caught->LastTrigger() + ")");
@@ -139,7 +149,9 @@ void CaptureBot::PlayBar() {
     const bool ready = _pressGood ? inTarget : !inAny;
     if (!ready && _aimTime < kAimPatience) return;
     const int distance = catcher->DistanceIndex();
-    catcher->OnCatchButtonClicked();
+    // While the guide holds time over the catch button, the press goes through its hole.
+    if (!(GuidUIManager::IsShowGuide() && GuidUIManager::CurrentGuideId() == kGuideCatch && Click(kGuideHole)))
+        catcher->OnCatchButtonClicked();
     ++_presses;
     _aimTime = 0;
     const ECatchStatus status = catcher->LastStatus();

@@ -31,6 +31,7 @@
 
 namespace {
 constexpr int kGuideSearch = 3;
+constexpr int kGuideCatch = 4;
 constexpr int kMaxSearches = 5;
 
 const bool kResetRegistered = [] {
@@ -75,6 +76,12 @@ void CaptureManager::Start() {
 }
 
 void CaptureManager::SceneStart() {
+    // The guide's hole performs its step: over the first spot it searches it, over the catch
+    // button it presses catch.
+    GuidUIManager::SetGuideAction(kGuideSearch, [] { CaptureManager::GuideGoToCapture(); });
+    GuidUIManager::SetGuideAction(kGuideCatch, [] {
+        if (CatchManager* catcher = CatchManager::Instance()) catcher->GuideGoToCatch();
+    });
     InitializeVisit();
     GachaManager::Initialize();
     CatchManager::Initialize();

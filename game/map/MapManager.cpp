@@ -55,6 +55,12 @@ void MapManager::Start() {
     TableHUDManager::Initialize();
     ShopUIManager::Initialize();
     GuidUIManager::Initialize();
+    // The guide's hole over the Farm opens the Farm's information, as a click on it does.
+    GuidUIManager::SetGuideAction(GUIDE_FARM, [] {
+        MapManager* self = Instance();
+        if (self && !self->_mapDestinations.empty() && self->_mapDestinations.front())
+            self->_mapDestinations.front()->OnDestinationClicked();
+    });
     Initialize();
 }
 

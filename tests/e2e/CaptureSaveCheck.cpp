@@ -40,6 +40,13 @@ TEST(E2eCaptureSaved, TheFarmCatchIsInTheSavedCollection) {
     EXPECT_EQ(save.PlayerSaveData.CaptureSession, 1);
     EXPECT_EQ(save.PlayerSaveData.FarmTicket, 4);
     EXPECT_TRUE(save.PlayerSaveData.HasDoneFirstCatch);
+    // The new player's way there is kept: the intro, the tutorial dialogues and the search guide.
+    EXPECT_TRUE(save.PlayerSaveData.IsIntroDone);
+    EXPECT_TRUE(save.TutorialManagerSaveData.IsTutoMapDone);
+    EXPECT_TRUE(save.TutorialManagerSaveData.IsTutoCatchSuccessDone);
+    EXPECT_TRUE(save.TutorialManagerSaveData.IsTutoCatchMissDone);
+    const auto& guides = save.PlayerSaveData.CompleteGuideIds;
+    EXPECT_NE(std::find(guides.begin(), guides.end(), 3), guides.end());
     EXPECT_NE(std::find(save.BugsManagerSaveData.BugsDiscovered.begin(), save.BugsManagerSaveData.BugsDiscovered.end(),
                         bug.BugSpeciesID),
               save.BugsManagerSaveData.BugsDiscovered.end());

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ads/SDK.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightTeamsManager.h"
 #include "game/fightsetup/FightSeasonSetupUIManager.h"
@@ -80,10 +81,21 @@ protected:
         return text ? text->text() : "<no text at " + path + ">";
     }
     static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
-    // Frames until the scene is `name`, at most `seconds`.
+    // Frames until the scene is `name` and its curtain has opened, at most `seconds`.
     static bool WaitScene(std::string_view name, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && Scene() != name; ++i) Frames(1);
-        return Scene() == name;
+        const auto settled = [&] { return Scene() == name && !engine::SceneManager::IsTransitioning(); };
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !settled(); ++i) Frames(1);
+        return settled();
+    }
+    // Taps the dialogue box until its dialogue has ended, as a player does; false when none ran.
+    static bool ClickThroughDialogue() {
+        if (!DialogueManager::IsRunning()) return false;
+        for (int i = 0; i < 1200 && DialogueManager::IsRunning(); ++i) {
+            if (Shown("DialogueBox/Box/ClickArea"))
+                engine::EventSystem::current()->SimulateClick(*Find("DialogueBox/Box/ClickArea"));
+            Frames(1);
+        }
+        return !DialogueManager::IsRunning();
     }
     // Waits for the fight to start, then pushes one side out over its edge.
     static void FightTo(bool playerWins) {
@@ -120,10 +132,14 @@ TEST_F(E2eFightScreens, TournamentSeasonRetryAndTheWeeksReward) {
     const int wins = PlayerData::Wins(), day = PlayerData::Day();
     engine::LogCapture log;
     Click("FightSetup/ButtonFight");
+    // The opponent has a word first; the fight follows the dialogue.
+    EXPECT_TRUE(ClickThroughDialogue());
     ASSERT_TRUE(WaitScene(SceneNames::SCENE_FIGHT, 2)) << Joined(log);
     FightTo(true);
     Click("EndWin/ButtonWin");
-    ASSERT_TRUE(WaitScene(SceneNames::SCENE_MAP, 2));
+    // The beaten opponent's words, then the map on a new day.
+    EXPECT_TRUE(ClickThroughDialogue());
+    ASSERT_TRUE(WaitScene(SceneNames::SCENE_MAP, 3));
     Frames(2);
     EXPECT_EQ(PlayerData::Wins(), wins + 1);
     EXPECT_EQ(PlayerData::Day(), day + 1);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "../persistence/SaveTestEnv.h"
 #include "engine/core/Engine.h"
@@ -21,6 +22,7 @@
 #include "game/catching/CatchManager.h"
 #include "game/catching/CaughtManager.h"
 #include "game/config/ConfigManager.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/SceneNames.h"
 #include "game/map/DestinationDataObject.h"
@@ -76,6 +78,26 @@ protected:
         for (int i = 0; i < n; ++i) engine::Engine::RunFrame(dt);
     }
     static void Seconds(double s) { Frames(static_cast<int>(s / kStep + 0.5)); }
+
+    // Runs frames until that scene is active and its curtain has opened.
+    static bool RunUntilScene(std::string_view name, int limit = 900) {
+        const auto settled = [&] {
+            return engine::SceneManager::GetActiveScene().name() == name && !engine::SceneManager::IsTransitioning();
+        };
+        for (int i = 0; i < limit && !settled(); ++i) Frames(1);
+        return settled();
+    }
+
+    // Clicks a tutorial dialogue that is running through to its end, as a player taps the box;
+    // false when none was running.
+    static bool ClickThroughDialogue(int limit = 1200) {
+        if (!DialogueManager::IsRunning()) return false;
+        for (int i = 0; i < limit && DialogueManager::IsRunning(); ++i) {
+            Click("DialogueBox/Box/ClickArea");
+            Frames(1);
+        }
+        return !DialogueManager::IsRunning();
+    }
 
     // Loads the capture scene and runs its first frames (the visit starts).
     void LoadCapture() {

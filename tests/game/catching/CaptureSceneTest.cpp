@@ -15,6 +15,8 @@
 #include "game/collection/CollectionManager.h"
 #include "game/player/TimeManager.h"
 #include "game/settings/SettingsData.h"
+#include "game/tutorial/GuidUIManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -139,6 +141,10 @@ TEST_F(CaptureSceneTest, ACatchJoinsTheCollectionWithItsPlaceDayAndVisitThenTheS
     const int searches = CaptureManager::SearchsLeft();
     ASSERT_TRUE(Click("ButtonShowEnd"));
     Frames(2);
+    // A save's first catch is followed by its tutorial dialogue; the search comes back after it.
+    EXPECT_TRUE(TutorialManager::IsTutoCatchSuccessDone());
+    EXPECT_TRUE(ClickThroughDialogue());
+    Frames(1);
     EXPECT_EQ(CaptureManager::CaughtBugs().size(), 1u);
     if (searches > 0) {
         EXPECT_TRUE(Find("SearchUI")->activeSelf());
@@ -176,6 +182,10 @@ TEST_F(CaptureSceneTest, GivingUpLosesTheBugAndGoesBackToSearching) {
     PressOutside();
     ASSERT_TRUE(Click("ButtonGiveUp"));
     Seconds(1);
+    // A save's first miss is followed by its tutorial dialogue; the search comes back after it.
+    EXPECT_TRUE(TutorialManager::IsTutoCatchMissDone());
+    EXPECT_TRUE(ClickThroughDialogue());
+    Frames(1);
     EXPECT_FALSE(CollectionManager::HasBug(bug));
     EXPECT_TRUE(Find("SearchUI")->activeSelf());
     EXPECT_FALSE(Find("CatchView")->activeSelf());
@@ -216,8 +226,7 @@ TEST_F(CaptureSceneTest, LeavingBeforeAnyCatchShowsNothingThenTheMap) {
     EXPECT_EQ(CaughtManager::Instance()->LastTrigger(), "Nothing");
     EXPECT_TRUE(Find("CaughtShow/Content/NothingText")->activeInHierarchy());
     ASSERT_TRUE(Click("ButtonDone"));
-    Frames(3);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
+    EXPECT_TRUE(RunUntilScene(SceneNames::SCENE_MAP));
 }
 
 TEST_F(CaptureSceneTest, TheShowOrdersCatchesByRarityAndThePanelWalksThem) {
@@ -258,8 +267,7 @@ TEST_F(CaptureSceneTest, TheShowOrdersCatchesByRarityAndThePanelWalksThem) {
     EXPECT_FALSE(CollectionManager::HasBug(shown));
     ASSERT_TRUE(Click("ButtonKeep"));
     ASSERT_TRUE(Click("ButtonKeep"));
-    Frames(3);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
+    EXPECT_TRUE(RunUntilScene(SceneNames::SCENE_MAP));
 }
 
 TEST_F(CaptureSceneTest, ANewGamesFirstBugIsNotForcedShiny) {
@@ -299,6 +307,34 @@ TEST_F(CaptureSceneTest, TheGuideHoldsTimeInACatchZoneAndAnyPressBringsItBack) {
     EXPECT_EQ(bar->CursorValue(), held);
     CatchManager::Instance()->OnCatchButtonClicked();
     EXPECT_EQ(CatchManager::Instance()->LastStatus(), ECatchStatus::Catch);
+    EXPECT_GT(engine::Time::timeScale(), 0.0f);
+}
+
+TEST_F(CaptureSceneTest, TheGuidesHoleSearchesTheFirstSpotThenPressesCatch) {
+    SaveManager::ResetMainSave();  // a new player: the guide steps are not done
+    UseDestination(EDestinationName::Farm);
+    LoadCapture();
+    constexpr const char* hole = "GuideCanvas/Overlay/MaskClick";
+    ASSERT_TRUE(GuidUIManager::IsShowGuide());
+    EXPECT_EQ(GuidUIManager::CurrentGuideId(), 3);
+    ASSERT_TRUE(Click(hole));
+    EXPECT_TRUE(PlayerData::CheckCompleteGuideId(3));
+    EXPECT_TRUE(CaptureManager::Backdrop()->_captureSpots.front()->HasSearched());
+    Seconds(1.6);
+    ASSERT_TRUE(CatchManager::Instance()->IsCatching());
+    // The cursor comes back into the catch zone: time holds and the hole presses catch.
+    CatchBar* bar = CatchManager::Bar();
+    for (const auto& z : bar->Zones())
+        if (z->IsCatch()) bar->SetCursor(z->CurrentPosition() + 0.01f, -1);
+    Frames(1);
+    ASSERT_EQ(GuidUIManager::CurrentGuideId(), 4);
+    ASSERT_TRUE(GuidUIManager::IsShowGuide());
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_TRUE(Click(hole));
+    EXPECT_FALSE(CatchManager::Instance()->IsCatching());
+    EXPECT_EQ(CatchManager::Instance()->LastStatus(), ECatchStatus::Catch);
+    EXPECT_TRUE(PlayerData::CheckCompleteGuideId(4));
+    EXPECT_FALSE(GuidUIManager::IsShowGuide());
     EXPECT_GT(engine::Time::timeScale(), 0.0f);
 }
 

@@ -11,9 +11,11 @@
 #include "game/localization/LocalInit.h"
 #include "game/localization/LocalLanguage.h"
 #include "game/map/DestinationDataObject.h"
+#include "game/map/MapDestination.h"
 #include "game/map/MapManager.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/ShopUIManager.h"
+#include "game/tutorial/GuidUIManager.h"
 
 using maptest::MapSceneTest;
 
@@ -68,6 +70,22 @@ TEST_F(MapSceneTest, GoSpendsOneTicketOnceAndAsksForTheCapture) {
     EXPECT_EQ(PlayerData::FarmTicket(), 4);
     // The trip was saved on the way.
     EXPECT_EQ(SaveManager::CurrentSaveData().PlayerSaveData.FarmTicket, 4);
+}
+
+TEST_F(MapSceneTest, TheNewSavesGuideLeadsThroughTheFarmAndItsGoByTheirHoles) {
+    constexpr const char* hole = "GuideCanvas/Overlay/MaskClick";
+    ASSERT_TRUE(GuidUIManager::IsShowGuide());
+    EXPECT_EQ(GuidUIManager::CurrentGuideId(), MapManager::GUIDE_FARM);
+    ASSERT_TRUE(Click(hole));
+    EXPECT_TRUE(PlayerData::CheckCompleteGuideId(MapManager::GUIDE_FARM));
+    // The Farm's information opens, and the next step points at its Go.
+    Seconds(0.5);
+    EXPECT_TRUE(Shown(kFarmGo));
+    ASSERT_TRUE(GuidUIManager::IsShowGuide());
+    EXPECT_EQ(GuidUIManager::CurrentGuideId(), MapDestination::GUIDE_GO);
+    ASSERT_TRUE(Click(hole));
+    EXPECT_EQ(PlayerData::FarmTicket(), 4);
+    EXPECT_TRUE(RunUntilScene(SceneNames::SCENE_CAPTURE));
 }
 
 TEST_F(MapSceneTest, BootsTooLowShowTheTipAndNoTicketsOpenTheTicketPanel) {
@@ -219,7 +237,14 @@ TEST_F(MapWithFightScreensTest, SwapsRunAtTheDarkMomentAndFollowTheLastFightMode
     EXPECT_EQ(Opened(ETablePanel::FightSeasonSetup), 3);
 }
 
-TEST_F(MapSceneTest, AScreenNobodyRegisteredIsRefusedAndTheHudStays) {
+// A table whose collection places no screen: the HUD has nothing to open for it.
+class MapWithoutCollectionTest : public MapSceneTest {
+protected:
+    void AfterRegister() override { TableScreens::Register(ETablePanel::Collection, [](engine::Transform&) {}); }
+};
+
+TEST_F(MapWithoutCollectionTest, AScreenNobodyRegisteredIsRefusedAndTheHudStays) {
+    ASSERT_EQ(TableScreen::Find(ETablePanel::Collection), nullptr);
     engine::LogCapture log;
     ASSERT_TRUE(Click("Hud/ButtonCollection"));
     Seconds(0.5);
