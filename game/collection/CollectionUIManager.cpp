@@ -13,6 +13,8 @@
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionWidgets.h"
 #include "game/hud/TableHUDManager.h"
+#include "game/map/DestinationDataObject.h"
+#include "game/map/MapManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
@@ -488,7 +490,18 @@ void BuildCollectionScreen(engine::Transform& table) {
     screen->_bugPanel->onClosed.Add([self] {
         if (self && self->_shown) self->Refresh();
     });
-    screen->_book = PokedexPanel::Build(panelLayer->transform());
+    // The book sits on the table itself, not inside this screen: the map's destination popups
+    // open the same book over the map.
+    PokedexPanel* book = PokedexPanel::Build(table);
+    screen->_book = book;
+    engine::Ref<PokedexPanel> bookRef(book);
+    MapManager::RegisterPokedex(
+        [bookRef](std::shared_ptr<DestinationDataObject> destination) {
+            if (!bookRef || !destination) return;
+            bookRef->Refresh(destination->DestinationName());
+            bookRef->Open();
+        },
+        [bookRef] { return bookRef && bookRef->IsOpened(); });
 
     screen->ShowBar(screen->_mainBar);
 }

@@ -1,5 +1,6 @@
 #include "game/map/MapManager.h"
 
+#include "engine/core/Engine.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundsManager.h"
 #include "game/boot/GameDataSetup.h"
@@ -27,6 +28,12 @@ PokedexHooks& Pokedex() {
     static PokedexHooks hooks;
     return hooks;
 }
+
+// The book registers itself with every table it is built on; a fresh engine starts without one.
+const bool kResetRegistered = [] {
+    engine::Engine::AddResetHandler([] { Pokedex() = {}; });
+    return true;
+}();
 
 }  // namespace
 
