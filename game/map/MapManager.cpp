@@ -59,6 +59,9 @@ void MapManager::Awake() {
 }
 
 void MapManager::Start() {
+    // The guide's taps on the Farm and on its popup's Go open the popup and go there.
+    GuidUIManager::SetGuideAction(GUIDE_FARM, [] { MapManager::ShowFarmInfo(); });
+    GuidUIManager::SetGuideAction(MapDestination::GUIDE_GO, [] { MapManager::GoToFarm(); });
     TableHUDManager::Initialize();
     ShopUIManager::Initialize();
     GuidUIManager::Initialize();
