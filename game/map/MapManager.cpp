@@ -13,6 +13,7 @@
 #include "game/map/DestinationDataObject.h"
 #include "game/map/MapDestination.h"
 #include "game/persistence/SaveManager.h"
+#include "game/season/SeasonWeekWatcher.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/ShopUIManager.h"
 #include "game/tutorial/GuidUIManager.h"
@@ -65,6 +66,7 @@ void MapManager::Start() {
     TableHUDManager::Initialize();
     ShopUIManager::Initialize();
     GuidUIManager::Initialize();
+    SeasonWeekWatcher::OnMapEntered();
     Initialize();
 }
 

@@ -525,14 +525,21 @@ TEST_F(ShippedTest, AfterTheTournamentTheSetupBrowsesTheRematchesAndShowsEachTea
 
 // ---- the map after the tournament ----------------------------------------------------------------
 
+// The map's scene-start tutorial is the one thing that marks the post-game as seen: a map start
+// that shows an earlier dialogue leaves it for the next one.
 TEST_F(ShippedTest, EnteringTheMapInThePostGameCountsThePostGameTutorialAsDone) {
     Load();
     MainSaveData save = SaveManager::GetMainSaveData();
     save.TournamentManagerSaveData.IsPostGame = true;
+    save.TutorialManagerSaveData.IsTutoMapDone = false;
     SaveManager::SetDefaultSave(save);
     SaveManager::ResetMainSave();
     ASSERT_TRUE(TournamentManager::IsPostGame());
     ASSERT_FALSE(TutorialManager::IsPostGameDone());
+    engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
+    Frames(2);
+    EXPECT_TRUE(TutorialManager::IsTutoMapDone());
+    EXPECT_FALSE(TutorialManager::IsPostGameDone()) << "the map's first dialogue comes first";
     engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
     Frames(2);
     EXPECT_TRUE(TutorialManager::IsPostGameDone());
