@@ -32,6 +32,7 @@
 #include "game/fightsetup/FightSeasonSetupUIManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/hud/TableHUDManager.h"
+#include "game/localization/LocalInit.h"
 #include "game/player/PlayerData.h"
 #include "game/season/DialogEntranceFee.h"
 #include "game/season/SeasonInfoController.h"
@@ -196,6 +197,12 @@ TEST_F(ShippedTest, ABadgeWinShowsTheBadgesPictureAndText) {
     const std::string text = Find("EndWin/Badge/Text")->GetComponent<engine::Text>()->text();
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text, UIParams::GetBadgeRewardText(opponent->RewardBadge()));
+    // The four badges read the shop's badge tips, in the game's language.
+    const char* keys[] = {"tips9", "tips8", "tips7", "tips6"};
+    for (int level = 1; level <= 4; ++level) {
+        EXPECT_FALSE(UIParams::GetBadgeRewardText(level).empty()) << level;
+        EXPECT_EQ(UIParams::GetBadgeRewardText(level), LocalInit::Get(keys[level - 1])) << level;
+    }
     EXPECT_EQ(Find("EndWin/Money/Amount")->GetComponent<engine::Text>()->text(), std::to_string(opponent->RewardMoney()));
 }
 
