@@ -30,6 +30,9 @@
 #include "game/fight/FightUIModifierIcon.h"
 #include "game/fight/FightUIModifiers.h"
 #include "game/fightsetup/FightSeasonSetupUIManager.h"
+#include "game/collection/BugPanel.h"
+#include "game/collection/CollectionManager.h"
+#include "game/collection/CollectionUIManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/localization/LocalInit.h"
@@ -528,6 +531,44 @@ TEST_F(ShippedTest, AfterTheTournamentTheSetupBrowsesTheRematchesAndShowsEachTea
     Click("FightSetup/DeckPanel/Content/Board/ButtonClose");
     Frames(20);
     EXPECT_FALSE(Shown("FightSetup/DeckPanel/Content"));
+}
+
+// ---- the bug panel on the fight setup ------------------------------------------------------------
+
+// Tapping a team bug opens the table's bug panel in its fight-setup mode: its arrows walk the
+// active team, closing refreshes the setup, and the collection gets its panel back unchanged.
+TEST_F(ShippedTest, ATeamBugOpensTheBugPanelWhoseArrowsWalkTheTeam) {
+    Load();
+    StandardTeam();
+    engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
+    Frames(2);
+    TableHUDManager::SetFightMode(EFightMode::Normal);
+    TableHUDManager::MoveToFightSetup();
+    Frames(30);
+    ASSERT_TRUE(Shown("FightSetup"));
+    const auto team = CollectionManager::FightTeam();
+    ASSERT_EQ(team.size(), 3u);
+
+    Click("FightSetup/PlayerCard/Slot1/Bug");
+    BugPanel* panel = CollectionUIManager::Instance()->_bugPanel.Get();
+    ASSERT_TRUE(panel && panel->IsOpen());
+    EXPECT_TRUE(Shown("FightSetup")) << "the setup stays; the panel lies over it";
+    EXPECT_FALSE(panel->IsCollection());
+    EXPECT_FALSE(panel->IsCapture());
+    EXPECT_EQ(panel->Bug(), team[0]);
+    EXPECT_FALSE(panel->_buttonLeft->gameObject().activeSelf());
+    panel->OnButtonRightClicked();
+    EXPECT_EQ(panel->Bug(), team[1]);
+    panel->OnButtonRightClicked();
+    EXPECT_EQ(panel->Bug(), team[2]);
+    EXPECT_FALSE(panel->_buttonRight->gameObject().activeSelf()) << "the team ends here";
+    panel->OnButtonLeftClicked();
+    EXPECT_EQ(panel->Bug(), team[1]);
+
+    panel->OnButtonCloseClicked();
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_TRUE(panel->IsCollection()) << "the collection finds its own panel again";
+    EXPECT_TRUE(Shown("FightSetup"));
 }
 
 // ---- the map after the tournament ----------------------------------------------------------------
