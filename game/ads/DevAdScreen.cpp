@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/DevAdHost.h"
 #include "game/ads/SDK.h"
+#include "game/localization/LocalInit.h"
 
 void DevAdScreen::Build() {
     using engine::GameObject;
@@ -30,8 +31,8 @@ void DevAdScreen::ShowInterstitial() { StartCoroutine(Run(DevAdHost::INTERSTITIA
 engine::Coroutine DevAdScreen::Run(float seconds, bool rewarded) {
     ++_showing;
     if (_label)
-        _label->SetText(rewarded ? "ADVERTISEMENT (development stand-in)\nrewarded video"
-                                 : "ADVERTISEMENT (development stand-in)\ninterstitial");
+        _label->SetText(LocalInit::Get("ui_dev_ad_title") + "\n" +
+                        LocalInit::Get(rewarded ? "ui_dev_ad_rewarded" : "ui_dev_ad_interstitial"));
     if (_overlay) _overlay->SetActive(true);
     co_await engine::WaitForSecondsRealtime{seconds};
     if (--_showing == 0 && _overlay) _overlay->SetActive(false);

@@ -31,12 +31,10 @@ void ArtParams::Fill(UIParams& p) {
     p._playerDataObjectBoss = {"You", "你", art.Find("Face1Boss"), art.Find("Face1Boss_attack"), art.Find("Face1Boss_hit")};
 
     p._badgeSprites = art.badges;
+    // The badges the tournament gives, 1 to 4: their texts are the shop's badge tips.
+    p._badgeRewardKeys = {"tips9", "tips8", "tips7", "tips6"};
     p._badgeRewardTexts.clear();
     p._badgeRewardTextsCN.clear();
-    for (int i = 1; i <= GameArt::kBadgeCount; ++i) {
-        p._badgeRewardTexts.push_back("Badge " + std::to_string(i) + ": your bugs may grow to a higher level");
-        p._badgeRewardTextsCN.push_back("徽章 " + std::to_string(i) + "：你的虫子可以升到更高等级");
-    }
     for (std::size_t i = 0; i < p._bugTypeIcons.size() && i < art.bugTypeIcons.size(); ++i)
         p._bugTypeIcons[i] = art.bugTypeIcons[i];
     p._iconFarmTicket = art.tickets[0];

@@ -4,8 +4,8 @@
 
 namespace CaptureBugArt {
 
-engine::SpriteRef Picture(const BugDataObject& species, bool /*shiny*/) {
-    return GameArt::Get().BugPicture(species.BugType(), species.Rarity());
+engine::SpriteRef Picture(const BugDataObject& species, bool shiny) {
+    return GameArt::Get().SpeciesPicture(species, shiny);
 }
 
 engine::SpriteRef Picture(const BugData& bug) {

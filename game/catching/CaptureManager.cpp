@@ -31,7 +31,7 @@
 
 namespace {
 constexpr int kGuideSearch = 3;
-constexpr int kGuideCatch = 4;
+constexpr int kGuideCatch = 4;  // shown by the catch (CatchManager)
 constexpr int kMaxSearches = 5;
 
 const bool kResetRegistered = [] {
@@ -60,6 +60,11 @@ CaptureScene* CaptureManager::Backdrop() {
 // ---- the scene's start -----------------------------------------------------------------------------
 
 void CaptureManager::Start() {
+    // The guide's taps on the first capture spot and on the catch button act as those controls.
+    GuidUIManager::SetGuideAction(kGuideSearch, [] { CaptureManager::GuideGoToCapture(); });
+    GuidUIManager::SetGuideAction(kGuideCatch, [] {
+        if (CatchManager* catcher = CatchManager::Instance()) catcher->GuideGoToCatch();
+    });
     SoundsManager::Initialize();
     TournamentManager::Initialize();
     DialogueManager::Initialize();
@@ -76,12 +81,6 @@ void CaptureManager::Start() {
 }
 
 void CaptureManager::SceneStart() {
-    // The guide's hole performs its step: over the first spot it searches it, over the catch
-    // button it presses catch.
-    GuidUIManager::SetGuideAction(kGuideSearch, [] { CaptureManager::GuideGoToCapture(); });
-    GuidUIManager::SetGuideAction(kGuideCatch, [] {
-        if (CatchManager* catcher = CatchManager::Instance()) catcher->GuideGoToCatch();
-    });
     InitializeVisit();
     GachaManager::Initialize();
     CatchManager::Initialize();

@@ -64,7 +64,8 @@ std::map<EDestinationName, RarityChances> GachaManager::CalculateGachaChances(in
             adjusted[rarity] = value;
             sum += value;
         }
-        const auto share = [&](EBugRarity rarity) { return sum > 0 ? adjusted[rarity] / sum : 0.0f; };
+        const bool usable = sum > 0 && std::isfinite(sum);
+        const auto share = [&](EBugRarity rarity) { return usable ? adjusted[rarity] / sum : 0.0f; };
         RarityChances entry;
         entry.Rare = share(EBugRarity::Rare);
         entry.Uncommon = share(EBugRarity::Uncommon);

@@ -13,6 +13,8 @@
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionWidgets.h"
 #include "game/hud/TableHUDManager.h"
+#include "game/map/DestinationDataObject.h"
+#include "game/map/MapManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
@@ -162,6 +164,7 @@ void CollectionUIManager::ShowBar(const engine::Ref<engine::GameObject>& bar) {
 
 void CollectionUIManager::OpenBugPanel(const BugDataPtr& bug) {
     if (!_bugPanel || !bug) return;
+    if (!_bugPanel->IsCollection()) _bugPanel->Initialize(false, true);
     _bugPanel->Refresh(bug);
     _bugPanel->Open();
 }
@@ -213,7 +216,7 @@ void CollectionUIManager::OnTileClicked(BugCollectionDisplay& tile) {
 }
 
 void CollectionUIManager::MoveInPanel(const BugDataPtr& from, bool next) {
-    if (!_bugPanel) return;
+    if (!_bugPanel || !_bugPanel->IsCollection()) return;
     const BugDataPtr to = next ? (CollectionManager::HasNextBug(from) ? CollectionManager::GetNextBug(from) : nullptr)
                                : (CollectionManager::HasPreviousBug(from) ? CollectionManager::GetPreviousBug(from) : nullptr);
     if (to) _bugPanel->ChangeBug(to);
@@ -476,9 +479,9 @@ void BuildCollectionScreen(engine::Transform& table) {
         screen->_sellConfirmation = confirm;
     }
 
-    // The bug panel, in collection mode, and the bug book.
-    engine::GameObject* panelLayer = UIKit::Stretched("Popups", root->transform());
-    screen->_bugPanel = BugPanel::Build(panelLayer->transform(), false, true);
+    // The bug panel, in collection mode. It lies on the table, not inside this screen: the fight
+    // setup screens open the same panel, in its fight-setup mode, over themselves.
+    screen->_bugPanel = BugPanel::Build(table, false, true);
     screen->_bugPanel->onLeft.Add([self](const BugDataPtr& bug) {
         if (self) self->MoveInPanel(bug, false);
     });
@@ -488,7 +491,18 @@ void BuildCollectionScreen(engine::Transform& table) {
     screen->_bugPanel->onClosed.Add([self] {
         if (self && self->_shown) self->Refresh();
     });
-    screen->_book = PokedexPanel::Build(panelLayer->transform());
+    // The book sits on the table itself, not inside this screen: the map's destination popups
+    // open the same book over the map.
+    PokedexPanel* book = PokedexPanel::Build(table);
+    screen->_book = book;
+    engine::Ref<PokedexPanel> bookRef(book);
+    MapManager::RegisterPokedex(
+        [bookRef](std::shared_ptr<DestinationDataObject> destination) {
+            if (!bookRef || !destination) return;
+            bookRef->Refresh(destination->DestinationName());
+            bookRef->Open();
+        },
+        [bookRef] { return bookRef && bookRef->IsOpened(); });
 
     screen->ShowBar(screen->_mainBar);
 }

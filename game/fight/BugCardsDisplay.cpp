@@ -12,12 +12,12 @@
 namespace {
 
 // A species without an interface picture template shows its species picture instead.
-engine::GameObject* PlainPicture(const BugDataObject* species, engine::Transform* holder) {
+engine::GameObject* PlainPicture(const BugData* bug, engine::Transform* holder) {
     engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Bug", holder);
     auto& rect = static_cast<engine::RectTransform&>(go->transform());
     rect.SetSizeDelta({160, 160});
     auto* image = go->AddComponent<engine::Image>();
-    image->sprite = ArtParams::GetBugSprite(species);
+    image->sprite = ArtParams::GetBugSprite(bug);
     image->preserveAspect = true;
     return go;
 }
@@ -32,7 +32,7 @@ void BugCardsDisplay::Refresh(const BugDataPtr& bug) {
         if (species && species->UITemplate())
             species->UITemplate()(bug, _bugHolder.Get());
         else if (bug)
-            PlainPicture(species, _bugHolder.Get());
+            PlainPicture(bug.get(), _bugHolder.Get());
     }
     static const std::vector<CardDataObjectPtr> kNoCards;
     const auto& cards = bug ? bug->Cards() : kNoCards;
@@ -48,6 +48,6 @@ void BugCardsDisplay::Refresh(const BugDataPtr& bug) {
         if (!card) continue;
         view->Initialize(std::make_shared<CardData>(card, nullptr));
         // Outside a fight no bug plays the card: a card without a picture shows the row's bug.
-        if (view->_image && !view->_image->sprite) view->_image->sprite = ArtParams::GetBugSprite(bug->DataObject().get());
+        if (view->_image && !view->_image->sprite) view->_image->sprite = ArtParams::GetBugSprite(bug.get());
     }
 }

@@ -19,7 +19,7 @@ void BugFightSetupDisplay::Refresh(const BugDataPtr& bug) {
         auto* rect = dynamic_cast<engine::RectTransform*>(_pictureHolder.Get());
         const engine::Vec2 size = rect ? rect->sizeDelta() : engine::Vec2{200, 200};
         engine::Image* picture =
-            UIKit::Picture("Picture", *_pictureHolder, {0, 0}, size, ArtParams::GetBugSprite(bug->DataObject().get()));
+            UIKit::Picture("Picture", *_pictureHolder, {0, 0}, size, ArtParams::GetBugSprite(bug.get()));
         picture->preserveAspect = true;
         picture->raycastTarget = false;
     }

@@ -65,6 +65,7 @@ void FightSeasonSetupUIManager::Open() {
 }
 
 void FightSeasonSetupUIManager::Close() {
+    FightSetupUIManager::CloseBugPanel();
     if (FightSeasonSetupUIManager* self = Instance()) self->gameObject().SetActive(false);
 }
 

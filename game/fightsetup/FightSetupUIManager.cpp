@@ -2,9 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/collection/BugPanel.h"
 #include "game/collection/CollectionManager.h"
+#include "game/collection/CollectionUIManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/fight/DeckPanel.h"
+#include "game/fightsetup/FightSeasonSetupUIManager.h"
 #include "game/fightsetup/FightSetupProfileCard.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/SceneNames.h"
@@ -48,6 +51,7 @@ void FightSetupUIManager::Open() {
 }
 
 void FightSetupUIManager::Close() {
+    CloseBugPanel();
     if (FightSetupUIManager* self = Instance()) self->gameObject().SetActive(false);
 }
 
@@ -71,10 +75,59 @@ void FightSetupUIManager::Refresh() {
     if (self->_fightButton) self->_fightButton->interactable = !CollectionManager::FightTeam().empty();
 }
 
+namespace {
+
+// The table's one bug panel (built with the collection), shown here in its fight-setup mode.
+BugPanel* TablePanel() {
+    CollectionUIManager* collection = CollectionUIManager::Instance();
+    return collection ? collection->_bugPanel.Get() : nullptr;
+}
+
+bool InFightSetupMode(const BugPanel& panel) { return !panel.IsCapture() && !panel.IsCollection(); }
+
+engine::Ref<BugPanel> gHookedPanel;
+
+// The arrows walk the active fight team; closing refreshes the setup screens and hands the panel
+// back to the collection.
+void HookPanel(BugPanel& panel) {
+    if (gHookedPanel.Get() == &panel) return;
+    gHookedPanel = &panel;
+    engine::Ref<BugPanel> ref(&panel);
+    panel.onLeft.Add([ref](const BugDataPtr& bug) {
+        if (ref && InFightSetupMode(*ref) && CollectionManager::HasFightTeamPreviousBug(bug))
+            ref->ChangeBug(CollectionManager::GetFightTeamPreviousBug(bug));
+    });
+    panel.onRight.Add([ref](const BugDataPtr& bug) {
+        if (ref && InFightSetupMode(*ref) && CollectionManager::HasFightTeamNextBug(bug))
+            ref->ChangeBug(CollectionManager::GetFightTeamNextBug(bug));
+    });
+    panel.onClosed.Add([ref] {
+        if (!ref || !InFightSetupMode(*ref)) return;
+        ref->Initialize(false, true);
+        if (FightSetupUIManager* setup = FightSetupUIManager::Instance(); setup && setup->IsOpen()) FightSetupUIManager::Refresh();
+        if (FightSeasonSetupUIManager* season = FightSeasonSetupUIManager::Instance(); season && season->IsOpen())
+            FightSeasonSetupUIManager::Refresh();
+    });
+}
+
+}  // namespace
+
 void FightSetupUIManager::OpenBugPanel(const BugDataPtr& bug) {
-    // The bug panel belongs to the collection screens; until it is placed here, the team is
-    // edited in the collection.
-    if (bug) TableHUDManager::MoveToCollection();
+    if (!bug) return;
+    BugPanel* panel = TablePanel();
+    if (!panel) {
+        // A table without the collection's panel: the team is edited in the collection.
+        TableHUDManager::MoveToCollection();
+        return;
+    }
+    HookPanel(*panel);
+    panel->Initialize(false, false);
+    panel->Refresh(bug);
+    panel->Open();
+}
+
+void FightSetupUIManager::CloseBugPanel() {
+    if (BugPanel* panel = TablePanel(); panel && panel->IsOpen() && InFightSetupMode(*panel)) panel->Close();
 }
 
 void FightSetupUIManager::OpenDeckPanel(const std::vector<BugDataPtr>& bugs) {

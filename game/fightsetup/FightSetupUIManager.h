@@ -37,7 +37,10 @@ public:
     static void Open();
     static void Close();
     static void Refresh();
+    // Opens the table's bug panel on a team bug, in its fight-setup mode (also for the season
+    // setup); CloseBugPanel closes it when it is open in that mode.
     static void OpenBugPanel(const BugDataPtr& bug);
+    static void CloseBugPanel();
     static void OpenDeckPanel(const std::vector<BugDataPtr>& bugs);
     static void PostDialogue();
 

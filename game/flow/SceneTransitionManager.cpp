@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "game/art/GameArt.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundsManager.h"
 #include "game/bugs/BugDataObject.h"
@@ -17,6 +16,7 @@
 #include "game/player/TimeManager.h"
 #include "game/uikit/UIKit.h"
 #include "game/widgets/ClickBlocker.h"
+#include "game/widgets/UIBug.h"
 
 namespace {
 const bool kResetRegistered = [] {
@@ -97,10 +97,10 @@ void SceneTransitionManager::ShowRandomBug() {
         child->SetParent(nullptr, false);
         engine::Destroy(&child->gameObject());
     }
+    // A random species' figure with no bug behind it: moving, with its shadow, at its own size.
     BugDataObjectPtr species = BugsManager::Instance() ? BugsManager::GetRandomBugDataObject() : nullptr;
-    engine::SpriteRef picture = species ? GameArt::Get().BugPicture(species->BugType(), species->Rarity())
-                                        : GameArt::Get().BugPicture(EBugType::Bee, EBugRarity::Common);
-    UIKit::Picture("UIBug", *holder, {0, 0}, kBugSize, picture)->raycastTarget = false;
+    UIBug* picture = UIBug::Create("UIBug", *holder, {0, 0}, kBugSize.x, species.get());
+    picture->Initialize(nullptr, /*isStill=*/false, /*shouldShowShadow=*/true, /*isScale=*/false);
 }
 
 void SceneTransitionManager::SetTrigger(const char* trigger) {

@@ -1,5 +1,6 @@
 #include "game/map/MapManager.h"
 
+#include "engine/core/Engine.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundsManager.h"
 #include "game/boot/GameDataSetup.h"
@@ -12,6 +13,7 @@
 #include "game/map/DestinationDataObject.h"
 #include "game/map/MapDestination.h"
 #include "game/persistence/SaveManager.h"
+#include "game/season/SeasonWeekWatcher.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/ShopUIManager.h"
 #include "game/tutorial/GuidUIManager.h"
@@ -27,6 +29,12 @@ PokedexHooks& Pokedex() {
     static PokedexHooks hooks;
     return hooks;
 }
+
+// The book registers itself with every table it is built on; a fresh engine starts without one.
+const bool kResetRegistered = [] {
+    engine::Engine::AddResetHandler([] { Pokedex() = {}; });
+    return true;
+}();
 
 }  // namespace
 
@@ -52,15 +60,13 @@ void MapManager::Awake() {
 }
 
 void MapManager::Start() {
+    // The guide's taps on the Farm and on its popup's Go open the popup and go there.
+    GuidUIManager::SetGuideAction(GUIDE_FARM, [] { MapManager::ShowFarmInfo(); });
+    GuidUIManager::SetGuideAction(MapDestination::GUIDE_GO, [] { MapManager::GoToFarm(); });
     TableHUDManager::Initialize();
     ShopUIManager::Initialize();
     GuidUIManager::Initialize();
-    // The guide's hole over the Farm opens the Farm's information, as a click on it does.
-    GuidUIManager::SetGuideAction(GUIDE_FARM, [] {
-        MapManager* self = Instance();
-        if (self && !self->_mapDestinations.empty() && self->_mapDestinations.front())
-            self->_mapDestinations.front()->OnDestinationClicked();
-    });
+    SeasonWeekWatcher::OnMapEntered();
     Initialize();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "game/catching/CaptureParams.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
 #include "game/settings/PreferencesController.h"
@@ -117,7 +118,10 @@ void MenuPanelSettings::RefreshSoundsVolume() {
 }
 
 void MenuPanelSettings::RefreshCaptureSpeed() {
-    if (_captureSpeedBars) _captureSpeedBars->SetBars(SettingsData::CaptureSpeedIndex());
+    _captureSpeedCount = static_cast<int>(CaptureParams::CatchBarSpeeds().size());
+    // The catch uses the nearest speed the table has, so the bars show that one.
+    if (_captureSpeedBars)
+        _captureSpeedBars->SetBars(std::clamp(SettingsData::CaptureSpeedIndex(), 0, std::max(0, _captureSpeedCount - 1)));
 }
 
 void MenuPanelSettings::StepMusic(int delta) {
@@ -132,6 +136,7 @@ void MenuPanelSettings::StepSounds(int delta) {
 }
 
 void MenuPanelSettings::StepCaptureSpeed(int delta) {
+    _captureSpeedCount = static_cast<int>(CaptureParams::CatchBarSpeeds().size());
     SettingsData::SetCaptureSpeedIndex(
         std::clamp(SettingsData::CaptureSpeedIndex() + delta, 0, std::max(0, _captureSpeedCount - 1)));
     RefreshCaptureSpeed();

@@ -23,8 +23,9 @@ public:
 
     // Mixer level in decibels per volume step; step 3 (the default) is a comfortable level.
     std::vector<float> _volumeLevels = {-80.0f, -24.0f, -12.0f, -6.0f, -3.0f, 0.0f};
-    // The number of catch-bar speeds the capture offers.
-    int _captureSpeedCount = 5;
+    // The number of catch-bar speeds the capture offers (CaptureParams::CatchBarSpeeds), read
+    // whenever the capture speed is shown or stepped.
+    int _captureSpeedCount = 0;
 
     engine::Ref<engine::Dropdown> _resolutionDropdown;
     engine::Ref<engine::Toggle> _fullScreenToggle;

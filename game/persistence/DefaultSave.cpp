@@ -22,6 +22,7 @@ MainSaveData DefaultSave::SaveData() {
     player.Rank = 128;
     player.Day = 1;
     player.FarmTicket = 5;
+    player.SummerPiggyBankLevel = 1;
     player.AdTicketCounts = {0, 0, 0, 0};
     player.AdTicketTimestamps = {0, 0, 0, 0};
 

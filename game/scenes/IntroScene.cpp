@@ -22,14 +22,14 @@ void BuildIntroScene(engine::Scene&) {
     UIKit::Block("Meadow", s, {0, -300}, {1920, 480}, UIStyle::MeadowDeep)->raycastTarget = false;
     UIKit::Picture("Sun", s, {640, 330}, {180, 180}, art.knob, UIStyle::Sun)->raycastTarget = false;
     UIKit::LocalLabel("Title", s, {0, 380}, {1400, 140}, "ui_game_title", UIStyle::FontTitle);
-    const struct { EBugType type; EBugRarity rarity; engine::Vec2 at; } bugs[] = {
-        {EBugType::Bee, EBugRarity::Common, {-640, 60}},
-        {EBugType::Butterfly, EBugRarity::Uncommon, {-220, 140}},
-        {EBugType::Dragonfly, EBugRarity::Rare, {240, 120}},
-        {EBugType::Mantis, EBugRarity::Common, {660, 40}},
+    const struct { const char* species; engine::Vec2 at; } bugs[] = {
+        {"HoneyBee", {-640, 60}},
+        {"CabbageWhite", {-220, 140}},
+        {"EmperorDragonfly", {240, 120}},
+        {"ChineseMantis", {660, 40}},
     };
     for (const auto& bug : bugs)
-        UIKit::Picture("Bug", s, bug.at, {240, 240}, art.BugPicture(bug.type, bug.rarity))->raycastTarget = false;
+        UIKit::Picture("Bug", s, bug.at, {240, 240}, art.SpeciesPicture(bug.species, false))->raycastTarget = false;
 
     auto* intro = UIKit::Box("IntroMenuManager", root, {0, 0}, {0, 0})->AddComponent<IntroMenuManager>();
     intro->_sceneGroup = group;

@@ -77,9 +77,9 @@ void BuildMainMenuScene(engine::Scene&) {
     const GameArt& art = GameArt::Get();
     // A meadow strip and two bugs on either side of the title.
     UIKit::Block("Meadow", root, {0, -440}, {1920, 200}, UIStyle::MeadowDeep)->raycastTarget = false;
-    UIKit::Picture("BugLeft", root, {-700, 60}, {360, 360}, art.BugPicture(EBugType::Butterfly, EBugRarity::Rare))
+    UIKit::Picture("BugLeft", root, {-700, 60}, {360, 360}, art.SpeciesPicture("PeacockButterfly", false))
         ->raycastTarget = false;
-    UIKit::Picture("BugRight", root, {700, 60}, {360, 360}, art.BugPicture(EBugType::Beetle, EBugRarity::Epic))
+    UIKit::Picture("BugRight", root, {700, 60}, {360, 360}, art.SpeciesPicture("HerculesBeetle", false))
         ->raycastTarget = false;
     UIKit::LocalLabel("Title", root, {0, 360}, {1400, 160}, "ui_game_title", UIStyle::FontTitle);
 

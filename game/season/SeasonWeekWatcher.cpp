@@ -1,26 +1,29 @@
 #include "game/season/SeasonWeekWatcher.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
-#include "game/flow/SceneNames.h"
-#include "game/flow/SceneTransitionManager.h"
-#include "game/hud/TableHUDManager.h"
 #include "game/season/SeasonRewardManager.h"
 #include "game/season/SeasonTournamentManager.h"
-#include "game/tournament/TournamentManager.h"
-#include "game/tutorial/TutorialManager.h"
 
-void SeasonWeekWatcher::OnMapEntered() {
-    // The outro has been seen by the time the map opens in the post-game.
-    if (TournamentManager::IsPostGame() && !TutorialManager::IsPostGameDone()) TutorialManager::SetIsPostGameDone(true);
-    if (SceneTransitionManager::LastScene() == SceneNames::SCENE_FIGHT) TableHUDManager::MoveToFightSetup();
+namespace {
+engine::Ref<SeasonWeekWatcher> gWatcher;
+}  // namespace
+
+void SeasonWeekWatcher::Awake() { gWatcher = this; }
+
+void SeasonWeekWatcher::OnDestroy() {
+    if (gWatcher.Get() == this) gWatcher = nullptr;
 }
 
-void SeasonWeekWatcher::Start() {
+void SeasonWeekWatcher::EnsureRewardManager() {
     if (!SeasonRewardManager::HasInstance()) gameObject().AddComponent<SeasonRewardManager>();
     if (SeasonRewardManager* rewards = SeasonRewardManager::Instance(); rewards && !rewards->ShowRewardDialog)
         rewards->ShowRewardDialog = _showRewardDialog;
-    OnMapEntered();
+}
+
+void SeasonWeekWatcher::OnMapEntered() {
+    if (SeasonWeekWatcher* watcher = gWatcher.Get()) watcher->EnsureRewardManager();
     SeasonRewardManager::Initialize();
 }
 

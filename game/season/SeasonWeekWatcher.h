@@ -1,9 +1,7 @@
 #pragma once
-// The map scene's watch over the season: when the map opens and whenever the week changes while
-// the game runs (Monday 04:00 local time), the season is refreshed and the last season's rank
-// reward is paid and shown once (SeasonRewardManager). It also does what entering the map means
-// for the fights: after a fight the fight setup reopens, and in the post-game the post-game
-// tutorial counts as done.
+// The map scene's watch over the season: when the map opens (the map's start calls OnMapEntered)
+// and whenever the week changes while the game runs (Monday 04:00 local time), the season is
+// refreshed and the last season's rank reward is paid and shown once (SeasonRewardManager).
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -16,15 +14,19 @@ public:
     // SeasonRewardManager, which is made here when the map has none.
     std::function<void(int rank)> _showRewardDialog;
 
-    // What entering the map does for the fights (the map's start can call it instead).
+    // The map's start: refreshes the season and pays the reward of a season that ended.
     static void OnMapEntered();
 
     const char* TypeName() const override { return "SeasonWeekWatcher"; }
 
 protected:
-    void Start() override;
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
+    // The scene's reward manager, with this watcher's dialog.
+    void EnsureRewardManager();
+
     float _timer = 0;
 };

@@ -1,7 +1,6 @@
 #pragma once
-// The rarity chances of every destination for a book level: the base weights of each place grow
-// with the book, rarer bugs faster. The shop's book panel shows them for the current and the next
-// level; the visit's draw uses the same numbers.
+// The rarity chances of every destination for a book level, as the shop's book panel and the bug
+// book show them: the very numbers the visit's draw uses (GachaManager).
 #include <map>
 
 #include "game/bugs/RarityChances.h"

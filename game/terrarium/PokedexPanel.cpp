@@ -8,46 +8,24 @@
 #include "game/art/ArtParams.h"
 #include "game/art/GameArt.h"
 #include "game/bugs/BugsManager.h"
+#include "game/catching/GachaManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/player/PlayerData.h"
+#include "game/shop/BookChances.h"
 #include "game/uikit/UIKit.h"
 
 using engine::Vec2;
 
 namespace BookChances {
 
-namespace {
-struct Weights {
-    EDestinationName destination;
-    float common, uncommon, rare, epic, legendary;
-};
-constexpr Weights kBase[] = {
-    {EDestinationName::Farm, 80000, 20000, 0, 0, 0},
-    {EDestinationName::Lake, 70000, 20000, 10000, 0, 0},
-    {EDestinationName::Forest, 50000, 33000, 15000, 2000, 0},
-    {EDestinationName::Swamp, 40000, 36000, 20000, 3000, 1000},
-};
-constexpr float kCoefficients[] = {0.0f, 0.02f, 0.025f, 0.04f, 0.05f};
-}  // namespace
-
 RarityChances ForDestination(EDestinationName destination, int bookLevel) {
-    for (const Weights& w : kBase) {
-        if (w.destination != destination) continue;
-        const float base[] = {w.common, w.uncommon, w.rare, w.epic, w.legendary};
-        float adjusted[5];
-        float sum = 0;
-        for (int i = 0; i < 5; ++i) {
-            adjusted[i] = base[i] < 1 ? 0.0f : std::pow(1.0f + kCoefficients[i], static_cast<float>(bookLevel - 1)) * base[i];
-            sum += adjusted[i];
-        }
-        if (sum <= 0) return {};
-        return {adjusted[2] / sum, adjusted[1] / sum, adjusted[3] / sum, adjusted[4] / sum};
-    }
-    return {};
+    const auto chances = GachaManager::CalculateGachaChances(bookLevel);
+    const auto it = chances.find(destination);
+    return it == chances.end() ? RarityChances{} : it->second;
 }
 
-float Common(const RarityChances& c) { return 1.0f - c.Rare - c.Uncommon - c.Epic - c.Legendary; }
+float Common(const RarityChances& c) { return CommonChance(c); }
 
 float Of(const RarityChances& c, EBugRarity rarity) {
     switch (rarity) {

@@ -17,8 +17,8 @@ namespace engine {
 class Transform;
 }  // namespace engine
 
-// The chance of each rarity for one bug drawn at a place, for a book level: the place's base
-// weights grown by the rarity's coefficient once per level above the first.
+// The chance of each rarity for one bug drawn at a place, for a book level (the visit's own
+// numbers, GachaManager::CalculateGachaChances).
 namespace BookChances {
 RarityChances ForDestination(EDestinationName destination, int bookLevel);
 float Common(const RarityChances& chances);

@@ -67,6 +67,10 @@ engine::SpriteRef UIParams::GetBadgeSprite(int badgeLevel) {
 }
 
 std::string UIParams::GetBadgeRewardText(int badgeLevel) {
+    // Looked up on each call, so the text follows a language switch.
+    const auto& keys = P()._badgeRewardKeys;
+    if (badgeLevel > 0 && badgeLevel <= static_cast<int>(keys.size()) && !keys[static_cast<std::size_t>(badgeLevel - 1)].empty())
+        return LocalInit::Get(keys[static_cast<std::size_t>(badgeLevel - 1)]);
     const auto& texts = LocalInit::IsChinese() ? P()._badgeRewardTextsCN : P()._badgeRewardTexts;
     if (badgeLevel <= 0 || badgeLevel > static_cast<int>(texts.size())) return {};
     return texts[static_cast<std::size_t>(badgeLevel - 1)];

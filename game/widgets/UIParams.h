@@ -35,7 +35,8 @@ public:
     PlayerProfileData _playerDataObjectBoss;
 
     std::vector<engine::SpriteRef> _badgeSprites;           // badge level 1 first
-    std::vector<std::string> _badgeRewardTexts;             // English, badge level 1 first
+    std::vector<std::string> _badgeRewardKeys;              // language-table keys, badge level 1 first
+    std::vector<std::string> _badgeRewardTexts;             // English, for levels without a key
     std::vector<std::string> _badgeRewardTextsCN;           // Chinese
     std::array<engine::SpriteRef, 8> _bugTypeIcons;         // Bee .. Mantis
     engine::SpriteRef _iconFarmTicket, _iconLakeTicket, _iconForestTicket, _iconSwampTicket;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <thread>
@@ -218,6 +219,17 @@ void SdlPlatform::EndFrame(int targetFrameRate) {
 }
 
 std::string SdlPlatform::SystemLanguageName() {
+    // The process's own language settings come first (a player starting the game with
+    // LANG=zh_CN.UTF-8 gets Chinese); SDL's idea of the desktop's languages only when none is set.
+    bool environmentSet = false;
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') environmentSet = true;
+    }
+    if (environmentSet) {
+        std::string language = SystemLanguageFromEnvironment();
+        if (language != "Unknown") return language;
+    }
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         std::string name;
         if (locales[0].language) {

@@ -30,8 +30,12 @@
 #include "game/fight/FightUIModifierIcon.h"
 #include "game/fight/FightUIModifiers.h"
 #include "game/fightsetup/FightSeasonSetupUIManager.h"
+#include "game/collection/BugPanel.h"
+#include "game/collection/CollectionManager.h"
+#include "game/collection/CollectionUIManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/hud/TableHUDManager.h"
+#include "game/localization/LocalInit.h"
 #include "game/player/PlayerData.h"
 #include "game/season/DialogEntranceFee.h"
 #include "game/season/SeasonInfoController.h"
@@ -196,6 +200,12 @@ TEST_F(ShippedTest, ABadgeWinShowsTheBadgesPictureAndText) {
     const std::string text = Find("EndWin/Badge/Text")->GetComponent<engine::Text>()->text();
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text, UIParams::GetBadgeRewardText(opponent->RewardBadge()));
+    // The four badges read the shop's badge tips, in the game's language.
+    const char* keys[] = {"tips9", "tips8", "tips7", "tips6"};
+    for (int level = 1; level <= 4; ++level) {
+        EXPECT_FALSE(UIParams::GetBadgeRewardText(level).empty()) << level;
+        EXPECT_EQ(UIParams::GetBadgeRewardText(level), LocalInit::Get(keys[level - 1])) << level;
+    }
     EXPECT_EQ(Find("EndWin/Money/Amount")->GetComponent<engine::Text>()->text(), std::to_string(opponent->RewardMoney()));
 }
 
@@ -523,16 +533,61 @@ TEST_F(ShippedTest, AfterTheTournamentTheSetupBrowsesTheRematchesAndShowsEachTea
     EXPECT_FALSE(Shown("FightSetup/DeckPanel/Content"));
 }
 
+// ---- the bug panel on the fight setup ------------------------------------------------------------
+
+// Tapping a team bug opens the table's bug panel in its fight-setup mode: its arrows walk the
+// active team, closing refreshes the setup, and the collection gets its panel back unchanged.
+TEST_F(ShippedTest, ATeamBugOpensTheBugPanelWhoseArrowsWalkTheTeam) {
+    Load();
+    StandardTeam();
+    engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
+    Frames(2);
+    TableHUDManager::SetFightMode(EFightMode::Normal);
+    TableHUDManager::MoveToFightSetup();
+    Frames(30);
+    ASSERT_TRUE(Shown("FightSetup"));
+    const auto team = CollectionManager::FightTeam();
+    ASSERT_EQ(team.size(), 3u);
+
+    Click("FightSetup/PlayerCard/Slot1/Bug");
+    BugPanel* panel = CollectionUIManager::Instance()->_bugPanel.Get();
+    ASSERT_TRUE(panel && panel->IsOpen());
+    EXPECT_TRUE(Shown("FightSetup")) << "the setup stays; the panel lies over it";
+    EXPECT_FALSE(panel->IsCollection());
+    EXPECT_FALSE(panel->IsCapture());
+    EXPECT_EQ(panel->Bug(), team[0]);
+    EXPECT_FALSE(panel->_buttonLeft->gameObject().activeSelf());
+    panel->OnButtonRightClicked();
+    EXPECT_EQ(panel->Bug(), team[1]);
+    panel->OnButtonRightClicked();
+    EXPECT_EQ(panel->Bug(), team[2]);
+    EXPECT_FALSE(panel->_buttonRight->gameObject().activeSelf()) << "the team ends here";
+    panel->OnButtonLeftClicked();
+    EXPECT_EQ(panel->Bug(), team[1]);
+
+    panel->OnButtonCloseClicked();
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_TRUE(panel->IsCollection()) << "the collection finds its own panel again";
+    EXPECT_TRUE(Shown("FightSetup"));
+}
+
 // ---- the map after the tournament ----------------------------------------------------------------
 
+// The map's scene-start tutorial is the one thing that marks the post-game as seen: a map start
+// that shows an earlier dialogue leaves it for the next one.
 TEST_F(ShippedTest, EnteringTheMapInThePostGameCountsThePostGameTutorialAsDone) {
     Load();
     MainSaveData save = SaveManager::GetMainSaveData();
     save.TournamentManagerSaveData.IsPostGame = true;
+    save.TutorialManagerSaveData.IsTutoMapDone = false;
     SaveManager::SetDefaultSave(save);
     SaveManager::ResetMainSave();
     ASSERT_TRUE(TournamentManager::IsPostGame());
     ASSERT_FALSE(TutorialManager::IsPostGameDone());
+    engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
+    Frames(2);
+    EXPECT_TRUE(TutorialManager::IsTutoMapDone());
+    EXPECT_FALSE(TutorialManager::IsPostGameDone()) << "the map's first dialogue comes first";
     engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
     Frames(2);
     EXPECT_TRUE(TutorialManager::IsPostGameDone());

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/ArtParams.h"
 #include "game/art/GameArt.h"
+#include "game/localization/LocalInit.h"
 #include "game/localization/LocalLanguage.h"
 #include "game/settings/SettingsData.h"
 #include "game/widgets/SettingBars.h"
@@ -109,7 +110,8 @@ TEST_F(ParamsTest, BadgeAndRankLookups) {
     EXPECT_EQ(UIParams::GetBadgeSprite(GameArt::kBadgeCount + 1), nullptr);
     EXPECT_EQ(UIParams::GetBadgeRewardText(0), "");
     LocalLanguage::Set(SystemLanguage::English);
-    EXPECT_EQ(UIParams::GetBadgeRewardText(2).rfind("Badge 2", 0), 0u);
+    EXPECT_EQ(UIParams::GetBadgeRewardText(2), LocalInit::Get("tips8"));
+    EXPECT_EQ(UIParams::GetBadgeRewardText(5), "") << "no badge past the fourth";
 
     engine::LogCapture log;
     EXPECT_EQ(SpriteParams::GetRankIcon(0), nullptr);
