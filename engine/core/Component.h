@@ -66,8 +66,10 @@ public:
     // The kind bits of this component's class and bases (see ComponentKinds).
     std::uint32_t kinds() const { return _kinds; }
 
-    // Diagnostics for the script runner's dump: a type name and the observable state.
-    virtual const char* TypeName() const { return "Component"; }
+    // Diagnostics for the script runner's dump: a type name and the observable state. The type
+    // name is the class's own name, without namespaces, read once per class from the type
+    // information the compiler keeps; a class overrides it only to say something else.
+    virtual const char* TypeName() const;
     virtual void DumpState(nlohmann::json& out) const { (void)out; }
 
 protected:

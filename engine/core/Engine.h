@@ -36,4 +36,10 @@ public:
     static void AddResetHandler(std::function<void()> fn);
 };
 
+// Registers a reset at static initialisation, the one way class-wide state asks for it:
+//     const engine::ResetHandler kReset([] { MusicManager::ResetStatics(); });
+struct ResetHandler {
+    explicit ResetHandler(std::function<void()> fn) { Engine::AddResetHandler(std::move(fn)); }
+};
+
 }  // namespace engine
