@@ -40,7 +40,6 @@ public:
     const AudioMixerGroup* outputAudioMixerGroup() const { return _group; }
     void SetOutputAudioMixerGroup(const AudioMixerGroup* group);
 
-    const char* TypeName() const override { return "AudioSource"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

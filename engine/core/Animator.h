@@ -45,7 +45,6 @@ public:
     // Frame loop entry point.
     void Tick(float dt);
 
-    const char* TypeName() const override { return "Animator"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

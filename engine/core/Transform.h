@@ -40,7 +40,6 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
-    const char* TypeName() const override { return "Transform"; }
 
 protected:
     // Called after the parent changed (RectTransform re-lays out).

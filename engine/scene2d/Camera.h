@@ -13,7 +13,6 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     int depth = 0;
 
-    const char* TypeName() const override { return "Camera"; }
     void DumpState(nlohmann::json& out) const override;
 
     // The enabled camera tagged "MainCamera" (else the first enabled camera); null when none.

@@ -35,7 +35,6 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
-    const char* TypeName() const override { return "ParticleEmitter"; }
     void DumpState(nlohmann::json& out) const override;
 
     void Play();

@@ -18,7 +18,6 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
-    const char* TypeName() const override { return "PointerTarget2D"; }
     void DumpState(nlohmann::json& out) const override;
 
     Rect localBox() const;

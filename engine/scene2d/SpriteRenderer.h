@@ -22,7 +22,6 @@ public:
     DrawMode drawMode = DrawMode::Simple;
     Vec2 size{1, 1};  // world units, used by the sliced mode
 
-    const char* TypeName() const override { return "SpriteRenderer"; }
     void DumpState(nlohmann::json& out) const override;
 
     Color GetAnimatedColor() const override { return color; }

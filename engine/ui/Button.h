@@ -9,7 +9,6 @@ class Button : public Selectable, public IPointerClickHandler {
 public:
     UIEvent<> onClick;
 
-    const char* TypeName() const override { return "Button"; }
     void OnPointerClick(PointerEventData& e) override;
 };
 

@@ -23,7 +23,6 @@ public:
     int sortingOrder = 0;
     bool overrideSorting = false;
 
-    const char* TypeName() const override { return "Canvas"; }
     void DumpState(nlohmann::json& out) const override;
 
     // The design size every root canvas has, in canvas units.

@@ -17,7 +17,6 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-    const char* TypeName() const override { return "CanvasGroup"; }
     void DumpState(nlohmann::json& out) const override;
 
     // An animation's alpha track fades the whole group.

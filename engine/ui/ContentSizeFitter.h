@@ -12,7 +12,6 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
-    const char* TypeName() const override { return "ContentSizeFitter"; }
     void DumpState(nlohmann::json& out) const override;
 };
 

@@ -20,7 +20,6 @@ public:
     Ref<Dropdown> owner;
     int index = 0;
 
-    const char* TypeName() const override { return "DropdownItem"; }
     void DumpState(nlohmann::json& out) const override { out["index"] = index; }
     void OnPointerDown(PointerEventData&) override {}
     void OnPointerClick(PointerEventData& e) override {

@@ -36,7 +36,6 @@ public:
     float itemHeight = 40.0f;
     ItemBuilder itemBuilder;
 
-    const char* TypeName() const override { return "Dropdown"; }
     void DumpState(nlohmann::json& out) const override;
 
     int value() const { return _value; }

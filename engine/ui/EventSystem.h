@@ -22,7 +22,6 @@ public:
     float dragThreshold = 10.0f;  // canvas units the pointer moves before a press becomes a drag
 
     ~EventSystem() override;
-    const char* TypeName() const override { return "EventSystem"; }
     void DumpState(nlohmann::json& out) const override;
 
     // The one in use: the last one enabled that is still enabled.

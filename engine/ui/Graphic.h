@@ -17,7 +17,6 @@ public:
     Color color = Color::White();
     bool raycastTarget = true;
 
-    const char* TypeName() const override { return "Graphic"; }
     void DumpState(nlohmann::json& out) const override;
 
     // Set by a Selectable's colour transition; multiplies the colour.

@@ -13,7 +13,6 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
 
-    const char* TypeName() const override { return "GridLayoutGroup"; }
     Vec2 PreferredSize() const override;
     void Arrange() override;
     void DumpState(nlohmann::json& out) const override;

@@ -27,13 +27,11 @@ private:
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-    const char* TypeName() const override { return "VerticalLayoutGroup"; }
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-    const char* TypeName() const override { return "HorizontalLayoutGroup"; }
 };
 
 }  // namespace engine

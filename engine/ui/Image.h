@@ -23,7 +23,6 @@ public:
     bool fillClockwise = true;
     bool preserveAspect = false;
 
-    const char* TypeName() const override { return "Image"; }
     void DumpState(nlohmann::json& out) const override;
 
     float fillAmount() const { return _fillAmount; }

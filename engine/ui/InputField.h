@@ -24,7 +24,6 @@ public:
     int characterLimit = 0;    // characters (not bytes); 0: no limit
     ContentType contentType = ContentType::Standard;
 
-    const char* TypeName() const override { return "InputField"; }
     void DumpState(nlohmann::json& out) const override;
 
     const std::string& text() const { return _text; }

@@ -12,7 +12,6 @@ public:
     float preferredWidth = -1;   // negative: not set
     float preferredHeight = -1;
 
-    const char* TypeName() const override { return "LayoutElement"; }
     void DumpState(nlohmann::json& out) const override;
 };
 

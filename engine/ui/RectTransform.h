@@ -17,7 +17,6 @@ public:
     RectTransform() { MarkKinds(ComponentKinds::RectTransform); }
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    const char* TypeName() const override { return "RectTransform"; }
     void DumpState(nlohmann::json& out) const override;
 
     Vec2 anchorMin() const { return _anchorMin; }

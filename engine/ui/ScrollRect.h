@@ -19,7 +19,6 @@ public:
     float scrollSensitivity = 40.0f;
     UIEvent<float> onValueChanged;  // the vertical normalised position
 
-    const char* TypeName() const override { return "ScrollRect"; }
     void DumpState(nlohmann::json& out) const override;
 
     // 1 at the top of the content, 0 at the bottom (1 when the content fits).

@@ -35,7 +35,6 @@ public:
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
 
-    const char* TypeName() const override { return "Selectable"; }
     void DumpState(nlohmann::json& out) const override;
 
     // Sets the flag, drops the selection when switched off and updates the tint at once.

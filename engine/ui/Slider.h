@@ -17,7 +17,6 @@ public:
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
 
-    const char* TypeName() const override { return "Slider"; }
     void DumpState(nlohmann::json& out) const override;
 
     float minValue() const { return _min; }

@@ -22,7 +22,6 @@ public:
     bool bold = false;
     float lineSpacing = 1.0f;
 
-    const char* TypeName() const override { return "Text"; }
     void DumpState(nlohmann::json& out) const override;
 
     const std::string& text() const { return _text; }

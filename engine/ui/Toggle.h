@@ -14,7 +14,6 @@ public:
     UIEvent<bool> onValueChanged;
     Ref<Graphic> graphic;  // the check mark, shown while on
 
-    const char* TypeName() const override { return "Toggle"; }
     void DumpState(nlohmann::json& out) const override;
 
     bool isOn() const { return _isOn; }

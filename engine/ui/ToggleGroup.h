@@ -13,7 +13,6 @@ class ToggleGroup : public Component {
 public:
     bool allowSwitchOff = false;
 
-    const char* TypeName() const override { return "ToggleGroup"; }
     void DumpState(nlohmann::json& out) const override;
 
     void RegisterToggle(Toggle* t);

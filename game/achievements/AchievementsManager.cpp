@@ -22,10 +22,7 @@ State& S() {
     return state;
 }
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { AchievementsManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { AchievementsManager::ResetStatics(); });
 
 // Whether every species living at the destination is in the bug book.
 bool IsDestinationComplete(EDestinationName destination) {

@@ -57,5 +57,4 @@ public:
     static void ResetAchievements();
     static void ResetStatics();
 
-    const char* TypeName() const override { return "AchievementsManager"; }
 };

@@ -6,10 +6,7 @@
 #include "game/ads/SDK.h"
 
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { AdsBridge::Instance().Reset(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { AdsBridge::Instance().Reset(); });
 }  // namespace
 
 AdsBridge& AdsBridge::Instance() {

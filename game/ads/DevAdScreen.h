@@ -18,7 +18,6 @@ public:
     void ShowInterstitial();
     bool IsShowing() const { return _showing > 0; }
 
-    const char* TypeName() const override { return "DevAdScreen"; }
 
 private:
     engine::Coroutine Run(float seconds, bool rewarded);

@@ -43,7 +43,6 @@ public:
     void RemoveAds(bool) override {}
     bool IsAdsRemoved() override { return false; }
 
-    const char* TypeName() const override { return "SDK"; }
 
 protected:
     void Start() override;

@@ -15,7 +15,6 @@ public:
     engine::Ref<engine::Dropdown> _dropdown;
     bool _clickOnUntoggle = false;
 
-    const char* TypeName() const override { return "ClickedAudio"; }
 
 protected:
     void OnEnable() override;

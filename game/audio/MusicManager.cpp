@@ -15,10 +15,7 @@
 
 namespace {
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { MusicManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { MusicManager::ResetStatics(); });
 
 constexpr std::string_view kMenuMain = SceneNames::SCENE_MAIN_MENU;
 constexpr std::string_view kMenuIntro = SceneNames::SCENE_INTRO;
@@ -49,7 +46,6 @@ void MusicManager::ResetStatics() {
 
 void MusicManager::Awake() {
     SingletonMultiScene::Awake();
-    (void)kResetRegistered;
 }
 
 void MusicManager::SetDestinationAmbianceSource(std::function<EMusicName()> source) {

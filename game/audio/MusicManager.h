@@ -50,7 +50,6 @@ public:
 
     static void ResetStatics();
 
-    const char* TypeName() const override { return "MusicManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

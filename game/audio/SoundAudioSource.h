@@ -23,7 +23,6 @@ public:
     void PlaySound(const engine::AudioClipRef& clip, float volume, float pitch);
     void SetMixerGroup(EAudioMixer audioMixer);
 
-    const char* TypeName() const override { return "SoundAudioSource"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -15,10 +15,7 @@
 
 namespace {
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { SoundsManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { SoundsManager::ResetStatics(); });
 
 engine::GameObject* DefaultSourceTemplate(engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::Create("SoundAudioSource", parent);
@@ -38,7 +35,6 @@ void SoundsManager::ResetStatics() {
 
 void SoundsManager::Awake() {
     SingletonMultiScene::Awake();
-    (void)kResetRegistered;
     // The scene has filled the variants before the manager wakes: the name map is built here, so
     // sounds play from the first frame on, also in scenes whose start never calls Initialize.
     if (Instance() == this) Initialize();

@@ -37,7 +37,6 @@ public:
     // Back to the state of a fresh process (every engine restart).
     static void ResetStatics();
 
-    const char* TypeName() const override { return "SoundsManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -5,7 +5,6 @@
 
 class GameCheck : public engine::Component {
 public:
-    const char* TypeName() const override { return "GameCheck"; }
 
 protected:
     void Awake() override;

@@ -6,5 +6,4 @@ class IStart : public engine::Component {
 public:
     bool inited = false;  // set just before StartLogin
     virtual void StartLogin() {}
-    const char* TypeName() const override { return "IStart"; }
 };

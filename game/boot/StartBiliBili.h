@@ -9,5 +9,4 @@ class StartBiliBili : public IStart {
 public:
     engine::Ref<StartLoading> startLoading;  // set in the scene; not used by the login
     void StartLogin() override;
-    const char* TypeName() const override { return "StartBiliBili"; }
 };

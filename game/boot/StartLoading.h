@@ -19,7 +19,6 @@ public:
     // real start. The start sequence does not use it.
     engine::Coroutine AppLoading();
 
-    const char* TypeName() const override { return "StartLoading"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

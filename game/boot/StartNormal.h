@@ -5,5 +5,4 @@
 class StartNormal : public IStart {
 public:
     void StartLogin() override;
-    const char* TypeName() const override { return "StartNormal"; }
 };

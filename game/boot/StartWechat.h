@@ -6,5 +6,4 @@
 class StartWechat : public IStart {
 public:
     void StartLogin() override;
-    const char* TypeName() const override { return "StartWechat"; }
 };

@@ -24,7 +24,6 @@ public:
     int FightsPlayed() const { return _fights; }
     int FightsWon() const { return _wins; }
 
-    const char* TypeName() const override { return "AutoPlayer"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -29,7 +29,6 @@ public:
     int Caught() const { return _caught; }
     int Missed() const { return _missed; }
 
-    const char* TypeName() const override { return "CaptureBot"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -14,7 +14,6 @@ public:
     static float CardValue(const CardDataObject& card);
     int CardsPlayed() const { return _played; }
 
-    const char* TypeName() const override { return "FightBot"; }
 
 protected:
     void Update() override;

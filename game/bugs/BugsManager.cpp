@@ -28,10 +28,7 @@ State& S() {
 const std::vector<BugDataObjectPtr> kNoSpecies;
 const std::vector<CardDataObjectPtr> kNoCards;
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { BugsManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { BugsManager::ResetStatics(); });
 
 }  // namespace
 

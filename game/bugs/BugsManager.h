@@ -76,7 +76,6 @@ public:
 
     static void ResetStatics();
 
-    const char* TypeName() const override { return "BugsManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -33,7 +33,6 @@ public:
     static int LevelMaxForBadge(int badgeLevel);
     static float StatMulPerLevel();
 
-    const char* TypeName() const override { return "BugsParams"; }
 
 private:
     static const BugsParamsValues& Values();

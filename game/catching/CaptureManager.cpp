@@ -34,14 +34,10 @@ constexpr int kGuideSearch = 3;
 constexpr int kGuideCatch = 4;  // shown by the catch (CatchManager)
 constexpr int kMaxSearches = 5;
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { CaptureManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { CaptureManager::ResetStatics(); });
 }  // namespace
 
 void CaptureManager::ResetStatics() {
-    (void)kResetRegistered;
     _caughtBugs.clear();
     _currentBugIndex = -1;
     _currentBug.reset();

@@ -54,7 +54,6 @@ public:
 
     static void ResetStatics();
 
-    const char* TypeName() const override { return "CaptureManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

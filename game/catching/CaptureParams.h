@@ -58,7 +58,6 @@ public:
     // The shiny rules' share of the tuning.
     static ShinyTuning Shiny();
 
-    const char* TypeName() const override { return "CaptureParams"; }
 
 private:
     static const CaptureParams& P();

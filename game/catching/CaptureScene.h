@@ -17,5 +17,4 @@ public:
     void SetBackgroundBlur(bool status);
     void GuideGoToCapture();
 
-    const char* TypeName() const override { return "CaptureScene"; }
 };

@@ -39,7 +39,6 @@ public:
     const BugDataObjectPtr& FirstSeenBug() const { return _firstSeenBug; }
     void SetFirstSeenBug(BugDataObjectPtr species) { _firstSeenBug = std::move(species); }
 
-    const char* TypeName() const override { return "CaptureSpot"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -44,7 +44,6 @@ public:
     // Tools and tests: put the cursor somewhere.
     void SetCursor(float value, int direction);
 
-    const char* TypeName() const override { return "CatchBar"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -39,7 +39,6 @@ public:
     // width and a little more.
     static float NetWidth(float defaultSize, int netLevel);
 
-    const char* TypeName() const override { return "CatchBarZone"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -17,7 +17,6 @@ public:
     void SetKidPositionLerp(int start, int end, float t);
     engine::Vec2 KidPosition() const;
 
-    const char* TypeName() const override { return "CatchDistanceDisplay"; }
 
 private:
     engine::Vec2 StandPoint(int index) const;

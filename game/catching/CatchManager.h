@@ -87,7 +87,6 @@ public:
     ECatchStatus LastStatus() const { return _lastStatus; }
     bool IsMissPromptShown() const;
 
-    const char* TypeName() const override { return "CatchManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

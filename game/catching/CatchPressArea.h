@@ -13,5 +13,4 @@ public:
     void OnPointerDown(engine::PointerEventData&) override {
         if (onPress) onPress();
     }
-    const char* TypeName() const override { return "CatchPressArea"; }
 };

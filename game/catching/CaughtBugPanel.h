@@ -29,7 +29,6 @@ public:
     void OnKeepClicked();
     void OnSellClicked();
 
-    const char* TypeName() const override { return "CaughtBugPanel"; }
 
 private:
     BugDataPtr _bug;

@@ -40,7 +40,6 @@ public:
     int BugIndex() const { return _bugIndex; }
     const std::string& LastTrigger() const { return _lastTrigger; }
 
-    const char* TypeName() const override { return "CaughtManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -11,10 +11,7 @@
 #include "game/player/PlayerData.h"
 
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { GachaManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { GachaManager::ResetStatics(); });
 
 constexpr EBugRarity kRarities[] = {EBugRarity::Common, EBugRarity::Uncommon, EBugRarity::Rare, EBugRarity::Epic,
                                     EBugRarity::Legendary};
@@ -147,7 +144,6 @@ void GachaManager::GenerateGacha() {
 }
 
 void GachaManager::ResetStatics() {
-    (void)kResetRegistered;
     _rarityPools.clear();
     _gachaResult.clear();
     _hasDrawnRare = _hasDrawnEpic = _hasDrawnLegendary = false;

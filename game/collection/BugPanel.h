@@ -44,7 +44,6 @@ public:
     static std::string_view NameRefusal(std::string_view text);
 
     static void ResetStatics() { _isTextBeingEdited = false; }
-    const char* TypeName() const override { return "BugNameDisplay"; }
 
 protected:
     void LateUpdate() override;
@@ -112,7 +111,6 @@ public:
     void OnButtonLeftClicked();
     void OnButtonRightClicked();
 
-    const char* TypeName() const override { return "BugPanel"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:
@@ -141,7 +139,6 @@ public:
     void OnCloseClicked();
     bool IsOpen() const;
 
-    const char* TypeName() const override { return "BugPanelSellConfirmation"; }
 
 private:
     void Sell(int rate);
@@ -162,7 +159,6 @@ public:
     void OnCloseClicked() { OnNoClicked(); }
     bool IsOpen() const;
 
-    const char* TypeName() const override { return "SellConfirmation"; }
 };
 
 // A refusal the player sees: the impossible-action sound and a tip with the key's text.

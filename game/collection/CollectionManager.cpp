@@ -31,10 +31,7 @@ State& S() {
     return state;
 }
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { CollectionManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { CollectionManager::ResetStatics(); });
 
 bool Contains(const BugList& list, const BugData* bug) {
     return bug && std::any_of(list.begin(), list.end(), [bug](const BugDataPtr& b) { return b.get() == bug; });

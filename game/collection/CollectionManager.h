@@ -82,7 +82,6 @@ public:
 
     static void ResetStatics();
 
-    const char* TypeName() const override { return "CollectionManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

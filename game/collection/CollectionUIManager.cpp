@@ -29,10 +29,7 @@ namespace {
 
 engine::Ref<CollectionUIManager> gInstance;
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { CollectionUIManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { CollectionUIManager::ResetStatics(); });
 
 const std::vector<ECollectionSort> kSortOptions = {
     ECollectionSort::LastCaught, ECollectionSort::Favorite, ECollectionSort::Level,   ECollectionSort::Rarity,

@@ -86,7 +86,6 @@ public:
     void OnTileClicked(BugCollectionDisplay& tile);
 
     static void ResetStatics();
-    const char* TypeName() const override { return "CollectionUIManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

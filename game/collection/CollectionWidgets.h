@@ -56,7 +56,6 @@ public:
     void Refresh(int value);
     float BarLength() const { return _barLength; }
 
-    const char* TypeName() const override { return "StatDisplay"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:
@@ -68,7 +67,6 @@ class DiscoveredCountDisplay : public engine::Component {
 public:
     engine::Ref<engine::Text> _label;
     void Refresh(int discovered, int total);
-    const char* TypeName() const override { return "DiscoveredCountDisplay"; }
 };
 
 // A bug's tile: picture, name, information line, rarity word and picture, favourite, team,
@@ -101,7 +99,6 @@ public:
     void Play(std::string_view animation);
     const std::string& LastAnimation() const { return _lastAnimation; }
 
-    const char* TypeName() const override { return "BugCollectionDisplay"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

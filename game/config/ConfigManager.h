@@ -26,7 +26,6 @@ public:
     // message in loadError().
     bool loaded() const { return _loaded; }
 
-    const char* TypeName() const override { return "ConfigManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

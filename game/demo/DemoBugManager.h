@@ -33,7 +33,6 @@ public:
     engine::Ref<engine::GameObject> _buttonRight;
     engine::Ref<engine::Animator> _animator;
 
-    const char* TypeName() const override { return "DemoBugManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -10,10 +10,7 @@
 #include "game/player/TimeManager.h"
 
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { DemoPanel::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { DemoPanel::ResetStatics(); });
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
     if (engine::GameObject* g = go.Get()) g->SetActive(active);

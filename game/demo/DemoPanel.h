@@ -29,7 +29,6 @@ public:
     engine::Ref<engine::GameObject> _newBugsPage;
     std::string _groupUrl;  // a setting; empty: the button does nothing
 
-    const char* TypeName() const override { return "DemoPanel"; }
 
 protected:
     void Start() override;

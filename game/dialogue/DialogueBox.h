@@ -88,5 +88,4 @@ class DialogueClickArea : public engine::Component, public engine::IPointerDownH
 public:
     engine::Ref<DialogueBox> _dialogueBox;
     void OnPointerDown(engine::PointerEventData& e) override;
-    const char* TypeName() const override { return "DialogueClickArea"; }
 };

@@ -4,10 +4,7 @@
 #include "engine/core/GameObject.h"
 
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { DialogueManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { DialogueManager::ResetStatics(); });
 }  // namespace
 
 void DialogueManager::Awake() {

@@ -22,7 +22,6 @@ public:
     static bool HasInstance() { return static_cast<bool>(_instance); }
     static void ResetStatics();
 
-    const char* TypeName() const override { return "DialogueManager"; }
 
 protected:
     DialogueState& State() const override { return _state; }

@@ -4,10 +4,7 @@
 #include "engine/core/GameObject.h"
 
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { IntroOutroDialogueManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { IntroOutroDialogueManager::ResetStatics(); });
 }  // namespace
 
 void IntroOutroDialogueManager::Awake() {

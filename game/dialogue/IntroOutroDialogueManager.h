@@ -20,7 +20,6 @@ public:
     static bool HasInstance() { return static_cast<bool>(_instance); }
     static void ResetStatics();
 
-    const char* TypeName() const override { return "IntroOutroDialogueManager"; }
 
 protected:
     DialogueState& State() const override { return _state; }

@@ -39,5 +39,4 @@ public:
     // Builds the (hidden) panel under `parent`.
     static DailySouvenirsPanel* Build(engine::Transform& parent);
 
-    const char* TypeName() const override { return "DailySouvenirsPanel"; }
 };

@@ -26,7 +26,6 @@ public:
 
     static SummerPiggyBankPanel* Build(engine::Transform& parent);
 
-    const char* TypeName() const override { return "SummerPiggyBankPanel"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

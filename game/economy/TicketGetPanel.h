@@ -31,7 +31,6 @@ public:
 
     static TicketGetPanel* Build(engine::Transform& parent);
 
-    const char* TypeName() const override { return "TicketGetPanel"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -46,7 +46,6 @@ public:
     // Sprite layer name of a team slot (1-based): "FightBugs1", "FightBugs2", "FightBugs3".
     static std::string_view LayerForSlot(int slot);
 
-    const char* TypeName() const override { return "Bug"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -18,7 +18,6 @@ public:
     void Refresh(const BugDataPtr& bug);
     const BugDataPtr& Bug() const { return _bug; }
 
-    const char* TypeName() const override { return "BugCardsDisplay"; }
 
 private:
     BugDataPtr _bug;

@@ -27,7 +27,6 @@ public:
     // The contour colour of a card category.
     static engine::Color ColorByCategory(ECardCategory category);
 
-    const char* TypeName() const override { return "Card"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -26,10 +26,7 @@ bool IsSmall(const BugData& bug) { return bug.Size() < CardEffects::SMALL_BUG_SI
 bool IsBeetle(const BugData& bug) { return bug.DataObject() && bug.DataObject()->IsBeetle(); }
 bool IsBee(const BugData& bug) { return bug.DataObject() && bug.DataObject()->IsBee(); }
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { CardEffects::Initialize(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { CardEffects::Initialize(); });
 
 }  // namespace
 

@@ -24,5 +24,4 @@ public:
     void Close();
     void OnCloseButtonClicked() { Close(); }
 
-    const char* TypeName() const override { return "DeckPanel"; }
 };

@@ -38,7 +38,6 @@ public:
 
     std::function<void(const Entry&)> output = PlayOnAudioManagers;
 
-    const char* TypeName() const override { return "FightAudio"; }
 
 protected:
     void Awake() override;

@@ -16,7 +16,6 @@ public:
     // "TEAM 1\nSTR: 10\nDEF: 8\nNRG: 14\n\nTEAM 2\n..." for the left and the right team.
     static std::string Format(const FightStats& left, const FightStats& right);
 
-    const char* TypeName() const override { return "FightDebugConsole"; }
 
 protected:
     void Update() override;

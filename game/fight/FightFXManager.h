@@ -17,5 +17,4 @@ public:
     static void SpawnWindFx(float windStrength, bool isPlayer);
     static void SpawnAddCardFX(bool isPlayer);
 
-    const char* TypeName() const override { return "FightFXManager"; }
 };

@@ -40,7 +40,6 @@ public:
     // knockback slide and its bugs' animations.
     void Step(float dt);
 
-    const char* TypeName() const override { return "FightManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

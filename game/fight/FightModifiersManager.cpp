@@ -10,10 +10,7 @@
 #include "game/fight/FightUIManager.h"
 
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { FightModifiersManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { FightModifiersManager::ResetStatics(); });
 }  // namespace
 
 void FightModifiersManager::Initialize() {

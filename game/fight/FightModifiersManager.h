@@ -38,7 +38,6 @@ public:
 
     static void ResetStatics();
 
-    const char* TypeName() const override { return "FightModifiersManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

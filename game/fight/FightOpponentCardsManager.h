@@ -38,7 +38,6 @@ public:
     // unpaused. The fight manager's frame calls it.
     static void Step(float dt);
 
-    const char* TypeName() const override { return "FightOpponentCardsManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

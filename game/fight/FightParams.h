@@ -94,7 +94,6 @@ public:
     // The curve alone.
     float EvaluateContactCurve(float ratio) const;
 
-    const char* TypeName() const override { return "FightParams"; }
 
 private:
     static const FightParams& P();

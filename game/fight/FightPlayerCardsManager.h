@@ -45,7 +45,6 @@ public:
     static void Step(float dt);
     void TickEnergy(float dt);
 
-    const char* TypeName() const override { return "FightPlayerCardsManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

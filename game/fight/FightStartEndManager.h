@@ -58,7 +58,6 @@ public:
     bool IsRewardTaken() const { return _rewardTaken; }
     const std::string& LastTrigger() const { return _lastTrigger; }
 
-    const char* TypeName() const override { return "FightStartEndManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -37,7 +37,6 @@ public:
     // One fight frame: the knockback slide and the bugs' walk or push animation.
     void Step(float dt);
 
-    const char* TypeName() const override { return "FightTeam"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -26,7 +26,6 @@ public:
     static void MoveTeams(float dt);
     static void CheckEndOfFight();
 
-    const char* TypeName() const override { return "FightTeamsManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -13,7 +13,6 @@ public:
     void Refresh();
     void ResetShown() { _shown = -1; }
 
-    const char* TypeName() const override { return "FightUIDeckCount"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

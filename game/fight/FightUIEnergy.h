@@ -24,7 +24,6 @@ public:
     void ResetShown() { _shown = kNothingShown; }
     int NotEnoughCount() const { return _notEnough; }
 
-    const char* TypeName() const override { return "FightUIEnergy"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -20,7 +20,6 @@ public:
     int AttackCount() const { return _attacks; }
     int OuchCount() const { return _ouches; }
 
-    const char* TypeName() const override { return "FightUIFace"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

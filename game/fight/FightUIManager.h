@@ -47,7 +47,6 @@ public:
     static int NotEnoughCount();
     static FightUIModifierIcon* IconOf(const FightModifier& modifier);
 
-    const char* TypeName() const override { return "FightUIManager"; }
 
 protected:
     void Update() override;

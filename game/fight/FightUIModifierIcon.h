@@ -18,7 +18,6 @@ public:
     void Show();
     void Forget() { _modifier = nullptr; }
 
-    const char* TypeName() const override { return "FightUIModifierIcon"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -30,7 +30,6 @@ public:
     FightUIModifierIcon* IconOf(const FightModifier& modifier) const;
     std::size_t IconCount() const { return _icons.size(); }
 
-    const char* TypeName() const override { return "FightUIModifiers"; }
 
 private:
     void Layout(bool isLeftTeam);

@@ -20,5 +20,4 @@ public:
     // The push changed sides: refresh and play "Change".
     void OnPusherChanged();
 
-    const char* TypeName() const override { return "FightUIPusherIcons"; }
 };

@@ -15,5 +15,4 @@ public:
     void Initialize(float strength);
     static float ScaleFor(float strength);
 
-    const char* TypeName() const override { return "KickFX"; }
 };

@@ -13,7 +13,6 @@ public:
     // Seconds a card waits on the table.
     static float WaitTime(bool isQuickCast, bool isPostGame);
 
-    const char* TypeName() const override { return "OpponentCard"; }
 
 protected:
     void Update() override;

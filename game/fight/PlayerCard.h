@@ -25,7 +25,6 @@ public:
     void OnPointerEnter(engine::PointerEventData& e) override;
     void OnPointerExit(engine::PointerEventData& e) override;
 
-    const char* TypeName() const override { return "PlayerCard"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -14,7 +14,6 @@ public:
     // (energy + fill of the next point) / cost; 1 for a free card. Not clamped here.
     static float FillFor(int cost, int energy, float energyFillRatio);
 
-    const char* TypeName() const override { return "PlayerCardCost"; }
 
 protected:
     void Update() override;

@@ -16,7 +16,6 @@ public:
     static void SetTempShake(float value, float time);
     static void SetGlobalShake(float value);
 
-    const char* TypeName() const override { return "ScreenShakeManager"; }
 
 protected:
     void Awake() override;

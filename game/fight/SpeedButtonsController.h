@@ -16,5 +16,4 @@ public:
     void OnPauseToggleValueChanged(bool isOn);
     void OnNormalToggleValueChanged(bool isOn);
 
-    const char* TypeName() const override { return "SpeedButtonsController"; }
 };

@@ -17,5 +17,4 @@ public:
     void Initialize(float strength, bool isPlayer);
     static float ScaleFor(float strength);
 
-    const char* TypeName() const override { return "WindFX"; }
 };

@@ -22,7 +22,6 @@ public:
     // How many shiny marks a bug earns: its shiny level + 1 when shiny, else none.
     static int ShinyMarks(const BugData* bug);
 
-    const char* TypeName() const override { return "BugFightSetupDisplay"; }
 
 protected:
     BugDataPtr _bug;
@@ -30,7 +29,6 @@ protected:
 
 class BugFightSetupDisplayOpponent : public BugFightSetupDisplay {
 public:
-    const char* TypeName() const override { return "BugFightSetupDisplayOpponent"; }
 };
 
 class BugFightSetupDisplayPlayer : public BugFightSetupDisplay {
@@ -42,5 +40,4 @@ public:
     void OnClicked();
     void OnAddClicked();
 
-    const char* TypeName() const override { return "BugFightSetupDisplayPlayer"; }
 };

@@ -17,7 +17,6 @@ public:
     void OpenScreen() override { Open(); }
     void CloseScreen() override { Close(); }
 
-    const char* TypeName() const override { return "FightModeUIManager"; }
 
 protected:
     void Awake() override;

@@ -62,7 +62,6 @@ public:
     void OpenScreen() override { Open(); }
     void CloseScreen() override { Close(); }
 
-    const char* TypeName() const override { return "FightSeasonSetupUIManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -38,7 +38,6 @@ public:
     // The team button and the empty slots' add buttons: to the collection.
     void OnChangeTeamClicked();
 
-    const char* TypeName() const override { return "FightSetupProfileCardPlayer"; }
 };
 
 class FightSetupProfileCardOpponent : public engine::Component {
@@ -57,7 +56,6 @@ public:
     const std::vector<BugDataPtr>& FightTeam() const { return _fightTeam; }
     const OpponentDataObject* Data() const { return _data; }
 
-    const char* TypeName() const override { return "FightSetupProfileCardOpponent"; }
 
 private:
     std::vector<BugDataPtr> _fightTeam;

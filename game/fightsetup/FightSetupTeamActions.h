@@ -24,7 +24,6 @@ public:
     void OnTeam2Toggled(bool on);
     bool IsOpen() const { return _isOpen; }
 
-    const char* TypeName() const override { return "FightSetupTeamActions"; }
 
 protected:
     void Update() override;

@@ -53,7 +53,6 @@ public:
     void OpenScreen() override { Open(); }
     void CloseScreen() override { Close(); }
 
-    const char* TypeName() const override { return "FightSetupUIManager"; }
 
 protected:
     void Awake() override;

@@ -7,7 +7,6 @@
 
 class FlowWarmup : public engine::Component {
 public:
-    const char* TypeName() const override { return "FlowWarmup"; }
     bool Done() const { return _done; }
 
 protected:

@@ -8,10 +8,7 @@ std::shared_ptr<OpponentDataObject> GlobalData::_seasonOpponentDataObject;
 bool GlobalData::_isSeasonFightOnGoing = false;
 
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { GlobalData::Reset(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { GlobalData::Reset(); });
 }  // namespace
 
 const std::shared_ptr<DestinationDataObject>& GlobalData::DestinationDataObject() { return _destinationDataObject; }

@@ -23,7 +23,6 @@ public:
     // Everything empty again, as in a fresh process (run by every engine Init).
     static void Reset();
 
-    const char* TypeName() const override { return "GlobalData"; }
 
 private:
     static std::shared_ptr<::DestinationDataObject> _destinationDataObject;

@@ -21,7 +21,6 @@ public:
     void OnButtonSettingsClicked();
     void OnButtonMainMenuClicked();
 
-    const char* TypeName() const override { return "PauseMenuManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -19,10 +19,7 @@
 #include "game/widgets/UIBug.h"
 
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { SceneTransitionManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { SceneTransitionManager::ResetStatics(); });
 
 constexpr engine::Vec2 kBugSize{420, 420};
 }  // namespace

@@ -56,7 +56,6 @@ public:
     const std::string& LastTrigger() const { return _lastTrigger; }
     bool IsCurtainShown() const;
 
-    const char* TypeName() const override { return "SceneTransitionManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -9,7 +9,6 @@ class MoneyUIController : public engine::Component {
 public:
     engine::Ref<engine::Text> _text;
     void Refresh();
-    const char* TypeName() const override { return "MoneyUIController"; }
 
 protected:
     void OnEnable() override;
@@ -23,7 +22,6 @@ class CandyUIController : public engine::Component {
 public:
     engine::Ref<engine::Text> _text;
     void Refresh();
-    const char* TypeName() const override { return "CandyUIController"; }
 
 protected:
     void OnEnable() override;
@@ -41,7 +39,6 @@ class BtnBackToMap : public engine::Component {
 public:
     engine::Ref<Clickable> _clickable;  // the object's own when not set
     static void OnClick();
-    const char* TypeName() const override { return "BtnBackToMap"; }
 
 protected:
     void OnEnable() override;

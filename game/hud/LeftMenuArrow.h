@@ -15,6 +15,5 @@ public:
     void Refresh(EArrowPosition position);
     static const char* TriggerName(EArrowPosition position);
 
-    const char* TypeName() const override { return "LeftMenuArrow"; }
     void DumpState(nlohmann::json& out) const override;
 };

@@ -21,10 +21,7 @@
 
 namespace {
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { TableHUDManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { TableHUDManager::ResetStatics(); });
 
 SummerPiggyBankDataObject& PiggyBankTable() {
     static SummerPiggyBankDataObject table;

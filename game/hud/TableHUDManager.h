@@ -75,7 +75,6 @@ public:
     void RefreshCounters();
     bool IsTransitioning() const { return static_cast<bool>(_transitionAction); }
 
-    const char* TypeName() const override { return "TableHUDManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -36,7 +36,6 @@ public:
     static void Open(ETablePanel panel);
     static void Close(ETablePanel panel);
 
-    const char* TypeName() const override { return "TableScreen"; }
 
 protected:
     void Awake() override;

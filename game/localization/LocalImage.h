@@ -20,7 +20,6 @@ public:
 
     void Apply();
 
-    const char* TypeName() const override { return "LocalImage"; }
 
 protected:
     void OnEnable() override;

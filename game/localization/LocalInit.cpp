@@ -17,10 +17,7 @@ std::string& RunLanguageOverride() {
 }
 
 // A fresh engine (tests) starts with the language of a fresh process.
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { LocalLanguage::Reset(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { LocalLanguage::Reset(); });
 
 }  // namespace
 

@@ -59,7 +59,6 @@ public:
     void RemoveRefresh(int id);
     void Refresh();
 
-    const char* TypeName() const override { return "LocalInit"; }
 
 protected:
     void Awake() override;

@@ -21,7 +21,6 @@ public:
 
     void Apply();
 
-    const char* TypeName() const override { return "LocalTxt"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -20,7 +20,6 @@ public:
 
     void Apply();
 
-    const char* TypeName() const override { return "LocalTxtSelf"; }
 
 protected:
     void OnEnable() override;

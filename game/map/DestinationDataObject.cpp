@@ -18,10 +18,7 @@ std::array<std::shared_ptr<DestinationDataObject>, 4>& Shared() {
     return shared;
 }
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { DestinationDataObject::ReloadAll(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { DestinationDataObject::ReloadAll(); });
 
 }  // namespace
 

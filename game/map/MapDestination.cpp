@@ -21,10 +21,7 @@
 
 namespace {
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { MapDestination::ResetLeaving(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { MapDestination::ResetLeaving(); });
 
 }  // namespace
 

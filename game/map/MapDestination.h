@@ -38,7 +38,6 @@ public:
     static bool IsLeaving() { return _isLeaving; }
     static void ResetLeaving() { _isLeaving = false; }
 
-    const char* TypeName() const override { return "MapDestination"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -30,7 +30,6 @@ public:
     void RefreshRessources();
     const std::shared_ptr<DestinationDataObject>& Destination() const { return _destination; }
 
-    const char* TypeName() const override { return "MapDestinationInfoPanel"; }
 
 protected:
     void OnEnable() override;

@@ -31,10 +31,7 @@ PokedexHooks& Pokedex() {
 }
 
 // The book registers itself with every table it is built on; a fresh engine starts without one.
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { Pokedex() = {}; });
-    return true;
-}();
+const engine::ResetHandler kReset([] { Pokedex() = {}; });
 
 }  // namespace
 

@@ -40,7 +40,6 @@ public:
     // scene's builder runs it before building anything that shows the player's state.
     static void PrepareSceneStart();
 
-    const char* TypeName() const override { return "MapManager"; }
 
 protected:
     void Awake() override;

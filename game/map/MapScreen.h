@@ -7,7 +7,6 @@
 class MapScreen : public TableScreen {
 public:
     MapScreen() { panel = ETablePanel::Map; }
-    const char* TypeName() const override { return "MapScreen"; }
 };
 
 void BuildMapScreen(engine::Transform& table);

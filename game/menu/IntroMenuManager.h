@@ -23,7 +23,6 @@ public:
     void OnButtonSkipClicked();
 
     const std::string& LastTrigger() const { return _lastTrigger; }
-    const char* TypeName() const override { return "IntroMenuManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

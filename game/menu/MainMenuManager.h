@@ -37,7 +37,6 @@ public:
 
     int Ticks() const { return _ticks; }
     bool IsBarRunning() const { return _timer.IsRunning(); }
-    const char* TypeName() const override { return "MainMenuManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -22,7 +22,6 @@ public:
     bool IsOpen() const;
 
     const std::string& LastTrigger() const { return _lastTrigger; }
-    const char* TypeName() const override { return "MenuPanel"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

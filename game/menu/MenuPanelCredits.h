@@ -16,5 +16,4 @@ public:
     bool OnButtonLinkClicked(int index);
     static bool IsWebAddress(const std::string& url);
 
-    const char* TypeName() const override { return "MenuPanelCredits"; }
 };

@@ -13,5 +13,4 @@ public:
     void OnButtonCreditsClicked();
     void OnButtonQuitClicked();
 
-    const char* TypeName() const override { return "MenuPanelMain"; }
 };

@@ -67,7 +67,6 @@ public:
     static float LevelOf(const std::vector<float>& levels, int step);
 
     const std::vector<engine::Resolution>& Resolutions() const { return _resolutions; }
-    const char* TypeName() const override { return "MenuPanelSettings"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -17,7 +17,6 @@ class OutroLightbug : public engine::Component {
 public:
     float _speed = 50;
     static constexpr float TOP = 700;
-    const char* TypeName() const override { return "OutroLightbug"; }
 
 protected:
     void Update() override;
@@ -47,7 +46,6 @@ public:
     const std::string& LastTrigger() const { return _lastTrigger; }
     float Countdown() const { return _countdown; }
     int LightbugsSpawned() const { return _spawned; }
-    const char* TypeName() const override { return "OutroMenuManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

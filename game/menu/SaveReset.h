@@ -16,7 +16,6 @@ public:
     void Refresh();
     bool IsSure() const { return _isSure; }
 
-    const char* TypeName() const override { return "SaveReset"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -50,10 +50,7 @@ void InstallHooks() {
     engine::SceneManager::sceneLoaded().Add([](engine::Scene&) { ++TheHooks().sceneLoads; });
 }
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { SaveManager::ResetState(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { SaveManager::ResetState(); });
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 

@@ -71,7 +71,6 @@ public:
     // Back to the state of a new process (tests).
     static void ResetState();
 
-    const char* TypeName() const override { return "SaveManager"; }
 
 private:
     static void CopyDefaultSave();

@@ -38,7 +38,6 @@ public:
     bool ClaimSidebarReward();
     bool ClaimShortcutReward();
 
-    const char* TypeName() const override { return "PlatformRewardManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -24,7 +24,6 @@ public:
     bool IsOpen() const { return gameObject().activeSelf(); }
 
     static TTSidebarPanel* Build(engine::Transform& parent);
-    const char* TypeName() const override { return "TTSidebarPanel"; }
 };
 
 // The BiliBili side bar (isShortcut false) and home-screen shortcut (true) rewards.

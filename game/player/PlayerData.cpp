@@ -37,10 +37,7 @@ State& S() {
 }
 PlayerSaveData& D() { return S().data; }
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { PlayerData::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { PlayerData::ResetStatics(); });
 
 int AddClamped(int value, int amount) {
     const long long sum = static_cast<long long>(value) + amount;

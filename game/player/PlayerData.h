@@ -122,7 +122,6 @@ public:
     // Back to a fresh process: numbers 0, flags false, lists empty, no listeners.
     static void ResetStatics();
 
-    const char* TypeName() const override { return "PlayerData"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

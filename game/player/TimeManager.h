@@ -33,7 +33,6 @@ public:
     // The table of this instance (set in the scene).
     std::vector<gameSpeed> _gameSpeeds = DefaultGameSpeeds();
 
-    const char* TypeName() const override { return "TimeManager"; }
 
 private:
     // The table of the live instance, or the default table when none exists.

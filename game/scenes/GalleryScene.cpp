@@ -284,7 +284,6 @@ GalleryPage& Page() {
 // The scene's start, as every scene of the game does it: a fresh sound pool and the scene's music.
 class GalleryStart : public engine::Component {
 public:
-    const char* TypeName() const override { return "GalleryStart"; }
 
 protected:
     void Awake() override {

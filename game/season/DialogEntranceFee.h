@@ -12,5 +12,4 @@ public:
     void Open() override;
     void OnConfirmClick() override;
 
-    const char* TypeName() const override { return "DialogEntranceFee"; }
 };

@@ -24,7 +24,6 @@ public:
     void OnConfirmClicked() { if (_confirmAction) _confirmAction(); }
     void OnCancelClicked() { if (_cancelAction) _cancelAction(); }
 
-    const char* TypeName() const override { return "DialogSeasonFightLose"; }
 
 private:
     std::function<void()> _confirmAction;

@@ -36,7 +36,6 @@ public:
     // The reward part is showing (the buttons can be taken).
     bool IsShowingResult() const { return _resultGroup && _resultGroup->activeSelf(); }
 
-    const char* TypeName() const override { return "DialogSeasonFightWin"; }
 
 private:
     engine::Coroutine ShowProgress(int fromRank, int fromStar, int toRank, int toStar, int winStreak);

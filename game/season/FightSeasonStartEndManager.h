@@ -40,7 +40,6 @@ public:
     void OnAnimatorPlayMusicWin();
     void OnAnimatorPlayMusicLose();
 
-    const char* TypeName() const override { return "FightSeasonStartEndManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -31,5 +31,4 @@ public:
     void Show(RewardItemEnum item, int count);
     void Layout();
 
-    const char* TypeName() const override { return "RewardCollectionController"; }
 };

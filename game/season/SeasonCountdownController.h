@@ -10,7 +10,6 @@ public:
 
     engine::Ref<engine::Text> _countdownText;
 
-    const char* TypeName() const override { return "SeasonCountdownController"; }
 
 protected:
     void OnEnable() override;

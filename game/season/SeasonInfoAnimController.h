@@ -22,7 +22,6 @@ public:
     void AnimateTo(int fromRank, int fromStar, int toRank, int toStar, int ws, std::function<void()> onComplete);
     bool IsAnimating() const { return _animating; }
 
-    const char* TypeName() const override { return "SeasonInfoAnimController"; }
 
 private:
     engine::Coroutine Animate(int fromRank, int fromStar, int toRank, int toStar, int ws, int fromMax, int toMax,

@@ -31,7 +31,6 @@ public:
     // "{win streak}:{n}/5".
     static std::string StreakText(int winStreak);
 
-    const char* TypeName() const override { return "SeasonInfoController"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

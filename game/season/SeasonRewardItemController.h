@@ -18,7 +18,6 @@ public:
     int Rank() const { return _rank; }
     void Refresh(int rank);
 
-    const char* TypeName() const override { return "SeasonRewardItemController"; }
 
 protected:
     void OnEnable() override;

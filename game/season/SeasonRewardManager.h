@@ -17,5 +17,4 @@ public:
     // Sets the dialog's view to the rank, refreshes it and opens the dialog (set by the screens).
     std::function<void(int rank)> ShowRewardDialog;
 
-    const char* TypeName() const override { return "SeasonRewardManager"; }
 };

@@ -18,10 +18,7 @@ using engine::Log;
 namespace {
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { SeasonTournamentManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { SeasonTournamentManager::ResetStatics(); });
 
 std::int64_t WallSeconds(const LocalDateTime& t) {
     return GameClock::DaysFromCivil(t.year, t.month, t.day) * kSecondsPerDay + t.hour * 3600 + t.minute * 60 + t.second;

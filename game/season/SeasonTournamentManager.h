@@ -70,7 +70,6 @@ public:
 
     static void ResetStatics();
 
-    const char* TypeName() const override { return "SeasonTournamentManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

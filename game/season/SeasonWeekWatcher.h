@@ -17,7 +17,6 @@ public:
     // The map's start: refreshes the season and pays the reward of a season that ended.
     static void OnMapEntered();
 
-    const char* TypeName() const override { return "SeasonWeekWatcher"; }
 
 protected:
     void Awake() override;

@@ -39,7 +39,6 @@ public:
     // Requests started and not yet reported.
     static std::size_t InFlight();
 
-    const char* TypeName() const override { return "HttpManager"; }
 
 protected:
     void Update() override;

@@ -4,10 +4,7 @@
 #include "game/persistence/SaveManager.h"
 
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { SettingsData::ResetState(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { SettingsData::ResetState(); });
 }  // namespace
 
 void SettingsData::LoadSave() {

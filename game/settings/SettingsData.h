@@ -26,7 +26,6 @@ public:
     // Back to the values of a new process (tests, reset of the engine).
     static void ResetState();
 
-    const char* TypeName() const override { return "SettingsData"; }
 
 private:
     static inline int _captureSpeedIndex = 0;

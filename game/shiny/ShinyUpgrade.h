@@ -36,7 +36,6 @@ public:
     void Refresh(const BugDataPtr& bug);
     void SetSelected(bool selected);
     bool IsSelected() const { return _selected; }
-    const char* TypeName() const override { return "BugCollectionDisplay4ShinyItem"; }
 
 private:
     bool _selected = false;
@@ -50,7 +49,6 @@ public:
     std::array<engine::Ref<StatDisplay>, 3> _stats;
     std::array<engine::Ref<engine::Image>, 3> _statStars;
     void Refresh(const BugDataPtr& bug);
-    const char* TypeName() const override { return "BugCollectionDisplay4ShinyResult"; }
 };
 
 // The before-and-after view of an upgrade.
@@ -62,13 +60,11 @@ public:
     void Open();
     void OnCloseClicked();
     bool IsOpen() const;
-    const char* TypeName() const override { return "BugPanelShinyUpgradeResult"; }
 };
 
 // The warning before levelled-up materials are used up.
 class BugPanelShinyHighLevelTip : public DialogTip {
 public:
-    const char* TypeName() const override { return "BugPanelShinyHighLevelTip"; }
 };
 
 class ShinyUpgradeController : public engine::Component {
@@ -108,7 +104,6 @@ public:
     const std::vector<engine::Ref<BugCollectionDisplay4ShinyItem>>& Items() const { return _items; }
     std::size_t SelectedCount() const { return _selectedItems.size(); }
 
-    const char* TypeName() const override { return "ShinyUpgradeController"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

@@ -24,7 +24,6 @@ public:
     void OnLevelUpButtonClicked();
     void OnFreeLevelUpButtonClick();
 
-    const char* TypeName() const override { return "ShopItem"; }
     void DumpState(nlohmann::json& out) const override;
 };
 
@@ -36,7 +35,6 @@ public:
     void Refresh() override;
     void OnBuyClicked();
     void OnFreeBuyClicked();
-    const char* TypeName() const override { return "ShopCandies"; }
 };
 
 class ShopHoney : public ShopPopupOffer {
@@ -45,7 +43,6 @@ public:
 
     void Refresh() override;
     void OnButtonClicked();
-    const char* TypeName() const override { return "ShopHoney"; }
 };
 
 // Shows a language-table text as a floating tip.

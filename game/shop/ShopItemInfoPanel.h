@@ -25,7 +25,6 @@ public:
     engine::Color _positiveColor = engine::Color::White();
 
     void Refresh(int currentLevel);
-    const char* TypeName() const override { return "ShopItemInfoPanelBadge"; }
 };
 
 class ShopItemInfoPanel : public engine::Component {
@@ -37,7 +36,6 @@ public:
     engine::Ref<ShopItemInfoPanelBadge> _badge;
 
     virtual void Refresh(const EquipmentDataObject& equipment);
-    const char* TypeName() const override { return "ShopItemInfoPanel"; }
 };
 
 // One row of the book's chance table: the chance now and at the next level.
@@ -46,7 +44,6 @@ public:
     engine::Ref<engine::Text> _currentText, _nextText;
     engine::Ref<engine::GameObject> _nextParent;
     void Refresh(float current, float next, bool atMax);
-    const char* TypeName() const override { return "ChanceInfoItemController"; }
 };
 
 class ShopBookInfoPanel : public ShopItemInfoPanel {
@@ -62,5 +59,4 @@ public:
     void OnLeftArrowClicked();
     void OnRightArrowClicked();
 
-    const char* TypeName() const override { return "ShopBookInfoPanel"; }
 };

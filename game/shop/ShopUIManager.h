@@ -23,7 +23,6 @@ public:
     engine::Ref<engine::Text> _levelText;
     engine::Ref<TooltipOnHover> _tooltip;
     void Refresh();
-    const char* TypeName() const override { return "ShopUIEquippedItem"; }
 };
 
 class ShopUIEquippedView : public engine::Component {
@@ -36,7 +35,6 @@ public:
     engine::Ref<engine::GameObject> _honeyObject;
     engine::Ref<engine::Text> _honeyText;
     void Refresh();
-    const char* TypeName() const override { return "ShopUIEquippedView"; }
 };
 
 class ShopUIManager : public Singleton<ShopUIManager> {
@@ -53,7 +51,6 @@ public:
     static void Refresh();
     static bool IsOpen();
 
-    const char* TypeName() const override { return "ShopUIManager"; }
 };
 
 // The table screen carrying the shop.
@@ -62,7 +59,6 @@ public:
     ShopScreen() { panel = ETablePanel::Shop; }
     void OpenScreen() override;
     void CloseScreen() override;
-    const char* TypeName() const override { return "ShopScreen"; }
 };
 
 void BuildShopScreen(engine::Transform& table);

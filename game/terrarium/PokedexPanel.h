@@ -34,7 +34,6 @@ public:
     void Initialize(const BugDataObjectPtr& species);
     bool IsDiscovered() const { return _discovered; }
     const BugDataObjectPtr& Species() const { return _species; }
-    const char* TypeName() const override { return "PokedexBug"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:
@@ -63,7 +62,6 @@ public:
     EDestinationName Destination() const { return _destination; }
     const std::vector<engine::Ref<PokedexBug>>& Entries() const { return _bugs; }
 
-    const char* TypeName() const override { return "PokedexPanel"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -15,7 +15,6 @@ namespace {
 // A heart that rises and fades over the petted bug, then removes itself.
 class TerrariumHeart : public engine::Component {
 public:
-    const char* TypeName() const override { return "TerrariumHeart"; }
     engine::Image* image = nullptr;
 
 protected:

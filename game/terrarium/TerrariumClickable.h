@@ -12,7 +12,6 @@ public:
     void Pet();
     int Pets() const { return _pets; }
 
-    const char* TypeName() const override { return "TerrariumClickable"; }
 
 private:
     int _pets = 0;

@@ -24,7 +24,6 @@ public:
     void Initialize(const BugDataPtr& bug);
     void DestroyBug();
     UIBug* Bug() const { return _bug.Get(); }
-    const char* TypeName() const override { return "TerrariumSpot"; }
 
 private:
     engine::Ref<UIBug> _bug;
@@ -56,7 +55,6 @@ public:
     // The bugs shown, fight places first, then ground, water and air.
     std::vector<BugDataPtr> PlacedBugs() const;
 
-    const char* TypeName() const override { return "TerrariumUIManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

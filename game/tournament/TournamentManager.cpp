@@ -18,10 +18,7 @@ OpponentDataObject* At(const std::vector<OpponentDataObjectPtr>& list, int index
     return list[static_cast<std::size_t>(index)].get();
 }
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { TournamentManager::ResetStatics(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { TournamentManager::ResetStatics(); });
 }  // namespace
 
 const std::vector<OpponentDataObjectPtr>& TournamentManager::Ladder() {

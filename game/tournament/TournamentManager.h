@@ -42,7 +42,6 @@ public:
 
     static void ResetStatics();
 
-    const char* TypeName() const override { return "TournamentManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

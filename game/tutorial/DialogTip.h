@@ -20,7 +20,6 @@ public:
     virtual void Open();
     void OnCloseClick();
 
-    const char* TypeName() const override { return "DialogTip"; }
 
 protected:
     void Start() override;

@@ -36,7 +36,6 @@ public:
     engine::Ref<engine::Text> _tipTopText;
     engine::Ref<engine::Text> _tipDownText;
 
-    const char* TypeName() const override { return "GuidUIManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 private:

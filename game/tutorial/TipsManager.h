@@ -23,7 +23,6 @@ public:
     void AddShowTips(const std::string& tips);
     int ShownCount() const;
 
-    const char* TypeName() const override { return "TipsPanel"; }
 };
 
 class TipsManager : public Singleton<TipsManager> {
@@ -33,5 +32,4 @@ public:
     // Without a panel in the scene the tip goes to the log.
     static void ShowTips(const std::string& str);
 
-    const char* TypeName() const override { return "TipsManager"; }
 };

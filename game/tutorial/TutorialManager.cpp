@@ -12,10 +12,7 @@
 #include "game/tournament/TournamentManager.h"
 
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { TutorialManager::ResetState(); });
-    return true;
-}();
+const engine::ResetHandler kReset([] { TutorialManager::ResetState(); });
 }  // namespace
 
 void TutorialManager::ResetState() {

@@ -83,7 +83,6 @@ public:
     static TutorialManagerSaveData PrepareSaveData() { return _done; }
     static void ResetState();
 
-    const char* TypeName() const override { return "TutorialManager"; }
 
 private:
     static bool Offer(int key, std::function<void()> callback, bool shouldDelay);

@@ -222,7 +222,6 @@ namespace {
 class LanguageRefresh : public engine::Component {
 public:
     std::function<void()> apply;
-    const char* TypeName() const override { return "LanguageRefresh"; }
 
 protected:
     void OnEnable() override {

@@ -14,7 +14,6 @@ public:
     engine::Ref<engine::Toggle> _toggle;
     engine::Ref<engine::Animator> _animator;
 
-    const char* TypeName() const override { return "ButtonToggle"; }
 
 protected:
     void Update() override;

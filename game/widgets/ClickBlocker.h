@@ -6,5 +6,4 @@
 class ClickBlocker : public engine::Component, public engine::IPointerClickHandler {
 public:
     void OnPointerClick(engine::PointerEventData& e) override;
-    const char* TypeName() const override { return "ClickBlocker"; }
 };

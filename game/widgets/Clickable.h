@@ -26,7 +26,6 @@ public:
     void OnPointerEnter(engine::PointerEventData& e) override;
     void OnPointerExit(engine::PointerEventData& e) override;
 
-    const char* TypeName() const override { return "Clickable"; }
 
 private:
     void SetHovered(bool hovered);

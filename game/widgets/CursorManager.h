@@ -6,5 +6,4 @@
 class CursorManager : public Singleton<CursorManager> {
 public:
     static void RefreshCursor() {}
-    const char* TypeName() const override { return "CursorManager"; }
 };

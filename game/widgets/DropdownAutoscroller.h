@@ -9,7 +9,6 @@ class DropdownAutoscroller : public engine::Component {
 public:
     engine::Ref<engine::Dropdown> _dropdown;
 
-    const char* TypeName() const override { return "DropdownAutoscroller"; }
 
 protected:
     void Update() override;

@@ -8,7 +8,6 @@ public:
     float tapDuration = 0.5f;
     float tapScale = 0.9f;
 
-    const char* TypeName() const override { return "FingerTapAnim"; }
 
 protected:
     void Start() override;

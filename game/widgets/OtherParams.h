@@ -9,5 +9,4 @@ public:
     static int CostHoney();
     static int HoneyNum();     // honey per purchase
 
-    const char* TypeName() const override { return "OtherParams"; }
 };

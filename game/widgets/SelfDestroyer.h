@@ -5,5 +5,4 @@
 class SelfDestroyer : public engine::Component {
 public:
     void DestroySelf();
-    const char* TypeName() const override { return "SelfDestroyer"; }
 };

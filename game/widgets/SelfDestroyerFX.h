@@ -8,7 +8,6 @@ class SelfDestroyerFX : public engine::Component {
 public:
     engine::Ref<engine::ParticleEmitter> _particleSystem;  // null: the one on this object
 
-    const char* TypeName() const override { return "SelfDestroyerFX"; }
 
 protected:
     void Update() override;

@@ -15,5 +15,4 @@ public:
     // Shows picture `index`; an index without a picture logs an error and keeps the current one.
     void SetBars(int index);
 
-    const char* TypeName() const override { return "SettingBars"; }
 };

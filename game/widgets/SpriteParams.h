@@ -36,7 +36,6 @@ public:
     // Drops the name maps so they are rebuilt from the lists (after a scene changed them).
     void RebuildMaps() { _mapsBuilt = false; }
 
-    const char* TypeName() const override { return "SpriteParams"; }
 
 private:
     void BuildMaps();

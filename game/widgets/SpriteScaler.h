@@ -17,7 +17,6 @@ public:
     // Places and scales the backdrop now (Start does it once).
     void Fit();
 
-    const char* TypeName() const override { return "SpriteScaler"; }
 
 protected:
     void Start() override { Fit(); }

@@ -10,5 +10,4 @@ public:
     // hidden ones included.
     void ChangeSpritesOrder(int delta);
 
-    const char* TypeName() const override { return "SpritesOrderer"; }
 };

@@ -28,7 +28,6 @@ public:
     // Places the tooltip for a pointer position in canvas units (the frame does it in LateUpdate).
     void Place(engine::Vec2 pointer);
 
-    const char* TypeName() const override { return "TooltipManager"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

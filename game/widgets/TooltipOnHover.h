@@ -20,7 +20,6 @@ public:
     void OnPointerEnter(engine::PointerEventData& e) override;
     void OnPointerExit(engine::PointerEventData& e) override;
 
-    const char* TypeName() const override { return "TooltipOnHover"; }
 
 protected:
     void OnDisable() override;

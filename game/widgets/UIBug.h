@@ -52,7 +52,6 @@ public:
     int TerrariumAnimation() const { return _terrariumAnimation; }
     float Offset() const { return _offset; }
 
-    const char* TypeName() const override { return "UIBug"; }
     void DumpState(nlohmann::json& out) const override;
 
 protected:

@@ -86,7 +86,6 @@ public:
     static const PlayerProfileData& PlayerDataObject() { return P()._playerDataObject; }
     static const PlayerProfileData& PlayerDataObjectBoss() { return P()._playerDataObjectBoss; }
 
-    const char* TypeName() const override { return "UIParams"; }
 
 private:
     // The scene's holder, or one with the construction defaults when no scene has one.
