@@ -16,6 +16,7 @@
 #include "game/bot/FightBot.h"
 #include "game/collection/CollectionManager.h"
 #include "game/config/ConfigManager.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightStartEndManager.h"
 #include "game/flow/GlobalData.h"
@@ -31,6 +32,13 @@ void AutoPlayer::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
 void AutoPlayer::Update() {
     const std::string& scene = engine::SceneManager::GetActiveScene().name();
     if (scene != _scene) EnterScene(scene);
+    // A dialogue box takes every press while it shows: the bot reads it and clicks it on, line by line.
+    if (DialogueManager::IsShowingDialogue()) {
+        _dialogueWait -= engine::Time::unscaledDeltaTime();
+        if (_dialogueWait <= 0 && Click("DialogueBox/Box/ClickArea")) _dialogueWait = actionDelay;
+        return;
+    }
+    _dialogueWait = actionDelay;
     if (_scene == SceneNames::SCENE_FIGHT) {
         OnFight();
         return;

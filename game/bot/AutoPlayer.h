@@ -36,6 +36,7 @@ private:
 
     std::string _scene;
     float _wait = 0;
+    float _dialogueWait = 0;  // before the next press on a dialogue box
     bool _done = false;  // this scene's one action is taken
     bool _fightEnded = false;
     bool _cameFromCapture = false;

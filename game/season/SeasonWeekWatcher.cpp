@@ -7,12 +7,10 @@
 #include "game/hud/TableHUDManager.h"
 #include "game/season/SeasonRewardManager.h"
 #include "game/season/SeasonTournamentManager.h"
-#include "game/tournament/TournamentManager.h"
-#include "game/tutorial/TutorialManager.h"
 
 void SeasonWeekWatcher::OnMapEntered() {
-    // The outro has been seen by the time the map opens in the post-game.
-    if (TournamentManager::IsPostGame() && !TutorialManager::IsPostGameDone()) TutorialManager::SetIsPostGameDone(true);
+    // The post-game tutorial is the map's to mark (its scene-start tutorial does, once no earlier
+    // map dialogue is due), so a post-game win before that still goes to the outro.
     if (SceneTransitionManager::LastScene() == SceneNames::SCENE_FIGHT) TableHUDManager::MoveToFightSetup();
 }
 

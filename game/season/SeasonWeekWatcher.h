@@ -2,8 +2,7 @@
 // The map scene's watch over the season: when the map opens and whenever the week changes while
 // the game runs (Monday 04:00 local time), the season is refreshed and the last season's rank
 // reward is paid and shown once (SeasonRewardManager). It also does what entering the map means
-// for the fights: after a fight the fight setup reopens, and in the post-game the post-game
-// tutorial counts as done.
+// for the fights: after a fight the fight setup reopens.
 #include <functional>
 
 #include "engine/core/Component.h"
