@@ -93,6 +93,9 @@ protected:
         engine::SceneManager::LoadScene(0);
         for (int i = 0; i < 900 && engine::SceneManager::GetActiveScene().name() != "Menu - Main"; ++i) ASSERT_TRUE(loop->Run(1));
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Menu - Main");
+        // The menu loads the save once the curtain has gone; the collection is made after that.
+        for (int i = 0; i < 900 && engine::SceneManager::IsTransitioning(); ++i) ASSERT_TRUE(loop->Run(1));
+        ASSERT_TRUE(loop->Run(2));
         SaveManager::LoadMainSave(SaveManager::LoadManagers);
         MakeCollection();
         engine::SceneManager::LoadScene(kScene);
