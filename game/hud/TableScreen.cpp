@@ -48,11 +48,28 @@ void TableScreens::Register(ETablePanel panel, Builder builder) {
     gBuilders.emplace_back(panel, std::move(builder));
 }
 
-void TableScreens::BuildAll(engine::Transform& table) {
-    for (const auto& [panel, builder] : gBuilders) {
-        builder(table);
-        if (panel != ETablePanel::Map) TableScreen::Close(panel);
+namespace {
+
+// Closes every screen but the map once the screens are awake. While a scene is being built the
+// screens wake only at the end of the build, so they are not known by their panel before then;
+// this component is added after them and so wakes after them.
+class TableScreensCloser : public engine::Component {
+public:
+    const char* TypeName() const override { return "TableScreensCloser"; }
+
+protected:
+    void Awake() override {
+        for (const auto& [panel, builder] : gBuilders)
+            if (panel != ETablePanel::Map) TableScreen::Close(panel);
+        engine::Destroy(this);
     }
+};
+
+}  // namespace
+
+void TableScreens::BuildAll(engine::Transform& table) {
+    for (const auto& entry : gBuilders) entry.second(table);
+    table.gameObject().AddComponent<TableScreensCloser>();
 }
 
 void TableScreens::Clear() { gBuilders.clear(); }

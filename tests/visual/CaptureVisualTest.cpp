@@ -27,6 +27,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/boot/GameDataSetup.h"
 #include "game/catching/CatchManager.h"
 #include "game/catching/ECatchStatus.h"
@@ -201,6 +202,13 @@ TEST_F(CaptureVisual, TheCatchShowAndTheShowOfTheVisitsCatches) {
         engine::GameObject* end = engine::ObjectFinder::FindUnique("ButtonShowEnd", error);
         ASSERT_NE(end, nullptr) << error;
         ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*end));
+        ASSERT_TRUE(loop->Run(4));
+        // The first catch's dialogue comes before the way on: the player reads it to its end.
+        for (int i = 0; i < 600 && DialogueManager::IsRunning(); ++i) {
+            if (DialogueManager::IsShowingDialogue()) DialogueManager::Instance()->OnMouseClick();
+            ASSERT_TRUE(loop->Run(1));
+        }
+        ASSERT_FALSE(DialogueManager::IsRunning());
         ASSERT_TRUE(loop->Run(4));
         engine::GameObject* leave = engine::ObjectFinder::FindUnique("ButtonBack", error);
         ASSERT_NE(leave, nullptr) << error;

@@ -34,7 +34,9 @@
 #include "game/tutorial/DialogTip.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/player/GameClock.h"
+#include "game/map/MapManager.h"
 #include "game/player/PlayerData.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/TournamentManager.h"
 #include "tests/engine/storage/TempDir.h"
@@ -113,6 +115,10 @@ protected:
     }
 
     static void OpenTable(EFightMode mode) {
+        // A player with a team is past the map's first guide and the opening dialogues.
+        PlayerData::AddCompleteGuideId(MapManager::GUIDE_FARM);
+        TutorialManager::SetIsTutoMapDone(true);
+        TutorialManager::SetIsTutoFightSetupDone(true);
         engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
         shipped::Frames(2);
         TableHUDManager::SetFightMode(mode);

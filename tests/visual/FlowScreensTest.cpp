@@ -31,6 +31,7 @@
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/localization/LocalInit.h"
+#include "game/map/MapManager.h"
 #include "game/menu/IntroMenuManager.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/OutroMenuManager.h"
@@ -54,6 +55,7 @@ bool Light(Pixel p) { return p.r > 235 && p.g > 235 && p.b > 235; }
 bool Glow(Pixel p) { return p.r > 200 && p.g > 180 && p.b < 170; }
 bool LeafInk(Pixel p) { return p.g > p.r + 30 && p.g > p.b + 30 && p.g < 200; }
 bool Meadow(Pixel p) { return visual::Near(p, 0xBF, 0xD9, 0xB4, 12); }
+bool BarnRed(Pixel p) { return p.r > 140 && p.g < 80 && p.b < 80; }
 bool MeadowDeep(Pixel p) { return visual::Near(p, 0x8D, 0xBF, 0x7E, 12); }
 Area Centred(int x, int y, int width, int height) { return {960 + x - width / 2, 540 + y - height / 2, width, height}; }
 constexpr Area kWhole{0, 0, 1920, 1080};
@@ -237,23 +239,30 @@ TEST_P(FlowScreens, TheMenusDialogsTheGuideAndTheTipsAreDrawn) {
     EXPECT_GT(Count(credits, Centred(0, 170, 600, 70), Light), 500) << "first link";
     MainMenuManager::Instance()->OpenPanelMain();
 
-    // On the map's stand-in: the guide over its back button and two tips rising.
+    // On the map of a new save: its opening dialogue, the guide over the Farm and a tip rising.
     ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_INTRO && !SceneTransitionManager::IsLoading(); }));
     IntroMenuManager::Instance()->OnButtonSkipClicked();
     ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAP && !SceneTransitionManager::IsLoading() &&
                                       !SceneTransitionManager::Instance()->IsCurtainShown(); }));
-    engine::GameObject* back = nullptr;
-    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-        if (engine::Transform* t = root->transform().Find("ButtonBack")) back = &t->gameObject();
-    ASSERT_NE(back, nullptr);
-    GuidUIManager::ShowGuid(back, 1, false, false);
+    ASSERT_TRUE(GuidUIManager::IsShowGuide());
+    EXPECT_EQ(GuidUIManager::CurrentGuideId(), MapManager::GUIDE_FARM);
+    ASSERT_TRUE(RunUntil([] { return DialogueManager::IsShowingDialogue() && !DialogueManager::Instance()->CurrentState()._isTypingDialogue; }));
     TipsManager::ShowTips(LocalInit::Get("tips3"));
     ASSERT_TRUE(loop->Run(10));
     engine::Bitmap guide = Shot("guide-and-tips");
-    // The button's hole keeps the button's own colours; around it the veil darkens the screen.
-    EXPECT_GT(Count(guide, Centred(0, -150 - 280, 1000, 100), Light), 800) << "guide text below the hole";
     EXPECT_GT(Count(guide, Centred(0, 120 + 10, 960, 96), Light), 300) << "tip text";
-    EXPECT_GT(Count(guide, Centred(0, -150, 240, 70), Light), 100) << "the button shows through the hole";
+    EXPECT_GT(Count(guide, Centred(300, -300, 800, 100), Cream), 30000) << "the dialogue lies above the guide's veil";
+    // Then the player reads the dialogue to its end; the guide waits over the Farm.
+    ASSERT_TRUE(RunUntil([] {
+        if (DialogueManager::IsShowingDialogue()) DialogueManager::Instance()->OnMouseClick();
+        return !DialogueManager::IsRunning();
+    }));
+    ASSERT_TRUE(loop->Run(5));
+    guide = Shot("guide");
+    EXPECT_TRUE(GuidUIManager::IsShowGuide());
+    EXPECT_GT(Count(guide, Centred(-330, -150, 700, 60), Light), 800) << "guide text below the hole";
+    EXPECT_GT(Count(guide, Centred(-330, 160, 300, 250), BarnRed), 800) << "the Farm shows through the hole";
+    EXPECT_LT(Count(guide, Centred(420, 160, 300, 200), Meadow), 100) << "the veil darkens the rest";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FlowScreens,

@@ -21,6 +21,8 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "game/player/PlayerData.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/hud/TableHUDManager.h"
@@ -70,6 +72,12 @@ protected:
         engine::SceneManager::LoadScene(0);
         loop.emplace(*platform);
         ASSERT_TRUE(RunUntil(SceneNames::SCENE_MAIN_MENU));
+        for (int i = 0; i < 900 && engine::SceneManager::IsTransitioning(); ++i) ASSERT_TRUE(loop->Step());
+        ASSERT_TRUE(loop->Run(2));
+        // The table's screens as a player past the first guides and the opening dialogues sees them.
+        for (int guide = 1; guide <= 4; ++guide) PlayerData::AddCompleteGuideId(guide);
+        TutorialManager::SetIsTutoMapDone(true);
+        TutorialManager::SetIsTutoShopDone(true);
         SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
         ASSERT_TRUE(RunUntil(SceneNames::SCENE_MAP));
         ASSERT_TRUE(loop->Run(5));

@@ -579,15 +579,23 @@ TEST_F(ShippedTest, EnteringTheMapInThePostGameCountsThePostGameTutorialAsDone) 
     Load();
     MainSaveData save = SaveManager::GetMainSaveData();
     save.TournamentManagerSaveData.IsPostGame = true;
-    save.TutorialManagerSaveData.IsTutoMapDone = false;
+    // A champion has seen the map's earlier dialogues but the map dialogue.
+    save.PlayerSaveData.Day = 31;
+    save.PlayerSaveData.BadgeLevel = 8;
+    TutorialManagerSaveData& seen = save.TutorialManagerSaveData;
+    seen.IsTutoMapDone = false;
+    seen.IsTutoBadgeDone = seen.IsNewBugs6Done = seen.IsNewBugs15Done = seen.IsNewBugs25Done = true;
+    seen.IsPostGameDone = false;
     SaveManager::SetDefaultSave(save);
     SaveManager::ResetMainSave();
     ASSERT_TRUE(TournamentManager::IsPostGame());
     ASSERT_FALSE(TutorialManager::IsPostGameDone());
+    // The first entry shows the map dialogue, which comes first: a win now would still go to the outro.
     engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
     Frames(2);
     EXPECT_TRUE(TutorialManager::IsTutoMapDone());
-    EXPECT_FALSE(TutorialManager::IsPostGameDone()) << "the map's first dialogue comes first";
+    EXPECT_FALSE(TutorialManager::IsPostGameDone());
+    // The next entry has no earlier dialogue due: the post-game counts as seen.
     engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
     Frames(2);
     EXPECT_TRUE(TutorialManager::IsPostGameDone());

@@ -52,6 +52,15 @@ protected:
         ASSERT_TRUE(RunUntilScene(SCENE_MAP));
         ASSERT_TRUE(RunUntil([] { return !SceneTransitionManager::IsLoading(); }));
     }
+    // On the map of a new save its opening dialogue comes first; the player clicks it away.
+    void ToMapPastItsOpeningDialogue() {
+        ToMap();
+        ASSERT_TRUE(RunUntil([] { return DialogueManager::IsRunning(); }, 120));
+        ASSERT_TRUE(RunUntil([] {
+            if (DialogueManager::IsShowingDialogue()) Click("DialogueBox/Box/ClickArea");
+            return !DialogueManager::IsRunning();
+        }));
+    }
     static std::string TextOf(const std::string& path) {
         engine::GameObject* go = Find(path);
         auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
@@ -168,7 +177,7 @@ IDialogue Line(std::string text, std::string chinese = "") {
 }
 
 TEST_F(FlowTest, DialogueTypesAtItsSpeedAClickCompletesThenAdvancesAndTheEndRunsTheCallbackOnce) {
-    ToMap();
+    ToMapPastItsOpeningDialogue();
     DialogueManager* box = DialogueManager::Instance();
     ASSERT_NE(box, nullptr);
     int done = 0;
@@ -222,7 +231,7 @@ TEST_F(FlowTest, DialogueTypesAtItsSpeedAClickCompletesThenAdvancesAndTheEndRuns
 }
 
 TEST_F(FlowTest, ASecondDialogueWhileOneRunsAppendsItsLinesAndOnlyItsCallbackRuns) {
-    ToMap();
+    ToMapPastItsOpeningDialogue();
     const std::vector<IDialogue> first = {Line("One")}, second = {Line("Two", "二")};
     int a = 0, b = 0;
     DialogueManager::StartDialogue(&first, [&] { ++a; });
