@@ -73,6 +73,7 @@ TEST_F(FlowTest, AFirstStartWritesTheDefaultSaveFillsTheBarInTenTicksAndGoesToTh
     Boot();
     EXPECT_TRUE(log.Contains("CopyDefaultSave Done"));
     EXPECT_EQ(engine::Prefs::GetInt("FirstTime"), 1);
+    SaveManager::Flush();
     EXPECT_TRUE(std::filesystem::exists(dir / std::string(SaveManager::MAIN_SAVE_FILE)));
     ASSERT_TRUE(RunUntilScene(SCENE_INTRO));
     EXPECT_TRUE(log.Contains("MainMenu: loading bar full after 10 ticks"));
@@ -125,6 +126,7 @@ TEST_F(FlowTest, TheDayCurtainShowsTheOldThenTheNewDaySavesWithABackupAndGivesBa
     EXPECT_EQ(Scene(), SCENE_MAP);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(TimeManager::GetCurrentSpeedName(), EGameSpeedName::Normal);
+    SaveManager::Flush();  // the saves are written on the writer's thread
     const std::string main = Read(dir / std::string(SaveManager::MAIN_SAVE_FILE));
     EXPECT_FALSE(main.empty());
     EXPECT_EQ(Read(dir / std::string(SaveManager::BACKUP_SAVE_FILE)), main);
@@ -144,6 +146,7 @@ TEST_F(FlowTest, AnOrdinaryCurtainShowsABugAndWritesNoBackup) {
     ASSERT_EQ(curtain->_uIBugHolder->childCount(), 1);
     EXPECT_EQ(curtain->_uIBugHolder->GetChild(0)->gameObject().GetName(), "UIBug");
     ASSERT_TRUE(RunUntilScene(SCENE_MAIN_MENU));
+    SaveManager::Flush();
     EXPECT_FALSE(std::filesystem::exists(dir / std::string(SaveManager::BACKUP_SAVE_FILE)));
 }
 
