@@ -156,9 +156,9 @@ std::string Unmet(const ConfigTables& tables, const OpponentDataObject& opponent
         if (!species) continue;
         bool met = false;
         for (const auto& [name, map] : tables.MapsDict())
-            if (map && map->RequiredBootLevel <= bootsLevel &&
-                std::find(map->BugIds.begin(), map->BugIds.end(), species->Id()) != map->BugIds.end())
-                met = true;
+            if (map && map->RequiredBootLevel <= bootsLevel)
+                for (int id : map->BugIds)
+                    if (tables.GetBugSpeciesID(id) == species->BugSpeciesID()) met = true;
         if (species->DayLocked() > day) met = false;
         if (!met) text += (text.empty() ? "" : ", ") + SpeciesName(*bug);
     }

@@ -66,26 +66,28 @@ BugData* LowestGrowable() {
 
 void Shop(BalanceMonth::Day& row) {
     const EquipmentDataObject boots(EPlayerEquipment::Boots);
-    int before = PlayerData::Money();
+    const int money = PlayerData::Money();
     while (boots.BuyLevelUp(boots.RequiresBadge()) == ELevelUpCheck::Ok) {}
-    // Glass, net and book with what is left above the reserve, the cheapest step first.
+    // Then glass (more searches), net (easier catches) and book (rarer bugs), in that order of
+    // worth: a tool is bought when the money above the reserve also covers the next step of every
+    // tool before it, so cheap book levels never starve the glass.
     const EquipmentDataObject tools[] = {EquipmentDataObject(EPlayerEquipment::Glass),
                                          EquipmentDataObject(EPlayerEquipment::Net),
                                          EquipmentDataObject(EPlayerEquipment::Book)};
-    for (;;) {
-        const EquipmentDataObject* cheapest = nullptr;
-        int cheapestCost = 0;
+    for (bool bought = true; bought;) {
+        bought = false;
+        int before = Reserve(boots);
         for (const EquipmentDataObject& tool : tools) {
             const int cost = tool.GetLevelUpCost(PlayerData::GetEquipmentLevel(tool.Type()));
-            if (cost > 0 && (!cheapest || cost < cheapestCost)) {
-                cheapest = &tool;
-                cheapestCost = cost;
+            if (cost <= 0) continue;
+            if (PlayerData::Money() - cost >= before && tool.BuyLevelUp(tool.RequiresBadge()) == ELevelUpCheck::Ok) {
+                bought = true;
+                break;
             }
+            before += cost;
         }
-        if (!cheapest || PlayerData::Money() - cheapestCost < Reserve(boots)) break;
-        if (cheapest->BuyLevelUp(cheapest->RequiresBadge()) != ELevelUpCheck::Ok) break;
     }
-    row.coinsOnTools = before - PlayerData::Money();
+    row.coinsOnTools = money - PlayerData::Money();
 }
 
 void BuyCandies(BalanceMonth::Day& row) {
@@ -173,7 +175,7 @@ BalanceMonth::Month BalanceMonth::Play(float skill, std::uint64_t seed) {
     engine::Random::InitState(seed);
     PlayerData::LoadSave(DefaultSave::SaveData().PlayerSaveData);
     CollectionManager::LoadSave(CollectionManagerSaveData{});
-    TournamentManager::SetCurrentOpponentIndex(0);
+    TournamentManager::ResetStatics();  // a new game's ladder: first opponent, not post-game
     TournamentManager* tournament = TournamentManager::Instance();
     for (int day = 1; day <= kDays; ++day) {
         Day row;
