@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/core/Random.h"
-#include "game/bot/BalanceEconomy.h"
 #include "game/bugs/BugsManager.h"
 #include "game/bugs/BugsParams.h"
 #include "game/catching/CaptureManager.h"
@@ -165,7 +164,8 @@ void LevelTeam(BalanceMonth::Day& row) {
 float BalanceMonth::CatchChance(int distances, float skill, int netLevel) {
     // Each net level widens the zones: a tenth of the misses land, up to three levels.
     const float widened = 1.0f - (1.0f - std::clamp(skill, 0.0f, 1.0f)) * (1.0f - 0.1f * static_cast<float>(std::clamp(netLevel - 1, 0, 3)));
-    return BalanceEconomy::CatchChance(distances, widened);
+    // A bug is caught when every press of its distances lands inside the zone.
+    return std::pow(widened, static_cast<float>(std::max(1, distances)));
 }
 
 BalanceMonth::Month BalanceMonth::Play(float skill, std::uint64_t seed) {

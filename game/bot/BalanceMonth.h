@@ -40,7 +40,7 @@ public:
 
     // One month; `skill` is the chance that one press of the catch bar lands in its zone.
     static Month Play(float skill, std::uint64_t seed);
-    // The chance that the skill catches a bug of that many distances (BalanceEconomy's catch model,
-    // the net widening the zones for the misses).
+    // The chance that the skill catches a bug of that many distances with no retry: every press
+    // must land inside its zone; the net widens the zones, turning some misses into hits.
     static float CatchChance(int distances, float skill, int netLevel);
 };
