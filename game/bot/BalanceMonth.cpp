@@ -89,15 +89,31 @@ void Shop(BalanceMonth::Day& row) {
     row.coinsOnTools = money - PlayerData::Money();
 }
 
-void BuyCandies(BalanceMonth::Day& row) {
+// Money kept back before candies are bought: the reserve and the next step of every tool.
+int CandyReserve() {
     const EquipmentDataObject boots(EPlayerEquipment::Boots);
-    const int before = PlayerData::Money();
-    for (BugData* lowest = LowestGrowable(); lowest && !PlayerData::HasCandies(lowest->LevelUpCost());
-         lowest = LowestGrowable()) {
-        if (PlayerData::Money() - OtherParams::CostCandies() < Reserve(boots) || !ShopCandies::Buy()) break;
-        row.candiesFromShop += OtherParams::CandiesNum();
+    int reserve = Reserve(boots);
+    for (EPlayerEquipment type : {EPlayerEquipment::Glass, EPlayerEquipment::Net, EPlayerEquipment::Book}) {
+        const EquipmentDataObject tool(type);
+        reserve += std::max(0, tool.GetLevelUpCost(PlayerData::GetEquipmentLevel(type)));
     }
-    row.coinsOnCandies = before - PlayerData::Money();
+    return reserve;
+}
+
+// Candies on the lowest team bug that can still grow; when they run short, candies from the shop
+// with the money that neither the boots, the tickets nor the tools are waiting for.
+void LevelTeam(BalanceMonth::Day& row) {
+    const int money = PlayerData::Money();
+    for (BugData* lowest = LowestGrowable(); lowest && lowest->LevelUpCost() > 0; lowest = LowestGrowable()) {
+        if (!PlayerData::HasCandies(lowest->LevelUpCost())) {
+            if (PlayerData::Money() - OtherParams::CostCandies() < CandyReserve() || !ShopCandies::Buy()) break;
+            row.candiesFromShop += OtherParams::CandiesNum();
+            continue;
+        }
+        row.candiesOnLevels += lowest->LevelUpCost();
+        lowest->LevelUp(false);
+    }
+    row.coinsOnCandies = money - PlayerData::Money();
 }
 
 void Visit(BalanceMonth::Day& row, float skill) {
@@ -151,13 +167,6 @@ void KeepTeamSellRest(BalanceMonth::Day& row) {
     row.candiesFromSales = PlayerData::Candies() - candies;
 }
 
-void LevelTeam(BalanceMonth::Day& row) {
-    for (BugData* lowest = LowestGrowable(); lowest && lowest->LevelUpCost() > 0 && PlayerData::HasCandies(lowest->LevelUpCost());
-         lowest = LowestGrowable()) {
-        row.candiesOnLevels += lowest->LevelUpCost();
-        lowest->LevelUp(false);
-    }
-}
 
 }  // namespace
 
@@ -183,7 +192,6 @@ BalanceMonth::Month BalanceMonth::Play(float skill, std::uint64_t seed) {
         Shop(row);
         Visit(row, skill);
         KeepTeamSellRest(row);
-        BuyCandies(row);
         LevelTeam(row);
         row.bootsLevel = PlayerData::BootsLevel();
         row.glassLevel = PlayerData::GlassLevel();

@@ -1,8 +1,8 @@
 #pragma once
 // The player the ladder is balanced for, played through the game's own managers: a month from the
 // new game's save, one day at a time. Each day the player shops (boots as soon as the badge and the
-// money allow, then the tickets of the day's visit, then glass, net and book, then candies when the
-// team can use them), visits the farthest destination the boots reach (the visit's species drawn by
+// money allow, then the tickets of the day's visit, then glass, net and book, and candies for the
+// team only with money none of these is waiting for), visits the farthest destination the boots reach (the visit's species drawn by
 // the gacha, each bug rolled by the capture session and caught with a fixed skill), keeps the three
 // strongest bugs and sells the rest, levels the team with candies, and wins the day's tournament
 // fight (the fight's win effects pay the reward, give the badge and start the next day). What
