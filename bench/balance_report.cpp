@@ -1,33 +1,35 @@
 // The ladder's balance: every tournament opponent fought many times through the real fight scene,
-// headless, by the fight bot with the team a player has on that day (BalancePlayerModel), with
-// the win rate and the mean fight time of each. Reads the build's packed tables, so rebuild after
-// changing the opponent table.
+// headless, by the fight bot with the team the model player (BalanceMonth) fields on that day. The
+// model player plays whole months through the game's own managers (shop, capture, collection,
+// tournament), so the teams follow the rules as they are; several months (--months) give several
+// teams per day, each fought over --seeds fight seeds. Reads the build's packed tables, so rebuild
+// after changing a table.
 //
-//   balance_report [--seeds N] [--opponent INDEX] [--out FILE.md] [--search]
-//   balance_report --economy [--skill S] [--out FILE.md]
+//   balance_report [--seeds N] [--months M] [--skill S] [--opponent INDEX] [--out FILE.md] [--search]
+//   balance_report --economy [--months M] [--skill S] [--out FILE.md]
 //
 // Prints one line per opponent as it finishes and, with --out, writes the whole table as Markdown.
+// Each line also names the opponent's species that the player could not have met yet (living
+// only at destinations the player's boots do not reach that day, or not out yet).
 // With --search it also tries the opponent's team a few levels up and down and reports the shift
 // that brings the win rate closest to the ladder's aim (a tuning aid for the opponent table).
-// With --economy it plays the month's economy instead (BalanceEconomy): a player of catch skill S
-// (default 0.7, the chance that a press lands inside the zone) who visits once a day and wins each
-// day's fight, without advertisements; it prints the day each destination is first affordable,
-// money, candies and tickets day by day, and whether the month can be finished without ads.
+// With --economy it prints the model player's month instead: equipment, visit, catches, sales,
+// coins and candies day by day (the mean over the months).
+// Skill S (default 0.7) is the chance that one press of the catch bar lands inside its zone.
 // Exit code 1 when the tables do not load.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -36,9 +38,9 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "game/boot/GameDataSetup.h"
-#include "game/bot/BalanceEconomy.h"
-#include "game/bot/BalancePlayerModel.h"
+#include "game/bot/BalanceMonth.h"
 #include "game/bot/BalanceTool.h"
+#include "game/bugs/BugsManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
@@ -50,7 +52,8 @@
 namespace {
 
 struct Options {
-    int seeds = 50;
+    int seeds = 25;
+    int months = 4;
     int only = -1;
     std::string out;
     bool search = false;
@@ -60,8 +63,8 @@ struct Options {
 
 // What the ladder aims at: the first fights teach, bosses are a real test, the rest a fair win.
 float TargetWinRate(std::size_t index, bool boss) {
-    if (boss) return 0.5f;
-    return index < 3 ? 0.9f : 0.75f;
+    if (boss) return 0.52f;
+    return index < 3 ? 0.9f : 0.65f;
 }
 
 // The opponent with every bug `shift` levels up (down when negative), never below level 1.
@@ -97,6 +100,8 @@ bool Parse(int argc, char** argv, Options& o) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--seeds" && hasValue && ParseInt(argv[i + 1], o.seeds) && o.seeds > 0) {
             ++i;
+        } else if (arg == "--months" && hasValue && ParseInt(argv[i + 1], o.months) && o.months > 0) {
+            ++i;
         } else if (arg == "--opponent" && hasValue && ParseInt(argv[i + 1], o.only) && o.only >= 0) {
             ++i;
         } else if (arg == "--economy") {
@@ -112,22 +117,26 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (arg == "--out" && hasValue) {
             o.out = argv[++i];
         } else {
-            std::cerr << "usage: balance_report [--seeds N] [--opponent INDEX] [--out FILE.md] [--search]\n"
-                         "       balance_report --economy [--skill S] [--out FILE.md]\n";
+            std::cerr << "usage: balance_report [--seeds N] [--months M] [--skill S] [--opponent INDEX] [--out FILE.md] [--search]\n"
+                         "       balance_report --economy [--months M] [--skill S] [--out FILE.md]\n";
             return false;
         }
     }
     return true;
 }
 
+std::string SpeciesName(const BugData& bug) {
+    const BugDataObjectPtr& species = bug.DataObject();
+    std::string name = species ? species->BugSpeciesID() : "?";
+    if (name.starts_with("Bug_")) name = name.substr(4);
+    return name;
+}
+
 std::string TeamText(const std::vector<BugDataPtr>& team) {
     std::string text;
     for (const BugDataPtr& bug : team) {
         if (!text.empty()) text += ", ";
-        const BugDataObjectPtr& species = bug->DataObject();
-        std::string name = species ? species->BugSpeciesID() : "?";
-        if (name.starts_with("Bug_")) name = name.substr(4);
-        text += name + " " + std::to_string(bug->Level());
+        text += SpeciesName(*bug) + " " + std::to_string(bug->Level());
     }
     return text;
 }
@@ -138,28 +147,75 @@ std::string Fixed(double value, int digits) {
     return buffer;
 }
 
-std::string EconomyTable(const ConfigTables& tables, float skill) {
-    const BalanceEconomy::Month month = BalanceEconomy::Simulate(tables, skill);
+// The opponent's species the player cannot have met on that day with those boots: not out yet, or
+// living only where the boots do not reach.
+std::string Unmet(const ConfigTables& tables, const OpponentDataObject& opponent, int day, int bootsLevel) {
+    std::string text;
+    for (const BugDataPtr& bug : opponent.FightTeam()) {
+        const BugDataObjectPtr& species = bug->DataObject();
+        if (!species) continue;
+        bool met = false;
+        for (const auto& [name, map] : tables.MapsDict())
+            if (map && map->RequiredBootLevel <= bootsLevel)
+                for (int id : map->BugIds)
+                    if (tables.GetBugSpeciesID(id) == species->BugSpeciesID()) met = true;
+        if (species->DayLocked() > day) met = false;
+        if (!met) text += (text.empty() ? "" : ", ") + SpeciesName(*bug);
+    }
+    return text;
+}
+
+std::string EconomyTable(const std::vector<BalanceMonth::Month>& months) {
     std::ostringstream out;
-    out << "Economy without advertisements, catch skill " << Fixed(skill, 2) << " (one visit a day, every fight won)\n\n";
-    out << "| destination | first affordable day |\n|---|---|\n";
-    const char* const names[] = {"Farm", "Lake", "Forest", "Swamp"};
-    for (int i = 0; i < 4; ++i) {
-        const int day = month.firstAffordableDay[static_cast<std::size_t>(i)];
-        out << "| " << names[i] << " | " << (day > 0 ? std::to_string(day) : std::string("never")) << " |\n";
+    const double n = static_cast<double>(months.size());
+    out << "Model player's month, catch skill " << Fixed(months.front().skill, 2) << ", mean of " << months.size()
+        << " months (no advertisements; every tournament fight won)\n\n"
+        << "| day | boots/glass/net/book | badge | visit | caught | sold | candies from sales | candies bought | "
+           "candies on levels | coins on tools | coins on tickets | coins on candies | coins before fight | "
+           "candies before fight | coins after | candies after | team (first month) |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    for (std::size_t d = 0; d < months.front().days.size(); ++d) {
+        double caught = 0, sold = 0, sales = 0, bought = 0, levels = 0, tools = 0, tickets = 0, candyCoins = 0,
+               coinsBefore = 0, candiesBefore = 0, coins = 0, candies = 0;
+        std::map<std::string, int> visits;
+        for (const auto& m : months) {
+            const auto& r = m.days[d];
+            caught += r.caught;
+            sold += r.sold;
+            sales += r.candiesFromSales;
+            bought += r.candiesFromShop;
+            levels += r.candiesOnLevels;
+            tools += r.coinsOnTools;
+            tickets += r.coinsOnTickets;
+            candyCoins += r.coinsOnCandies;
+            coinsBefore += r.coinsBeforeFight;
+            candiesBefore += r.candiesBeforeFight;
+            coins += r.coinsAfter;
+            candies += r.candiesAfter;
+            ++visits[r.visited == EDestinationName::None ? std::string("-") : std::string(EnumToString(r.visited))];
+        }
+        std::string visit;
+        for (const auto& [name, count] : visits) visit += (visit.empty() ? "" : "/") + name;
+        const auto& first = months.front().days[d];
+        out << "| " << first.day << " | " << first.bootsLevel << '/' << first.glassLevel << '/' << first.netLevel << '/'
+            << first.bookLevel << " | " << first.badge << " | " << visit << " | " << Fixed(caught / n, 1) << " | "
+            << Fixed(sold / n, 1) << " | " << Fixed(sales / n, 0) << " | " << Fixed(bought / n, 0) << " | "
+            << Fixed(levels / n, 0) << " | " << Fixed(tools / n, 0) << " | " << Fixed(tickets / n, 0) << " | "
+            << Fixed(candyCoins / n, 0) << " | " << Fixed(coinsBefore / n, 0) << " | " << Fixed(candiesBefore / n, 0)
+            << " | " << Fixed(coins / n, 0) << " | " << Fixed(candies / n, 0) << " | " << TeamText(first.team) << " |\n";
     }
-    out << "\n| day | boots | visit | tickets bought | coins after | candies after | tickets F/L/Fo/S | catches (expected) |\n"
-        << "|---|---|---|---|---|---|---|---|\n";
-    for (const auto& d : month.days) {
-        out << "| " << d.day << " | " << d.bootsLevel << " | "
-            << (d.visited == EDestinationName::None ? std::string("-") : std::string(EnumToString(d.visited))) << " | "
-            << d.ticketsBought << " | " << d.moneyAfter << " | " << d.candiesAfter << " | " << d.tickets[0] << '/'
-            << d.tickets[1] << '/' << d.tickets[2] << '/' << d.tickets[3] << " | " << Fixed(d.expectedCatches, 2) << " |\n";
-    }
-    out << "\nBugs caught in the month (expected): " << Fixed(month.totalCatches, 1)
-        << "; days without a visit: " << month.daysWithoutVisit
-        << "; the month can be finished without advertisements: " << (month.finishableWithoutAds ? "yes" : "no") << "\n";
     return out.str();
+}
+
+bool WriteOut(const std::string& path, const std::string& text) {
+    if (path.empty()) return true;
+    std::ofstream file(path);
+    file << text;
+    if (!file) {
+        std::cerr << "balance_report: could not write " << path << '\n';
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -185,19 +241,17 @@ int main(int argc, char** argv) {
     }
     GameDataSetup::Ensure(*config);
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
+
+    std::vector<BalanceMonth::Month> months;
+    for (int m = 0; m < options.months; ++m)
+        months.push_back(BalanceMonth::Play(options.skill, 1000 + static_cast<std::uint64_t>(m)));
+
     if (options.economy) {
-        const std::string text = EconomyTable(*config, options.skill);
+        const std::string text = EconomyTable(months);
         std::cout << text;
-        if (!options.out.empty()) {
-            std::ofstream file(options.out);
-            file << text;
-            if (!file) {
-                std::cerr << "balance_report: could not write " << options.out << '\n';
-                return 1;
-            }
-        }
+        const bool written = WriteOut(options.out, text);
         engine::Engine::Shutdown();
-        return 0;
+        return written ? 0 : 1;
     }
     engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_LOADING), [](engine::Scene&) {});
     engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_FIGHT), FightScene::Build);
@@ -205,28 +259,38 @@ int main(int argc, char** argv) {
     const TournamentManager* tournament = TournamentManager::Instance();
     const std::vector<OpponentDataObjectPtr> ladder = tournament ? tournament->_opponents : std::vector<OpponentDataObjectPtr>{};
     std::ostringstream table;
-    table << "| # | opponent | day | badge / boss | player team (species level) | win rate | mean fight s | unfinished |\n"
-          << "|---|---|---|---|---|---|---|---|\n";
-    std::cout << "index id name day boss badge win% meanTime unfinished team\n";
-    for (std::size_t i = 0; i < ladder.size(); ++i) {
+    table << "| # | opponent | day | badge / boss | opponent team (species level) | player team, first month (species level) | win rate | fights | mean fight s | unfinished | not met yet |\n"
+          << "|---|---|---|---|---|---|---|---|---|---|---|\n";
+    std::cout << "index id name day boss badge win% meanTime unfinished team | opponent | unmet\n";
+    auto runAll = [&](std::size_t day, const OpponentDataObjectPtr& opponent, int seeds) {
+        BalanceTool::Summary total;
+        double time = 0;
+        for (const auto& month : months) {
+            const BalanceTool::Summary s = BalanceTool::Run(month.days[day].team, opponent, seeds);
+            total.fights += s.fights;
+            total.wins += s.wins;
+            total.unfinished += s.unfinished;
+            time += s.meanFightTime * s.fights;
+        }
+        total.meanFightTime = total.fights ? static_cast<float>(time / total.fights) : 0.0f;
+        return total;
+    };
+    for (std::size_t i = 0; i < ladder.size() && i < months.front().days.size(); ++i) {
         if (options.only >= 0 && static_cast<std::size_t>(options.only) != i) continue;
         const int day = static_cast<int>(i) + 1;
-        const auto progress = BalancePlayerModel::ProgressOnDay(*config, day);
-        const auto team = BalancePlayerModel::Team(*config, progress);
         const auto opponent = std::make_shared<OpponentDataObject>(ladder[i]->iOpponentDataId);
-        const BalanceTool::Summary s = BalanceTool::Run(team, opponent, options.seeds);
+        const BalanceTool::Summary s = runAll(i, opponent, options.seeds);
         if (options.search) {
-            // Walk the shift towards the aim while it gets closer; a quarter of the seeds per try.
+            // Walk the shift towards the aim while it gets closer; half the seeds per try.
             const float aim = TargetWinRate(i, opponent->IsBoss());
-            const int trySeeds = std::max(8, options.seeds / 2);
+            const int trySeeds = std::max(4, options.seeds / 2);
             int best = 0;
             float bestRate = s.WinRate();
             const int step = bestRate > aim ? 1 : -1;
             for (int shift = step; std::abs(shift) <= 8; shift += step) {
                 const auto candidate = Shifted(opponent->iOpponentDataId, shift);
                 if (candidate->FightTeam().empty() || Levels(*candidate) == Levels(*Shifted(opponent->iOpponentDataId, shift - step))) break;
-                const float rate = BalanceTool::Run(team, candidate, trySeeds, 1000).WinRate();
-                // Through a plateau (a sure win stays sure for a level or two), stop once it is worse.
+                const float rate = runAll(i, candidate, trySeeds).WinRate();
                 if (std::abs(rate - aim) > std::abs(bestRate - aim) + 0.1f) break;
                 if (std::abs(rate - aim) < std::abs(bestRate - aim)) {
                     best = shift;
@@ -241,20 +305,19 @@ int main(int argc, char** argv) {
         const std::string name = row ? row->ProfileName : std::to_string(opponent->iOpponentDataId);
         const std::string role = std::string(opponent->IsBoss() ? "boss" : "-") +
                                  (opponent->RewardBadge() > 0 ? ", badge " + std::to_string(opponent->RewardBadge()) : "");
+        int boots = 99;
+        for (const auto& month : months) boots = std::min(boots, month.days[i].bootsLevel);
+        const std::string unmet = Unmet(*config, *opponent, day, boots);
+        const auto& team = months.front().days[i].team;
         std::cout << i << ' ' << opponent->iOpponentDataId << ' ' << name << ' ' << day << ' ' << opponent->IsBoss() << ' '
                   << opponent->RewardBadge() << ' ' << Fixed(100.0 * s.WinRate(), 0) << "% " << Fixed(s.meanFightTime, 1)
-                  << "s " << s.unfinished << "  [" << TeamText(team) << "]" << std::endl;
-        table << "| " << i << " | " << name << " | " << day << " | " << role << " | " << TeamText(team) << " | "
-              << Fixed(100.0 * s.WinRate(), 0) << "% | " << Fixed(s.meanFightTime, 1) << " | " << s.unfinished << " |\n";
+                  << "s " << s.unfinished << "  [" << TeamText(team) << "] vs [" << TeamText(opponent->FightTeam())
+                  << "]" << (unmet.empty() ? "" : " UNMET " + unmet) << std::endl;
+        table << "| " << i << " | " << name << " | " << day << " | " << role << " | " << TeamText(opponent->FightTeam())
+              << " | " << TeamText(team) << " | " << Fixed(100.0 * s.WinRate(), 0) << "% | " << s.fights << " | "
+              << Fixed(s.meanFightTime, 1) << " | " << s.unfinished << " | " << (unmet.empty() ? "-" : unmet) << " |\n";
     }
-    if (!options.out.empty()) {
-        std::ofstream file(options.out);
-        file << table.str();
-        if (!file) {
-            std::cerr << "balance_report: could not write " << options.out << '\n';
-            return 1;
-        }
-    }
+    const bool written = WriteOut(options.out, table.str());
     engine::Engine::Shutdown();
-    return 0;
+    return written ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 // The balance tool's core: whole fights through the real fight scene, headless, with the bot on
 // the player's side, over many seeds. The caller has read the tables, set up the bug registry and
 // registered the scenes; each fight replaces the player's active team and the opponent. The
-// player's team for a ladder day comes from BalancePlayerModel.
+// player's team for a ladder day comes from BalanceMonth.
 #include <cstdint>
 #include <vector>
 

@@ -46,6 +46,8 @@ public:
     static void GuideGoToCapture();
     static void ForceNextBug(const BugDataObjectPtr& species, int level, std::optional<bool> forceShiny = std::nullopt);
     static int SearchsLeft();
+    // The level of the next bug: uniform over the current destination's level range.
+    static int DrawLevel();
     static CaptureScene* Backdrop();
 
     // Instance: the pause and leave buttons.
@@ -64,7 +66,6 @@ private:
     void InitializeVisit();
     void StartCapture();
     void RefreshSearchsText();
-    static int DrawLevel();
 
     CaptureScene* _captureScene = nullptr;
     int _searchsLeft = 0;

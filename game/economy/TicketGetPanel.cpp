@@ -94,9 +94,17 @@ void TicketGetPanel::OnExchangeButtonClicked() {
         TipsManager::ShowTips(Tip("tips3"));
         return;
     }
+    ExchangeTicket(*_destination);
+    Refresh(_destination);
+}
+
+bool TicketGetPanel::ExchangeTicket(const DestinationDataObject& destination) {
+    const ETicket kind = destination.Ticket();
+    const int cost = destination.TicketCost();
+    if (!KnownTicket(kind) || cost <= 0 || PlayerData::Money() < cost) return false;
     PlayerData::ChangeTicket(1, kind);
     PlayerData::ChangeMoney(-cost, false);
-    Refresh(_destination);
+    return true;
 }
 
 void TicketGetPanel::OnAdButtonClicked() {

@@ -24,6 +24,9 @@ public:
     void OnCloseButtonClicked();
     void OnAdButtonClicked();
     void OnExchangeButtonClicked();
+    // One ticket of the destination for its price in money; false when it has no price or the
+    // money does not reach it.
+    static bool ExchangeTicket(const DestinationDataObject& destination);
     void UpdateAdGetButton();
     bool IsShown() const { return gameObject().activeSelf(); }
     const std::shared_ptr<DestinationDataObject>& Destination() const { return _destination; }

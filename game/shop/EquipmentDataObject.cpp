@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
+#include "game/player/PlayerData.h"
 
 std::string EquipmentDataObject::Key() const {
     switch (_type) {
@@ -58,4 +59,25 @@ std::string EquipmentDataObject::GetLevelUpDescription(int currentLevel) const {
     if (!s || currentLevel < 0) return {};
     const auto& list = LocalInit::IsChinese() ? s->LevelUpDescriptionsCN : s->LevelUpDescriptions;
     return currentLevel < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(currentLevel)] : std::string();
+}
+
+ELevelUpCheck EquipmentDataObject::CheckLevelUp(bool requireBadge) const {
+    const int level = PlayerData::GetEquipmentLevel(_type);
+    const int cost = GetLevelUpCost(level);
+    if (cost < 0) return ELevelUpCheck::AtMax;
+    if (requireBadge && PlayerData::BadgeLevel() < level) return ELevelUpCheck::NeedsBadge;
+    if (PlayerData::Money() < cost) return ELevelUpCheck::NeedsMoney;
+    return ELevelUpCheck::Ok;
+}
+
+ELevelUpCheck EquipmentDataObject::BuyLevelUp(bool requireBadge) const {
+    const ELevelUpCheck check = CheckLevelUp(requireBadge);
+    if (check != ELevelUpCheck::Ok) return check;
+    const int level = PlayerData::GetEquipmentLevel(_type);
+    const int cost = GetLevelUpCost(level);
+    PlayerData::ChangeMoney(-cost, false);
+    PlayerData::LevelUpEquipment(_type);
+    engine::Log::Info("Shop: " + Key() + " to level " + std::to_string(level + 1) + " for " + std::to_string(cost) +
+                      " coins");
+    return check;
 }

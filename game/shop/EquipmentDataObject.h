@@ -7,6 +7,9 @@
 #include "game/config/IShop.h"
 #include "game/economy/EPlayerEquipment.h"
 
+// What stands between the player and the next level of a piece of equipment.
+enum class ELevelUpCheck { Ok, AtMax, NeedsBadge, NeedsMoney };
+
 class EquipmentDataObject {
 public:
     explicit EquipmentDataObject(EPlayerEquipment type) : _type(type) {}
@@ -23,6 +26,15 @@ public:
     int GetLevelUpCost(int currentLevel) const;
     // What the level after currentLevel gives (entry currentLevel counted from 0), or "".
     std::string GetLevelUpDescription(int currentLevel) const;
+
+    // The boots: each new pair needs the badge of the current level (badge level >= boots level).
+    bool RequiresBadge() const { return _type == EPlayerEquipment::Boots; }
+    // Whether the player may buy the next level now, checked in the shop's order: the top level,
+    // the badge (when requireBadge), then the price.
+    ELevelUpCheck CheckLevelUp(bool requireBadge) const;
+    // The shop's paid level-up: when CheckLevelUp allows it, pays (with the coin sound) and levels
+    // up, both saved. Returns what CheckLevelUp found.
+    ELevelUpCheck BuyLevelUp(bool requireBadge) const;
 
     const IShop* Shop() const;
     void SetShop(const IShop& shop);  // allowed, but logged

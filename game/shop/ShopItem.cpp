@@ -38,21 +38,11 @@ void ShopItem::Refresh() {
 
 void ShopItem::OnLevelUpButtonClicked() {
     if (!_equipment) return;
-    const int level = PlayerData::GetEquipmentLevel(_equipment->Type());
-    const int cost = _equipment->GetLevelUpCost(level);
-    if (cost < 0) return;  // already at the top level
-    if (_requireBadge && PlayerData::BadgeLevel() < level) {
-        ShopTip("tips2");
-        return;
-    }
-    if (PlayerData::Money() >= cost) {
-        PlayerData::ChangeMoney(-cost, false);
-        PlayerData::LevelUpEquipment(_equipment->Type());
-        engine::Log::Info("Shop: " + _equipment->Key() + " to level " + std::to_string(level + 1) + " for " +
-                          std::to_string(cost) + " coins");
-        ShopUIManager::Refresh();
-    } else {
-        ShopTip("tips3");
+    switch (_equipment->BuyLevelUp(_requireBadge)) {
+        case ELevelUpCheck::Ok: ShopUIManager::Refresh(); break;
+        case ELevelUpCheck::AtMax: break;  // already at the top level
+        case ELevelUpCheck::NeedsBadge: ShopTip("tips2"); break;
+        case ELevelUpCheck::NeedsMoney: ShopTip("tips3"); break;
     }
 }
 
@@ -92,16 +82,21 @@ void ShopCandies::Refresh() {
     if (_buyButton) _buyButton->SetInteractable(PlayerData::Money() >= cost);
 }
 
-void ShopCandies::OnBuyClicked() {
+bool ShopCandies::Buy() {
     const int cost = OtherParams::CostCandies();
-    if (cost < 0 || PlayerData::Money() < cost) {
+    if (cost < 0 || PlayerData::Money() < cost) return false;
+    PlayerData::ChangeMoney(-cost, false);
+    PlayerData::ChangeCandies(OtherParams::CandiesNum());
+    SaveManager::SaveMain(false);
+    return true;
+}
+
+void ShopCandies::OnBuyClicked() {
+    if (!Buy()) {
         ShopTip("tips3");
         return;
     }
-    PlayerData::ChangeMoney(-cost, false);
-    PlayerData::ChangeCandies(OtherParams::CandiesNum());
     ShopUIManager::Refresh();
-    SaveManager::SaveMain(false);
 }
 
 void ShopCandies::OnFreeBuyClicked() {

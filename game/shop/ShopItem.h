@@ -33,6 +33,9 @@ public:
     engine::Ref<engine::Button> _buyButton;
 
     void Refresh() override;
+    // One paid purchase of candies (price and amount from the game configuration), saved; false
+    // when the money does not reach the price.
+    static bool Buy();
     void OnBuyClicked();
     void OnFreeBuyClicked();
 };

@@ -146,7 +146,7 @@ ShopItem* BuildItem(Transform& content, const Shelf& s) {
     engine::GameObject* root = UIKit::Box(s.name, content, centre, {400, 420});
     auto* item = root->AddComponent<ShopItem>();
     item->_equipment = std::make_shared<EquipmentDataObject>(s.type);
-    item->_requireBadge = s.type == EPlayerEquipment::Boots;
+    item->_requireBadge = item->_equipment->RequiresBadge();
     engine::Image* card = ShelfCard(*item, "Card", root->transform(), {0, 0}, {400, 420});
     Transform& c = card->transform();
     UIKit::Picture("Picture", c, {0, 95}, {160, 160}, MapArt::Get().Equipment(s.type))->raycastTarget = false;

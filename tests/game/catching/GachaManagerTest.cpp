@@ -8,7 +8,7 @@
 #include <set>
 
 #include "CaptureFixture.h"
-#include "game/bot/BalanceEconomy.h"
+#include "game/bot/BalanceMonth.h"
 #include "game/catching/GachaManager.h"
 
 namespace {
@@ -176,15 +176,25 @@ TEST_F(GachaDraws, TheResultIsShuffled) {
 namespace {
 
 TEST_F(GachaDraws, TheMonthsEconomyOpensEveryDestinationWithoutAdvertisements) {
-    const BalanceEconomy::Month month = BalanceEconomy::Simulate(*_config, 0.7f);
+    // The model player's month, through the shop, the ticket exchange and the visit's draws.
+    const BalanceMonth::Month month = BalanceMonth::Play(0.7f, 11);
     ASSERT_EQ(month.days.size(), 31u);
-    EXPECT_EQ(month.firstAffordableDay[0], 1);
-    for (std::size_t i = 1; i < 4; ++i) EXPECT_GT(month.firstAffordableDay[i], month.firstAffordableDay[i - 1]);
-    EXPECT_TRUE(month.finishableWithoutAds);
-    // A perfect player catches every bug of every search; a hopeless one none.
-    EXPECT_NEAR(BalanceEconomy::Simulate(*_config, 1.0f).totalCatches, 31 * 2, 1e-3);
-    EXPECT_EQ(BalanceEconomy::Simulate(*_config, 0.0f).totalCatches, 0);
-    EXPECT_FLOAT_EQ(BalanceEconomy::CatchChance(2, 0.5f), 0.25f);
+    std::map<EDestinationName, int> firstVisit;
+    for (const auto& d : month.days) {
+        EXPECT_NE(d.visited, EDestinationName::None) << "day " << d.day;
+        firstVisit.emplace(d.visited, d.day);
+    }
+    EXPECT_EQ(firstVisit[EDestinationName::Farm], 1);
+    EXPECT_EQ(firstVisit[EDestinationName::Lake], 7);
+    EXPECT_EQ(firstVisit[EDestinationName::Forest], 15);
+    EXPECT_EQ(firstVisit[EDestinationName::Swamp], 25);
+    // A perfect player catches every bug of every search; a hopeless one none until the net widens
+    // the zones.
+    for (const auto& d : BalanceMonth::Play(1.0f, 11).days) EXPECT_EQ(d.caught, d.searches) << "day " << d.day;
+    for (const auto& d : BalanceMonth::Play(0.0f, 11).days)
+        if (d.netLevel == 1) EXPECT_EQ(d.caught, 0) << "day " << d.day;
+    EXPECT_FLOAT_EQ(BalanceMonth::CatchChance(2, 0.5f, 1), 0.25f);
+    EXPECT_FLOAT_EQ(BalanceMonth::CatchChance(1, 0.5f, 4), 0.65f);
 }
 
 }  // namespace

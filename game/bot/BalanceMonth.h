@@ -1,0 +1,46 @@
+#pragma once
+// The player the ladder is balanced for, played through the game's own managers: a month from the
+// new game's save, one day at a time. Each day the player shops (boots as soon as the badge and the
+// money allow, then the tickets of the day's visit, then glass, net and book, and candies for the
+// team only with money none of these is waiting for), visits the farthest destination the boots reach (the visit's species drawn by
+// the gacha, each bug rolled by the capture session and caught with a fixed skill), keeps the three
+// strongest bugs and sells the rest, levels the team with candies, and wins the day's tournament
+// fight (the fight's win effects pay the reward, give the badge and start the next day). What
+// decides is the game's code: the shop's checks, the level-up costs and caps, the sale prices, the
+// tournament's rewards; the player only chooses.
+//
+// Needs the tables (ConfigManager) and the bug registry set up, and a save directory to write to.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/bugs/BugData.h"
+#include "game/economy/EDestinationName.h"
+
+class BalanceMonth {
+public:
+    static constexpr int kDays = 31;
+
+    struct Day {
+        int day = 0;
+        int bootsLevel = 1, glassLevel = 1, netLevel = 1, bookLevel = 1, badge = 0;
+        EDestinationName visited = EDestinationName::None;
+        int searches = 0, caught = 0, sold = 0;
+        int coinsOnTools = 0, coinsOnTickets = 0, coinsOnCandies = 0;  // spent this day
+        int candiesFromSales = 0, candiesFromShop = 0, candiesOnLevels = 0;
+        int coinsBeforeFight = 0, candiesBeforeFight = 0;  // what the player holds going into the fight
+        int coinsAfter = 0, candiesAfter = 0;              // after the fight's reward
+        std::vector<BugDataPtr> team;                      // copies, as fielded in the day's fight
+    };
+    struct Month {
+        std::uint64_t seed = 0;
+        float skill = 0;
+        std::vector<Day> days;
+    };
+
+    // One month; `skill` is the chance that one press of the catch bar lands in its zone.
+    static Month Play(float skill, std::uint64_t seed);
+    // The chance that the skill catches a bug of that many distances with no retry: every press
+    // must land inside its zone; the net widens the zones, turning some misses into hits.
+    static float CatchChance(int distances, float skill, int netLevel);
+};
