@@ -17,19 +17,9 @@ void ConfigManager::StartLoadCfg(std::function<void()> cb) {
 }
 
 bool ConfigManager::RunStep(int index) {
-    switch (index) {
-        case 0: return InitConfig();
-        case 1: return InitDialogue();
-        case 2: return InitLanguage();  // before cards, bugs and the map: they take names from it
-        case 3: return InitShop();
-        case 4: return InitCards();     // before bugs: species list their cards by card number
-        case 5: return InitBugs();      // before the map: destinations list their species
-        case 6: return InitMap();
-        case 7: return InitSummerPiggyBank();
-        case 8: return InitDailySouvenirs();
-        case 9: return InitOpponentDatas();
-        default: return true;           // the empty steps
-    }
+    // The tables in their one loading order, then the empty steps.
+    if (index < 0 || index >= LOADER_COUNT) return true;
+    return (this->*LOAD_ORDER[index])();
 }
 
 engine::Coroutine ConfigManager::LoadCfg() {

@@ -13,7 +13,7 @@ class ConfigManager : public engine::Component, public ConfigTables {
 public:
     static constexpr std::string_view splitStr = "#-#";
     // Steps of LoadCfg that read tables, then the three empty ones.
-    static constexpr int TABLE_STEPS = 10;
+    static constexpr int TABLE_STEPS = LOADER_COUNT;
     static constexpr int EMPTY_STEPS = 3;
     static constexpr float FINAL_WAIT_SECONDS = 0.1f;
 

@@ -46,10 +46,17 @@ bool ConfigTables::Fail(TableError error) {
     return false;
 }
 
+const ConfigTables::Loader ConfigTables::LOAD_ORDER[LOADER_COUNT] = {
+    &ConfigTables::InitConfig, &ConfigTables::InitDialogue,        &ConfigTables::InitLanguage,
+    &ConfigTables::InitShop,   &ConfigTables::InitCards,           &ConfigTables::InitBugs,
+    &ConfigTables::InitMap,    &ConfigTables::InitSummerPiggyBank, &ConfigTables::InitDailySouvenirs,
+    &ConfigTables::InitOpponentDatas};
+
 bool ConfigTables::LoadAll() {
     _loadError.reset();
-    return InitConfig() && InitDialogue() && InitLanguage() && InitShop() && InitCards() && InitBugs() &&
-           InitMap() && InitSummerPiggyBank() && InitDailySouvenirs() && InitOpponentDatas();
+    for (Loader load : LOAD_ORDER)
+        if (!(this->*load)()) return false;
+    return true;
 }
 
 // ---- lookups ----------------------------------------------------------------------------------
@@ -57,9 +64,8 @@ bool ConfigTables::LoadAll() {
 const std::vector<IDialogue>* ConfigTables::GetDialogues(int key) const { return _dialogues.find(key); }
 
 ConfigTables::Ptr<ILanguage> ConfigTables::GetLanguage(std::string_view key) const {
-    if (const auto* found = _languages.find(std::string(key))) return *found;
-    Log::Error("GetLanguage:" + std::string(key) + " 不存在");
-    return nullptr;
+    const auto* found = _languages.Get(std::string(key));
+    return found ? *found : nullptr;
 }
 
 std::string ConfigTables::GetLanguageDesc(std::string_view key) const {
@@ -77,27 +83,23 @@ ConfigTables::Ptr<ILanguage> ConfigTables::LookupName(std::string_view key) cons
 }
 
 ConfigTables::Ptr<IShop> ConfigTables::GetShop(std::string_view key) const {
-    if (const auto* found = _shops.find(std::string(key))) return *found;
-    Log::Error("GetShop:" + std::string(key) + " 不存在");
-    return nullptr;
+    const auto* found = _shops.Get(std::string(key));
+    return found ? *found : nullptr;
 }
 
 ConfigTables::Ptr<IOpponentData> ConfigTables::GetOpponentData(int key) const {
-    if (const auto* found = _opponentDatas.find(key)) return *found;
-    Log::Error("GetOpponentData:" + std::to_string(key) + " 不存在");
-    return nullptr;
+    const auto* found = _opponentDatas.Get(key);
+    return found ? *found : nullptr;
 }
 
 ConfigTables::Ptr<ICardData> ConfigTables::GetCardData(std::string_view key) const {
-    if (const auto* found = _cardsByV1.find(std::string(key))) return *found;
-    Log::Error("GetCardData:" + std::string(key) + " 不存在");
-    return nullptr;
+    const auto* found = _cardsByV1.Get(std::string(key));
+    return found ? *found : nullptr;
 }
 
 ConfigTables::Ptr<IBugs> ConfigTables::GetBug(std::string_view key) const {
-    if (const auto* found = _bugs.find(std::string(key))) return *found;
-    Log::Error("GetBug:" + std::string(key) + " 不存在");
-    return nullptr;
+    const auto* found = _bugs.Get(std::string(key));
+    return found ? *found : nullptr;
 }
 
 std::string ConfigTables::GetBugSpeciesID(int bugId) const {
@@ -108,7 +110,6 @@ std::string ConfigTables::GetBugSpeciesID(int bugId) const {
 }
 
 ConfigTables::Ptr<IMap> ConfigTables::GetMap(EDestinationName key) const {
-    if (const auto* found = _maps.find(key)) return *found;
-    Log::Error("GetMap:" + EnumToString(key) + " 不存在");
-    return nullptr;
+    const auto* found = _maps.Get(key);
+    return found ? *found : nullptr;
 }

@@ -19,6 +19,7 @@
 #include "game/config/CardConfigPOV2.h"
 #include "game/config/CardFXData.h"
 #include "game/config/CatchDistanceData.h"
+#include "game/config/ConfigTable.h"
 #include "game/config/DailySouvenirsData.h"
 #include "game/config/IBugs.h"
 #include "game/config/ICardData.h"
@@ -63,7 +64,13 @@ public:
     // The text resource "configs/" + path, through the resource manager; "" when missing.
     std::string LoadAssets(std::string_view path) const;
 
-    // ---- the loaders, in loading order; each clears its own tables first -----------------------
+    // ---- the loaders; each clears its own tables first ---------------------------------------
+    using Loader = bool (ConfigTables::*)();
+    // The one loading order: languages before cards, bugs and the map (they take names from
+    // it), cards before bugs (species list their cards), bugs before the map (destinations list
+    // their species). The loading scene runs one a frame, LoadAll all at once.
+    static constexpr int LOADER_COUNT = 10;
+    static const Loader LOAD_ORDER[LOADER_COUNT];
     bool InitConfig();
     bool InitDialogue();
     bool InitLanguage();
@@ -145,19 +152,19 @@ private:
 
     IConfig _gameConfig;
     OrderedMap<int, std::vector<IDialogue>> _dialogues;
-    OrderedMap<std::string, Ptr<ILanguage>> _languages;
-    OrderedMap<std::string, Ptr<IShop>> _shops;
+    ConfigTable<std::string, Ptr<ILanguage>> _languages{"GetLanguage"};
+    ConfigTable<std::string, Ptr<IShop>> _shops{"GetShop"};
     std::vector<int> _bookLevelCosts;
     std::vector<SummerPiggyBankData> _summerPiggyBankDatas;
     std::vector<DailySouvenirsData> _dailySouvenirsDatas;
     OrderedMap<int, SeasonRankConfigPO> _seasonRankConfigs;
-    OrderedMap<int, Ptr<IOpponentData>> _opponentDatas;
+    ConfigTable<int, Ptr<IOpponentData>> _opponentDatas{"GetOpponentData"};
     OrderedMap<int, std::vector<int>> _seasonRankOpponents;
 
     OrderedMap<int, CardConfigPOV1> _cardConfigV1;
     OrderedMap<int, CardConfigPOV2> _cardConfigV2;
     OrderedMap<int, CardFXData> _cardFX;
-    OrderedMap<std::string, Ptr<ICardData>> _cardsByV1;
+    ConfigTable<std::string, Ptr<ICardData>> _cardsByV1{"GetCardData"};
     OrderedMap<std::string, Ptr<ICardData>> _cardsByV2;
 
     OrderedMap<int, CatchDistanceData> _catchGroups;
@@ -165,11 +172,11 @@ private:
     OrderedMap<int, BugConfigPOV2> _bugConfigV2;
     OrderedMap<int, RarityInt> _levelUpCosts;
     OrderedMap<int, RarityInt> _sellPrices;
-    OrderedMap<std::string, Ptr<IBugs>> _bugs;
+    ConfigTable<std::string, Ptr<IBugs>> _bugs{"GetBug"};
     OrderedMap<int, std::string> _speciesByV1;
     OrderedMap<int, std::string> _speciesByV2;
 
     OrderedMap<EDestinationName, MapConfigPOV2, EnumHash> _mapConfigV2;
     OrderedMap<EDestinationName, std::vector<int>, EnumHash> _mapBugs;
-    OrderedMap<EDestinationName, Ptr<IMap>, EnumHash> _maps;
+    ConfigTable<EDestinationName, Ptr<IMap>, EnumHash> _maps{"GetMap"};
 };

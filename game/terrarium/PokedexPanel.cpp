@@ -90,7 +90,9 @@ PokedexPanel* PokedexPanel::Build(engine::Transform& parent) {
     const std::pair<EDestinationName, const char*> tabs[] = {
         {EDestinationName::Farm, "farm"}, {EDestinationName::Lake, "lake"}, {EDestinationName::Forest, "forest"}, {EDestinationName::Swamp, "swamp"}};
     for (int i = 0; i < 4; ++i) {
-        const auto [destination, key] = tabs[i];
+        // Named copies, not a structured binding: the click below captures them.
+        const EDestinationName destination = tabs[i].first;
+        const char* const key = tabs[i].second;
         std::string name = std::string("Tab") + key;
         name[3] = static_cast<char>(name[3] - 'a' + 'A');
         UIKit::Button(name, b, {-420.0f + 280 * static_cast<float>(i), 330}, {250, 68}, key,
