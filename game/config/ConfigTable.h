@@ -12,6 +12,7 @@
 template <class K, class V, class Hash = std::hash<K>>
 class ConfigTable : public OrderedMap<K, V, Hash> {
 public:
+    ConfigTable() = default;  // an unnamed table (a loader's scratch copy)
     explicit ConfigTable(std::string_view lookupName) : _lookupName(lookupName) {}
 
     const V* Get(const K& key) const {
