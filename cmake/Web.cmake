@@ -85,16 +85,20 @@ target_link_options(bugsummer PRIVATE
   -sFETCH=1
   -sEXIT_RUNTIME=0
   -sFILESYSTEM=1
+  -sMINIFY_HTML=0
   -sEXPORTED_RUNTIME_METHODS=[ccall]
+  -sEXPORTED_FUNCTIONS=[_main,_bs_locate]
   -lidbfs.js
   -lopenal
   --closure=0
   "--pre-js=${_cryptojs_pre}"
+  "--pre-js=${CMAKE_SOURCE_DIR}/engine/crypto/web/crypto.pre.js"
   "--pre-js=${CMAKE_SOURCE_DIR}/engine/platform/web/storage.pre.js"
   "--preload-file=${BUGSUMMER_ASSET_OUT}@/assets"
   "--shell-file=${CMAKE_SOURCE_DIR}/engine/platform/web/shell.html")
 set_property(TARGET bugsummer APPEND PROPERTY LINK_DEPENDS
-  "${CMAKE_SOURCE_DIR}/engine/platform/web/storage.pre.js" "${CMAKE_SOURCE_DIR}/engine/platform/web/shell.html")
+  "${CMAKE_SOURCE_DIR}/engine/platform/web/storage.pre.js" "${CMAKE_SOURCE_DIR}/engine/platform/web/shell.html"
+  "${CMAKE_SOURCE_DIR}/engine/crypto/web/crypto.pre.js")
 # index.html is what a server hands out first; the page itself is emitted next to the program.
 add_custom_command(TARGET bugsummer POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_BINARY_DIR}/bugsummer.html" "${CMAKE_BINARY_DIR}/index.html")
