@@ -86,7 +86,7 @@ target_link_options(bugsummer PRIVATE
   -sEXIT_RUNTIME=0
   -sFILESYSTEM=1
   -sMINIFY_HTML=0
-  -sEXPORTED_RUNTIME_METHODS=[ccall]
+  -sEXPORTED_RUNTIME_METHODS=[ccall,FS]
   -sEXPORTED_FUNCTIONS=[_main,_bs_locate]
   -lidbfs.js
   -lopenal

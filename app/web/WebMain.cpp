@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/headless/ObjectFinder.h"
@@ -45,11 +46,12 @@ EM_JS(void, bs_web_console, (int level, const char* text), {
 
 EM_JS(void, bs_web_persist, (), { BugSummerStorage.persist(); });
 
-EM_JS(void, bs_web_report_frame, (const char* scene, double cpuMs, double pageMs), {
+EM_JS(void, bs_web_report_frame, (const char* scene, double cpuMs, double pageMs, double gameTime), {
     var state = window.bugSummer;
     var name = UTF8ToString(scene);
     state.scene = name;
     state.frames++;
+    state.gameTime = gameTime;
     var s = state.frameStats[name] || (state.frameStats[name] = {frames : 0, totalMs : 0, maxMs : 0});
     s.frames++;
     s.totalMs += cpuMs;
@@ -67,7 +69,7 @@ EM_JS(void, bs_web_ready, (), {
 });
 
 EM_JS(void, bs_web_init_state, (), {
-    window.bugSummer = {ready : false, scene : "", frames : 0, frameStats : {}, firstFrameAt : {}, logs : []};
+    window.bugSummer = {ready : false, scene : "", frames : 0, gameTime : 0, frameStats : {}, firstFrameAt : {}, logs : []};
 });
 
 namespace {
@@ -95,7 +97,8 @@ void Frame() {
     const double start = emscripten_get_now();
     g_loop->Step();
     const double end = emscripten_get_now();
-    bs_web_report_frame(engine::SceneManager::GetActiveScene().name().c_str(), end - start, end);
+    bs_web_report_frame(engine::SceneManager::GetActiveScene().name().c_str(), end - start, end,
+                        engine::Time::unscaledTimeAsDouble());
 }
 
 }  // namespace

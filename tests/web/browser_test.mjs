@@ -1,0 +1,267 @@
+// The web build in a real browser: headless chromium (the system's, driven by puppeteer-core)
+// loads the page from a loopback server and plays the game through.
+//   node tests/web/browser_test.mjs BUILD_WEB_DIR [DESKTOP_PROGRAM]
+// 1. The download (html, js, wasm, data) is under 4 MB with gzip.
+// 2. A fresh profile reaches the main menu; a real click on Play reaches the map.
+// 3. With ?autoplay the bot plays a fight; hiding the tab stops the game clock meanwhile.
+// 4. The save is in IndexedDB (the preference store) under the desktop's file name; after a
+//    reload the game reads the progress back; the desktop program (when given) reads the same
+//    save text as a file.
+// Every scene's canvas pixels are checked, and any console error, page error or failed request
+// fails the run. Timings (first main-menu frame, fight frame CPU) are printed, not asserted.
+// Screenshots go to $BUGSUMMER_WEB_SHOTS (default: a temporary folder).
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import zlib from "node:zlib";
+import { execFileSync } from "node:child_process";
+import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const require = createRequire(path.join(root, "tools/web/package.json"));
+const puppeteer = require("puppeteer-core");
+const { startServer } = await import(path.join(root, "tools/web/serve.mjs"));
+
+const buildDir = path.resolve(process.argv[2] || path.join(root, "build-web"));
+const desktop = process.argv[3] && fs.existsSync(process.argv[3]) ? path.resolve(process.argv[3]) : null;
+const shots = process.env.BUGSUMMER_WEB_SHOTS || fs.mkdtempSync(path.join(os.tmpdir(), "bugsummer-web-shots-"));
+fs.mkdirSync(shots, { recursive: true });
+const SIZE_LIMIT = 4 * 1024 * 1024;
+const SAVE_NAME = "Release202500701_mainsavedata";
+
+let passed = 0;
+let failed = 0;
+const failures = [];
+function check(name, ok, detail = "") {
+  if (ok) {
+    passed++;
+    console.log(`ok   ${name}${detail ? " — " + detail : ""}`);
+  } else {
+    failed++;
+    failures.push(name);
+    console.log(`FAIL ${name}${detail ? " — " + detail : ""}`);
+  }
+  return ok;
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// ---- 1. size ----------------------------------------------------------------------------------
+const files = ["index.html", "bugsummer.js", "bugsummer.wasm", "bugsummer.data"];
+let total = 0;
+for (const f of files) {
+  const p = path.join(buildDir, f);
+  if (!fs.existsSync(p)) {
+    console.error(`missing ${p}: build the web version first (./dev web)`);
+    process.exit(1);
+  }
+  const raw = fs.statSync(p).size;
+  const gz = zlib.gzipSync(fs.readFileSync(p), { level: 9 }).length;
+  total += gz;
+  console.log(`size ${f}: ${raw} bytes, ${gz} gzip`);
+}
+check("download under 4 MB with gzip", total < SIZE_LIMIT, `${(total / 1048576).toFixed(2)} MB`);
+
+// ---- the browser ------------------------------------------------------------------------------
+function findChromium() {
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
+    } catch {}
+  }
+  return null;
+}
+const chromium = findChromium();
+if (!chromium) {
+  console.error("no chromium on PATH");
+  process.exit(1);
+}
+const server = await startServer(buildDir);
+const base = `http://127.0.0.1:${server.address().port}/`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "bugsummer-web-profile-"));
+const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required",
+  "--enable-unsafe-swiftshader", `--user-data-dir=${profile}`];
+if (process.getuid?.() === 0) args.push("--no-sandbox");
+const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+const page = await browser.newPage();
+await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
+
+const problems = [];
+let logs = [];
+page.on("console", (m) => {
+  const text = m.text();
+  logs.push(text);
+  if (m.type() === "error") problems.push("console error: " + text);
+});
+page.on("pageerror", (e) => problems.push("page error: " + e.message));
+page.on("requestfailed", (r) => problems.push("request failed: " + r.url() + " " + (r.failure()?.errorText || "")));
+page.on("response", (r) => {
+  if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`);
+});
+
+async function waitFor(what, fn, timeoutMs) {
+  const until = Date.now() + timeoutMs;
+  while (Date.now() < until) {
+    const value = await fn().catch(() => undefined);
+    if (value) return value;
+    await sleep(50);
+  }
+  throw new Error(`timed out after ${timeoutMs / 1000} s waiting for ${what}`);
+}
+const scene = () => page.evaluate(() => window.bugSummer && window.bugSummer.scene);
+const waitScene = (name, timeoutMs = 30000) => waitFor(`scene "${name}"`, async () => (await scene()) === name, timeoutMs);
+const waitLog = (fragment, timeoutMs) =>
+  waitFor(`log "${fragment}"`, async () => logs.find((l) => l.includes(fragment)), timeoutMs);
+
+// What the canvas shows, reduced to 4 bits a channel: distinct colours, the share of the most
+// common one, the share of near-black, and a fingerprint to tell scenes apart.
+async function pixels(name) {
+  await page.screenshot({ path: path.join(shots, `${name}.png`) });
+  return page.evaluate(() => {
+    const src = document.getElementById("canvas");
+    const w = 192, h = 108;
+    const c = document.createElement("canvas");
+    c.width = w;
+    c.height = h;
+    const g = c.getContext("2d");
+    g.drawImage(src, 0, 0, w, h);
+    const d = g.getImageData(0, 0, w, h).data;
+    const counts = new Map();
+    let dark = 0;
+    let print = 0;
+    for (let i = 0; i < d.length; i += 4) {
+      const key = ((d[i] >> 4) << 8) | ((d[i + 1] >> 4) << 4) | (d[i + 2] >> 4);
+      counts.set(key, (counts.get(key) || 0) + 1);
+      if (d[i] + d[i + 1] + d[i + 2] < 30) dark++;
+      print = (print * 31 + key) >>> 0;
+    }
+    const top = Math.max(...counts.values());
+    return { colours: counts.size, topShare: top / (w * h), darkShare: dark / (w * h), print };
+  });
+}
+function checkPicture(name, p) {
+  check(`${name}: the canvas shows a picture`, p.colours >= 8 && p.darkShare < 0.5 && p.topShare < 0.97,
+    `${p.colours} colours, most common ${(p.topShare * 100).toFixed(0)}%, black ${(p.darkShare * 100).toFixed(0)}%`);
+}
+
+async function clickObject(name) {
+  const at = await waitFor(`object ${name}`, () => page.evaluate((n) => window.bugSummer.locate(n), name), 10000);
+  await page.mouse.move(at.x, at.y);
+  await sleep(50);
+  await page.mouse.click(at.x, at.y, { delay: 60 });
+  return at;
+}
+
+const timings = {};
+try {
+  // ---- 2. main menu, then the map by a real click ----------------------------------------------
+  await page.goto(base + "?lang=en&seed=1", { waitUntil: "load" });
+  await waitScene("Menu - Main");
+  await sleep(700);  // past the curtain
+  timings.firstMenuFrameMs = await page.evaluate(() => window.bugSummer.firstFrameAt["Menu - Main"]);
+  const menu = await pixels("1-main-menu");
+  checkPicture("main menu", menu);
+  const at = await clickObject("ButtonPlay");
+  await waitScene("Game - Map", 15000);
+  check("a click on Play opens the map", true, `clicked at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
+  await sleep(700);
+  const map = await pixels("2-map");
+  checkPicture("map", map);
+  check("map and menu look different", map.print !== menu.print);
+
+  // ---- 3. a fight played by the bot ------------------------------------------------------------
+  logs = [];
+  await page.goto(base + "?lang=en&seed=1&autoplay", { waitUntil: "load" });
+  await waitScene("Game - Fight", 60000);
+  await sleep(1500);
+  const fight = await pixels("3-fight");
+  checkPicture("fight", fight);
+  check("fight and map look different", fight.print !== map.print);
+
+  // A hidden tab: the clock stands still, and goes on once the tab shows again.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  await sleep(100);
+  const t0 = await page.evaluate(() => window.bugSummer.gameTime);
+  await sleep(800);
+  const t1 = await page.evaluate(() => window.bugSummer.gameTime);
+  await setHidden(false);
+  await sleep(500);
+  const t2 = await page.evaluate(() => window.bugSummer.gameTime);
+  check("a hidden tab pauses the game", Math.abs(t1 - t0) < 0.05 && t2 > t1 + 0.2,
+    `clock ${t0.toFixed(2)} -> ${t1.toFixed(2)} hidden, ${t2.toFixed(2)} shown again`);
+  check("the pause is logged", logs.some((l) => l.includes("Page hidden: the game is paused")) &&
+    logs.some((l) => l.includes("Page shown: the game goes on")));
+
+  const outcome = await waitLog("Autoplay: won against", 120000).catch(() => waitLog("Autoplay: lost against", 1000));
+  check("the bot plays a fight to its end", !!outcome, outcome);
+  timings.fight = await page.evaluate(() => window.bugSummer.frameStats["Game - Fight"]);
+  // The rewards are saved when the bot sets off for the next fight.
+  await waitLog("Autoplay: day 2", 60000);
+  await waitFor("the save written to IndexedDB", () => page.evaluate(() =>
+    Module.BugSummerStorage.synced > 0 && Module.BugSummerStorage.idle()), 20000);
+  await sleep(300);
+  // The browser keeps the save files as entries of the preference store (prefs.json in the
+  // IndexedDB-backed folder), each under the file's own name and with the file's own text.
+  const prefsText = await page.evaluate(() => {
+    try {
+      return Module.FS.readFile("/data/prefs.json", { encoding: "utf8" });
+    } catch (e) {
+      return "";
+    }
+  });
+  let saveText = "";
+  try {
+    saveText = (JSON.parse(prefsText).strings || {})[SAVE_NAME] || "";
+  } catch {}
+  check("the save is kept in the browser's storage under the desktop's file name", saveText.length > 0,
+    `prefs.json ${prefsText.length} bytes, ${SAVE_NAME} ${saveText.length} characters`);
+
+  // ---- 4. reload: the progress is read back ----------------------------------------------------
+  logs = [];
+  await page.reload({ waitUntil: "load" });
+  const loaded = await waitLog("_mainSaveData Done", 60000);
+  const day = Number((/Day=(\d+)/.exec(loaded) || [])[1] || 0);
+  const bugs = Number((/Bugs=(\d+)/.exec(loaded) || [])[1] || 0);
+  check("after a reload the save holds the progress", day >= 2 && bugs >= 1, loaded);
+
+  // The same file on the desktop decrypts to the same progress.
+  if (desktop) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "bugsummer-web-desktop-"));
+    fs.writeFileSync(path.join(dir, SAVE_NAME), saveText);
+    let out = "";
+    try {
+      out = execFileSync(desktop, ["--headless", "--autoplay", "--frames", "400", "--seed", "1", "--data-dir", dir],
+        { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
+    } catch (e) {
+      out = (e.stdout || "") + (e.stderr || "");
+    }
+    const line = out.split("\n").find((l) => l.includes("_mainSaveData Done")) || "";
+    check("the desktop program reads the browser's save", line.includes(`Day=${day}`) && line.includes(`Bugs=${bugs}`), line.trim());
+    fs.rmSync(dir, { recursive: true, force: true });
+  } else {
+    console.log("skip the desktop program reads the browser's save (no desktop program given)");
+  }
+} catch (e) {
+  check("the run", false, e.message);
+}
+
+check("no console error, page error or failed request", problems.length === 0, problems.slice(0, 5).join(" | "));
+if (timings.firstMenuFrameMs !== undefined)
+  console.log(`timing: first main-menu frame ${timings.firstMenuFrameMs.toFixed(0)} ms after navigation`);
+if (timings.fight) {
+  const f = timings.fight;
+  console.log(`timing: fight frame CPU ${(f.totalMs / f.frames).toFixed(2)} ms mean, ${f.maxMs.toFixed(2)} ms max over ${f.frames} frames`);
+}
+console.log(`screenshots: ${shots}`);
+await browser.close();
+server.close();
+fs.rmSync(profile, { recursive: true, force: true });
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
