@@ -14,7 +14,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 
@@ -234,15 +234,18 @@ try {
   // The same file on the desktop decrypts to the same progress.
   if (desktop) {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), "bugsummer-web-desktop-"));
+    // The save text becomes the file of that name; the other preferences (the first-start
+    // flag among them) stay preferences.
     fs.writeFileSync(path.join(dir, SAVE_NAME), saveText);
-    let out = "";
-    try {
-      out = execFileSync(desktop, ["--headless", "--autoplay", "--frames", "400", "--seed", "1", "--data-dir", dir],
-        { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
-    } catch (e) {
-      out = (e.stdout || "") + (e.stderr || "");
-    }
+    const prefs = JSON.parse(prefsText);
+    for (const key of Object.keys(prefs.strings || {})) if (key.startsWith("Release")) delete prefs.strings[key];
+    fs.writeFileSync(path.join(dir, "prefs.json"), JSON.stringify(prefs));
+    // The program logs to stderr.
+    const run = spawnSync(desktop, ["--headless", "--autoplay", "--frames", "400", "--seed", "1", "--data-dir", dir],
+      { encoding: "utf8", timeout: 60000 });
+    const out = (run.stdout || "") + (run.stderr || "");
     const line = out.split("\n").find((l) => l.includes("_mainSaveData Done")) || "";
+    if (!line) console.log(out.split("\n").slice(0, 15).join("\n"));
     check("the desktop program reads the browser's save", line.includes(`Day=${day}`) && line.includes(`Bugs=${bugs}`), line.trim());
     fs.rmSync(dir, { recursive: true, force: true });
   } else {
