@@ -171,6 +171,33 @@ try {
   checkPicture("map", map);
   check("map and menu look different", map.print !== menu.print);
 
+  // The page's crypto gives the desktop's (libcrypto's) answers.
+  const answers = Object.fromEntries((await page.evaluate(() => Module.ccall("bs_crypto_check", "string", [], [])))
+    .trim().split("\n").map((l) => [l.slice(0, l.indexOf("=")), l.slice(l.indexOf("=") + 1)]));
+  const expected = {
+    "md5-empty": "d41d8cd98f00b204e9800998ecf8427e",
+    "md5-abc": "900150983cd24fb0d6963f7d28e17f72",
+    "md5-utf8": "cbd7dcf2fc22b4df25330820c9b67252",
+    "md5-pieces": "900150983cd24fb0d6963f7d28e17f72",
+    "sha1-abc": "a9993e364706816aba3e25717850c26c9cd0d89d",
+    "aes-encrypt": "5goAoR0ZfmUclzK75HGWPw==",
+    "aes-encrypt-empty": "N3Ii4GGpJMWRzZwn6hY+1A==",
+    "aes-decrypt": "Bug Summer save",
+    "aes-wrong-key": "<none>",
+    "base64-decode": "e60a00a11d197e651c9732bbe471963f",
+    "base64-bad-length": "<none>",
+    "base64-bad-padding": "<none>",
+    "base64-bad-char": "<none>",
+    "base64-empty": "",
+    "des-encrypt": "ef9f1aee82bd143bd12263159a6e9fce",
+    "des-decrypt": "Bug Summer save",
+    "pbkdf2": "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957",
+    "pbkdf2-odd": "0c60c80f961f0e",
+  };
+  const wrong = Object.keys(expected).filter((k) => answers[k] !== expected[k]);
+  check("crypto gives the desktop's answers (MD5, SHA-1, AES-128-ECB, Base64, DES-CBC, PBKDF2)", wrong.length === 0,
+    wrong.map((k) => `${k}: ${answers[k]} (want ${expected[k]})`).join("; "));
+
   // ---- 3. a fight played by the bot ------------------------------------------------------------
   logs = [];
   await page.goto(base + "?lang=en&seed=1&autoplay", { waitUntil: "load" });
