@@ -2,11 +2,13 @@
 // loads the page from a loopback server and plays the game through.
 //   node tests/web/browser_test.mjs BUILD_WEB_DIR [DESKTOP_PROGRAM]
 // 1. The download (html, js, wasm, data) is under 4 MB with gzip.
-// 2. A fresh profile reaches the main menu; a real click on Play reaches the map.
+// 2. A fresh profile reaches the main menu; in a letterboxed window of double density a real
+//    click on Play reaches the map, and a tap on Back returns.
 // 3. With ?autoplay the bot plays a fight; hiding the tab stops the game clock meanwhile.
 // 4. The save is in IndexedDB (the preference store) under the desktop's file name; after a
 //    reload the game reads the progress back; the desktop program (when given) reads the same
 //    save text as a file.
+// 5. A reload in the frame the game saves keeps a whole save.
 // Every scene's canvas pixels are checked, and any console error, page error or failed request
 // fails the run. Timings (first main-menu frame, fight frame CPU) are printed, not asserted.
 // Screenshots go to $BUGSUMMER_WEB_SHOTS (default: a temporary folder).
@@ -86,7 +88,7 @@ const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
 if (process.getuid?.() === 0) args.push("--no-sandbox");
 const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
 const page = await browser.newPage();
-await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
+await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1, hasTouch: true });
 
 const problems = [];
 let logs = [];
@@ -163,13 +165,29 @@ try {
   timings.firstMenuFrameMs = await page.evaluate(() => window.bugSummer.firstFrameAt["Menu - Main"]);
   const menu = await pixels("1-main-menu");
   checkPicture("main menu", menu);
+  // A window of another shape on a screen of twice the density: the drawing buffer follows the
+  // device pixels, the design canvas is letterboxed inside, and clicks still land.
+  await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: 2, hasTouch: true });
+  const buffer = await waitFor("the canvas resized", () => page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return c.width === 2000 && c.height === 1400 ? `${c.width}x${c.height}` : null;
+  }), 5000).catch(() => null);
+  check("the drawing buffer follows the window in device pixels", !!buffer, buffer || "not resized");
+  await sleep(300);
+  await pixels("1b-main-menu-letterboxed");
   const at = await clickObject("ButtonPlay");
   await waitScene("Game - Map", 15000);
-  check("a click on Play opens the map", true, `clicked at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
+  check("a click on Play opens the map", true, `clicked at ${at.x.toFixed(0)},${at.y.toFixed(0)} of 1000x700`);
   await sleep(700);
   const map = await pixels("2-map");
   checkPicture("map", map);
   check("map and menu look different", map.print !== menu.print);
+  // A finger on Back goes back to the menu.
+  const back = await waitFor("object ButtonBack", () => page.evaluate(() => window.bugSummer.locate("ButtonBack")), 10000);
+  await page.touchscreen.tap(back.x, back.y);
+  await waitScene("Menu - Main", 15000);
+  check("a tap on Back returns to the menu", true);
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1, hasTouch: true });
 
   // The page's crypto gives the desktop's (libcrypto's) answers.
   const answers = Object.fromEntries((await page.evaluate(() => Module.ccall("bs_crypto_check", "string", [], [])))
@@ -278,6 +296,18 @@ try {
   } else {
     console.log("skip the desktop program reads the browser's save (no desktop program given)");
   }
+
+  // ---- 5. a reload in the very frame the game saves leaves a whole save ------------------------
+  logs = [];
+  await page.reload({ waitUntil: "load" });
+  await waitLog("Autoplay: fight", 60000);  // the bot saves in this frame
+  logs = [];
+  await page.reload({ waitUntil: "load" });
+  const again = await waitLog("_mainSaveData Done", 60000);
+  const dayAgain = Number((/Day=(\d+)/.exec(again) || [])[1] || 0);
+  const keptAside = logs.filter((l) => l.includes("已保留为") || l.includes("存档读取失败"));
+  check("a reload in the middle of saving keeps the save", dayAgain >= day && keptAside.length === 0,
+    again + (keptAside.length ? " | " + keptAside.join(" | ") : ""));
 } catch (e) {
   check("the run", false, e.message);
 }
