@@ -51,6 +51,9 @@ add_custom_command(OUTPUT "${_cryptojs_pre}"
   DEPENDS "${_cryptojs}" "${CMAKE_SOURCE_DIR}/tools/web/WrapCryptoJs.cmake" VERBATIM)
 add_custom_target(bs_web_cryptojs DEPENDS "${_cryptojs_pre}")
 
+# The tool chain's coroutines are its experimental ones under the standard names (tools/web/compat).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
 # ---- engine and game ------------------------------------------------------------------------
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "engine/(platform/sdl|audio/sdl|net/curl)/")

@@ -56,6 +56,8 @@ EM_JS(void, bs_web_report_frame, (const char* scene, double cpuMs, double pageMs
     s.frames++;
     s.totalMs += cpuMs;
     if (cpuMs > s.maxMs) s.maxMs = cpuMs;
+    if (!s.samples) s.samples = [];
+    if (s.samples.length < 20000) s.samples.push(cpuMs);
     if (!(name in state.firstFrameAt)) state.firstFrameAt[name] = pageMs;
 });
 

@@ -317,7 +317,10 @@ if (timings.firstMenuFrameMs !== undefined)
   console.log(`timing: first main-menu frame ${timings.firstMenuFrameMs.toFixed(0)} ms after navigation`);
 if (timings.fight) {
   const f = timings.fight;
-  console.log(`timing: fight frame CPU ${(f.totalMs / f.frames).toFixed(2)} ms mean, ${f.maxMs.toFixed(2)} ms max over ${f.frames} frames`);
+  const sorted = (f.samples || []).slice().sort((a, b) => a - b);
+  const at = (q) => (sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))] : 0);
+  console.log(`timing: fight frame CPU ${(f.totalMs / f.frames).toFixed(2)} ms mean, ${at(0.5).toFixed(2)} ms median, ` +
+    `${at(0.95).toFixed(2)} ms 95th percentile, ${f.maxMs.toFixed(2)} ms max over ${f.frames} frames`);
 }
 console.log(`screenshots: ${shots}`);
 await browser.close();

@@ -18,6 +18,7 @@ const TYPES = {
 
 export function startServer(root, port = 0) {
   const base = path.resolve(root);
+  const cache = new Map();
   const server = http.createServer((req, res) => {
     let name;
     try {
@@ -33,8 +34,8 @@ export function startServer(root, port = 0) {
       res.writeHead(403).end();
       return;
     }
-    fs.readFile(file, (error, body) => {
-      if (error) {
+    fs.stat(file, (error, stat) => {
+      if (error || !stat.isFile()) {
         res.writeHead(404, { "content-type": "text/plain" }).end("not found");
         return;
       }
@@ -42,10 +43,16 @@ export function startServer(root, port = 0) {
         "content-type": TYPES[path.extname(file)] || "application/octet-stream",
         "cache-control": "no-cache",
       };
-      if (/\bgzip\b/.test(req.headers["accept-encoding"] || "")) {
-        headers["content-encoding"] = "gzip";
-        body = zlib.gzipSync(body, { level: 9 });
+      const gzip = /\bgzip\b/.test(req.headers["accept-encoding"] || "");
+      // Compressed once per version of the file, not on every request.
+      const key = `${file}:${stat.mtimeMs}:${stat.size}:${gzip}`;
+      let body = cache.get(key);
+      if (!body) {
+        body = fs.readFileSync(file);
+        if (gzip) body = zlib.gzipSync(body, { level: 9 });
+        cache.set(key, body);
       }
+      if (gzip) headers["content-encoding"] = "gzip";
       res.writeHead(200, headers).end(body);
     });
   });
