@@ -76,7 +76,7 @@ set_property(SOURCE game/server/ServerAsk.cpp APPEND PROPERTY COMPILE_DEFINITION
 add_dependencies(bs_game bs_assets bs_web_font)
 
 # ---- the page -------------------------------------------------------------------------------
-add_executable(bugsummer app/web/WebMain.cpp app/web/CryptoCheck.cpp)
+add_executable(bugsummer app/web/WebMain.cpp app/web/CryptoCheck.cpp app/web/HttpCheck.cpp)
 target_link_libraries(bugsummer PRIVATE bs_game)
 add_dependencies(bugsummer bs_web_cryptojs)
 target_link_options(bugsummer PRIVATE
@@ -90,7 +90,7 @@ target_link_options(bugsummer PRIVATE
   -sFILESYSTEM=1
   -sMINIFY_HTML=0
   -sEXPORTED_RUNTIME_METHODS=[ccall,FS]
-  -sEXPORTED_FUNCTIONS=[_main,_bs_locate,_bs_crypto_check]
+  -sEXPORTED_FUNCTIONS=[_main,_bs_locate,_bs_crypto_check,_bs_http_check_start,_bs_http_check_result]
   -lidbfs.js
   -lopenal
   --closure=0

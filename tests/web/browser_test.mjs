@@ -92,15 +92,19 @@ await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1, hasTouc
 
 const problems = [];
 let logs = [];
+// The one request that is meant to fail (the HTTP check's missing file), with the console line
+// the browser writes for it.
+let expectedMissing = null;
 page.on("console", (m) => {
   const text = m.text();
   logs.push(text);
-  if (m.type() === "error") problems.push("console error: " + text);
+  const expected = expectedMissing && text.includes("404") && (m.location()?.url || "").includes("no-such-file");
+  if (m.type() === "error" && !expected) problems.push("console error: " + text);
 });
 page.on("pageerror", (e) => problems.push("page error: " + e.message));
 page.on("requestfailed", (r) => problems.push("request failed: " + r.url() + " " + (r.failure()?.errorText || "")));
 page.on("response", (r) => {
-  if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`);
+  if (r.status() >= 400 && r.url() !== expectedMissing) problems.push(`HTTP ${r.status()}: ${r.url()}`);
 });
 
 async function waitFor(what, fn, timeoutMs) {
@@ -215,6 +219,25 @@ try {
   const wrong = Object.keys(expected).filter((k) => answers[k] !== expected[k]);
   check("crypto gives the desktop's answers (MD5, SHA-1, AES-128-ECB, Base64, DES-CBC, PBKDF2)", wrong.length === 0,
     wrong.map((k) => `${k}: ${answers[k]} (want ${expected[k]})`).join("; "));
+
+  // HTTP through the browser's fetch: a file of the page's own server, a missing one, and an
+  // address that is not http(s), refused before any request.
+  const request = async (url) => {
+    await page.evaluate((u) => Module.ccall("bs_http_check_start", null, ["string"], [u]), url);
+    return waitFor(`an answer from ${url}`, async () => {
+      const r = await page.evaluate(() => Module.ccall("bs_http_check_result", "string", [], []));
+      return r !== "pending" ? r : null;
+    }, 10000);
+  };
+  const indexSize = fs.statSync(path.join(buildDir, "index.html")).size;
+  const found = await request(base + "index.html");
+  check("an HTTP request through fetch", found === `ok=1 status=200 bytes=${indexSize} error=`, found);
+  expectedMissing = base + "no-such-file";
+  const missing = await request(expectedMissing);
+  check("an HTTP error status through fetch", missing.startsWith("ok=0 status=404"), missing);
+  const refused = await request("file:///etc/passwd");
+  check("an address that is not http(s) is refused", refused.startsWith("ok=0 status=0") && refused.includes("only http"), refused);
+  check("sound goes to the browser (OpenAL)", !logs.some((l) => l.includes("No sound in this browser")));
 
   // ---- 3. a fight played by the bot ------------------------------------------------------------
   logs = [];
