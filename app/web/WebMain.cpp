@@ -46,12 +46,13 @@ EM_JS(void, bs_web_console, (int level, const char* text), {
 
 EM_JS(void, bs_web_persist, (), { BugSummerStorage.persist(); });
 
-EM_JS(void, bs_web_report_frame, (const char* scene, double cpuMs, double pageMs, double gameTime), {
+EM_JS(void, bs_web_report_frame, (const char* scene, double cpuMs, double pageMs, double gameTime, int presses), {
     var state = window.bugSummer;
     var name = UTF8ToString(scene);
     state.scene = name;
     state.frames++;
     state.gameTime = gameTime;
+    state.presses = presses;
     var s = state.frameStats[name] || (state.frameStats[name] = {frames : 0, totalMs : 0, maxMs : 0});
     s.frames++;
     s.totalMs += cpuMs;
@@ -71,7 +72,7 @@ EM_JS(void, bs_web_ready, (), {
 });
 
 EM_JS(void, bs_web_init_state, (), {
-    window.bugSummer = {ready : false, scene : "", frames : 0, gameTime : 0, frameStats : {}, firstFrameAt : {}, logs : []};
+    window.bugSummer = {ready : false, scene : "", frames : 0, gameTime : 0, presses : 0, frameStats : {}, firstFrameAt : {}, logs : []};
 });
 
 namespace {
@@ -100,7 +101,7 @@ void Frame() {
     g_loop->Step();
     const double end = emscripten_get_now();
     bs_web_report_frame(engine::SceneManager::GetActiveScene().name().c_str(), end - start, end,
-                        engine::Time::unscaledTimeAsDouble());
+                        engine::Time::unscaledTimeAsDouble(), static_cast<int>(g_platform->presses()));
 }
 
 }  // namespace

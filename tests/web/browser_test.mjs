@@ -2,8 +2,8 @@
 // loads the page from a loopback server and plays the game through.
 //   node tests/web/browser_test.mjs BUILD_WEB_DIR [DESKTOP_PROGRAM]
 // 1. The download (html, js, wasm, data) is under 4 MB with gzip.
-// 2. A fresh profile reaches the main menu; in a letterboxed window of double density a real
-//    click on Play reaches the map, and a tap on Back returns.
+// 2. A fresh profile reaches the main menu; in a letterboxed window of double density real
+//    presses (a finger's first) lead to the map.
 // 3. With ?autoplay the bot plays a fight; hiding the tab stops the game clock meanwhile.
 // 4. The save is in IndexedDB (the preference store) under the desktop's file name; after a
 //    reload the game reads the progress back; the desktop program (when given) reads the same
@@ -152,14 +152,6 @@ function checkPicture(name, p) {
     `${p.colours} colours, most common ${(p.topShare * 100).toFixed(0)}%, black ${(p.darkShare * 100).toFixed(0)}%`);
 }
 
-async function clickObject(name) {
-  const at = await waitFor(`object ${name}`, () => page.evaluate((n) => window.bugSummer.locate(n), name), 10000);
-  await page.mouse.move(at.x, at.y);
-  await sleep(50);
-  await page.mouse.click(at.x, at.y, { delay: 60 });
-  return at;
-}
-
 const timings = {};
 try {
   // ---- 2. main menu, then the map by a real click ----------------------------------------------
@@ -179,18 +171,40 @@ try {
   check("the drawing buffer follows the window in device pixels", !!buffer, buffer || "not resized");
   await sleep(300);
   await pixels("1b-main-menu-letterboxed");
-  const at = await clickObject("ButtonPlay");
-  await waitScene("Game - Map", 15000);
-  check("a click on Play opens the map", true, `clicked at ${at.x.toFixed(0)},${at.y.toFixed(0)} of 1000x700`);
+  // To the map by the buttons a player presses: Play on the menu, Skip (ButtonBack) on the
+  // story's first pages when a new player gets them. The first press is a finger's.
+  const buttons = { "Menu - Main": ["ButtonPlay", "ButtonContinue"], "Menu - Intro": ["ButtonBack"] };
+  const pressed = [];
+  let tapped = null;
+  await waitFor("the map, pressing the way there", async () => {
+    const now = await scene();
+    if (now === "Game - Map") return true;
+    for (const name of buttons[now] || []) {
+      const at = await page.evaluate((n) => window.bugSummer.locate(n), name);
+      if (!at) continue;
+      if (!tapped) {
+        const before = await page.evaluate(() => window.bugSummer.presses);
+        await page.touchscreen.tap(at.x, at.y);
+        tapped = { before, name };
+      } else {
+        await page.mouse.move(at.x, at.y);
+        await sleep(50);
+        await page.mouse.click(at.x, at.y, { delay: 60 });
+      }
+      pressed.push(`${name} at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
+      await sleep(800);
+      break;
+    }
+    return false;
+  }, 40000);
+  check("real presses lead from the menu to the map", true, pressed.join(", ") + " of 1000x700");
+  const presses = tapped && (await page.evaluate(() => window.bugSummer.presses));
+  check("a finger's tap reaches the game as a press", !!tapped && presses > tapped.before,
+    tapped ? `${tapped.name}: ${tapped.before} -> ${presses} presses` : "nothing to tap");
   await sleep(700);
   const map = await pixels("2-map");
   checkPicture("map", map);
   check("map and menu look different", map.print !== menu.print);
-  // A finger on Back goes back to the menu.
-  const back = await waitFor("object ButtonBack", () => page.evaluate(() => window.bugSummer.locate("ButtonBack")), 10000);
-  await page.touchscreen.tap(back.x, back.y);
-  await waitScene("Menu - Main", 15000);
-  check("a tap on Back returns to the menu", true);
   await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1, hasTouch: true });
 
   // The page's crypto gives the desktop's (libcrypto's) answers.

@@ -305,8 +305,10 @@ bool WebPlatform::PumpEvents() {
         if (event.type == InputEvent::Type::KeyUp &&
             std::find(keysPressed.begin(), keysPressed.end(), event.key) != keysPressed.end())
             break;
-        if (event.type == InputEvent::Type::MouseDown && event.button >= 0 && event.button < Input::kMouseButtons)
+        if (event.type == InputEvent::Type::MouseDown && event.button >= 0 && event.button < Input::kMouseButtons) {
             pressed[event.button] = true;
+            ++_presses;
+        }
         if (event.type == InputEvent::Type::KeyDown) keysPressed.push_back(event.key);
         ApplyInputEvent(event);
     }

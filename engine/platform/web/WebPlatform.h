@@ -43,6 +43,8 @@ public:
 
     // False while the tab is hidden (the game is paused).
     bool visible() const { return _visible; }
+    // Pointer presses (mouse buttons and fingers) handed to the game so far.
+    long presses() const { return _presses; }
     // A position on the canvas in CSS pixels to design-canvas units (y up), through the letterbox.
     Vec2 PageToCanvas(double x, double y) const;
     // The other way: a design-canvas point to CSS pixels of the page's view.
@@ -70,6 +72,7 @@ private:
     bool _visible = true;
     bool _cursorVisible = true;
     long _touchId = -1;  // the finger that is the pointer
+    long _presses = 0;
     double _cssWidth = 1, _cssHeight = 1;
     double _cssLeft = 0, _cssTop = 0;
     double _hiddenSince = 0;
