@@ -1,10 +1,12 @@
 // The game in a web page: the same boot as the desktop program, then one frame per animation
 // frame of the browser. The page's address carries what the command line carries elsewhere:
-// ?autoplay (the bot plays), ?seed=N, ?lang=en|zh. The page can ask the running game for its
+// ?autoplay (the bot plays), ?seed=N, ?lang=en|zh, ?gallery. The page can ask the running game for its
 // scene, its frame timings and where an object is shown (window.bugSummer), which is how the
 // browser test finds the buttons it clicks.
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
+
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdlib>
@@ -26,9 +28,11 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/localization/LocalInit.h"
+#include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
 
 // One query parameter of the page's address; null when absent, "" when given without a value.
@@ -69,6 +73,8 @@ EM_JS(void, bs_web_ready, (), {
         var text = Module.ccall("bs_locate", "string", ["string"], [name]);
         return text ? JSON.parse(text) : null;
     };
+    state.paths = function(name) { return JSON.parse(Module.ccall("bs_paths", "string", ["string"], [name])); };
+    state.fieldText = function(name) { return Module.ccall("bs_field_text", "string", ["string"], [name]); };
 });
 
 EM_JS(void, bs_web_init_state, (), {
@@ -122,6 +128,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_locate(const char* name) {
     return answer.c_str();
 }
 
+// The full paths of the active objects a name matches, as a JSON list.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_paths(const char* name) {
+    static std::string answer;
+    nlohmann::json paths = nlohmann::json::array();
+    for (engine::GameObject* go : engine::ObjectFinder::FindAll(name))
+        if (go->activeInHierarchy()) paths.push_back(go->Path());
+    answer = paths.dump();
+    return answer.c_str();
+}
+
+// The text of the input field on a single object ("" when there is none).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_field_text(const char* name) {
+    std::string error;
+    engine::GameObject* go = engine::ObjectFinder::FindUnique(name, error);
+    const auto* field = go ? go->GetComponent<engine::InputField>() : nullptr;
+    return field ? field->text().c_str() : "";
+}
+
 int main() {
     bs_web_init_state();
     // Every line goes to the browser's console at its own level, so an error is seen as one.
@@ -157,8 +181,11 @@ int main() {
     }
 
     SceneCatalog::RegisterScenes();
-    engine::SceneManager::LoadScene(0);
-    if (Query("autoplay")) {
+    // ?gallery opens the gallery of widgets, as --gallery does.
+    const bool gallery = Query("gallery").has_value();
+    if (gallery) engine::SceneManager::LoadScene(std::string(SCENE_GALLERY));
+    else engine::SceneManager::LoadScene(0);
+    if (Query("autoplay") && !gallery) {
         engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
         engine::Log::Info("Autoplay: the bot plays this run");
     }

@@ -9,6 +9,7 @@
 //    reload the game reads the progress back; the desktop program (when given) reads the same
 //    save text as a file.
 // 5. A reload in the frame the game saves keeps a whole save.
+// 6. Typed text and Backspace reach a text field (the gallery's).
 // Every scene's canvas pixels are checked, and any console error, page error or failed request
 // fails the run. Timings (first main-menu frame, fight frame CPU) are printed, not asserted.
 // Screenshots go to $BUGSUMMER_WEB_SHOTS (default: a temporary folder).
@@ -347,6 +348,25 @@ try {
   const keptAside = logs.filter((l) => l.includes("已保留为") || l.includes("存档读取失败"));
   check("a reload in the middle of saving keeps the save", dayAgain >= day && keptAside.length === 0,
     again + (keptAside.length ? " | " + keptAside.join(" | ") : ""));
+
+  // ---- 6. typing into a text field (the gallery's, as renaming a bug does) ---------------------
+  await page.goto(base + "?lang=en&gallery", { waitUntil: "load" });
+  await waitScene("Gallery", 30000);
+  await sleep(500);
+  const fields = await page.evaluate(() => window.bugSummer.paths("InputField"));
+  if (check("the gallery shows a text field", fields.length > 0, fields.join(", "))) {
+    const field = fields[0];
+    const spot = await page.evaluate((n) => window.bugSummer.locate(n), field);
+    await page.mouse.click(spot.x, spot.y, { delay: 60 });
+    await sleep(300);
+    const before = await page.evaluate((n) => window.bugSummer.fieldText(n), field);
+    await page.keyboard.type("Bee 7", { delay: 40 });
+    await sleep(300);
+    await page.keyboard.press("Backspace");
+    await sleep(300);
+    const after = await page.evaluate((n) => window.bugSummer.fieldText(n), field);
+    check("typed text and Backspace reach the field", after === before + "Bee ", JSON.stringify(before) + " -> " + JSON.stringify(after));
+  }
 } catch (e) {
   check("the run", false, e.message);
 }

@@ -242,13 +242,13 @@ EM_BOOL WebPlatform::OnKey(int type, const EmscriptenKeyboardEvent* e, void* dat
     const Key key = KeyFromCode(e->code);
     if (key != Key::None && !e->repeat)
         self->Queue(type == EMSCRIPTEN_EVENT_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
-    // Keys that type a character must reach the page's keypress; others (Tab, Backspace, arrows,
-    // Space scrolling) stay with the game. Reload, developer tools and browser shortcuts stay the
-    // browser's.
+    // Keys that type a character (Space too) must reach the page's keypress; others (Tab,
+    // Backspace, arrows) stay with the game. Reload, developer tools and browser shortcuts stay
+    // the browser's. The page itself never scrolls.
     const std::string_view name(e->key);
     if (e->ctrlKey || e->metaKey || e->altKey || key == Key::F5 || key == Key::F11 || key == Key::F12) return EM_FALSE;
     const bool typesCharacter = name.size() == 1 || (name.size() > 1 && static_cast<unsigned char>(name[0]) >= 0x80);
-    return typesCharacter && key != Key::Space ? EM_FALSE : EM_TRUE;
+    return typesCharacter ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL WebPlatform::OnResize(int, const EmscriptenUiEvent*, void* data) {
