@@ -9,7 +9,7 @@
 //    reload the game reads the progress back; the desktop program (when given) reads the same
 //    save text as a file.
 // 5. A reload in the frame the game saves keeps a whole save.
-// 6. Typed text and Backspace reach a text field (the gallery's).
+// 6. Typed text, Backspace and an input method's text reach a text field (the gallery's).
 // Every scene's canvas pixels are checked, and any console error, page error or failed request
 // fails the run. Timings (first main-menu frame, fight frame CPU) are printed, not asserted.
 // Screenshots go to $BUGSUMMER_WEB_SHOTS (default: a temporary folder).
@@ -366,6 +366,20 @@ try {
     await sleep(300);
     const after = await page.evaluate((n) => window.bugSummer.fieldText(n), field);
     check("typed text and Backspace reach the field", after === before + "Bee ", JSON.stringify(before) + " -> " + JSON.stringify(after));
+    // An input method's composition, as the browser reports one: the composed text is what
+    // the field gets.
+    const focused = await page.evaluate(() => {
+      const area = document.getElementById("bugsummer-text");
+      if (document.activeElement !== area) return false;
+      area.dispatchEvent(new CompositionEvent("compositionstart", { data: "" }));
+      area.dispatchEvent(new CompositionEvent("compositionupdate", { data: "mi" }));
+      area.dispatchEvent(new CompositionEvent("compositionend", { data: "蜜蜂" }));
+      return true;
+    });
+    await sleep(300);
+    const composed = await page.evaluate((n) => window.bugSummer.fieldText(n), field);
+    check("an input method's text reaches the field", focused && composed === after + "蜜蜂",
+      (focused ? "" : "the text area lacks the keyboard focus; ") + JSON.stringify(composed));
   }
 } catch (e) {
   check("the run", false, e.message);

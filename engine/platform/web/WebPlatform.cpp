@@ -15,6 +15,8 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderPass.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 namespace {
 
@@ -41,6 +43,44 @@ EM_JS(void, bs_web_set_cursor, (const char* selector, int visible), {
 });
 
 EM_JS(double, bs_web_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
+
+// Text comes through a hidden text area that has the keyboard focus while the game edits a text
+// field: it gets what the keyboard types, an input method's compositions (Chinese, Japanese...)
+// and a phone's on-screen keyboard, none of which single key events carry.
+EM_JS(void, bs_web_text_setup, (), {
+    var area = document.createElement("textarea");
+    area.id = "bugsummer-text";
+    area.setAttribute("autocomplete", "off");
+    area.setAttribute("autocorrect", "off");
+    area.setAttribute("autocapitalize", "off");
+    area.setAttribute("spellcheck", "false");
+    area.setAttribute("aria-hidden", "true");
+    area.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0;" +
+                         "margin:0;resize:none;overflow:hidden;pointer-events:none;";
+    document.body.appendChild(area);
+    var composing = false;
+    var send = function(name, text) { Module.ccall(name, null, ["string"], [text]); };
+    area.addEventListener("compositionstart", function() { composing = true; });
+    area.addEventListener("compositionupdate", function(e) { send("bs_web_composition", e.data || ""); });
+    area.addEventListener("compositionend", function(e) {
+        composing = false;
+        send("bs_web_composition", "");
+        if (e.data) send("bs_web_text", e.data);
+        area.value = "";
+    });
+    area.addEventListener("input", function(e) {
+        if (composing || e.isComposing) return;
+        if (area.value) send("bs_web_text", area.value);
+        area.value = "";
+    });
+});
+
+EM_JS(void, bs_web_text_focus, (int on), {
+    var area = document.getElementById("bugsummer-text");
+    if (!area) return;
+    if (on) area.focus({preventScroll : true});
+    else if (document.activeElement === area) area.blur();
+});
 
 // Where the canvas sits in the page's view, in CSS pixels.
 EM_JS(double, bs_web_canvas_left, (const char* selector), {
@@ -105,6 +145,8 @@ void AppendUtf8(std::string& out, unsigned cp) {
 
 }  // namespace
 
+WebPlatform* g_web = nullptr;  // the page's one backend, for the text area's callbacks
+
 std::unique_ptr<Platform> MakeWebPlatform() {
     std::unique_ptr<WebPlatform> p(new WebPlatform());
     EmscriptenWebGLContextAttributes attrs;
@@ -144,13 +186,22 @@ std::unique_ptr<Platform> MakeWebPlatform() {
     emscripten_set_visibilitychange_callback(self, EM_FALSE, &WebPlatform::OnVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, &WebPlatform::OnFocus);
 
+    bs_web_text_setup();
+    g_web = self;
+
     EmscriptenVisibilityChangeEvent visibility{};
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) p->_visible = !visibility.hidden;
     AudioMixer::Instance().Attach(p->_audio);
     return p;
 }
 
+void WebPlatform::QueueText(const char* text, bool composition) {
+    if (composition) Queue(InputEvent::Composition(text));
+    else Queue(InputEvent::TextInput(text));
+}
+
 WebPlatform::~WebPlatform() {
+    if (g_web == this) g_web = nullptr;
     RenderPass::Uninstall();
     AudioMixer::Instance().Detach();
     _audio.Close();
@@ -231,6 +282,8 @@ EM_BOOL WebPlatform::OnTouch(int type, const EmscriptenTouchEvent* e, void* data
 EM_BOOL WebPlatform::OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
     auto* self = static_cast<WebPlatform*>(data);
     if (type == EMSCRIPTEN_EVENT_KEYPRESS) {
+        // While a text field is edited the text area gets the characters (its input event).
+        if (self->_textFocused) return EM_FALSE;
         // Typed characters (the keyboard layout applied); control characters are keys, not text.
         if (e->charCode >= 0x20 && e->charCode != 0x7F && !e->ctrlKey && !e->metaKey) {
             std::string text;
@@ -246,6 +299,8 @@ EM_BOOL WebPlatform::OnKey(int type, const EmscriptenKeyboardEvent* e, void* dat
     // Backspace, arrows) stay with the game. Reload, developer tools and browser shortcuts stay
     // the browser's. The page itself never scrolls.
     const std::string_view name(e->key);
+    // An input method at work: its keys are its own.
+    if (name == "Process" || e->keyCode == 229) return EM_FALSE;
     if (e->ctrlKey || e->metaKey || e->altKey || key == Key::F5 || key == Key::F11 || key == Key::F12) return EM_FALSE;
     const bool typesCharacter = name.size() == 1 || (name.size() > 1 && static_cast<unsigned char>(name[0]) >= 0x80);
     return typesCharacter ? EM_FALSE : EM_TRUE;
@@ -313,6 +368,17 @@ bool WebPlatform::PumpEvents() {
         ApplyInputEvent(event);
     }
     _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(used));
+
+    // The text area has the keyboard while a text field is being edited, and only then (a phone
+    // shows its keyboard for it).
+    const EventSystem* events = EventSystem::current();
+    const GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    const InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    const bool wantText = field != nullptr && field->isFocused() && _visible;
+    if (wantText != _textFocused) {
+        _textFocused = wantText;
+        bs_web_text_focus(wantText ? 1 : 0);
+    }
     return true;  // a page is never closed from inside
 }
 
@@ -384,3 +450,12 @@ void WebPlatform::SetCursorVisible(bool visible) {
 bool WebPlatform::SaveScreenshot(const std::string& path) { return WritePng(_renderer->Capture(), path); }
 
 }  // namespace engine
+
+// The text area's callbacks.
+extern "C" EMSCRIPTEN_KEEPALIVE void bs_web_text(const char* text) {
+    if (engine::g_web && text && *text) engine::g_web->QueueText(text, false);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void bs_web_composition(const char* text) {
+    if (engine::g_web && text) engine::g_web->QueueText(text, true);
+}

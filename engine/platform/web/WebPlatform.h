@@ -1,7 +1,8 @@
 #pragma once
 // The browser backend: the page's canvas with a WebGL (OpenGL ES 2.0) context, sized to the
 // window in device pixels, the 1920x1080 design canvas letterboxed into it; mouse, touch (the
-// first finger is the pointer), keys and typed text from the page; sound through OpenAL; the
+// first finger is the pointer), keys, and text (typed, composed by an input method or from a
+// phone's keyboard) through a hidden text area while a text field is edited; sound through OpenAL; the
 // language from the browser's languages. Browser events arrive between frames and are applied at
 // the start of the next one. A hidden tab pauses the game: the clock stops, held keys are let
 // go, sound pauses, and preferences are written; it all picks up where it was when the tab shows
@@ -43,6 +44,8 @@ public:
 
     // False while the tab is hidden (the game is paused).
     bool visible() const { return _visible; }
+    // Typed text or an input method's composition from the page's text area.
+    void QueueText(const char* text, bool composition);
     // Pointer presses (mouse buttons and fingers) handed to the game so far.
     long presses() const { return _presses; }
     // A position on the canvas in CSS pixels to design-canvas units (y up), through the letterbox.
@@ -71,6 +74,7 @@ private:
     bool _releaseAll = false;
     bool _visible = true;
     bool _cursorVisible = true;
+    bool _textFocused = false;  // the text area has the keyboard
     long _touchId = -1;  // the finger that is the pointer
     long _presses = 0;
     double _cssWidth = 1, _cssHeight = 1;
