@@ -31,6 +31,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bot/AutoPlayer.h"
+#include "game/config/EnumNames.h"
 #include "game/localization/LocalInit.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
@@ -75,6 +76,7 @@ EM_JS(void, bs_web_ready, (), {
     };
     state.paths = function(name) { return JSON.parse(Module.ccall("bs_paths", "string", ["string"], [name])); };
     state.fieldText = function(name) { return Module.ccall("bs_field_text", "string", ["string"], [name]); };
+    state.language = function() { return Module.ccall("bs_language", "string", [], []); };
 });
 
 EM_JS(void, bs_web_init_state, (), {
@@ -144,6 +146,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_field_text(const char* name) {
     engine::GameObject* go = engine::ObjectFinder::FindUnique(name, error);
     const auto* field = go ? go->GetComponent<engine::InputField>() : nullptr;
     return field ? field->text().c_str() : "";
+}
+
+// The language the game shows ("English", "ChineseSimplified", ...).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_language() {
+    static std::string name;
+    name = EnumToString(LocalInit::language());
+    return name.c_str();
 }
 
 int main() {

@@ -10,6 +10,7 @@
 //    save text as a file.
 // 5. A reload in the frame the game saves keeps a whole save.
 // 6. Typed text, Backspace and an input method's text reach a text field (the gallery's).
+// 7. A new player's language is the first of the browser's languages the game knows.
 // Every scene's canvas pixels are checked, and any console error, page error or failed request
 // fails the run. Timings (first main-menu frame, fight frame CPU) are printed, not asserted.
 // Screenshots go to $BUGSUMMER_WEB_SHOTS (default: a temporary folder).
@@ -380,6 +381,26 @@ try {
     const composed = await page.evaluate((n) => window.bugSummer.fieldText(n), field);
     check("an input method's text reaches the field", focused && composed === after + "蜜蜂",
       (focused ? "" : "the text area lacks the keyboard focus; ") + JSON.stringify(composed));
+  }
+
+  // ---- 7. a new player's language is the browser's -------------------------------------------
+  for (const [languages, want] of [[["zh-CN", "en"], "ChineseSimplified"], [["fr-FR", "en-GB"], "French"],
+    [["tlh", "en-US"], "English"]]) {
+    const context = await browser.createBrowserContext();  // a profile of its own: no stored choice
+    const fresh = await context.newPage();
+    fresh.on("console", (m) => {
+      if (m.type() === "error") problems.push("console error: " + m.text());
+    });
+    await fresh.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, "languages", { get: () => list });
+      Object.defineProperty(navigator, "language", { get: () => list[0] });
+    }, languages);
+    await fresh.goto(base + "?seed=1", { waitUntil: "load" });
+    const shown = await waitFor("the game to start", () => fresh.evaluate(() =>
+      window.bugSummer && window.bugSummer.ready && window.bugSummer.scene === "Menu - Main" && window.bugSummer.language()), 30000)
+      .catch(() => "");
+    check(`browser languages ${languages.join(",")}: the game starts in ${want}`, shown === want, shown);
+    await context.close();
   }
 } catch (e) {
   check("the run", false, e.message);
