@@ -91,10 +91,18 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+Storage::SyncListener& Listener() {
+    static Storage::SyncListener listener;
+    return listener;
+}
+
 void SyncDirectory(const fs::path& directory) {
-    FileHandle dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // Some file systems cannot sync a directory; the rename itself has happened either way.
-    if (dir) ::fsync(dir.get());
+    {
+        FileHandle dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        // Some file systems cannot sync a directory; the rename itself has happened either way.
+        if (dir) ::fsync(dir.get());
+    }
+    if (Listener()) Listener()(directory);
 }
 
 std::string LocalStamp() {
@@ -295,10 +303,12 @@ bool Storage::Exists(std::string_view name) const {
 bool Storage::Delete(std::string_view name) const {
     const auto path = PathOf(name);
     if (!path) return false;
-    if (::unlink(path->c_str()) != 0 && errno != ENOENT) {
+    if (::unlink(path->c_str()) != 0) {
+        if (errno == ENOENT) return true;  // nothing there, nothing changed
         Log::Error("Cannot delete " + path->string() + ": " + ErrnoText(errno));
         return false;
     }
+    SyncDirectory(_directory);
     return true;
 }
 
@@ -339,5 +349,7 @@ std::optional<std::string> Storage::MoveAside(std::string_view name, std::string
 }
 
 void Storage::FailWritesAt(WriteStep step) { InjectedFailure().store(step); }
+
+void Storage::SetSyncListener(SyncListener listener) { Listener() = std::move(listener); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // "." or ".." name, or an absolute path is refused with an error line and nothing is touched.
 // Nothing here throws; failures give false or nothing and an error line naming the file.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,13 @@ public:
     // disk or a crash would. Reset with WriteStep::None.
     enum class WriteStep { None, Create, Write, Sync, Rename };
     static void FailWritesAt(WriteStep step);
+
+    // Called with the directory each time a change to it has been made durable (after a write,
+    // rename, move aside or delete), on the thread that made it. A file system that lives in
+    // memory persists the directory then: the browser build writes it to IndexedDB. None by
+    // default.
+    using SyncListener = std::function<void(const std::filesystem::path& directory)>;
+    static void SetSyncListener(SyncListener listener);
 
 private:
     std::filesystem::path _directory;

@@ -1,0 +1,461 @@
+#include "engine/platform/web/WebPlatform.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5_webgl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderPass.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+// Device pixels of the drawing buffer at most (a 4K screen); the page scales it up beyond that.
+constexpr int kMaxDrawableWidth = 3840;
+constexpr int kMaxDrawableHeight = 2160;
+
+}  // namespace
+
+// The browser's preferred languages, most wanted first, as one text: "zh-CN,en-US,en".
+EM_JS(char*, bs_web_languages, (), {
+    var list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
+    return stringToNewUTF8(list.join(","));
+});
+
+EM_JS(void, bs_web_open_url, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+});
+
+EM_JS(void, bs_web_set_cursor, (const char* selector, int visible), {
+    var canvas = document.querySelector(UTF8ToString(selector));
+    if (canvas) canvas.style.cursor = visible ? "" : "none";
+});
+
+EM_JS(double, bs_web_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
+
+// Text comes through a hidden text area that has the keyboard focus while the game edits a text
+// field: it gets what the keyboard types, an input method's compositions (Chinese, Japanese...)
+// and a phone's on-screen keyboard, none of which single key events carry.
+EM_JS(void, bs_web_text_setup, (), {
+    var area = document.createElement("textarea");
+    area.id = "bugsummer-text";
+    area.setAttribute("autocomplete", "off");
+    area.setAttribute("autocorrect", "off");
+    area.setAttribute("autocapitalize", "off");
+    area.setAttribute("spellcheck", "false");
+    area.setAttribute("aria-hidden", "true");
+    area.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0;" +
+                         "margin:0;resize:none;overflow:hidden;pointer-events:none;";
+    document.body.appendChild(area);
+    var composing = false;
+    var send = function(name, text) { Module.ccall(name, null, ["string"], [text]); };
+    area.addEventListener("compositionstart", function() { composing = true; });
+    area.addEventListener("compositionupdate", function(e) { send("bs_web_composition", e.data || ""); });
+    area.addEventListener("compositionend", function(e) {
+        composing = false;
+        send("bs_web_composition", "");
+        if (e.data) send("bs_web_text", e.data);
+        area.value = "";
+    });
+    area.addEventListener("input", function(e) {
+        if (composing || e.isComposing) return;
+        if (area.value) send("bs_web_text", area.value);
+        area.value = "";
+    });
+});
+
+EM_JS(void, bs_web_text_focus, (int on), {
+    var area = document.getElementById("bugsummer-text");
+    if (!area) return;
+    if (on) area.focus({preventScroll : true});
+    else if (document.activeElement === area) area.blur();
+});
+
+// Where the canvas sits in the page's view, in CSS pixels.
+EM_JS(double, bs_web_canvas_left, (const char* selector), {
+    var canvas = document.querySelector(UTF8ToString(selector));
+    return canvas ? canvas.getBoundingClientRect().left : 0;
+});
+EM_JS(double, bs_web_canvas_top, (const char* selector), {
+    var canvas = document.querySelector(UTF8ToString(selector));
+    return canvas ? canvas.getBoundingClientRect().top : 0;
+});
+
+namespace engine {
+
+namespace {
+
+// DOM key codes ("KeyA", "Digit1", "ArrowLeft") to the engine's keys.
+Key KeyFromCode(std::string_view code) {
+    if (code.size() == 4 && code.substr(0, 3) == "Key") return KeyFromName(code.substr(3));
+    if (code.size() == 6 && code.substr(0, 5) == "Digit") return KeyFromName(std::string("Alpha") + code[5]);
+    static constexpr std::pair<std::string_view, Key> kCodes[] = {
+        {"Space", Key::Space},          {"Escape", Key::Escape},         {"Enter", Key::Return},
+        {"NumpadEnter", Key::KeypadEnter}, {"Backspace", Key::Backspace}, {"Tab", Key::Tab},
+        {"Delete", Key::Delete},        {"Insert", Key::Insert},         {"Home", Key::Home},
+        {"End", Key::End},              {"PageUp", Key::PageUp},         {"PageDown", Key::PageDown},
+        {"ArrowLeft", Key::Left},       {"ArrowRight", Key::Right},      {"ArrowUp", Key::Up},
+        {"ArrowDown", Key::Down},       {"ShiftLeft", Key::LeftShift},   {"ShiftRight", Key::RightShift},
+        {"ControlLeft", Key::LeftControl}, {"ControlRight", Key::RightControl}, {"AltLeft", Key::LeftAlt},
+        {"AltRight", Key::RightAlt},
+    };
+    for (const auto& [name, key] : kCodes)
+        if (name == code) return key;
+    if (code.size() >= 2 && code.size() <= 3 && code[0] == 'F') return KeyFromName(code);
+    return Key::None;
+}
+
+int MouseButtonFromDom(unsigned short button) {
+    switch (button) {
+        case 0: return 0;  // left
+        case 2: return 1;  // right
+        case 1: return 2;  // middle
+        default: return -1;
+    }
+}
+
+void AppendUtf8(std::string& out, unsigned cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x110000) {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+WebPlatform* g_web = nullptr;  // the page's one backend, for the text area's callbacks
+
+std::unique_ptr<Platform> MakeWebPlatform() {
+    std::unique_ptr<WebPlatform> p(new WebPlatform());
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    attrs.alpha = EM_FALSE;
+    attrs.depth = EM_FALSE;
+    attrs.stencil = EM_FALSE;
+    attrs.antialias = EM_FALSE;
+    attrs.premultipliedAlpha = EM_FALSE;
+    // Kept after each frame, so the page (and its tests) can read what is shown.
+    attrs.preserveDrawingBuffer = EM_TRUE;
+    attrs.majorVersion = 1;
+    attrs.minorVersion = 0;
+    p->_context = emscripten_webgl_create_context(kCanvas, &attrs);
+    if (p->_context <= 0) {
+        Log::Error("No WebGL in this browser: the game cannot be drawn");
+        return nullptr;
+    }
+    emscripten_webgl_make_context_current(p->_context);
+    p->_renderer = GlRenderer::Create([](const char* name) { return emscripten_webgl1_get_proc_address(name); });
+    if (!p->_renderer) return nullptr;
+    p->RefreshCanvasSize();
+
+    WebPlatform* self = p.get();
+    emscripten_set_mousedown_callback(kCanvas, self, EM_TRUE, &WebPlatform::OnMouse);
+    // Moves and releases outside the canvas still belong to a press that started on it.
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_TRUE, &WebPlatform::OnMouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_TRUE, &WebPlatform::OnMouse);
+    emscripten_set_touchstart_callback(kCanvas, self, EM_TRUE, &WebPlatform::OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, self, EM_TRUE, &WebPlatform::OnTouch);
+    emscripten_set_touchend_callback(kCanvas, self, EM_TRUE, &WebPlatform::OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, self, EM_TRUE, &WebPlatform::OnTouch);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, &WebPlatform::OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, &WebPlatform::OnKey);
+    emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, &WebPlatform::OnKey);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, &WebPlatform::OnResize);
+    emscripten_set_visibilitychange_callback(self, EM_FALSE, &WebPlatform::OnVisibility);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, &WebPlatform::OnFocus);
+
+    bs_web_text_setup();
+    g_web = self;
+
+    EmscriptenVisibilityChangeEvent visibility{};
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) p->_visible = !visibility.hidden;
+    AudioMixer::Instance().Attach(p->_audio);
+    return p;
+}
+
+void WebPlatform::QueueText(const char* text, bool composition) {
+    if (composition) Queue(InputEvent::Composition(text));
+    else Queue(InputEvent::TextInput(text));
+}
+
+WebPlatform::~WebPlatform() {
+    if (g_web == this) g_web = nullptr;
+    RenderPass::Uninstall();
+    AudioMixer::Instance().Detach();
+    _audio.Close();
+    _renderer.reset();
+    if (_context > 0) emscripten_webgl_destroy_context(_context);
+}
+
+void WebPlatform::RefreshCanvasSize() {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+    _cssWidth = std::max(1.0, cssW);
+    _cssHeight = std::max(1.0, cssH);
+    _cssLeft = bs_web_canvas_left(kCanvas);
+    _cssTop = bs_web_canvas_top(kCanvas);
+    const double ratio = bs_web_device_pixel_ratio();
+    double w = _cssWidth * ratio, h = _cssHeight * ratio;
+    const double shrink = std::min({1.0, kMaxDrawableWidth / w, kMaxDrawableHeight / h});
+    const int dw = std::max(1, static_cast<int>(std::lround(w * shrink)));
+    const int dh = std::max(1, static_cast<int>(std::lround(h * shrink)));
+    emscripten_set_canvas_element_size(kCanvas, dw, dh);
+    if (_renderer) _renderer->SetDrawableSize(dw, dh);
+}
+
+Vec2 WebPlatform::PageToCanvas(double x, double y) const {
+    const int dw = _renderer->drawableWidth(), dh = _renderer->drawableHeight();
+    const double px = x * dw / _cssWidth;
+    const double py = y * dh / _cssHeight;  // from the top
+    const Viewport v = _renderer->letterbox();
+    if (v.width <= 0 || v.height <= 0) return {};
+    const double fromBottom = dh - py;
+    return {static_cast<float>((px - v.x) * kCanvasWidth / v.width),
+            static_cast<float>((fromBottom - v.y) * kCanvasHeight / v.height)};
+}
+
+Vec2 WebPlatform::CanvasToPage(Vec2 p) const {
+    const int dw = _renderer->drawableWidth(), dh = _renderer->drawableHeight();
+    const Viewport v = _renderer->letterbox();
+    const double px = v.x + p.x * v.width / kCanvasWidth;
+    const double fromBottom = v.y + p.y * v.height / kCanvasHeight;
+    return {static_cast<float>(_cssLeft + px * _cssWidth / dw),
+            static_cast<float>(_cssTop + (dh - fromBottom) * _cssHeight / dh)};
+}
+
+EM_BOOL WebPlatform::OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
+    auto* self = static_cast<WebPlatform*>(data);
+    // Positions relative to the canvas, in CSS pixels (moves and releases may happen outside it).
+    self->Queue(InputEvent::MouseMove(self->PageToCanvas(e->clientX - self->_cssLeft, e->clientY - self->_cssTop)));
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN || type == EMSCRIPTEN_EVENT_MOUSEUP) {
+        const int b = MouseButtonFromDom(e->button);
+        if (b >= 0) {
+            self->Queue(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? InputEvent::MouseDown(b) : InputEvent::MouseUp(b));
+        }
+        return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;  // no text selection on the canvas
+    }
+    return EM_FALSE;
+}
+
+EM_BOOL WebPlatform::OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
+    auto* self = static_cast<WebPlatform*>(data);
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART && self->_touchId < 0) {
+            self->_touchId = t.identifier;
+            self->Queue(InputEvent::MouseMove(self->PageToCanvas(t.clientX - self->_cssLeft, t.clientY - self->_cssTop)));
+            self->Queue(InputEvent::MouseDown(0));
+        } else if (t.identifier == self->_touchId) {
+            self->Queue(InputEvent::MouseMove(self->PageToCanvas(t.clientX - self->_cssLeft, t.clientY - self->_cssTop)));
+            if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+                self->Queue(InputEvent::MouseUp(0));
+                self->_touchId = -1;
+            }
+        }
+    }
+    return EM_TRUE;  // no emulated mouse events, no scrolling or zooming of the page
+}
+
+EM_BOOL WebPlatform::OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
+    auto* self = static_cast<WebPlatform*>(data);
+    if (type == EMSCRIPTEN_EVENT_KEYPRESS) {
+        // While a text field is edited the text area gets the characters (its input event).
+        if (self->_textFocused) return EM_FALSE;
+        // Typed characters (the keyboard layout applied); control characters are keys, not text.
+        if (e->charCode >= 0x20 && e->charCode != 0x7F && !e->ctrlKey && !e->metaKey) {
+            std::string text;
+            AppendUtf8(text, e->charCode);
+            self->Queue(InputEvent::TextInput(std::move(text)));
+        }
+        return EM_TRUE;
+    }
+    const Key key = KeyFromCode(e->code);
+    if (key != Key::None && !e->repeat)
+        self->Queue(type == EMSCRIPTEN_EVENT_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
+    // Keys that type a character (Space too) must reach the page's keypress; others (Tab,
+    // Backspace, arrows) stay with the game. Reload, developer tools and browser shortcuts stay
+    // the browser's. The page itself never scrolls.
+    const std::string_view name(e->key);
+    // An input method at work: its keys are its own.
+    if (name == "Process" || e->keyCode == 229) return EM_FALSE;
+    if (e->ctrlKey || e->metaKey || e->altKey || key == Key::F5 || key == Key::F11 || key == Key::F12) return EM_FALSE;
+    const bool typesCharacter = name.size() == 1 || (name.size() > 1 && static_cast<unsigned char>(name[0]) >= 0x80);
+    return typesCharacter ? EM_FALSE : EM_TRUE;
+}
+
+EM_BOOL WebPlatform::OnResize(int, const EmscriptenUiEvent*, void* data) {
+    static_cast<WebPlatform*>(data)->RefreshCanvasSize();
+    return EM_FALSE;
+}
+
+EM_BOOL WebPlatform::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
+    static_cast<WebPlatform*>(data)->SetVisible(!e->hidden);
+    return EM_FALSE;
+}
+
+EM_BOOL WebPlatform::OnFocus(int, const EmscriptenFocusEvent*, void* data) {
+    // Releases that happen in another window never reach the page: drop what is held.
+    static_cast<WebPlatform*>(data)->_releaseAll = true;
+    return EM_FALSE;
+}
+
+void WebPlatform::SetVisible(bool visible) {
+    if (_visible == visible) return;
+    const double now = emscripten_get_now() / 1000.0;
+    _visible = visible;
+    if (!visible) {
+        _hiddenSince = now;
+        _releaseAll = true;
+        _audio.SetPaused(true);
+        // A closed tab may never come back: what changed is written now.
+        Prefs::Save();
+        Log::Info("Page hidden: the game is paused");
+    } else {
+        _hiddenTotal += now - _hiddenSince;
+        _audio.SetPaused(false);
+        Log::Info("Page shown: the game goes on");
+    }
+}
+
+bool WebPlatform::PumpEvents() {
+    RenderPass::EnsureInstalled(*_renderer);
+    Input::BeginFrame();
+    if (_releaseAll) {
+        Input::ReleaseAll();
+        _releaseAll = false;
+    }
+    // A press and its release in the same frame would cancel out: the release, and all after
+    // it, wait for the next frame.
+    std::size_t used = 0;
+    bool pressed[Input::kMouseButtons] = {};
+    std::vector<Key> keysPressed;
+    for (; used < _pending.size(); ++used) {
+        const InputEvent& event = _pending[used];
+        if (event.type == InputEvent::Type::MouseUp && event.button >= 0 && event.button < Input::kMouseButtons &&
+            pressed[event.button])
+            break;
+        if (event.type == InputEvent::Type::KeyUp &&
+            std::find(keysPressed.begin(), keysPressed.end(), event.key) != keysPressed.end())
+            break;
+        if (event.type == InputEvent::Type::MouseDown && event.button >= 0 && event.button < Input::kMouseButtons) {
+            pressed[event.button] = true;
+            ++_presses;
+        }
+        if (event.type == InputEvent::Type::KeyDown) keysPressed.push_back(event.key);
+        ApplyInputEvent(event);
+    }
+    _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(used));
+
+    // The text area has the keyboard while a text field is being edited, and only then (a phone
+    // shows its keyboard for it).
+    const EventSystem* events = EventSystem::current();
+    const GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    const InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    const bool wantText = field != nullptr && field->isFocused() && _visible;
+    if (wantText != _textFocused) {
+        _textFocused = wantText;
+        bs_web_text_focus(wantText ? 1 : 0);
+    }
+    return true;  // a page is never closed from inside
+}
+
+double WebPlatform::Now() {
+    const double now = emscripten_get_now() / 1000.0;
+    return now - _hiddenTotal - (_visible ? 0.0 : now - _hiddenSince);
+}
+
+void WebPlatform::EndFrame(int) {
+    // The browser shows the frame when this animation frame ends; pacing is its own.
+    _audio.Pump();
+}
+
+std::string WebPlatform::SystemLanguageName() {
+    char* list = bs_web_languages();
+    std::string languages = list ? list : "";
+    free(list);
+    std::size_t start = 0;
+    while (start <= languages.size()) {
+        std::size_t end = languages.find(',', start);
+        if (end == std::string::npos) end = languages.size();
+        const std::string language = LanguageFromLocale(std::string_view(languages).substr(start, end - start));
+        if (language != "Unknown" && end > start) return language;
+        start = end + 1;
+    }
+    return "English";
+}
+
+void WebPlatform::OpenURL(std::string_view url) {
+    const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    if (!web || url.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos) {
+        Log::Warning("Not a web address, not opened: " + std::string(url));
+        return;
+    }
+    bs_web_open_url(std::string(url).c_str());
+}
+
+std::vector<Resolution> WebPlatform::resolutions() { return {currentResolution()}; }
+
+Resolution WebPlatform::currentResolution() {
+    return {_renderer->drawableWidth(), _renderer->drawableHeight(), 60};
+}
+
+void WebPlatform::SetResolution(int, int, bool full) {
+    if (full == fullScreen()) return;
+    if (full) {
+        EmscriptenFullscreenStrategy strategy{};
+        strategy.scaleMode = EMSCRIPTEN_FULLSCREEN_SCALE_STRETCH;
+        strategy.canvasResolutionScaleMode = EMSCRIPTEN_FULLSCREEN_CANVAS_SCALE_HIDEF;
+        strategy.filteringMode = EMSCRIPTEN_FULLSCREEN_FILTERING_DEFAULT;
+        emscripten_request_fullscreen_strategy(kCanvas, EM_TRUE, &strategy);
+    } else {
+        emscripten_exit_fullscreen();
+    }
+    RefreshCanvasSize();
+}
+
+bool WebPlatform::fullScreen() {
+    EmscriptenFullscreenChangeEvent status{};
+    return emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen;
+}
+
+void WebPlatform::SetCursorVisible(bool visible) {
+    if (visible == _cursorVisible) return;
+    _cursorVisible = visible;
+    bs_web_set_cursor(kCanvas, visible ? 1 : 0);
+}
+
+bool WebPlatform::SaveScreenshot(const std::string& path) { return WritePng(_renderer->Capture(), path); }
+
+}  // namespace engine
+
+// The text area's callbacks.
+extern "C" EMSCRIPTEN_KEEPALIVE void bs_web_text(const char* text) {
+    if (engine::g_web && text && *text) engine::g_web->QueueText(text, false);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void bs_web_composition(const char* text) {
+    if (engine::g_web && text) engine::g_web->QueueText(text, true);
+}
