@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SystemLanguage.h"
@@ -338,6 +339,8 @@ void WebPlatform::SetVisible(bool visible) {
         _audio.SetPaused(false);
         Log::Info("Page shown: the game goes on");
     }
+    // The game stops its clock as a desktop window's focus loss does, and restores it on return.
+    Application::SetFocused(visible);
 }
 
 bool WebPlatform::PumpEvents() {
