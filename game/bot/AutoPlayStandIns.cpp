@@ -8,6 +8,7 @@
 #include "game/collection/CollectionManager.h"
 #include "game/config/ConfigTables.h"
 #include "game/player/PlayerData.h"
+#include "game/shop/EquipmentDataObject.h"
 
 namespace {
 
@@ -37,21 +38,16 @@ int AutoPlayStandIns::BuyTickets(const ConfigTables& tables) {
     return 0;
 }
 
-int AutoPlayStandIns::BuyBoots(const ConfigTables& tables) {
-    const auto boots = tables.GetShop("Boots");
-    if (!boots) return 0;
+int AutoPlayStandIns::BuyBoots(const ConfigTables&) {
+    // Through the shop's own rule: each new pair needs its badge and its price.
+    const EquipmentDataObject boots(EPlayerEquipment::Boots);
     int bought = 0;
     for (;;) {
-        // Level L costs the (L-1)-th price to leave.
-        const int step = PlayerData::BootsLevel() - 1;
-        if (step < 0 || step >= static_cast<int>(boots->LevelUpCosts.size())) break;
-        const int cost = boots->LevelUpCosts[static_cast<std::size_t>(step)];
-        if (PlayerData::Money() < cost) break;
-        PlayerData::ChangeMoney(-cost, true);
-        PlayerData::LevelUpEquipment(EPlayerEquipment::Boots);
+        const int cost = boots.GetLevelUpCost(PlayerData::BootsLevel());
+        if (boots.BuyLevelUp(true) != ELevelUpCheck::Ok) break;
         ++bought;
         engine::Log::Info("Autoplay: bought boots level " + std::to_string(PlayerData::BootsLevel()) + " for " +
-                          std::to_string(cost) + " (stand-in for the shop)");
+                          std::to_string(cost) + " (as the shop sells them)");
     }
     return bought;
 }

@@ -4,7 +4,8 @@
 //
 // Writing goes straight to compact JSON text, fields in declaration order.
 //
-// Reading parses the text with simdjson and routes each member to the field it names. A missing
+// Reading parses the text with simdjson (in the browser, the same surface over nlohmann::json,
+// game/persistence/WebJsonDom.h) and routes each member to the field it names. A missing
 // field keeps its zero value, an unknown one is ignored, null gives the zero value, and when a key
 // comes twice the last one counts (a record given twice is replaced, not merged). A field of the
 // wrong kind (a text where a number belongs, a number out of range, a fraction for a whole
@@ -22,7 +23,13 @@
 #include <utility>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no compiled simdjson: the same reading over nlohmann::json.
+#include "game/persistence/WebJsonDom.h"
+namespace simdjson = webjson;
+#else
 #include <simdjson.h>
+#endif
 
 #include "game/bugs/FightStats.h"
 #include "game/config/DailySouvenirsData.h"
