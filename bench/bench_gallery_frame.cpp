@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/CountingRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -13,31 +14,7 @@
 
 namespace {
 
-// Counts quads and batches (consecutive quads that share texture and clip), as the GL backend
-// groups them into draw calls.
-class CountingRenderer : public engine::Renderer {
-public:
-    void BeginFrame(const engine::Viewport&, const engine::Color&) override { _stats = {}; }
-    void Submit(const engine::DrawList& list) override {
-        _sorted = list;
-        _sorted.Sort();
-        const auto& quads = _sorted.quads();
-        for (std::size_t i = 0; i < quads.size(); ++i) {
-            ++_stats.quads;
-            if (i == 0 || !SameBatch(quads[i - 1], quads[i])) ++_stats.drawCalls;
-        }
-    }
-    void EndFrame() override {}
-    engine::Bitmap Capture() override { return {}; }
-    const char* Name() const override { return "counting"; }
-
-private:
-    static bool SameBatch(const engine::DrawQuad& a, const engine::DrawQuad& b) {
-        if (a.texture != b.texture || a.clipped != b.clipped) return false;
-        return !a.clipped || a.clip == b.clip;
-    }
-    engine::DrawList _sorted;
-};
+using bench::CountingRenderer;
 
 void BM_GalleryFrame(benchmark::State& state) {
     engine::Log::SetEcho(false);

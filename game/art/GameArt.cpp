@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/art/Painter.h"
-#include "game/art/SpeciesArt.h"
+#include "game/art/BugFigures.h"
 #include "game/bugs/BugDataObject.h"
 #include "game/bugs/EBugRarity.h"
 #include "game/bugs/EBugType.h"
@@ -318,7 +318,7 @@ engine::SpriteRef GameArt::BugPicture(EBugType type, EBugRarity rarity) const {
 }
 
 engine::SpriteRef GameArt::SpeciesPicture(std::string_view speciesId, bool shiny) const {
-    const int index = SpeciesArt::IndexOf(speciesId);
+    const int index = BugFigures::IndexOf(speciesId);
     if (index < 0) return nullptr;
     const std::size_t slot = static_cast<std::size_t>(index) * 2 + (shiny ? 1 : 0);
     return slot < speciesPictures.size() ? speciesPictures[slot] : nullptr;
@@ -483,11 +483,11 @@ void GameArt::AddEverything() {
         p.Line(16, 8, 34, 24, 7, Hex("#FFFFFF"));
         p.Line(34, 24, 16, 40, 7, Hex("#FFFFFF"));
     });
-    const auto& speciesIds = SpeciesArt::SpeciesIds();
+    const auto& speciesIds = BugFigures::SpeciesIds();
     for (std::size_t i = 0; i < speciesIds.size(); ++i)
         for (bool shiny : {false, true})
             speciesPictures.push_back(Add("Species_" + std::string(speciesIds[i]) + (shiny ? "_Shiny" : ""), 128, 128, {},
-                                          [i, shiny](Painter& p) { SpeciesArt::Draw(p, i, shiny); }));
+                                          [i, shiny](Painter& p) { BugFigures::Draw(p, i, shiny); }));
     const char* const ticketNames[] = {"IconFarmTicket", "IconLakeTicket", "IconForestTicket", "IconSwampTicket"};
     const char* const ticketColours[] = {"#E6B84C", "#4FA3D9", "#3E8E4F", "#6B7D3A"};
     for (int t = 0; t < 4; ++t)

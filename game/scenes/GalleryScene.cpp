@@ -18,7 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/art/ArtParams.h"
 #include "game/art/GameArt.h"
-#include "game/art/SpeciesArt.h"
+#include "game/art/BugFigures.h"
 #include "game/audio/ClickedAudio.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundsManager.h"
@@ -254,7 +254,7 @@ void Tooltip(Transform& canvas) {
 // figure on the right, the species id underneath.
 void SpeciesWall(Transform& canvas) {
     const GameArt& art = GameArt::Get();
-    const auto& ids = SpeciesArt::SpeciesIds();
+    const auto& ids = BugFigures::SpeciesIds();
     constexpr int kColumns = 8;
     constexpr float kCellW = 234, kCellH = 172;
     GameObject* wall = Box("SpeciesWall", canvas, {0, 0}, {kColumns * kCellW, 6 * kCellH});

@@ -9,7 +9,7 @@
 
 class Painter;
 
-namespace SpeciesArt {
+namespace BugFigures {
 
 // The species ids with a figure of their own, in the bug table's order.
 const std::vector<std::string_view>& SpeciesIds();
@@ -19,4 +19,4 @@ int IndexOf(std::string_view speciesId);
 // Draws the figure of species `index` filling the painter's square region.
 void Draw(Painter& painter, std::size_t index, bool shiny);
 
-}  // namespace SpeciesArt
+}  // namespace BugFigures

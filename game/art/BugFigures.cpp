@@ -1,4 +1,4 @@
-#include "game/art/SpeciesArt.h"
+#include "game/art/BugFigures.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "game/art/Painter.h"
 
-namespace SpeciesArt {
+namespace BugFigures {
 namespace {
 
 using engine::Color;
@@ -603,4 +603,4 @@ void Draw(Painter& painter, std::size_t index, bool shiny) {
     }
 }
 
-}  // namespace SpeciesArt
+}  // namespace BugFigures
