@@ -145,19 +145,6 @@ Bytes Sha1(std::string_view bytes) {
     return std::move(*digest);
 }
 
-std::string ToHex(const Bytes& bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (unsigned char b : bytes) {
-        hex.push_back(kDigits[b >> 4]);
-        hex.push_back(kDigits[b & 0x0f]);
-    }
-    return hex;
-}
-
-Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
-
 std::string Base64Encode(const Bytes& bytes) {
     if (bytes.empty()) return {};
     std::string text((bytes.size() + 2) / 3 * 4, '\0');
