@@ -397,6 +397,7 @@ TEST_F(SaveManagerTest, TheKeyComesFromTheEnvironmentAndIsNeverLogged) {
 TEST_F(SaveManagerTest, TheSaveDecryptsWithTheStockOpensslCommand) {
     if (std::system("openssl version > /dev/null 2>&1") != 0) GTEST_SKIP() << "openssl not installed";
     StartPlayedGame(4321);
+    SaveManager::Flush();  // openssl reads the file itself, so the background writer must be done
     std::string keyHex = engine::crypto::ToHex(Encryption::GetAesKey(DataCenter::EncryptKey()));
     std::filesystem::path out = _dir.path() / "plain.json";
     std::string command = "openssl enc -d -aes-128-ecb -a -A -K " + keyHex + " -in '" + PathOf(kMain).string() +
