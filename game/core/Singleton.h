@@ -4,9 +4,10 @@
 // absent until the next scene's copy wakes up.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/InstanceAccess.h"
 
 template <class T>
-class Singleton : public engine::Component {
+class Singleton : public engine::Component, public InstanceAccess<T> {
 public:
     static T* Instance() { return _instance.Get(); }
     static bool HasInstance() { return static_cast<bool>(_instance); }

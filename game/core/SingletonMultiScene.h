@@ -4,9 +4,10 @@
 // loads, and all code keeps talking to the first.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/InstanceAccess.h"
 
 template <class T>
-class SingletonMultiScene : public engine::Component {
+class SingletonMultiScene : public engine::Component, public InstanceAccess<T> {
 public:
     static T* Instance() { return _instance.Get(); }
     static bool HasInstance() { return static_cast<bool>(_instance); }

@@ -19,12 +19,10 @@ const std::vector<CardDataPtr> kNone;
 }
 
 int FightPlayerCardsManager::Energy() {
-    const auto* self = Instance();
-    return self ? self->_energy.Points() : 0;
+    return Read([](const auto& self) { return self._energy.Points(); }, 0);
 }
 int FightPlayerCardsManager::DeckCount() {
-    const auto* self = Instance();
-    return self ? static_cast<int>(self->_pile.Deck().size()) : 0;
+    return Read([](const auto& self) { return static_cast<int>(self._pile.Deck().size()); }, 0);
 }
 float FightPlayerCardsManager::EnergyTime() {
     const FightTeam* team = FightTeamsManager::PlayerTeam();
@@ -32,33 +30,29 @@ float FightPlayerCardsManager::EnergyTime() {
     return FightParams::EnergyGainTime() / std::pow(energy, FightParams::EnergyPowerReducer());
 }
 float FightPlayerCardsManager::EnergyFillRatio() {
-    const auto* self = Instance();
-    return self ? 1.0f - self->_energy.Timer() / EnergyTime() : 0.0f;
+    return Read([](const auto& self) { return 1.0f - self._energy.Timer() / EnergyTime(); }, 0.0f);
 }
 const std::vector<CardDataPtr>& FightPlayerCardsManager::CardsData() {
-    const auto* self = Instance();
-    return self ? self->_pile.Pool() : kNone;
+    return Read([](const auto& self) -> const auto& { return self._pile.Pool(); }, kNone);
 }
 const std::vector<CardDataPtr>& FightPlayerCardsManager::CurrentDeck() {
-    const auto* self = Instance();
-    return self ? self->_pile.Deck() : kNone;
+    return Read([](const auto& self) -> const auto& { return self._pile.Deck(); }, kNone);
 }
 const std::vector<CardDataPtr>& FightPlayerCardsManager::CurrentHand() {
-    const auto* self = Instance();
-    return self ? self->_currentHand : kNone;
+    return Read([](const auto& self) -> const auto& { return self._currentHand; }, kNone);
 }
 PlayerCard* FightPlayerCardsManager::CardAt(ECardHandPosition position) {
-    const auto* self = Instance();
-    return self ? self->_views[static_cast<std::size_t>(position)].Get() : nullptr;
+    return Read([position](const auto& self) { return self._views[static_cast<std::size_t>(position)].Get(); },
+                static_cast<PlayerCard*>(nullptr));
 }
 
 void FightPlayerCardsManager::Initialize() {
-    auto* self = Instance();
-    if (!self) return;
-    self->_energy.Clear();
-    self->_pile.Clear();
-    self->_currentHand.clear();
-    DestroyFullHand();
+    With([](auto& self) {
+        self._energy.Clear();
+        self._pile.Clear();
+        self._currentHand.clear();
+        DestroyFullHand();
+    });
 }
 
 void FightPlayerCardsManager::RegisterCards(const std::vector<CardDataObjectPtr>& cards, Bug* bug, bool addToDeck) {
@@ -66,28 +60,26 @@ void FightPlayerCardsManager::RegisterCards(const std::vector<CardDataObjectPtr>
 }
 
 void FightPlayerCardsManager::RegisterCard(const CardDataObjectPtr& card, Bug* bug, bool addToDeck) {
-    auto* self = Instance();
-    if (!self) return;
-    if (!self->_pile.Register(card, bug, addToDeck)) engine::Log::Warning("FightPlayerCardsManager: 卡片不存在");
+    With([&](auto& self) {
+        if (!self._pile.Register(card, bug, addToDeck)) engine::Log::Warning("FightPlayerCardsManager: 卡片不存在");
+    });
 }
 
 void FightPlayerCardsManager::ResetEnergyTimer() {
-    if (auto* self = Instance()) self->_energy.ResetTimer(EnergyTime);
+    With([](auto& self) { self._energy.ResetTimer(EnergyTime); });
 }
 
 void FightPlayerCardsManager::ResetDeck() {
-    auto* self = Instance();
-    if (!self) return;
-    self->_pile.ResetDeck(self->_currentHand);
+    With([](auto& self) { self._pile.ResetDeck(self._currentHand); });
 }
 
 void FightPlayerCardsManager::UseEnergy(int amount) {
-    if (auto* self = Instance()) self->_energy.Use(amount);
+    With([amount](auto& self) { self._energy.Use(amount); });
     FightUIManager::OnPlayerEnergyChanged(true);
 }
 
 void FightPlayerCardsManager::AddEnergy(int amount) {
-    if (auto* self = Instance()) self->_energy.Add(amount);
+    With([amount](auto& self) { self._energy.Add(amount); });
     FightUIManager::OnPlayerEnergyChanged(true);
 }
 
@@ -131,42 +123,43 @@ void FightPlayerCardsManager::DrawCard(ECardHandPosition position) {
 }
 
 void FightPlayerCardsManager::DrawFullHand() {
-    auto* self = Instance();
-    if (!self) return;
-    self->DrawCard(ECardHandPosition::Left);
-    self->DrawCard(ECardHandPosition::Center);
-    self->DrawCard(ECardHandPosition::Right);
+    With([](auto& self) {
+        for (auto position : {ECardHandPosition::Left, ECardHandPosition::Center, ECardHandPosition::Right}) {
+            self.DrawCard(position);
+        }
+    });
 }
 
 void FightPlayerCardsManager::DestroyFullHand() {
-    auto* self = Instance();
-    if (!self) return;
-    for (auto position : {ECardHandPosition::Left, ECardHandPosition::Center, ECardHandPosition::Right}) {
-        engine::Transform* holder = self->Holder(position);
-        if (!holder) continue;
-        for (int i = holder->childCount() - 1; i >= 0; --i) engine::Destroy(&holder->GetChild(i)->gameObject());
-    }
-    for (auto& view : self->_views) view.Reset();
-    self->_currentHand.clear();
+    With([](auto& self) {
+        for (auto position : {ECardHandPosition::Left, ECardHandPosition::Center, ECardHandPosition::Right}) {
+            engine::Transform* holder = self.Holder(position);
+            if (!holder) continue;
+            for (int i = holder->childCount() - 1; i >= 0; --i) engine::Destroy(&holder->GetChild(i)->gameObject());
+        }
+        for (auto& view : self._views) view.Reset();
+        self._currentHand.clear();
+    });
 }
 
 void FightPlayerCardsManager::CardPlayed(PlayerCard& card) {
-    auto* self = Instance();
-    if (!self) return;
-    const CardDataPtr data = card.Data();
-    const bool discards = data && data->FirstEffectIs(ECardEffect::DiscardHand);
-    if (FightManager::IsFightOngoing() && data) {
-        CardEffects::ApplyEffects(*data, true);
-        CardEffects::ApplyAnimationsAndFX(*data, true);
-    }
-    // A discard has already replaced the whole hand, this card included.
-    if (discards) return;
-    auto it = std::find(self->_currentHand.begin(), self->_currentHand.end(), data);
-    if (it != self->_currentHand.end()) self->_currentHand.erase(it);
-    const ECardHandPosition position = card.HandPosition();
-    if (self->_views[static_cast<std::size_t>(position)].Get() == &card) self->_views[static_cast<std::size_t>(position)].Reset();
-    self->DrawCard(position);
-    engine::Destroy(&card.gameObject());
+    With([&card](auto& self) {
+        const CardDataPtr data = card.Data();
+        const bool discards = data && data->FirstEffectIs(ECardEffect::DiscardHand);
+        if (FightManager::IsFightOngoing() && data) {
+            CardEffects::ApplyEffects(*data, true);
+            CardEffects::ApplyAnimationsAndFX(*data, true);
+        }
+        // A discard has already replaced the whole hand, this card included.
+        if (discards) return;
+        auto it = std::find(self._currentHand.begin(), self._currentHand.end(), data);
+        if (it != self._currentHand.end()) self._currentHand.erase(it);
+        const ECardHandPosition position = card.HandPosition();
+        auto& view = self._views[static_cast<std::size_t>(position)];
+        if (view.Get() == &card) view.Reset();
+        self.DrawCard(position);
+        engine::Destroy(&card.gameObject());
+    });
 }
 
 void FightPlayerCardsManager::TickEnergy(float dt) {
@@ -175,7 +168,7 @@ void FightPlayerCardsManager::TickEnergy(float dt) {
 
 void FightPlayerCardsManager::Step(float dt) {
     if (!FightManager::IsFightOngoing() || FightManager::IsFightPaused()) return;
-    if (auto* self = Instance()) self->TickEnergy(dt);
+    With([dt](auto& self) { self.TickEnergy(dt); });
 }
 
 void FightPlayerCardsManager::DumpState(nlohmann::json& out) const {

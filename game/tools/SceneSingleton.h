@@ -3,11 +3,12 @@
 // the derived hook; the instance clears itself when its object is destroyed.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/InstanceAccess.h"
 
 namespace TarrowmillGame::Tools {
 
 template <class T>
-class SceneSingleton : public engine::Component {
+class SceneSingleton : public engine::Component, public InstanceAccess<T> {
 public:
     static T* Instance() { return _instance.Get(); }
 

@@ -8,13 +8,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/InstanceAccess.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeName.h"
 
 namespace TarrowmillGame::Tools {
 
 template <class T>
-class Singleton : public engine::Component {
+class Singleton : public engine::Component, public InstanceAccess<T> {
 public:
     static T* Instance() {
         RegisterReset();
