@@ -12,14 +12,14 @@ void FightAudio::Awake() {
 }
 
 void FightAudio::Note(Request request, int value) {
-    FightAudio* self = Instance();
-    if (!self) return;
-    const Entry entry{request, value};
-    // The journal is a window on the recent past: once full it drops its older half.
-    if (self->_journal.size() >= kJournalLimit)
-        self->_journal.erase(self->_journal.begin(), self->_journal.begin() + kJournalLimit / 2);
-    self->_journal.push_back(entry);
-    if (self->output) self->output(entry);
+    With([request, value](auto& self) {
+        const Entry entry{request, value};
+        // The journal is a window on the recent past: once full it drops its older half.
+        if (self._journal.size() >= kJournalLimit)
+            self._journal.erase(self._journal.begin(), self._journal.begin() + kJournalLimit / 2);
+        self._journal.push_back(entry);
+        if (self.output) self.output(entry);
+    });
 }
 
 void FightAudio::PlayOnAudioManagers(const Entry& entry) {
@@ -54,6 +54,5 @@ int FightAudio::SoundCount(ESoundName sound) {
 
 const std::vector<FightAudio::Entry>& FightAudio::Journal() {
     static const std::vector<Entry> none;
-    const FightAudio* self = Instance();
-    return self ? self->_journal : none;
+    return Read([](const auto& self) -> const auto& { return self._journal; }, none);
 }

@@ -4,16 +4,17 @@
 #include "game/fight/WindFX.h"
 
 void FightFXManager::SpawnWindFx(float windStrength, bool isPlayer) {
-    FightFXManager* self = Instance();
-    if (!self || !self->_windTemplate) return;
-    engine::GameObject* go = engine::Instantiate(self->_windTemplate, self->_windHolder.Get());
-    if (WindFX* wind = go ? go->GetComponentInChildren<WindFX>(true) : nullptr) wind->Initialize(windStrength, isPlayer);
+    With([windStrength, isPlayer](auto& self) {
+        if (!self._windTemplate) return;
+        engine::GameObject* go = engine::Instantiate(self._windTemplate, self._windHolder.Get());
+        if (WindFX* wind = go ? go->GetComponentInChildren<WindFX>(true) : nullptr) wind->Initialize(windStrength, isPlayer);
+    });
 }
 
 void FightFXManager::SpawnAddCardFX(bool isPlayer) {
-    FightFXManager* self = Instance();
-    if (!self) return;
-    const engine::Prefab& prefab = isPlayer ? self->_playerAddCardTemplate : self->_opponentAddCardTemplate;
-    engine::Transform* holder = isPlayer ? self->_playerAddCardHolder.Get() : self->_opponentAddCardHolder.Get();
-    if (prefab) engine::Instantiate(prefab, holder);
+    With([isPlayer](auto& self) {
+        const engine::Prefab& prefab = isPlayer ? self._playerAddCardTemplate : self._opponentAddCardTemplate;
+        engine::Transform* holder = isPlayer ? self._playerAddCardHolder.Get() : self._opponentAddCardHolder.Get();
+        if (prefab) engine::Instantiate(prefab, holder);
+    });
 }

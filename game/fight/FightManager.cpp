@@ -32,24 +32,19 @@
 #include "game/tournament/TournamentManager.h"
 
 bool FightManager::IsFightOngoing() {
-    const FightManager* self = Instance();
-    return self && self->_isFightOngoing;
+    return Read([](const auto& self) { return self._isFightOngoing; }, false);
 }
 bool FightManager::IsFightPaused() {
-    const FightManager* self = Instance();
-    return self && self->_isFightPaused;
+    return Read([](const auto& self) { return self._isFightPaused; }, false);
 }
 bool FightManager::IsPusherLeft() {
-    const FightManager* self = Instance();
-    return !self || self->_isPusherLeft;
+    return Read([](const auto& self) { return self._isPusherLeft; }, true);
 }
 float FightManager::PusherTimerRatio() {
-    const FightManager* self = Instance();
-    return self && self->_pusherTime != 0 ? self->_pusherTimer / self->_pusherTime : 0.0f;
+    return Read([](const auto& self) { return self._pusherTime != 0 ? self._pusherTimer / self._pusherTime : 0.0f; }, 0.0f);
 }
 float FightManager::TotalFightTime() {
-    const FightManager* self = Instance();
-    return self ? self->_totalFightTime : 100.0f;
+    return Read([](const auto& self) { return self._totalFightTime; }, 100.0f);
 }
 bool FightManager::IsBossFight() {
     const auto& opponent = GlobalData::OpponentDataObject();
@@ -74,7 +69,7 @@ void FightManager::InitializeScene() {
     FightTeamsManager::Initialize();
     FightModifiersManager::Initialize();
     if (!GlobalData::IsSeasonFightOnGoing())
-        if (FightStartEndManager* startEnd = FightStartEndManager::Instance()) startEnd->Initialize();
+        FightStartEndManager::With([](auto& startEnd) { startEnd.Initialize(); });
     FightUIManager::Initialize();
     CardEffects::Initialize();
     Initialize();
@@ -136,38 +131,38 @@ void FightManager::Step(float dt) {
 void FightManager::Update() { Step(engine::Time::deltaTime()); }
 
 void FightManager::StartFight() {
-    FightManager* self = Instance();
-    if (!self) return;
-    self->_isFightOngoing = true;
-    FightPlayerCardsManager::DrawFullHand();
-    FightOpponentCardsManager::ChooseNextCard();
+    With([](auto& self) {
+        self._isFightOngoing = true;
+        FightPlayerCardsManager::DrawFullHand();
+        FightOpponentCardsManager::ChooseNextCard();
+    });
 }
 
 void FightManager::PauseForAttack(float time) {
-    FightManager* self = Instance();
-    if (!self) return;
-    self->_isFightPaused = true;
-    self->_pauseTimer = time;
+    With([time](auto& self) {
+        self._isFightPaused = true;
+        self._pauseTimer = time;
+    });
 }
 
 void FightManager::GainPusher(bool isLeftTeam) {
-    FightManager* self = Instance();
-    if (!self) return;
-    if (self->_isPusherLeft != isLeftTeam) self->ChangePusher();
-    self->_pusherTimer = self->_pusherTime;
+    With([isLeftTeam](auto& self) {
+        if (self._isPusherLeft != isLeftTeam) self.ChangePusher();
+        self._pusherTimer = self._pusherTime;
+    });
 }
 
 void FightManager::EndFight() {
     ScreenShakeManager::SetTempShake(0.3f, 0.1f);
     FightAudio::PlaySound(ESoundName::FightTeamOut);
     FightAudio::FadeOutMusic();
-    if (FightManager* self = Instance()) self->_isFightOngoing = false;
+    With([](auto& self) { self._isFightOngoing = false; });
     AdsBridge::Instance().ShowInterstitial(IAdsBridge::AdKeys::key1, "");
 }
 
 IFightEndScreen* FightManager::SeasonEndScreen() {
-    const FightManager* self = Instance();
-    auto* screen = self ? dynamic_cast<IFightEndScreen*>(self->_seasonEndScreen.Get()) : nullptr;
+    auto* screen = Read([](const auto& self) { return dynamic_cast<IFightEndScreen*>(self._seasonEndScreen.Get()); },
+                        static_cast<IFightEndScreen*>(nullptr));
     if (!screen) engine::Log::Warning("FightManager: 赛季结算界面不存在");
     return screen;
 }
@@ -176,8 +171,8 @@ void FightManager::LoseFight() {
     EndFight();
     if (GlobalData::IsSeasonFightOnGoing()) {
         if (IFightEndScreen* screen = SeasonEndScreen()) screen->ShowLose();
-    } else if (FightStartEndManager* startEnd = FightStartEndManager::Instance()) {
-        startEnd->ShowLose();
+    } else {
+        FightStartEndManager::With([](auto& startEnd) { startEnd.ShowLose(); });
     }
 }
 
@@ -192,7 +187,7 @@ void FightManager::WinFight() {
     AchievementsManager::CheckWin(TournamentManager::CurrentOpponentIndex(), TotalFightTime(),
                                   left ? left->BugDatas() : std::vector<BugDataPtr>{},
                                   right ? static_cast<int>(right->BugDatas().size()) : 0);
-    if (FightStartEndManager* startEnd = FightStartEndManager::Instance()) startEnd->ShowWin();
+    FightStartEndManager::With([](auto& startEnd) { startEnd.ShowWin(); });
 }
 
 void FightManager::ApplyWinEffects(int rate) {

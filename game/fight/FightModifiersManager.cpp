@@ -10,17 +10,36 @@
 #include "game/fight/FightUIManager.h"
 
 namespace {
+using List = FightModifiersManager::List;
+
+struct State {
+    List leftTeamModifiers;
+    List rightTeamModifiers;
+    List killList;  // the modifiers whose time ran out in this frame's tick
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { FightModifiersManager::ResetStatics(); });
 }  // namespace
 
 void FightModifiersManager::Initialize() {
-    _leftTeamModifiers.clear();
-    _rightTeamModifiers.clear();
-    _killList.clear();
-    _killList.reserve(16);
+    S().leftTeamModifiers.clear();
+    S().rightTeamModifiers.clear();
+    S().killList.clear();
+    S().killList.reserve(16);
 }
 
 void FightModifiersManager::ResetStatics() { Initialize(); }
+
+int FightModifiersManager::PlayerModifierCount() { return static_cast<int>(S().leftTeamModifiers.size()); }
+const List& FightModifiersManager::Modifiers(bool isLeftTeam) { return Side(isLeftTeam); }
+List& FightModifiersManager::Side(bool isLeftTeam) {
+    return isLeftTeam ? S().leftTeamModifiers : S().rightTeamModifiers;
+}
 
 void FightModifiersManager::AddModifier(const FightModifierData& modifierData, bool isLeftTeam) {
     auto modifier = std::make_shared<FightModifier>(modifierData);
@@ -124,24 +143,26 @@ void FightModifiersManager::ShowModifier(EModifierEffect effect, bool isLeftTeam
 }
 
 void FightModifiersManager::TickSide(List& list, float dt) {
-    _killList.clear();
+    List& killList = S().killList;
+    killList.clear();
     for (const FightModifierPtr& m : list) {
         if (m->Data.IsPermanent) continue;
         m->TickDown(dt);
-        if (m->Timer() <= 0) _killList.push_back(m);
+        if (m->Timer() <= 0) killList.push_back(m);
     }
-    for (const FightModifierPtr& m : _killList) Remove(list, m);
-    _killList.clear();
+    for (const FightModifierPtr& m : killList) Remove(list, m);
+    killList.clear();
 }
 
 void FightModifiersManager::TickTimers(float dt) {
-    TickSide(_leftTeamModifiers, dt);
-    TickSide(_rightTeamModifiers, dt);
+    TickSide(S().leftTeamModifiers, dt);
+    TickSide(S().rightTeamModifiers, dt);
 }
 
 void FightModifiersManager::Step(float dt) {
-    if (!Instance() || FightManager::IsFightPaused()) return;
-    TickTimers(dt);
+    With([dt](auto&) {
+        if (!FightManager::IsFightPaused()) TickTimers(dt);
+    });
 }
 
 void FightModifiersManager::DumpState(nlohmann::json& out) const {
@@ -151,6 +172,6 @@ void FightModifiersManager::DumpState(nlohmann::json& out) const {
             arr.push_back({{"effect", static_cast<int>(m->Data.Effect)}, {"timer", m->Timer()}, {"permanent", m->Data.IsPermanent}});
         return arr;
     };
-    out["left"] = side(_leftTeamModifiers);
-    out["right"] = side(_rightTeamModifiers);
+    out["left"] = side(S().leftTeamModifiers);
+    out["right"] = side(S().rightTeamModifiers);
 }

@@ -13,8 +13,8 @@ public:
     using List = std::vector<FightModifierPtr>;
 
     static void Initialize();
-    static int PlayerModifierCount() { return static_cast<int>(_leftTeamModifiers.size()); }
-    static const List& Modifiers(bool isLeftTeam) { return isLeftTeam ? _leftTeamModifiers : _rightTeamModifiers; }
+    static int PlayerModifierCount();
+    static const List& Modifiers(bool isLeftTeam);
 
     static void AddModifier(const FightModifierData& modifierData, bool isLeftTeam);
     static void CopyModifiers(bool isPlayer);
@@ -41,13 +41,9 @@ public:
     void DumpState(nlohmann::json& out) const override;
 
 private:
-    static List& Side(bool isLeftTeam) { return isLeftTeam ? _leftTeamModifiers : _rightTeamModifiers; }
+    static List& Side(bool isLeftTeam);
     static void TickSide(List& list, float dt);
     // Removes the selected modifiers of one side, each with its notification.
     static void RemoveWhere(bool isLeftTeam, const std::function<bool(const FightModifier&)>& select);
     static void Remove(List& list, const FightModifierPtr& modifier);
-
-    static inline List _leftTeamModifiers;
-    static inline List _rightTeamModifiers;
-    static inline List _killList;
 };

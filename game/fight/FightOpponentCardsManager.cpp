@@ -21,12 +21,10 @@ const CardDataPtr kNoCard;
 }  // namespace
 
 int FightOpponentCardsManager::Energy() {
-    const auto* self = Instance();
-    return self ? self->_energy.Points() : 0;
+    return Read([](const auto& self) { return self._energy.Points(); }, 0);
 }
 int FightOpponentCardsManager::DeckCount() {
-    const auto* self = Instance();
-    return self ? static_cast<int>(self->_pile.Deck().size()) : 0;
+    return Read([](const auto& self) { return static_cast<int>(self._pile.Deck().size()); }, 0);
 }
 float FightOpponentCardsManager::EnergyTime() {
     const float gain = TournamentManager::IsPostGame() ? FightParams::PostGameOpponentEnergyGainTime()
@@ -36,28 +34,24 @@ float FightOpponentCardsManager::EnergyTime() {
     return gain / std::pow(energy, FightParams::EnergyPowerReducer());
 }
 const std::vector<CardDataPtr>& FightOpponentCardsManager::CardsData() {
-    const auto* self = Instance();
-    return self ? self->_pile.Pool() : kNone;
+    return Read([](const auto& self) -> const auto& { return self._pile.Pool(); }, kNone);
 }
 const std::vector<CardDataPtr>& FightOpponentCardsManager::CurrentDeck() {
-    const auto* self = Instance();
-    return self ? self->_pile.Deck() : kNone;
+    return Read([](const auto& self) -> const auto& { return self._pile.Deck(); }, kNone);
 }
 const CardDataPtr& FightOpponentCardsManager::NextCardData() {
-    const auto* self = Instance();
-    return self ? self->_nextCardData : kNoCard;
+    return Read([](const auto& self) -> const auto& { return self._nextCardData; }, kNoCard);
 }
 OpponentCard* FightOpponentCardsManager::CurrentCard() {
-    const auto* self = Instance();
-    return self ? self->_currentCard.Get() : nullptr;
+    return Read([](const auto& self) { return self._currentCard.Get(); }, static_cast<OpponentCard*>(nullptr));
 }
 
 void FightOpponentCardsManager::Initialize() {
-    auto* self = Instance();
-    if (!self) return;
-    self->_energy.Clear();
-    self->_pile.Clear();
-    self->_nextCardData.reset();
+    With([](auto& self) {
+        self._energy.Clear();
+        self._pile.Clear();
+        self._nextCardData.reset();
+    });
 }
 
 void FightOpponentCardsManager::RegisterCards(const std::vector<CardDataObjectPtr>& cards, Bug* bug, bool addToDeck) {
@@ -65,34 +59,34 @@ void FightOpponentCardsManager::RegisterCards(const std::vector<CardDataObjectPt
 }
 
 void FightOpponentCardsManager::RegisterCard(const CardDataObjectPtr& card, Bug* bug, bool addToDeck) {
-    auto* self = Instance();
-    if (!self) return;
-    if (!self->_pile.Register(card, bug, addToDeck)) engine::Log::Warning("FightOpponentCardsManager: 卡片不存在");
+    With([&](auto& self) {
+        if (!self._pile.Register(card, bug, addToDeck)) engine::Log::Warning("FightOpponentCardsManager: 卡片不存在");
+    });
 }
 
 void FightOpponentCardsManager::ResetEnergyTimer() {
-    if (auto* self = Instance()) self->_energy.ResetTimer(EnergyTime);
+    With([](auto& self) { self._energy.ResetTimer(EnergyTime); });
 }
 
 void FightOpponentCardsManager::ResetDeck() {
-    if (auto* self = Instance()) self->_pile.ResetDeck();
+    With([](auto& self) { self._pile.ResetDeck(); });
 }
 
 void FightOpponentCardsManager::ChooseNextCard() {
-    auto* self = Instance();
-    if (!self) return;
-    self->_nextCardData = self->_pile.DrawRandom(false);
-    if (!self->_nextCardData) engine::Log::Error("FightOpponentCardsManager: 对手没有卡片");
-    FightUIManager::OnOpponentDeckCountChanged();
+    With([](auto& self) {
+        self._nextCardData = self._pile.DrawRandom(false);
+        if (!self._nextCardData) engine::Log::Error("FightOpponentCardsManager: 对手没有卡片");
+        FightUIManager::OnOpponentDeckCountChanged();
+    });
 }
 
 void FightOpponentCardsManager::UseEnergy(int amount) {
-    if (auto* self = Instance()) self->_energy.Use(amount);
+    With([amount](auto& self) { self._energy.Use(amount); });
     FightUIManager::OnOpponentEnergyChanged();
 }
 
 void FightOpponentCardsManager::AddEnergy(int amount) {
-    if (auto* self = Instance()) self->_energy.Add(amount);
+    With([amount](auto& self) { self._energy.Add(amount); });
     FightUIManager::OnOpponentEnergyChanged();
 }
 
@@ -109,30 +103,30 @@ void FightOpponentCardsManager::PlayCard() {
 }
 
 void FightOpponentCardsManager::CardPlayed() {
-    auto* self = Instance();
-    if (!self) return;
-    const CardDataPtr data = self->_currentCard ? self->_currentCard->Data() : self->_nextCardData;
-    if (FightManager::IsFightOngoing() && data) {
-        CardEffects::ApplyEffects(*data, false);
-        CardEffects::ApplyAnimationsAndFX(*data, false);
-    }
-    self->_pile.RemoveFromDeck(data);
-    if (self->_pile.Deck().empty()) {
-        ResetDeck();
-        FightAudio::PlaySound(ESoundName::FightDeckShuffle);
-    }
-    if (self->_currentCard) engine::Destroy(&self->_currentCard->gameObject());
-    self->_currentCard.Reset();
-    ChooseNextCard();
+    With([](auto& self) {
+        const CardDataPtr data = self._currentCard ? self._currentCard->Data() : self._nextCardData;
+        if (FightManager::IsFightOngoing() && data) {
+            CardEffects::ApplyEffects(*data, false);
+            CardEffects::ApplyAnimationsAndFX(*data, false);
+        }
+        self._pile.RemoveFromDeck(data);
+        if (self._pile.Deck().empty()) {
+            ResetDeck();
+            FightAudio::PlaySound(ESoundName::FightDeckShuffle);
+        }
+        if (self._currentCard) engine::Destroy(&self._currentCard->gameObject());
+        self._currentCard.Reset();
+        ChooseNextCard();
+    });
 }
 
 void FightOpponentCardsManager::Step(float dt) {
     if (!FightManager::IsFightOngoing() || FightManager::IsFightPaused()) return;
-    auto* self = Instance();
-    if (!self) return;
-    if (self->_energy.Tick(dt, EnergyTime)) FightUIManager::OnOpponentEnergyChanged();
-    if (!self->_currentCard && self->_nextCardData && self->_energy.Points() >= self->_nextCardData->GetEnergyCost(false))
-        self->PlayCard();
+    With([dt](auto& self) {
+        if (self._energy.Tick(dt, EnergyTime)) FightUIManager::OnOpponentEnergyChanged();
+        if (!self._currentCard && self._nextCardData && self._energy.Points() >= self._nextCardData->GetEnergyCost(false))
+            self.PlayCard();
+    });
 }
 
 void FightOpponentCardsManager::DumpState(nlohmann::json& out) const {

@@ -11,13 +11,11 @@
 #include "game/tournament/OpponentDataObject.h"
 
 FightTeam* FightTeamsManager::PlayerTeam() {
-    const FightTeamsManager* self = Instance();
-    return self ? self->_leftTeam.Get() : nullptr;
+    return Read([](const auto& self) { return self._leftTeam.Get(); }, static_cast<FightTeam*>(nullptr));
 }
 
 FightTeam* FightTeamsManager::OpponentTeam() {
-    const FightTeamsManager* self = Instance();
-    return self ? self->_rightTeam.Get() : nullptr;
+    return Read([](const auto& self) { return self._rightTeam.Get(); }, static_cast<FightTeam*>(nullptr));
 }
 
 bool FightTeamsManager::AreTeamsInContact() {
@@ -39,7 +37,7 @@ void FightTeamsManager::Initialize() {
     right->Initialize(opponentTeam);
     left->MoveToPosition(-FightParams::StartingFightPosition());
     right->MoveToPosition(FightParams::StartingFightPosition());
-    Instance()->_areTeamsInContact = AreTeamsInContact();
+    With([](auto& self) { self._areTeamsInContact = AreTeamsInContact(); });
 }
 
 void FightTeamsManager::MoveWithoutContact(float dt) {
@@ -91,11 +89,12 @@ void FightTeamsManager::CheckEndOfFight() {
 }
 
 void FightTeamsManager::Step(float dt) {
-    FightTeamsManager* self = Instance();
-    if (!self || !FightManager::IsFightOngoing()) return;
-    if (!FightManager::IsFightPaused()) MoveTeams(dt);
-    self->_areTeamsInContact = AreTeamsInContact();
-    CheckEndOfFight();
+    With([dt](auto& self) {
+        if (!FightManager::IsFightOngoing()) return;
+        if (!FightManager::IsFightPaused()) MoveTeams(dt);
+        self._areTeamsInContact = AreTeamsInContact();
+        CheckEndOfFight();
+    });
 }
 
 void FightTeamsManager::StepTeams(float dt) {

@@ -19,88 +19,87 @@
 #include "game/widgets/UIParams.h"
 
 void FightUIManager::Initialize() {
-    FightUIManager* self = Instance();
-    if (!self) return;
-    if (self->_playerFace) {
-        const PlayerProfileData& player = FightManager::IsBossFight() ? UIParams::PlayerDataObjectBoss() : UIParams::PlayerDataObject();
-        self->_playerFace->Initialize(player.FaceNeutral, player.FaceAttack, player.FaceOuch);
-    }
-    if (self->_opponentFace)
-        if (const auto& opponent = GlobalData::OpponentDataObject())
-            self->_opponentFace->Initialize(opponent->FaceNeutral(), opponent->FaceAttack(), opponent->FaceOuch());
-    for (FightTeam* team : {FightTeamsManager::PlayerTeam(), FightTeamsManager::OpponentTeam()})
-        if (team)
-            for (const auto& bug : team->Bugs())
-                if (bug) FightBugAnimations::Dress(*bug, team->IsLeftTeam());
-    if (self->_modifiers) self->_modifiers->Clear();
-    for (FightUIEnergy* energy : {self->_playerEnergy.Get(), self->_opponentEnergy.Get()})
-        if (energy) energy->ResetShown();
-    for (FightUIDeckCount* deck : {self->_playerDeckCount.Get(), self->_opponentDeckCount.Get()})
-        if (deck) deck->ResetShown();
-    OnPlayerEnergyChanged(false);
-    OnOpponentEnergyChanged();
-    OnPlayerDeckCountChanged();
-    OnOpponentDeckCountChanged();
-    if (self->_speedButtons) self->_speedButtons->RefreshTogglesStatus();
+    With([](auto& self) {
+        if (self._playerFace) {
+            const PlayerProfileData& player = FightManager::IsBossFight() ? UIParams::PlayerDataObjectBoss() : UIParams::PlayerDataObject();
+            self._playerFace->Initialize(player.FaceNeutral, player.FaceAttack, player.FaceOuch);
+        }
+        if (self._opponentFace)
+            if (const auto& opponent = GlobalData::OpponentDataObject())
+                self._opponentFace->Initialize(opponent->FaceNeutral(), opponent->FaceAttack(), opponent->FaceOuch());
+        for (FightTeam* team : {FightTeamsManager::PlayerTeam(), FightTeamsManager::OpponentTeam()})
+            if (team)
+                for (const auto& bug : team->Bugs())
+                    if (bug) FightBugAnimations::Dress(*bug, team->IsLeftTeam());
+        if (self._modifiers) self._modifiers->Clear();
+        for (FightUIEnergy* energy : {self._playerEnergy.Get(), self._opponentEnergy.Get()})
+            if (energy) energy->ResetShown();
+        for (FightUIDeckCount* deck : {self._playerDeckCount.Get(), self._opponentDeckCount.Get()})
+            if (deck) deck->ResetShown();
+        OnPlayerEnergyChanged(false);
+        OnOpponentEnergyChanged();
+        OnPlayerDeckCountChanged();
+        OnOpponentDeckCountChanged();
+        if (self._speedButtons) self._speedButtons->RefreshTogglesStatus();
+    });
 }
 
 void FightUIManager::OnAddModifier(FightModifier& modifier, bool isLeftTeam) {
-    if (FightUIManager* self = Instance(); self && self->_modifiers) self->_modifiers->Add(modifier, isLeftTeam);
+    With([&](auto& self) { if (self._modifiers) self._modifiers->Add(modifier, isLeftTeam); });
 }
 
 void FightUIManager::OnRemoveModifier(const FightModifier& modifier) {
-    if (FightUIManager* self = Instance(); self && self->_modifiers) self->_modifiers->Remove(modifier);
+    With([&](auto& self) { if (self._modifiers) self._modifiers->Remove(modifier); });
 }
 
 void FightUIManager::ShowModifier(const FightModifier& modifier) {
-    if (FightUIManager* self = Instance(); self && self->_modifiers) self->_modifiers->Show(modifier);
+    With([&](auto& self) { if (self._modifiers) self._modifiers->Show(modifier); });
 }
 
 FightUIModifierIcon* FightUIManager::IconOf(const FightModifier& modifier) {
-    const FightUIManager* self = Instance();
-    return self && self->_modifiers ? self->_modifiers->IconOf(modifier) : nullptr;
+    return Read([&modifier](const auto& self) { return self._modifiers ? self._modifiers->IconOf(modifier) : nullptr; },
+                static_cast<FightUIModifierIcon*>(nullptr));
 }
 
 void FightUIManager::OnPusherChanged() {
-    if (FightUIManager* self = Instance(); self && self->_pusherIcons) self->_pusherIcons->OnPusherChanged();
+    With([](auto& self) { if (self._pusherIcons) self._pusherIcons->OnPusherChanged(); });
 }
 
 void FightUIManager::OnPlayerEnergyChanged(bool playUseAnimation) {
-    if (FightUIManager* self = Instance(); self && self->_playerEnergy) self->_playerEnergy->Refresh(playUseAnimation);
+    With([playUseAnimation](auto& self) { if (self._playerEnergy) self._playerEnergy->Refresh(playUseAnimation); });
 }
 
 void FightUIManager::OnPlayerEnergyNotEnough() {
-    if (FightUIManager* self = Instance(); self && self->_playerEnergy) self->_playerEnergy->PlayNotEnough();
+    With([](auto& self) { if (self._playerEnergy) self._playerEnergy->PlayNotEnough(); });
 }
 
 int FightUIManager::NotEnoughCount() {
-    const FightUIManager* self = Instance();
-    return self && self->_playerEnergy ? self->_playerEnergy->NotEnoughCount() : 0;
+    return Read([](const auto& self) { return self._playerEnergy ? self._playerEnergy->NotEnoughCount() : 0; }, 0);
 }
 
 void FightUIManager::OnOpponentEnergyChanged() {
-    if (FightUIManager* self = Instance(); self && self->_opponentEnergy) self->_opponentEnergy->Refresh(false);
+    With([](auto& self) { if (self._opponentEnergy) self._opponentEnergy->Refresh(false); });
 }
 
 void FightUIManager::OnPlayerDeckCountChanged() {
-    if (FightUIManager* self = Instance(); self && self->_playerDeckCount) self->_playerDeckCount->Refresh();
+    With([](auto& self) { if (self._playerDeckCount) self._playerDeckCount->Refresh(); });
 }
 
 void FightUIManager::OnOpponentDeckCountChanged() {
-    if (FightUIManager* self = Instance(); self && self->_opponentDeckCount) self->_opponentDeckCount->Refresh();
+    With([](auto& self) { if (self._opponentDeckCount) self._opponentDeckCount->Refresh(); });
 }
 
 void FightUIManager::OnPlayerPlayedCard() {
-    if (FightUIManager* self = Instance(); self && self->_playerFace) self->_playerFace->PlayAttack();
+    With([](auto& self) { if (self._playerFace) self._playerFace->PlayAttack(); });
 }
 void FightUIManager::OnOpponentPlayedCard() {
-    if (FightUIManager* self = Instance(); self && self->_opponentFace) self->_opponentFace->PlayAttack();
+    With([](auto& self) { if (self._opponentFace) self._opponentFace->PlayAttack(); });
 }
 void FightUIManager::OnPlayerOuch() {
-    if (FightUIManager* self = Instance(); self && self->_playerFace) self->_playerFace->PlayOuch();
+    With([](auto& self) { if (self._playerFace) self._playerFace->PlayOuch(); });
 }
 void FightUIManager::OnOpponentOuch() {
-    if (FightUIManager* self = Instance(); self && self->_opponentFace) self->_opponentFace->PlayOuch();
+    With([](auto& self) { if (self._opponentFace) self._opponentFace->PlayOuch(); });
 }
 
 void FightUIManager::OnPauseButtonClicked() { PauseMenuManager::Open(); }

@@ -10,14 +10,14 @@ void ScreenShakeManager::Awake() {
 }
 
 void ScreenShakeManager::SetTempShake(float value, float time) {
-    if (ScreenShakeManager* self = Instance()) {
-        self->tempShakeAmount = value;
-        self->tempShakeTimer = time;
-    }
+    With([value, time](auto& self) {
+        self.tempShakeAmount = value;
+        self.tempShakeTimer = time;
+    });
 }
 
 void ScreenShakeManager::SetGlobalShake(float value) {
-    if (ScreenShakeManager* self = Instance()) self->globalShakeAmount = value;
+    With([value](auto& self) { self.globalShakeAmount = value; });
 }
 
 void ScreenShakeManager::Update() {
