@@ -3,7 +3,10 @@
 #include "FightFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "game/fight/FightAudio.h"
+#include "game/fight/FightFXManager.h"
 #include "game/fight/FightUIManager.h"
+#include "game/fight/ScreenShakeManager.h"
 #include "game/player/TimeManager.h"
 
 using namespace fighttest;
@@ -88,6 +91,37 @@ TEST_F(FightLoopTest, TotalFightTimeIsAHundredOutsideAFight) {
     Frames(2);
     EXPECT_EQ(FightManager::Instance(), nullptr);
     EXPECT_FLOAT_EQ(FightManager::TotalFightTime(), 100.0f);
+}
+
+TEST_F(FightLoopTest, OutsideAFightTheManagersAnswerTheirQuietDefaults) {
+    engine::SceneManager::LoadScene(SceneNames::SCENE_MAP);
+    Frames(2);
+    ASSERT_EQ(FightManager::Instance(), nullptr);
+    // Steps with no scene to act on do nothing.
+    FightManager::StartFight();
+    FightManager::PauseForAttack(1.0f);
+    FightPlayerCardsManager::AddEnergy(3);
+    FightOpponentCardsManager::AddEnergy(3);
+    FightOpponentCardsManager::ChooseNextCard();
+    FightAudio::PlaySound(ESoundName::FightPlayCard);
+    ScreenShakeManager::SetTempShake(0.3f, 0.1f);
+    FightFXManager::SpawnWindFx(1.0f, true);
+    FightModifiersManager::Step(1.0f);
+
+    EXPECT_FALSE(FightManager::IsFightOngoing());
+    EXPECT_FALSE(FightManager::IsFightPaused());
+    EXPECT_TRUE(FightManager::IsPusherLeft());
+    EXPECT_FLOAT_EQ(FightManager::PusherTimerRatio(), 0.0f);
+    EXPECT_EQ(FightTeamsManager::PlayerTeam(), nullptr);
+    EXPECT_EQ(FightTeamsManager::OpponentTeam(), nullptr);
+    EXPECT_EQ(FightPlayerCardsManager::Energy(), 0);
+    EXPECT_EQ(FightOpponentCardsManager::Energy(), 0);
+    EXPECT_EQ(FightOpponentCardsManager::DeckCount(), 0);
+    EXPECT_TRUE(FightOpponentCardsManager::CurrentDeck().empty());
+    EXPECT_EQ(FightOpponentCardsManager::NextCardData(), nullptr);
+    EXPECT_EQ(FightOpponentCardsManager::CurrentCard(), nullptr);
+    EXPECT_EQ(FightUIManager::NotEnoughCount(), 0);
+    EXPECT_TRUE(FightAudio::Journal().empty());
 }
 
 TEST_F(FightLoopTest, KnockbackFollowsItsCurveAndLandsOnTarget) {
