@@ -69,11 +69,9 @@ engine::SpriteRef SpriteParams::GetRankIcon(int rank) {
 }
 
 engine::SpriteRef SpriteParams::GetStarFull() {
-    const SpriteParams* self = Instance();
-    return self ? self->_starFull : nullptr;
+    return Read([](const auto& self) { return self._starFull; }, nullptr);
 }
 
 engine::SpriteRef SpriteParams::GetStarEmpty() {
-    const SpriteParams* self = Instance();
-    return self ? self->_starEmpty : nullptr;
+    return Read([](const auto& self) { return self._starEmpty; }, nullptr);
 }
