@@ -1,8 +1,8 @@
 #include "game/localization/LocalInit.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Prefs.h"
 #include "game/config/ConfigManager.h"
