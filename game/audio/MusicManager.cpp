@@ -15,6 +15,19 @@
 
 namespace {
 
+struct State {
+    MusicData currentMusic;
+    MusicData currentAmbiance;
+    MusicFade music;
+    MusicFade ambiance;
+    std::function<EMusicName()> destinationAmbiance;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { MusicManager::ResetStatics(); });
 
 constexpr std::string_view kMenuMain = SceneNames::SCENE_MAIN_MENU;
@@ -36,30 +49,25 @@ bool IsBossFight() {
 
 }  // namespace
 
-void MusicManager::ResetStatics() {
-    _currentMusic = {};
-    _currentAmbiance = {};
-    _music = {};
-    _ambiance = {};
-    _destinationAmbiance = nullptr;
-}
+void MusicManager::ResetStatics() { S() = State{}; }
+
+const MusicData& MusicManager::CurrentMusic() { return S().currentMusic; }
+const MusicData& MusicManager::CurrentAmbiance() { return S().currentAmbiance; }
 
 void MusicManager::Awake() {
     SingletonMultiScene::Awake();
 }
 
 void MusicManager::SetDestinationAmbianceSource(std::function<EMusicName()> source) {
-    _destinationAmbiance = std::move(source);
+    S().destinationAmbiance = std::move(source);
 }
 
 MusicData MusicManager::GetMusic(EMusicName name) {
-    const MusicManager* self = Instance();
-    return self ? FindByName(self->_musics, name) : MusicData{};
+    return Read([name](const auto& self) { return FindByName(self._musics, name); }, MusicData{});
 }
 
 MusicData MusicManager::GetAmbiance(EMusicName name) {
-    const MusicManager* self = Instance();
-    return self ? FindByName(self->_ambiances, name) : MusicData{};
+    return Read([name](const auto& self) { return FindByName(self._ambiances, name); }, MusicData{});
 }
 
 MusicData MusicManager::GetSceneMusic(std::string_view sceneName) {
@@ -76,7 +84,7 @@ MusicData MusicManager::GetSceneAmbiance(std::string_view sceneName) {
     if (sceneName == kGameMap || sceneName == kMenuIntro || sceneName == kMenuOutro)
         return GetAmbiance(EMusicName::Farm);
     if (sceneName == kGameCapture)
-        return _destinationAmbiance ? GetAmbiance(_destinationAmbiance()) : MusicData{};
+        return S().destinationAmbiance ? GetAmbiance(S().destinationAmbiance()) : MusicData{};
     return {};
 }
 
@@ -92,13 +100,14 @@ void MusicManager::SetSceneMusic(std::string_view newSceneName) {
 }
 
 void MusicManager::SetMusic(const MusicData& music, const MusicData& ambiance, bool startMusic) {
+    State& state = S();
     MusicManager* self = Instance();
     engine::AudioSource* musicPlayer = self ? self->_audioSourceMusic.Get() : nullptr;
     engine::AudioSource* ambiancePlayer = self ? self->_audioSourceAmbiance.Get() : nullptr;
 
-    if (music.Name != _currentMusic.Name) {
-        _currentMusic = music;
-        _music.timer = 0;
+    if (music.Name != state.currentMusic.Name) {
+        state.currentMusic = music;
+        state.music.timer = 0;
         if (musicPlayer) {
             musicPlayer->clip = music.AudioClip;
             if (startMusic) {
@@ -109,16 +118,16 @@ void MusicManager::SetMusic(const MusicData& music, const MusicData& ambiance, b
             }
         }
     }
-    if (ambiance.Name != _currentAmbiance.Name) {
-        _currentAmbiance = ambiance;
-        _ambiance.timer = 0;
+    if (ambiance.Name != state.currentAmbiance.Name) {
+        state.currentAmbiance = ambiance;
+        state.ambiance.timer = 0;
         if (ambiancePlayer) {
             if (ambiance.Name == EMusicName::None) {
                 ambiancePlayer->Stop();
             } else {
                 ambiancePlayer->clip = ambiance.AudioClip;
                 ambiancePlayer->SetVolume(0);
-                StartFade(_ambiance, 0, ambiance.Volume, self->_fadeTime);
+                StartFade(state.ambiance, 0, ambiance.Volume, self->_fadeTime);
                 ambiancePlayer->Play();
             }
         }
@@ -126,61 +135,69 @@ void MusicManager::SetMusic(const MusicData& music, const MusicData& ambiance, b
 }
 
 void MusicManager::FadeOut(std::string_view nextSceneName) {
-    MusicManager* self = Instance();
-    if (!self) return;
-    const engine::AudioSource* musicPlayer = self->_audioSourceMusic.Get();
-    if (GetSceneMusic(nextSceneName).Name != _currentMusic.Name && musicPlayer && musicPlayer->volume() > 0)
-        StartFade(_music, _currentMusic.Volume, 0, self->_fadeTime);
-    const engine::AudioSource* ambiancePlayer = self->_audioSourceAmbiance.Get();
-    if (GetSceneAmbiance(nextSceneName).Name != _currentAmbiance.Name && ambiancePlayer && ambiancePlayer->volume() > 0)
-        StartFade(_ambiance, _currentAmbiance.Volume, 0, self->_fadeTime);
+    With([nextSceneName](auto& self) {
+        State& state = S();
+        const engine::AudioSource* musicPlayer = self._audioSourceMusic.Get();
+        if (GetSceneMusic(nextSceneName).Name != state.currentMusic.Name && musicPlayer && musicPlayer->volume() > 0)
+            StartFade(state.music, state.currentMusic.Volume, 0, self._fadeTime);
+        const engine::AudioSource* ambiancePlayer = self._audioSourceAmbiance.Get();
+        if (GetSceneAmbiance(nextSceneName).Name != state.currentAmbiance.Name && ambiancePlayer &&
+            ambiancePlayer->volume() > 0)
+            StartFade(state.ambiance, state.currentAmbiance.Volume, 0, self._fadeTime);
+    });
 }
 
 void MusicManager::FadeOutFight() {
-    if (const MusicManager* self = Instance()) StartFade(_music, _currentMusic.Volume, 0, self->_fadeTimeFight);
+    With([](auto& self) { StartFade(S().music, S().currentMusic.Volume, 0, self._fadeTimeFight); });
 }
 
 void MusicManager::FadeOutEnding() {
-    if (const MusicManager* self = Instance()) StartFade(_music, _currentMusic.Volume, 0, self->_fadeTime);
+    With([](auto& self) { StartFade(S().music, S().currentMusic.Volume, 0, self._fadeTime); });
 }
 
 void MusicManager::StartFightEndMusic(bool isWin) {
     const MusicData music = GetMusic(isWin ? EMusicName::FightWin : EMusicName::FightLose);
-    if (music.Name == _currentMusic.Name) return;
-    _currentMusic = music;
-    if (MusicManager* self = Instance(); self && self->_audioSourceMusic) {
-        engine::AudioSource& player = *self->_audioSourceMusic;
+    State& state = S();
+    if (music.Name == state.currentMusic.Name) return;
+    state.currentMusic = music;
+    With([&music](auto& self) {
+        if (!self._audioSourceMusic) return;
+        engine::AudioSource& player = *self._audioSourceMusic;
         player.clip = music.AudioClip;
         player.SetVolume(music.Volume);
         player.Play();
-    }
-    _music.timer = 0;
+    });
+    state.music.timer = 0;
 }
 
 void MusicManager::StartMusic() {
-    MusicManager* self = Instance();
-    if (!self || !self->_audioSourceMusic) return;
-    engine::AudioSource& player = *self->_audioSourceMusic;
-    player.clip = _currentMusic.AudioClip;
-    player.SetVolume(_currentMusic.Volume);
-    player.Play();
+    With([](auto& self) {
+        if (!self._audioSourceMusic) return;
+        const MusicData& music = S().currentMusic;
+        engine::AudioSource& player = *self._audioSourceMusic;
+        player.clip = music.AudioClip;
+        player.SetVolume(music.Volume);
+        player.Play();
+    });
 }
 
 void MusicManager::FadeInMusic() {
-    MusicManager* self = Instance();
-    if (!self || !self->_audioSourceMusic) return;
-    engine::AudioSource& player = *self->_audioSourceMusic;
-    player.clip = _currentMusic.AudioClip;
-    player.SetVolume(0);
-    StartFade(_music, 0, _currentMusic.Volume, self->_fadeTime);
-    player.Play();
+    With([](auto& self) {
+        if (!self._audioSourceMusic) return;
+        State& state = S();
+        engine::AudioSource& player = *self._audioSourceMusic;
+        player.clip = state.currentMusic.AudioClip;
+        player.SetVolume(0);
+        StartFade(state.music, 0, state.currentMusic.Volume, self._fadeTime);
+        player.Play();
+    });
 }
 
 void MusicManager::StopMusicAndAmbiance() {
-    MusicManager* self = Instance();
-    if (!self) return;
-    if (self->_audioSourceMusic) self->_audioSourceMusic->Stop();
-    if (self->_audioSourceAmbiance) self->_audioSourceAmbiance->Stop();
+    With([](auto& self) {
+        if (self._audioSourceMusic) self._audioSourceMusic->Stop();
+        if (self._audioSourceAmbiance) self._audioSourceAmbiance->Stop();
+    });
 }
 
 void MusicManager::AdvanceFade(Fade& fade, engine::AudioSource* player, float dt) const {
@@ -195,13 +212,13 @@ void MusicManager::AdvanceFade(Fade& fade, engine::AudioSource* player, float dt
 void MusicManager::Update() {
     if (Instance() != this) return;
     const float dt = engine::Time::deltaTime();
-    AdvanceFade(_music, _audioSourceMusic.Get(), dt);
-    AdvanceFade(_ambiance, _audioSourceAmbiance.Get(), dt);
+    AdvanceFade(S().music, _audioSourceMusic.Get(), dt);
+    AdvanceFade(S().ambiance, _audioSourceAmbiance.Get(), dt);
 }
 
 void MusicManager::DumpState(nlohmann::json& out) const {
-    out["music"] = EnumToString(_currentMusic.Name);
-    out["ambiance"] = EnumToString(_currentAmbiance.Name);
+    out["music"] = EnumToString(S().currentMusic.Name);
+    out["ambiance"] = EnumToString(S().currentAmbiance.Name);
     out["musicVolume"] = _audioSourceMusic ? _audioSourceMusic->volume() : 0.0f;
     out["ambianceVolume"] = _audioSourceAmbiance ? _audioSourceAmbiance->volume() : 0.0f;
 }

@@ -41,8 +41,8 @@ public:
 
     static MusicData GetSceneMusic(std::string_view sceneName);
     static MusicData GetSceneAmbiance(std::string_view sceneName);
-    static const MusicData& CurrentMusic() { return _currentMusic; }
-    static const MusicData& CurrentAmbiance() { return _currentAmbiance; }
+    static const MusicData& CurrentMusic();
+    static const MusicData& CurrentAmbiance();
 
     // Where the capture scene's ambiance comes from: the ambiance of the destination being visited.
     // The map code installs it; until then the capture scene has no ambiance.
@@ -62,10 +62,4 @@ private:
     static void SetMusic(const MusicData& music, const MusicData& ambiance, bool startMusic);
     static void StartFade(Fade& fade, float from, float to, float duration);
     void AdvanceFade(Fade& fade, engine::AudioSource* player, float dt) const;
-
-    static inline MusicData _currentMusic;
-    static inline MusicData _currentAmbiance;
-    static inline Fade _music;
-    static inline Fade _ambiance;
-    static inline std::function<EMusicName()> _destinationAmbiance;
 };

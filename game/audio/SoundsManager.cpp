@@ -1,6 +1,8 @@
 #include "game/audio/SoundsManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,18 @@
 
 namespace {
 
+struct State {
+    std::map<ESoundName, std::vector<SoundDataRef>> soundsDict;
+    std::vector<engine::Ref<SoundAudioSource>> soundAudioSources;
+    std::vector<ESoundName> soundsPlayedThisFrame;
+    std::int64_t playedFrame = -1;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { SoundsManager::ResetStatics(); });
 
 engine::GameObject* DefaultSourceTemplate(engine::Transform* parent) {
@@ -26,12 +40,10 @@ engine::GameObject* DefaultSourceTemplate(engine::Transform* parent) {
 
 }  // namespace
 
-void SoundsManager::ResetStatics() {
-    _soundsDict.clear();
-    _soundAudioSources.clear();
-    _soundsPlayedThisFrame.clear();
-    _playedFrame = -1;
-}
+void SoundsManager::ResetStatics() { S() = State{}; }
+
+const std::vector<engine::Ref<SoundAudioSource>>& SoundsManager::SoundAudioSources() { return S().soundAudioSources; }
+const std::vector<ESoundName>& SoundsManager::SoundsPlayedThisFrame() { return S().soundsPlayedThisFrame; }
 
 void SoundsManager::Awake() {
     SingletonMultiScene::Awake();
@@ -47,7 +59,7 @@ void SoundsManager::OnEnable() {
 engine::Coroutine SoundsManager::ClearPlayedAtEndOfFrames() {
     for (;;) {
         co_await engine::EndOfFrame{};
-        _soundsPlayedThisFrame.clear();
+        S().soundsPlayedThisFrame.clear();
     }
 }
 
@@ -55,7 +67,8 @@ void SoundsManager::Initialize() {
     // A scene start lets go of the idle players only: a sound still playing (the click that
     // started the scene change, a win jingle) is heard to its end, and its player joins the pool
     // again once it is free. The pool is bounded by PlaySound, so it never piles up.
-    std::erase_if(_soundAudioSources, [](const engine::Ref<SoundAudioSource>& source) {
+    State& state = S();
+    std::erase_if(state.soundAudioSources, [](const engine::Ref<SoundAudioSource>& source) {
         if (!source) return true;
         if (!source->IsBusy()) {
             engine::Destroy(&source->gameObject());
@@ -63,17 +76,18 @@ void SoundsManager::Initialize() {
         }
         return false;
     });
-    _soundsDict.clear();
-    _soundsPlayedThisFrame.clear();
-    SoundsManager* self = Instance();
-    if (!self) return;
-    for (const SoundDataRef& sound : self->_soundsArray)
-        if (sound) _soundsDict[sound->Name].push_back(sound);
+    state.soundsDict.clear();
+    state.soundsPlayedThisFrame.clear();
+    With([&state](auto& self) {
+        for (const SoundDataRef& sound : self._soundsArray)
+            if (sound) state.soundsDict[sound->Name].push_back(sound);
+    });
 }
 
 std::size_t SoundsManager::VariantCount(ESoundName soundName) {
-    auto it = _soundsDict.find(soundName);
-    return it == _soundsDict.end() ? 0 : it->second.size();
+    const State& state = S();
+    auto it = state.soundsDict.find(soundName);
+    return it == state.soundsDict.end() ? 0 : it->second.size();
 }
 
 SoundAudioSource* SoundsManager::CreateSource() {
@@ -86,19 +100,20 @@ SoundAudioSource* SoundsManager::CreateSource() {
 
 void SoundsManager::PlaySound(ESoundName soundName, float volumeMultiplier, float pitchMultiplier,
                               EAudioMixer audioMixer) {
+    State& state = S();
     // The played list is emptied at the end of each frame; a frame whose end was never reached
     // (the manager's object inactive) must not keep silencing the next ones.
-    if (_playedFrame != engine::Time::frameCount()) {
-        _soundsPlayedThisFrame.clear();
-        _playedFrame = engine::Time::frameCount();
+    if (state.playedFrame != engine::Time::frameCount()) {
+        state.soundsPlayedThisFrame.clear();
+        state.playedFrame = engine::Time::frameCount();
     }
-    if (std::find(_soundsPlayedThisFrame.begin(), _soundsPlayedThisFrame.end(), soundName) !=
-        _soundsPlayedThisFrame.end())
+    if (std::find(state.soundsPlayedThisFrame.begin(), state.soundsPlayedThisFrame.end(), soundName) !=
+        state.soundsPlayedThisFrame.end())
         return;
-    _soundsPlayedThisFrame.push_back(soundName);
+    state.soundsPlayedThisFrame.push_back(soundName);
 
-    auto it = _soundsDict.find(soundName);
-    if (it == _soundsDict.end() || it->second.empty()) {
+    auto it = state.soundsDict.find(soundName);
+    if (it == state.soundsDict.end() || it->second.empty()) {
         engine::Log::Warning("No sound named: " + std::string(EnumToString(soundName)));
         return;
     }
@@ -113,17 +128,17 @@ void SoundsManager::PlaySound(ESoundName soundName, float volumeMultiplier, floa
     }
 
     SoundAudioSource* source = nullptr;
-    for (const auto& candidate : _soundAudioSources)
+    for (const auto& candidate : state.soundAudioSources)
         if (candidate && candidate->IsAvailable()) {
             source = candidate.Get();
             break;
         }
     if (!source) {
         // Every player busy and the pool full: this sound is dropped rather than the pool grown.
-        if (!self || _soundAudioSources.size() >= MAX_POOLED_SOURCES) return;
+        if (!self || state.soundAudioSources.size() >= MAX_POOLED_SOURCES) return;
         source = self->CreateSource();
         if (!source) return;
-        _soundAudioSources.emplace_back(source);
+        state.soundAudioSources.emplace_back(source);
     }
     source->SetMixerGroup(audioMixer);
     source->PlaySound(variant.Clip, variant.Volume * volumeMultiplier, pitch * pitchMultiplier);
@@ -131,8 +146,8 @@ void SoundsManager::PlaySound(ESoundName soundName, float volumeMultiplier, floa
 
 void SoundsManager::DumpState(nlohmann::json& out) const {
     out["variants"] = _soundsArray.size();
-    out["pool"] = _soundAudioSources.size();
+    out["pool"] = S().soundAudioSources.size();
     nlohmann::json played = nlohmann::json::array();
-    for (ESoundName n : _soundsPlayedThisFrame) played.push_back(std::string(EnumToString(n)));
+    for (ESoundName n : S().soundsPlayedThisFrame) played.push_back(std::string(EnumToString(n)));
     out["playedThisFrame"] = played;
 }

@@ -3,7 +3,6 @@
 // burst of identical requests plays once); the sound goes out on the first free player of a pool
 // that grows on demand from a template and is emptied by Initialize at every scene start. The
 // name map is built when the manager wakes and rebuilt by every Initialize.
-#include <map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -30,8 +29,8 @@ public:
     static void Initialize();
 
     // What the pool and the name map hold (tests, the state dump).
-    static const std::vector<engine::Ref<SoundAudioSource>>& SoundAudioSources() { return _soundAudioSources; }
-    static const std::vector<ESoundName>& SoundsPlayedThisFrame() { return _soundsPlayedThisFrame; }
+    static const std::vector<engine::Ref<SoundAudioSource>>& SoundAudioSources();
+    static const std::vector<ESoundName>& SoundsPlayedThisFrame();
     static std::size_t VariantCount(ESoundName soundName);
 
     // Back to the state of a fresh process (every engine restart).
@@ -46,9 +45,4 @@ protected:
 private:
     engine::Coroutine ClearPlayedAtEndOfFrames();
     SoundAudioSource* CreateSource();
-
-    static inline std::map<ESoundName, std::vector<SoundDataRef>> _soundsDict;
-    static inline std::vector<engine::Ref<SoundAudioSource>> _soundAudioSources;
-    static inline std::vector<ESoundName> _soundsPlayedThisFrame;
-    static inline std::int64_t _playedFrame = -1;
 };

@@ -7,11 +7,8 @@ std::string GameConfig::version;
 
 namespace {
 // A fresh engine (tests) is a fresh process as far as the start flags go.
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] {
-        GameConfig::inited = false;
-        GameConfig::version.clear();
-    });
-    return true;
-}();
+const engine::ResetHandler kReset([] {
+    GameConfig::inited = false;
+    GameConfig::version.clear();
+});
 }  // namespace

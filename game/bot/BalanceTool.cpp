@@ -28,7 +28,7 @@ BalanceTool::FightResult BalanceTool::RunFight(const std::vector<BugDataPtr>& te
     engine::Random::InitState(seed);
     engine::GameObject::Create("FightBot")->AddComponent<FightBot>();
     // The end screens would go on to change scene; the tool only reads the result.
-    if (FightStartEndManager* end = FightStartEndManager::Instance()) end->loadScene = [](std::string_view, bool) {};
+    FightStartEndManager::With([](auto& end) { end.loadScene = [](std::string_view, bool) {}; });
     bool started = false;
     const int limit = static_cast<int>(maxSeconds / kStep);
     for (int frame = 0; frame < limit; ++frame) {

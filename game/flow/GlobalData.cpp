@@ -2,38 +2,41 @@
 
 #include "engine/core/Engine.h"
 
-std::shared_ptr<DestinationDataObject> GlobalData::_destinationDataObject;
-std::shared_ptr<OpponentDataObject> GlobalData::_opponentDataObject;
-std::shared_ptr<OpponentDataObject> GlobalData::_seasonOpponentDataObject;
-bool GlobalData::_isSeasonFightOnGoing = false;
-
 namespace {
+struct State {
+    std::shared_ptr<DestinationDataObject> destinationDataObject;
+    std::shared_ptr<OpponentDataObject> opponentDataObject;
+    std::shared_ptr<OpponentDataObject> seasonOpponentDataObject;
+    bool isSeasonFightOnGoing = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { GlobalData::Reset(); });
 }  // namespace
 
-const std::shared_ptr<DestinationDataObject>& GlobalData::DestinationDataObject() { return _destinationDataObject; }
+const std::shared_ptr<DestinationDataObject>& GlobalData::DestinationDataObject() { return S().destinationDataObject; }
 
-bool GlobalData::IsSeasonFightOnGoing() { return _isSeasonFightOnGoing; }
+bool GlobalData::IsSeasonFightOnGoing() { return S().isSeasonFightOnGoing; }
 
 const std::shared_ptr<OpponentDataObject>& GlobalData::OpponentDataObject() {
-    return _isSeasonFightOnGoing ? _seasonOpponentDataObject : _opponentDataObject;
+    const State& state = S();
+    return state.isSeasonFightOnGoing ? state.seasonOpponentDataObject : state.opponentDataObject;
 }
 
 void GlobalData::SetDestination(std::shared_ptr<::DestinationDataObject> destination) {
-    _destinationDataObject = std::move(destination);
+    S().destinationDataObject = std::move(destination);
 }
 
-void GlobalData::SetOpponent(std::shared_ptr<::OpponentDataObject> opponent) { _opponentDataObject = std::move(opponent); }
+void GlobalData::SetOpponent(std::shared_ptr<::OpponentDataObject> opponent) { S().opponentDataObject = std::move(opponent); }
 
 void GlobalData::SetSeasonOpponent(std::shared_ptr<::OpponentDataObject> opponent) {
-    _seasonOpponentDataObject = std::move(opponent);
+    S().seasonOpponentDataObject = std::move(opponent);
 }
 
-void GlobalData::SetSeasonFightOnGoing(bool isSeasonFight) { _isSeasonFightOnGoing = isSeasonFight; }
+void GlobalData::SetSeasonFightOnGoing(bool isSeasonFight) { S().isSeasonFightOnGoing = isSeasonFight; }
 
-void GlobalData::Reset() {
-    _destinationDataObject.reset();
-    _opponentDataObject.reset();
-    _seasonOpponentDataObject.reset();
-    _isSeasonFightOnGoing = false;
-}
+void GlobalData::Reset() { S() = State{}; }

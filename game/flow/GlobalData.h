@@ -22,11 +22,4 @@ public:
 
     // Everything empty again, as in a fresh process (run by every engine Init).
     static void Reset();
-
-
-private:
-    static std::shared_ptr<::DestinationDataObject> _destinationDataObject;
-    static std::shared_ptr<::OpponentDataObject> _opponentDataObject;
-    static std::shared_ptr<::OpponentDataObject> _seasonOpponentDataObject;
-    static bool _isSeasonFightOnGoing;
 };

@@ -23,27 +23,28 @@ std::string Scale() {
 }  // namespace
 
 void PauseMenuManager::Open() {
-    PauseMenuManager* self = Instance();
-    if (!self || !self->_pauseMenu) return;
-    self->_pauseMenu->SetActive(true);
-    TimeManager::StopTime();
-    engine::Log::Info("PauseMenu: open, time scale " + Scale());
+    With([](auto& self) {
+        if (!self._pauseMenu) return;
+        self._pauseMenu->SetActive(true);
+        TimeManager::StopTime();
+        engine::Log::Info("PauseMenu: open, time scale " + Scale());
+    });
 }
 
 void PauseMenuManager::Close() {
-    PauseMenuManager* self = Instance();
-    if (!self || !self->_pauseMenu) return;
-    if (self->_panelSettings && self->_panelSettings->IsOpen()) self->_panelSettings->Close();
-    self->_pauseMenu->SetActive(false);
-    // A dialogue that stopped the game keeps it stopped until it ends.
-    if (DialogueManager::HoldsTime() || IntroOutroDialogueManager::HoldsTime()) TimeManager::StopTime();
-    else TimeManager::ResetTime();
-    engine::Log::Info("PauseMenu: closed, time scale " + Scale());
+    With([](auto& self) {
+        if (!self._pauseMenu) return;
+        if (self._panelSettings && self._panelSettings->IsOpen()) self._panelSettings->Close();
+        self._pauseMenu->SetActive(false);
+        // A dialogue that stopped the game keeps it stopped until it ends.
+        if (DialogueManager::HoldsTime() || IntroOutroDialogueManager::HoldsTime()) TimeManager::StopTime();
+        else TimeManager::ResetTime();
+        engine::Log::Info("PauseMenu: closed, time scale " + Scale());
+    });
 }
 
 bool PauseMenuManager::IsOpened() {
-    const PauseMenuManager* self = Instance();
-    return self && self->_pauseMenu && self->_pauseMenu->activeSelf();
+    return Read([](const auto& self) { return self._pauseMenu && self._pauseMenu->activeSelf(); }, false);
 }
 
 void PauseMenuManager::OnButtonSettingsClicked() {

@@ -19,6 +19,17 @@
 #include "game/widgets/UIBug.h"
 
 namespace {
+struct State {
+    std::string lastScene;
+    bool isLoading = false;
+    bool isNewDay = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { SceneTransitionManager::ResetStatics(); });
 
 constexpr engine::Vec2 kBugSize{420, 420};
@@ -26,11 +37,11 @@ constexpr engine::Vec2 kBugSize{420, 420};
 
 std::string SceneTransitionManager::CurrentScene() { return engine::SceneManager::GetActiveScene().name(); }
 
-void SceneTransitionManager::ResetStatics() {
-    _lastScene.clear();
-    _isLoading = false;
-    _isNewDay = false;
-}
+void SceneTransitionManager::ResetStatics() { S() = State{}; }
+
+bool SceneTransitionManager::IsLoading() { return S().isLoading; }
+bool SceneTransitionManager::IsNewDay() { return S().isNewDay; }
+const std::string& SceneTransitionManager::LastScene() { return S().lastScene; }
 
 SceneTransitionManager& SceneTransitionManager::Ensure() {
     if (SceneTransitionManager* manager = Instance()) return *manager;
@@ -38,24 +49,24 @@ SceneTransitionManager& SceneTransitionManager::Ensure() {
 }
 
 void SceneTransitionManager::LoadScene(std::string_view sceneName, bool isNewDay) {
-    if (_isLoading) {
+    if (S().isLoading) {
         engine::Log::Warning("SceneTransitionManager is already loading");
         return;
     }
-    _lastScene = CurrentScene();
+    S().lastScene = CurrentScene();
     SceneTransitionManager& manager = Ensure();
     manager.StartCoroutine(manager.TransitionAndLoad(std::string(sceneName), isNewDay));
 }
 
 void SceneTransitionManager::Awake() {
     SingletonMultiScene::Awake();
-    engine::SceneManager::SetTransitionProbe([] { return _isLoading; });
+    engine::SceneManager::SetTransitionProbe([] { return S().isLoading; });
 }
 
 void SceneTransitionManager::OnDestroy() {
     _fade.Kill();
     // A manager that goes mid-transition (tests tearing the engine down) leaves nothing locked.
-    if (Instance() == this || !Instance()) _isLoading = false;
+    if (Instance() == this || !Instance()) S().isLoading = false;
 }
 
 void SceneTransitionManager::BuildCurtain() {
@@ -143,8 +154,8 @@ engine::Coroutine SceneTransitionManager::DayChangeRoutine(float holdTime) {
 }
 
 engine::Coroutine SceneTransitionManager::TransitionAndLoad(std::string sceneName, bool isNewDay) {
-    _isLoading = true;
-    _isNewDay = isNewDay;
+    S().isLoading = true;
+    S().isNewDay = isNewDay;
     // Built at the first transition, once the language table is read.
     if (!_curtain) BuildCurtain();
     ESoundName sound;
@@ -174,13 +185,13 @@ engine::Coroutine SceneTransitionManager::TransitionAndLoad(std::string sceneNam
     }
     co_await engine::WaitForSecondsRealtime{_transitionBufferTime};
     SetTrigger(isNewDay ? ANIMATOR_TRIGGER_QUIT_DAY : ANIMATOR_TRIGGER_QUIT);
-    _isLoading = false;
+    S().isLoading = false;
 }
 
 void SceneTransitionManager::DumpState(nlohmann::json& out) const {
-    out["isLoading"] = _isLoading;
-    out["isNewDay"] = _isNewDay;
-    out["lastScene"] = _lastScene;
+    out["isLoading"] = S().isLoading;
+    out["isNewDay"] = S().isNewDay;
+    out["lastScene"] = S().lastScene;
     out["trigger"] = _lastTrigger;
     out["curtainShown"] = IsCurtainShown();
     out["dayText"] = _dayText ? _dayText->text() : std::string();

@@ -25,9 +25,9 @@ public:
     static constexpr const char* ANIMATOR_TRIGGER_QUIT_DAY = "QuitDay";
 
     static void LoadScene(std::string_view sceneName, bool isNewDay = false);
-    static bool IsLoading() { return _isLoading; }
-    static bool IsNewDay() { return _isNewDay; }
-    static const std::string& LastScene() { return _lastScene; }
+    static bool IsLoading();
+    static bool IsNewDay();
+    static const std::string& LastScene();
     static std::string CurrentScene();
     static void ResetStatics();
     // The manager, created on first need when the loading scene did not place one (tests).
@@ -72,8 +72,4 @@ private:
 
     engine::Tween _fade;
     std::string _lastTrigger;
-
-    static inline std::string _lastScene;
-    static inline bool _isLoading = false;
-    static inline bool _isNewDay = false;
 };

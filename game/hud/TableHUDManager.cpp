@@ -21,12 +21,18 @@
 
 namespace {
 
-const engine::ResetHandler kReset([] { TableHUDManager::ResetStatics(); });
+struct State {
+    ETableHUDScreen currentScreen = ETableHUDScreen::Map;
+    EFightMode lastFightMode = EFightMode::None;
+    SummerPiggyBankDataObject piggyBankTable;
+};
 
-SummerPiggyBankDataObject& PiggyBankTable() {
-    static SummerPiggyBankDataObject table;
-    return table;
+State& S() {
+    static State state;
+    return state;
 }
+
+const engine::ResetHandler kReset([] { TableHUDManager::ResetStatics(); });
 
 const char* PanelName(ETablePanel panel) {
     switch (panel) {
@@ -57,7 +63,9 @@ void Show(ETablePanel shown) {
 }
 
 void Arrow(EArrowPosition position) {
-    if (TableHUDManager* hud = TableHUDManager::Instance(); hud && hud->_arrow) hud->_arrow->Refresh(position);
+    TableHUDManager::With([position](auto& hud) {
+        if (hud._arrow) hud._arrow->Refresh(position);
+    });
 }
 
 ETablePanel FightPanel(EFightMode mode) {
@@ -70,22 +78,22 @@ ETablePanel FightPanel(EFightMode mode) {
 
 }  // namespace
 
-void TableHUDManager::ResetStatics() {
-    _currentScreen = ETableHUDScreen::Map;
-    _lastFightMode = EFightMode::None;
-    PiggyBankTable().Reload();
-}
+void TableHUDManager::ResetStatics() { S() = State{}; }
 
-SummerPiggyBankDataObject& TableHUDManager::GetSummerPiggyBankDataObject() { return PiggyBankTable(); }
+void TableHUDManager::SetFightMode(EFightMode eFightMode) { S().lastFightMode = eFightMode; }
+EFightMode TableHUDManager::LastFightMode() { return S().lastFightMode; }
+ETableHUDScreen TableHUDManager::CurrentScreen() { return S().currentScreen; }
+
+SummerPiggyBankDataObject& TableHUDManager::GetSummerPiggyBankDataObject() { return S().piggyBankTable; }
 
 void TableHUDManager::Initialize() {
-    _currentScreen = ETableHUDScreen::Map;
+    S().currentScreen = ETableHUDScreen::Map;
     engine::Log::Info("Table HUD: money " + std::to_string(PlayerData::Money()) + ", candies " +
                       std::to_string(PlayerData::Candies()) + ", day " + PlayerData::DayText());
-    if (TableHUDManager* hud = Instance()) {
-        hud->RefreshCounters();
-        if (hud->_arrow) hud->_arrow->Refresh(EArrowPosition::Top);
-    }
+    With([](auto& hud) {
+        hud.RefreshCounters();
+        if (hud._arrow) hud._arrow->Refresh(EArrowPosition::Top);
+    });
 }
 
 void TableHUDManager::Transition(std::function<void()> swap) {
@@ -105,8 +113,8 @@ void TableHUDManager::OnAnimatorTransitionDark() {
 }
 
 void TableHUDManager::MoveToMap() {
-    if (_currentScreen == ETableHUDScreen::Map) return;
-    _currentScreen = ETableHUDScreen::Map;
+    if (S().currentScreen == ETableHUDScreen::Map) return;
+    S().currentScreen = ETableHUDScreen::Map;
     Transition([] {
         MapManager::Refresh();
         Show(ETablePanel::Map);
@@ -115,8 +123,8 @@ void TableHUDManager::MoveToMap() {
 }
 
 void TableHUDManager::MoveToCollection() {
-    if (_currentScreen == ETableHUDScreen::Collection || !Available(ETablePanel::Collection)) return;
-    _currentScreen = ETableHUDScreen::Collection;
+    if (S().currentScreen == ETableHUDScreen::Collection || !Available(ETablePanel::Collection)) return;
+    S().currentScreen = ETableHUDScreen::Collection;
     Transition([] {
         ActiveHudLayer(false);
         Show(ETablePanel::Collection);
@@ -126,8 +134,8 @@ void TableHUDManager::MoveToCollection() {
 }
 
 void TableHUDManager::MoveToTerrarium() {
-    if (_currentScreen == ETableHUDScreen::Terrarium || !Available(ETablePanel::Terrarium)) return;
-    _currentScreen = ETableHUDScreen::Terrarium;
+    if (S().currentScreen == ETableHUDScreen::Terrarium || !Available(ETablePanel::Terrarium)) return;
+    S().currentScreen = ETableHUDScreen::Terrarium;
     Transition([] {
         ActiveHudLayer(false);
         Show(ETablePanel::Terrarium);
@@ -135,8 +143,8 @@ void TableHUDManager::MoveToTerrarium() {
 }
 
 void TableHUDManager::MoveToShop() {
-    if (_currentScreen == ETableHUDScreen::Shop || !Available(ETablePanel::Shop)) return;
-    _currentScreen = ETableHUDScreen::Shop;
+    if (S().currentScreen == ETableHUDScreen::Shop || !Available(ETablePanel::Shop)) return;
+    S().currentScreen = ETableHUDScreen::Shop;
     SoundsManager::PlaySound(ESoundName::ShopEnter);
     Transition([] {
         ActiveHudLayer(false);
@@ -147,12 +155,12 @@ void TableHUDManager::MoveToShop() {
 }
 
 void TableHUDManager::MoveToFightSetup() {
-    if (!Available(FightPanel(_lastFightMode))) return;
-    _currentScreen = ETableHUDScreen::FightSetup;
+    if (!Available(FightPanel(S().lastFightMode))) return;
+    S().currentScreen = ETableHUDScreen::FightSetup;
     Transition([] {
         ActiveHudLayer(false);
         // The mode is read at the swap: a chooser that set it just before moving is followed.
-        switch (_lastFightMode) {
+        switch (S().lastFightMode) {
             case EFightMode::Normal:
                 Show(ETablePanel::FightSetup);
                 Arrow(EArrowPosition::MidDown);
@@ -171,23 +179,27 @@ void TableHUDManager::MoveToFightSetup() {
 }
 
 void TableHUDManager::ActiveHudLayer(bool val) {
-    TableHUDManager* hud = Instance();
-    if (!hud || !hud->_canvasGroup) return;
-    hud->_canvasGroup->alpha = val ? 1.0f : 0.0f;
-    hud->_canvasGroup->interactable = val;
-    hud->_canvasGroup->blocksRaycasts = val;
+    With([val](auto& hud) {
+        if (!hud._canvasGroup) return;
+        hud._canvasGroup->alpha = val ? 1.0f : 0.0f;
+        hud._canvasGroup->interactable = val;
+        hud._canvasGroup->blocksRaycasts = val;
+    });
 }
 
 void TableHUDManager::GetSummerPiggyBank() {
-    TableHUDManager* hud = Instance();
-    if (!hud || !hud->gameObject().activeInHierarchy()) return;
-    hud->StopCountdown();
-    hud->UpdateSummerPiggyBank();
-    hud->StartCountdown();
+    With([](auto& hud) {
+        if (!hud.gameObject().activeInHierarchy()) return;
+        hud.StopCountdown();
+        hud.UpdateSummerPiggyBank();
+        hud.StartCountdown();
+    });
 }
 
 void TableHUDManager::ChangeTTSidebarButton() {
-    if (TableHUDManager* hud = Instance(); hud && hud->_tTSidebarButton) hud->_tTSidebarButton->SetActive(false);
+    With([](auto& hud) {
+        if (hud._tTSidebarButton) hud._tTSidebarButton->SetActive(false);
+    });
 }
 
 void TableHUDManager::RefreshCounters() {
@@ -255,7 +267,7 @@ engine::Coroutine TableHUDManager::CountdownLoop() {
 }
 
 void TableHUDManager::UpdateSummerPiggyBank() {
-    const SummerPiggyBankData entry = PiggyBankTable().CurrentEntry(PlayerData::SummerPiggyBankLevel());
+    const SummerPiggyBankData entry = S().piggyBankTable.CurrentEntry(PlayerData::SummerPiggyBankLevel());
     const std::int64_t now = GameClock::NowUnix();
     const std::int64_t start = SummerPiggyBankDataObject::PlayerStartUnix();
     const bool full = SummerPiggyBankDataObject::IsFull(entry, start, now);
@@ -307,8 +319,8 @@ void TableHUDManager::OnButtonTTSideBarClicked() {
 }
 
 void TableHUDManager::DumpState(nlohmann::json& out) const {
-    out["currentScreen"] = static_cast<int>(_currentScreen);
-    out["lastFightMode"] = static_cast<int>(_lastFightMode);
+    out["currentScreen"] = static_cast<int>(S().currentScreen);
+    out["lastFightMode"] = static_cast<int>(S().lastFightMode);
     out["transitioning"] = IsTransitioning();
     out["hudLayerShown"] = _canvasGroup ? _canvasGroup->alpha > 0.5f : false;
 }

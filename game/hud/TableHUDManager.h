@@ -51,9 +51,9 @@ public:
     // between the mode chooser and the two setups.
     static void MoveToFightSetup();
     static void ActiveHudLayer(bool val);
-    static void SetFightMode(EFightMode eFightMode) { _lastFightMode = eFightMode; }
-    static EFightMode LastFightMode() { return _lastFightMode; }
-    static ETableHUDScreen CurrentScreen() { return _currentScreen; }
+    static void SetFightMode(EFightMode eFightMode);
+    static EFightMode LastFightMode();
+    static ETableHUDScreen CurrentScreen();
     static SummerPiggyBankDataObject& GetSummerPiggyBankDataObject();
     // Recomputes the countdown and restarts its timer (after the bank was emptied).
     static void GetSummerPiggyBank();
@@ -93,7 +93,4 @@ private:
     engine::CoroutineHandle _sequence;
     int _moneyListener = 0, _candiesListener = 0;
     int _clickListeners[4] = {0, 0, 0, 0};
-
-    static inline ETableHUDScreen _currentScreen = ETableHUDScreen::Map;
-    static inline EFightMode _lastFightMode = EFightMode::None;
 };

@@ -3,17 +3,19 @@
 #include "game/localization/LocalInit.h"
 
 void LocalImage::OnEnable() {
-    LocalInit* local = LocalInit::Instance();
-    if (!local) return;
-    engine::Ref<LocalImage> self(this);
-    _refreshId = local->AddRefresh([self] {
-        if (self) self->Apply();
+    LocalInit::With([this](auto& local) {
+        engine::Ref<LocalImage> self(this);
+        _refreshId = local.AddRefresh([self] {
+            if (self) self->Apply();
+        });
+        if (language != LocalInit::language()) Apply();
     });
-    if (language != LocalInit::language()) Apply();
 }
 
 void LocalImage::OnDisable() {
-    if (LocalInit* local = LocalInit::Instance(); local && _refreshId != 0) local->RemoveRefresh(_refreshId);
+    LocalInit::With([this](auto& local) {
+        if (_refreshId != 0) local.RemoveRefresh(_refreshId);
+    });
     _refreshId = 0;
 }
 

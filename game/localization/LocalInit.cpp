@@ -2,18 +2,23 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Prefs.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LanguageKey.h"
 
-engine::Ref<LocalInit> LocalInit::_instance;
-
 namespace {
 
-std::string& RunLanguageOverride() {
-    static std::string name;
-    return name;
+struct State {
+    engine::Ref<LocalInit> instance;
+    // The program's --lang option for this run.
+    std::string runLanguageOverride;
+};
+
+State& S() {
+    static State state;
+    return state;
 }
 
 // A fresh engine (tests) starts with the language of a fresh process.
@@ -21,12 +26,15 @@ const engine::ResetHandler kReset([] { LocalLanguage::Reset(); });
 
 }  // namespace
 
+LocalInit* LocalInit::Instance() { return S().instance.Get(); }
+
 void LocalInit::Awake() {
-    if (_instance && _instance.Get() != this) {
+    engine::Ref<LocalInit>& instance = S().instance;
+    if (instance && instance.Get() != this) {
         engine::Destroy(&gameObject());
         return;
     }
-    _instance = this;
+    instance = this;
     engine::DontDestroyOnLoad(&gameObject());
 }
 
@@ -37,7 +45,7 @@ void LocalInit::Init(const std::function<void()>& action) {
 }
 
 void LocalInit::LoadLanguage() {
-    std::string name = RunLanguageOverride();
+    std::string name = S().runLanguageOverride;
     if (name.empty()) {
         std::string system = engine::CurrentPlatform().SystemLanguageName();
         name = engine::Prefs::GetString(PREF_LANGUAGE_NAME, system);
@@ -52,10 +60,10 @@ SystemLanguage LocalInit::LanguageFromName(std::string_view name) {
 void LocalInit::ChangeLanguage(SystemLanguage language) {
     LocalLanguage::Set(language);
     engine::Prefs::SetString(PREF_LANGUAGE_NAME, EnumToString(language));
-    if (LocalInit* local = Instance()) local->Refresh();
+    With([](auto& local) { local.Refresh(); });
 }
 
-void LocalInit::OverrideLanguageForRun(std::string languageName) { RunLanguageOverride() = std::move(languageName); }
+void LocalInit::OverrideLanguageForRun(std::string languageName) { S().runLanguageOverride = std::move(languageName); }
 
 std::shared_ptr<const ILanguage> LocalInit::GetILanguage(std::string_view key) {
     if (ConfigManager* config = ConfigManager::single()) return config->LookupName(key);

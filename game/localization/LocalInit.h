@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/config/ILanguage.h"
+#include "game/core/InstanceAccess.h"
 #include "game/localization/LocalLanguage.h"
 #include "game/localization/SystemLanguage.h"
 
-class LocalInit : public engine::Component {
+class LocalInit : public engine::Component, public InstanceAccess<LocalInit> {
 public:
     static constexpr std::string_view PREF_LANGUAGE_NAME = "LanguageName";
 
@@ -23,7 +23,7 @@ public:
         SystemLanguage language = SystemLanguage::English;
     };
 
-    static LocalInit* Instance() { return _instance.Get(); }
+    static LocalInit* Instance();
 
     // LoadLanguage, log "本地加载完成", then `action` (at once, in this call).
     void Init(const std::function<void()>& action);
@@ -59,12 +59,10 @@ public:
     void RemoveRefresh(int id);
     void Refresh();
 
-
 protected:
     void Awake() override;
 
 private:
-    static engine::Ref<LocalInit> _instance;
     std::vector<std::pair<int, std::function<void()>>> actionRefresh;
     int _nextRefreshId = 1;
 };

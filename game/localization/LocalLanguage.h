@@ -6,22 +6,12 @@
 
 class LocalLanguage {
 public:
-    static SystemLanguage Current() { return State().language; }
-    static void Set(SystemLanguage language) { State().language = language; }
+    static SystemLanguage Current();
+    static void Set(SystemLanguage language);
     static bool IsChinese() { return IsChineseLanguage(Current()); }
     // The name used in "本地化不包含类型:" lines; nothing in the game sets it.
-    static const std::string& LanguageName() { return State().languageName; }
-    static void SetLanguageName(std::string name) { State().languageName = std::move(name); }
+    static const std::string& LanguageName();
+    static void SetLanguageName(std::string name);
     // Back to the state of a fresh process (tests).
-    static void Reset() { State() = {}; }
-
-private:
-    struct Data {
-        SystemLanguage language = SystemLanguage::Chinese;
-        std::string languageName;
-    };
-    static Data& State() {
-        static Data data;
-        return data;
-    }
+    static void Reset();
 };

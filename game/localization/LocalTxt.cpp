@@ -15,17 +15,19 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 void LocalTxt::OnEnable() {
-    LocalInit* local = LocalInit::Instance();
-    if (!local) return;
-    engine::Ref<LocalTxt> self(this);
-    _refreshId = local->AddRefresh([self] {
-        if (self) self->Apply();
+    LocalInit::With([this](auto& local) {
+        engine::Ref<LocalTxt> self(this);
+        _refreshId = local.AddRefresh([self] {
+            if (self) self->Apply();
+        });
+        if (language != LocalInit::language()) Apply();
     });
-    if (language != LocalInit::language()) Apply();
 }
 
 void LocalTxt::OnDisable() {
-    if (LocalInit* local = LocalInit::Instance(); local && _refreshId != 0) local->RemoveRefresh(_refreshId);
+    LocalInit::With([this](auto& local) {
+        if (_refreshId != 0) local.RemoveRefresh(_refreshId);
+    });
     _refreshId = 0;
 }
 

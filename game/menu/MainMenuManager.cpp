@@ -26,18 +26,20 @@ void MainMenuManager::ShowVersion() {
 }
 
 void MainMenuManager::OnDestroy() {
-    if (LocalInit* local = LocalInit::Instance(); local && _languageRefresh != 0) local->RemoveRefresh(_languageRefresh);
+    LocalInit::With([this](auto& local) {
+        if (_languageRefresh != 0) local.RemoveRefresh(_languageRefresh);
+    });
 }
 
 void MainMenuManager::Start() {
     ShowVersion();
     // The version's label is a pattern filled here: a language switch fills it again.
-    if (LocalInit* local = LocalInit::Instance()) {
+    LocalInit::With([this](auto& local) {
         engine::Ref<MainMenuManager> self(this);
-        _languageRefresh = local->AddRefresh([self] {
+        _languageRefresh = local.AddRefresh([self] {
             if (self) self->ShowVersion();
         });
-    }
+    });
     if (_progressSlider) _progressSlider->SetValueWithoutNotify(0);
 
     SoundsManager::Initialize();
@@ -88,19 +90,19 @@ void MainMenuManager::StopBar() {
 }
 
 void MainMenuManager::OpenPanelSettings() {
-    MainMenuManager* self = Instance();
-    if (!self) return;
-    self->StopBar();
-    if (self->_panelMain) self->_panelMain->Close();
-    if (self->_panelSettings) self->_panelSettings->Open();
+    With([](auto& self) {
+        self.StopBar();
+        if (self._panelMain) self._panelMain->Close();
+        if (self._panelSettings) self._panelSettings->Open();
+    });
 }
 
 void MainMenuManager::OpenPanelCredits() {
-    MainMenuManager* self = Instance();
-    if (!self) return;
-    self->StopBar();
-    if (self->_panelMain) self->_panelMain->Close();
-    if (self->_panelCredits) self->_panelCredits->Open();
+    With([](auto& self) {
+        self.StopBar();
+        if (self._panelMain) self._panelMain->Close();
+        if (self._panelCredits) self._panelCredits->Open();
+    });
 }
 
 engine::Coroutine MainMenuManager::LoadingBar() {

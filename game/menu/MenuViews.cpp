@@ -139,7 +139,7 @@ MenuPanelSettings* BuildSettingsPanel(Transform& canvas, int sortingOrder) {
                   {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_back", [self] {
                       if (!self) return;
                       self->OnButtonBackToMainClicked();
-                      if (MainMenuManager* menu = MainMenuManager::Instance()) menu->OpenPanelMain();
+                      MainMenuManager::With([](auto& menu) { menu.OpenPanelMain(); });
                   });
     for (engine::Selectable* control : dialog.root->GetComponentsInChildren<engine::Selectable>(true))
         settings->_selectables.emplace_back(control);
@@ -169,7 +169,7 @@ MenuPanelCredits* BuildCreditsPanel(Transform& canvas) {
                   {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_back", [self] {
                       if (!self) return;
                       self->OnButtonBackToMainClicked();
-                      if (MainMenuManager* menu = MainMenuManager::Instance()) menu->OpenPanelMain();
+                      MainMenuManager::With([](auto& menu) { menu.OpenPanelMain(); });
                   });
     for (engine::Selectable* control : dialog.root->GetComponentsInChildren<engine::Selectable>(true))
         credits->_selectables.emplace_back(control);

@@ -225,15 +225,17 @@ public:
 
 protected:
     void OnEnable() override {
-        LocalInit* local = LocalInit::Instance();
-        if (!local) return;
-        engine::Ref<LanguageRefresh> self(this);
-        _id = local->AddRefresh([self] {
-            if (self && self->apply) self->apply();
+        LocalInit::With([this](auto& local) {
+            engine::Ref<LanguageRefresh> self(this);
+            _id = local.AddRefresh([self] {
+                if (self && self->apply) self->apply();
+            });
         });
     }
     void OnDisable() override {
-        if (LocalInit* local = LocalInit::Instance(); local && _id != 0) local->RemoveRefresh(_id);
+        LocalInit::With([this](auto& local) {
+            if (_id != 0) local.RemoveRefresh(_id);
+        });
         _id = 0;
     }
 

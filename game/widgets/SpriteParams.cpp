@@ -3,6 +3,10 @@
 #include "engine/core/Log.h"
 #include "game/fight/EffectSpriteID.h"
 
+namespace {
+const std::vector<engine::SpriteRef> kNoIcons;
+}  // namespace
+
 const std::vector<std::string>& SpriteParams::PortraitNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> bases;
@@ -59,21 +63,19 @@ engine::SpriteRef SpriteParams::GetCardEffectSpriteByName(std::string_view sprit
 }
 
 engine::SpriteRef SpriteParams::GetRankIcon(int rank) {
-    const SpriteParams* self = Instance();
-    const int count = self ? static_cast<int>(self->_rankIcons.size()) : 0;
-    if (rank < 1 || rank > count) {
+    const std::vector<engine::SpriteRef>& icons =
+        Read([](const auto& self) -> const auto& { return self._rankIcons; }, kNoIcons);
+    if (rank < 1 || rank > static_cast<int>(icons.size())) {
         engine::Log::Error("段位图标索引越界：" + std::to_string(rank));
         return nullptr;
     }
-    return self->_rankIcons[static_cast<std::size_t>(rank - 1)];
+    return icons[static_cast<std::size_t>(rank - 1)];
 }
 
 engine::SpriteRef SpriteParams::GetStarFull() {
-    const SpriteParams* self = Instance();
-    return self ? self->_starFull : nullptr;
+    return Read([](const auto& self) { return self._starFull; }, nullptr);
 }
 
 engine::SpriteRef SpriteParams::GetStarEmpty() {
-    const SpriteParams* self = Instance();
-    return self ? self->_starEmpty : nullptr;
+    return Read([](const auto& self) { return self._starEmpty; }, nullptr);
 }

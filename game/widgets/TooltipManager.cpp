@@ -14,17 +14,18 @@ void TooltipManager::Awake() {
 }
 
 void TooltipManager::ActivateTooltip(const std::string& text) {
-    TooltipManager* self = Instance();
-    if (!self) return;
-    if (self->_tooltipText) self->_tooltipText->SetText(text);
-    if (self->_tooltip) self->_tooltip->SetActive(true);
-    // Placed at once so the first frame does not show it where it was last time.
-    self->Place(engine::Input::mousePosition());
+    With([&text](auto& self) {
+        if (self._tooltipText) self._tooltipText->SetText(text);
+        if (self._tooltip) self._tooltip->SetActive(true);
+        // Placed at once so the first frame does not show it where it was last time.
+        self.Place(engine::Input::mousePosition());
+    });
 }
 
 void TooltipManager::DeactivateTooltip() {
-    TooltipManager* self = Instance();
-    if (self && self->_tooltip) self->_tooltip->SetActive(false);
+    With([](auto& self) {
+        if (self._tooltip) self._tooltip->SetActive(false);
+    });
 }
 
 void TooltipManager::Place(engine::Vec2 pointer) {
