@@ -33,13 +33,11 @@ const engine::ResetHandler kReset([] { BugsManager::ResetStatics(); });
 }  // namespace
 
 const std::vector<BugDataObjectPtr>& BugsManager::BugsData() {
-    const BugsManager* self = Instance();
-    return self ? self->_bugsData : kNoSpecies;
+    return Read([](const auto& self) -> const auto& { return self._bugsData; }, kNoSpecies);
 }
 
 const std::vector<CardDataObjectPtr>& BugsManager::Cards() {
-    const BugsManager* self = Instance();
-    return self ? self->_cards : kNoCards;
+    return Read([](const auto& self) -> const auto& { return self._cards; }, kNoCards);
 }
 
 std::vector<BugDataObjectPtr> BugsManager::SpeciesFromTables(const ConfigTables& tables) {
@@ -154,10 +152,12 @@ BugDataObjectPtr BugsManager::GetBugDataObjectByID(std::string_view bugSpeciesID
 }
 
 CardDataObjectPtr BugsManager::GetCardDataObjectByID(int id) {
-    const BugsManager* self = Instance();
-    if (!self) return nullptr;
-    auto it = self->_cardsById.find(id);
-    return it == self->_cardsById.end() ? nullptr : it->second;
+    return Read(
+        [id](const auto& self) -> CardDataObjectPtr {
+            auto it = self._cardsById.find(id);
+            return it == self._cardsById.end() ? nullptr : it->second;
+        },
+        nullptr);
 }
 
 BugDataObjectPtr BugsManager::GetRandomBugDataObject() {

@@ -9,10 +9,12 @@ std::vector<int> BugsParamsValues::DefaultLevelMaxs() {
     return {10, 15, 20, 25, 30};
 }
 
+namespace {
+const BugsParamsValues kDefaults;
+}  // namespace
+
 const BugsParamsValues& BugsParams::Values() {
-    if (const BugsParams* params = Instance()) return *params;
-    static const BugsParamsValues defaults;
-    return defaults;
+    return Read([](const auto& self) -> const BugsParamsValues& { return self; }, kDefaults);
 }
 
 int BugsParams::StatsMax() { return Values()._statsMax; }

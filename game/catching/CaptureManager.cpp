@@ -34,23 +34,32 @@ constexpr int kGuideSearch = 3;
 constexpr int kGuideCatch = 4;  // shown by the catch (CatchManager)
 constexpr int kMaxSearches = 5;
 
+struct State {
+    std::vector<BugDataPtr> caughtBugs;
+    int currentBugIndex = -1;
+    BugDataPtr currentBug;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { CaptureManager::ResetStatics(); });
 }  // namespace
 
-void CaptureManager::ResetStatics() {
-    _caughtBugs.clear();
-    _currentBugIndex = -1;
-    _currentBug.reset();
-}
+void CaptureManager::ResetStatics() { S() = State{}; }
+
+const BugDataPtr& CaptureManager::CurrentBug() { return S().currentBug; }
+const std::vector<BugDataPtr>& CaptureManager::CaughtBugs() { return S().caughtBugs; }
+int CaptureManager::CurrentBugIndex() { return S().currentBugIndex; }
 
 int CaptureManager::SearchsLeft() {
-    const CaptureManager* self = Instance();
-    return self ? self->_searchsLeft : 0;
+    return Read([](const auto& self) { return self._searchsLeft; }, 0);
 }
 
 CaptureScene* CaptureManager::Backdrop() {
-    const CaptureManager* self = Instance();
-    return self ? self->_captureScene : nullptr;
+    return Read([](const auto& self) { return self._captureScene; }, static_cast<CaptureScene*>(nullptr));
 }
 
 // ---- the scene's start -----------------------------------------------------------------------------
@@ -58,9 +67,8 @@ CaptureScene* CaptureManager::Backdrop() {
 void CaptureManager::Start() {
     // The guide's taps on the first capture spot and on the catch button act as those controls.
     GuidUIManager::SetGuideAction(kGuideSearch, [] { CaptureManager::GuideGoToCapture(); });
-    GuidUIManager::SetGuideAction(kGuideCatch, [] {
-        if (CatchManager* catcher = CatchManager::Instance()) catcher->GuideGoToCatch();
-    });
+    GuidUIManager::SetGuideAction(kGuideCatch,
+                                  [] { CatchManager::With([](auto& catcher) { catcher.GuideGoToCatch(); }); });
     SoundsManager::Initialize();
     TournamentManager::Initialize();
     DialogueManager::Initialize();
@@ -87,10 +95,10 @@ void CaptureManager::SceneStart() {
 
 void CaptureManager::InitializeVisit() {
     if (!GlobalData::DestinationDataObject()) GlobalData::SetDestination(_defaultDestinationObject);
-    _caughtBugs.clear();
+    S().caughtBugs.clear();
     _searchsLeft = std::min(PlayerData::GlassLevel() + 1, kMaxSearches);
-    _currentBug.reset();
-    _currentBugIndex = -1;
+    S().currentBug.reset();
+    S().currentBugIndex = -1;
     RefreshSearchsText();
     MusicManager::SetSceneMusic(SceneNames::SCENE_CAPTURE);
 }
@@ -118,15 +126,15 @@ void CaptureManager::RefreshSearchsText() {
 // ---- searching --------------------------------------------------------------------------------------
 
 void CaptureManager::GoToSearch() {
-    CaptureManager* self = Instance();
-    if (!self) return;
-    if (self->_captureScene) self->_captureScene->SetBackgroundBlur(false);
-    if (self->_searchsLeft <= 0) {
-        GoToCaught();
-        return;
-    }
-    NextBug();
-    ShowSearchUI(true);
+    With([](auto& self) {
+        if (self._captureScene) self._captureScene->SetBackgroundBlur(false);
+        if (self._searchsLeft <= 0) {
+            GoToCaught();
+            return;
+        }
+        NextBug();
+        ShowSearchUI(true);
+    });
 }
 
 int CaptureManager::DrawLevel() {
@@ -138,37 +146,39 @@ int CaptureManager::DrawLevel() {
 }
 
 void CaptureManager::NextBug() {
-    ++_currentBugIndex;
+    State& st = S();
+    ++st.currentBugIndex;
     const int level = DrawLevel();
     const auto& result = GachaManager::ShuffledResult();
-    const BugDataObjectPtr species = _currentBugIndex >= 0 && _currentBugIndex < static_cast<int>(result.size())
-                                         ? result[static_cast<std::size_t>(_currentBugIndex)]
+    const BugDataObjectPtr species = st.currentBugIndex >= 0 && st.currentBugIndex < static_cast<int>(result.size())
+                                         ? result[static_cast<std::size_t>(st.currentBugIndex)]
                                          : nullptr;
     if (!species) {
-        engine::Log::Error("CaptureManager: no species for search " + std::to_string(_currentBugIndex + 1));
-        _currentBug.reset();
+        engine::Log::Error("CaptureManager: no species for search " + std::to_string(st.currentBugIndex + 1));
+        st.currentBug.reset();
         return;
     }
-    _currentBug = BugsManager::GenerateBugData(species, level);
+    st.currentBug = BugsManager::GenerateBugData(species, level);
 }
 
 void CaptureManager::ShowSearchUI(bool status) {
-    CaptureManager* self = Instance();
-    if (!self) return;
-    if (self->_UIObject) self->_UIObject->SetActive(status);
-    if (self->_captureScene) self->_captureScene->ShowCaptureSpots(status);
-    if (status && !PlayerData::CheckCompleteGuideId(kGuideSearch) && self->_captureScene &&
-        !self->_captureScene->_captureSpots.empty() && self->_captureScene->_captureSpots.front())
-        // The spots are interface objects here, so the guide places its hole by interface position.
-        GuidUIManager::ShowGuid(&self->_captureScene->_captureSpots.front()->gameObject(), kGuideSearch, false, true);
-    if (self->_buttonBack) self->_buttonBack->SetActive(true);
+    With([status](auto& self) {
+        if (self._UIObject) self._UIObject->SetActive(status);
+        if (self._captureScene) self._captureScene->ShowCaptureSpots(status);
+        CaptureScene* scene = self._captureScene;
+        if (status && !PlayerData::CheckCompleteGuideId(kGuideSearch) && scene && !scene->_captureSpots.empty() &&
+            scene->_captureSpots.front())
+            // The spots are interface objects here, so the guide places its hole by interface position.
+            GuidUIManager::ShowGuid(&scene->_captureSpots.front()->gameObject(), kGuideSearch, false, true);
+        if (self._buttonBack) self._buttonBack->SetActive(true);
+    });
 }
 
 void CaptureManager::RemoveSearch() {
-    CaptureManager* self = Instance();
-    if (!self) return;
-    self->_searchsLeft -= 1;
-    self->RefreshSearchsText();
+    With([](auto& self) {
+        self._searchsLeft -= 1;
+        self.RefreshSearchsText();
+    });
 }
 
 void CaptureManager::GuideGoToCapture() {
@@ -185,38 +195,39 @@ void CaptureManager::TryBypassCurrentBug(const BugDataObjectPtr& species) {
         case EBugRarity::Rare: chance = CaptureParams::RepeatChanceRare(); break;
         default: return;
     }
-    if (u <= chance) _currentBug = BugsManager::GenerateBugData(species, DrawLevel());
+    if (u <= chance) S().currentBug = BugsManager::GenerateBugData(species, DrawLevel());
 }
 
 // ---- catching ----------------------------------------------------------------------------------------
 
 void CaptureManager::GoToCatch() {
-    CaptureManager* self = Instance();
-    if (!self) return;
-    if (self->_captureScene) self->_captureScene->SetBackgroundBlur(true);
-    ShowSearchUI(false);
-    if (self->_buttonBack) self->_buttonBack->SetActive(false);
-    if (_currentBug && _currentBug->Rarity() == EBugRarity::Rare &&
-        TutorialManager::TryFirstRareTutorial([] { CatchManager::StartCatch(); }))
-        return;
-    CatchManager::StartCatch();
+    With([](auto& self) {
+        if (self._captureScene) self._captureScene->SetBackgroundBlur(true);
+        ShowSearchUI(false);
+        if (self._buttonBack) self._buttonBack->SetActive(false);
+        if (S().currentBug && S().currentBug->Rarity() == EBugRarity::Rare &&
+            TutorialManager::TryFirstRareTutorial([] { CatchManager::StartCatch(); }))
+            return;
+        CatchManager::StartCatch();
+    });
 }
 
 void CaptureManager::CatchCurrentBug() {
-    if (!_currentBug) return;
-    CollectionManager::AddBug(_currentBug);
-    if (_currentBug->DataObject()) BugsManager::DiscoverBug(_currentBug->DataObject()->BugSpeciesID());
-    _caughtBugs.push_back(_currentBug);
+    const BugDataPtr& bug = S().currentBug;
+    if (!bug) return;
+    CollectionManager::AddBug(bug);
+    if (bug->DataObject()) BugsManager::DiscoverBug(bug->DataObject()->BugSpeciesID());
+    S().caughtBugs.push_back(bug);
     const auto& destination = GlobalData::DestinationDataObject();
-    _currentBug->SetCaughtLocation(destination ? destination->Name() : std::string());
-    _currentBug->SetCaughtDay(PlayerData::Day());
-    _currentBug->SetCaughtSession(PlayerData::CaptureSession());
-    AchievementsManager::CheckCatch(*_currentBug);
+    bug->SetCaughtLocation(destination ? destination->Name() : std::string());
+    bug->SetCaughtDay(PlayerData::Day());
+    bug->SetCaughtSession(PlayerData::CaptureSession());
+    AchievementsManager::CheckCatch(*bug);
 }
 
 void CaptureManager::ForceNextBug(const BugDataObjectPtr& species, int level, std::optional<bool> forceShiny) {
     if (!species) return;
-    _currentBug = BugsManager::GenerateBugData(species, level, forceShiny);
+    S().currentBug = BugsManager::GenerateBugData(species, level, forceShiny);
     const std::string shiny = !forceShiny.has_value() ? "随机闪光" : (*forceShiny ? "闪光" : "非闪光");
     engine::Log::Info("已强制设置下一只虫子为: " + species->DefaultName() + " (等级:" + std::to_string(level) + ", " +
                       shiny + ")");
@@ -225,10 +236,11 @@ void CaptureManager::ForceNextBug(const BugDataObjectPtr& species, int level, st
 // ---- the end --------------------------------------------------------------------------------------------
 
 void CaptureManager::GoToCaught() {
-    CaptureManager* self = Instance();
-    if (self && self->_captureScene) self->_captureScene->SetBackgroundBlur(true);
-    if (self && self->_UIObject) self->_UIObject->SetActive(false);
-    if (self && self->_buttonBack) self->_buttonBack->SetActive(false);
+    With([](auto& self) {
+        if (self._captureScene) self._captureScene->SetBackgroundBlur(true);
+        if (self._UIObject) self._UIObject->SetActive(false);
+        if (self._buttonBack) self._buttonBack->SetActive(false);
+    });
     CaughtManager::StartShow();
 }
 
@@ -247,7 +259,8 @@ void CaptureManager::EndCapture() {
 
 void CaptureManager::DumpState(nlohmann::json& out) const {
     out["searchsLeft"] = _searchsLeft;
-    out["currentBugIndex"] = _currentBugIndex;
-    out["currentBug"] = _currentBug && _currentBug->DataObject() ? _currentBug->DataObject()->BugSpeciesID() : "";
-    out["caught"] = _caughtBugs.size();
+    out["currentBugIndex"] = S().currentBugIndex;
+    const BugDataPtr& bug = S().currentBug;
+    out["currentBug"] = bug && bug->DataObject() ? bug->DataObject()->BugSpeciesID() : "";
+    out["caught"] = S().caughtBugs.size();
 }

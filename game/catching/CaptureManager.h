@@ -31,9 +31,9 @@ public:
     std::function<CaptureScene*(EDestinationName, engine::Transform*)> _backdropTemplate;
 
     // ---- class-wide --------------------------------------------------------------------------
-    static const BugDataPtr& CurrentBug() { return _currentBug; }
-    static const std::vector<BugDataPtr>& CaughtBugs() { return _caughtBugs; }
-    static int CurrentBugIndex() { return _currentBugIndex; }
+    static const BugDataPtr& CurrentBug();
+    static const std::vector<BugDataPtr>& CaughtBugs();
+    static int CurrentBugIndex();
     static void EndCapture();
     static void GoToSearch();
     static void GoToCatch();
@@ -69,8 +69,4 @@ private:
 
     CaptureScene* _captureScene = nullptr;
     int _searchsLeft = 0;
-
-    static inline std::vector<BugDataPtr> _caughtBugs;
-    static inline int _currentBugIndex = -1;
-    static inline BugDataPtr _currentBug;
 };

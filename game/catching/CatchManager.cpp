@@ -58,21 +58,19 @@ void Show(engine::GameObject* go, bool status) {
 // ---- class-wide entry points ------------------------------------------------------------------
 
 void CatchManager::Initialize() {
-    if (CatchManager* self = Instance()) self->InitializeInstance();
+    With([](auto& self) { self.InitializeInstance(); });
 }
 
 void CatchManager::StartCatch() {
-    if (CatchManager* self = Instance()) self->StartCatchInstance();
+    With([](auto& self) { self.StartCatchInstance(); });
 }
 
 bool CatchManager::IsHoneyActive() {
-    const CatchManager* self = Instance();
-    return self && self->_isHoneyActive;
+    return Read([](const auto& self) { return self._isHoneyActive; }, false);
 }
 
 CatchBar* CatchManager::Bar() {
-    const CatchManager* self = Instance();
-    return self ? self->_catchBar : nullptr;
+    return Read([](const auto& self) { return self._catchBar; }, static_cast<CatchBar*>(nullptr));
 }
 
 bool CatchManager::IsMissPromptShown() const { return _cathAlert && _cathAlert->activeSelf(); }

@@ -20,7 +20,7 @@ void ClearChildren(engine::Transform& t) {
 }  // namespace
 
 void CaughtManager::Initialize() {
-    if (CaughtManager* self = Instance()) self->InitializeInstance();
+    With([](auto& self) { self.InitializeInstance(); });
 }
 
 void CaughtManager::InitializeInstance() {
@@ -63,7 +63,7 @@ void CaughtManager::Subscribe(bool status) {
 void CaughtManager::OnDestroy() { Subscribe(false); }
 
 void CaughtManager::StartShow() {
-    if (CaughtManager* self = Instance()) self->StartShowInstance();
+    With([](auto& self) { self.StartShowInstance(); });
 }
 
 void CaughtManager::Trigger(const char* name) {

@@ -11,11 +11,29 @@
 #include "game/player/PlayerData.h"
 
 namespace {
+struct State {
+    std::map<EBugRarity, std::vector<BugDataObjectPtr>> rarityPools;
+    std::vector<BugDataObjectPtr> gachaResult;
+    bool hasDrawnRare = false;
+    bool hasDrawnEpic = false;
+    bool hasDrawnLegendary = false;
+    std::map<EDestinationName, RarityChances> currentChances;
+    RarityChances currentDestinationChances;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { GachaManager::ResetStatics(); });
 
 constexpr EBugRarity kRarities[] = {EBugRarity::Common, EBugRarity::Uncommon, EBugRarity::Rare, EBugRarity::Epic,
                                     EBugRarity::Legendary};
 }  // namespace
+
+const std::vector<BugDataObjectPtr>& GachaManager::ShuffledResult() { return S().gachaResult; }
+const RarityChances& GachaManager::CurrentDestinationChances() { return S().currentDestinationChances; }
 
 const std::map<EDestinationName, GachaManager::Weights>& GachaManager::BaseWeights() {
     using R = EBugRarity;
@@ -40,9 +58,9 @@ const std::map<EBugRarity, float>& GachaManager::RarityCoefficients() {
 }
 
 void GachaManager::Initialize() {
-    _rarityPools.clear();
-    for (EBugRarity rarity : kRarities) _rarityPools[rarity];
-    _currentChances = CalculateGachaChances(PlayerData::BookLevel());
+    S().rarityPools.clear();
+    for (EBugRarity rarity : kRarities) S().rarityPools[rarity];
+    S().currentChances = CalculateGachaChances(PlayerData::BookLevel());
 }
 
 std::map<EDestinationName, RarityChances> GachaManager::CalculateGachaChances(int bookLevel) {
@@ -76,21 +94,21 @@ std::map<EDestinationName, RarityChances> GachaManager::CalculateGachaChances(in
 void GachaManager::UpdateCurrentDestinationChances() {
     const auto& destination = GlobalData::DestinationDataObject();
     if (!destination) return;
-    const auto it = _currentChances.find(destination->DestinationName());
-    if (it != _currentChances.end()) _currentDestinationChances = it->second;
+    const auto it = S().currentChances.find(destination->DestinationName());
+    if (it != S().currentChances.end()) S().currentDestinationChances = it->second;
 }
 
 void GachaManager::RefillPools() {
-    for (auto& [rarity, pool] : _rarityPools) pool.clear();
+    for (auto& [rarity, pool] : S().rarityPools) pool.clear();
     const auto& destination = GlobalData::DestinationDataObject();
     if (!destination) return;
     for (const BugDataObjectPtr& species : destination->UnlockedBugsData())
-        if (species) _rarityPools[species->Rarity()].push_back(species);
+        if (species) S().rarityPools[species->Rarity()].push_back(species);
 }
 
 BugDataObjectPtr GachaManager::DrawBugFromPool(EBugRarity rarity) {
-    if (_rarityPools[rarity].empty()) RefillPools();
-    std::vector<BugDataObjectPtr>& pool = _rarityPools[rarity];
+    if (S().rarityPools[rarity].empty()) RefillPools();
+    std::vector<BugDataObjectPtr>& pool = S().rarityPools[rarity];
     if (pool.empty()) return nullptr;
     const auto index = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())));
     BugDataObjectPtr species = std::move(pool[index]);
@@ -101,8 +119,8 @@ BugDataObjectPtr GachaManager::DrawBugFromPool(EBugRarity rarity) {
 int GachaManager::GetBugsCount() { return PlayerData::GlassLevel() + 1; }
 
 void GachaManager::GenerateGacha() {
-    _gachaResult.clear();
-    _hasDrawnRare = _hasDrawnEpic = _hasDrawnLegendary = false;
+    S().gachaResult.clear();
+    S().hasDrawnRare = S().hasDrawnEpic = S().hasDrawnLegendary = false;
     RefillPools();
     const int count = GetBugsCount();
     for (int i = 0; i < count; ++i) {
@@ -113,40 +131,34 @@ void GachaManager::GenerateGacha() {
             u = 1.0f;
         }
         UpdateCurrentDestinationChances();
-        const RarityChances& c = _currentDestinationChances;
+        const RarityChances& c = S().currentDestinationChances;
         const float L = c.Legendary, E = c.Epic, R = c.Rare, U = c.Uncommon;
         BugDataObjectPtr species;
-        if (u < L && !_hasDrawnLegendary) {
+        if (u < L && !S().hasDrawnLegendary) {
             species = DrawBugFromPool(EBugRarity::Legendary);
-            if (species) _hasDrawnLegendary = true;
+            if (species) S().hasDrawnLegendary = true;
         }
-        if (!species && u < L + E && !_hasDrawnEpic) {
+        if (!species && u < L + E && !S().hasDrawnEpic) {
             species = DrawBugFromPool(EBugRarity::Epic);
-            if (species) _hasDrawnEpic = true;
+            if (species) S().hasDrawnEpic = true;
         }
-        if (!species && u < L + E + R && !_hasDrawnRare) {
+        if (!species && u < L + E + R && !S().hasDrawnRare) {
             species = DrawBugFromPool(EBugRarity::Rare);
-            if (species) _hasDrawnRare = true;
+            if (species) S().hasDrawnRare = true;
         }
         if (!species) {
             species = DrawBugFromPool(u < L + E + R + U ? EBugRarity::Uncommon : EBugRarity::Common);
             if (!species) species = DrawBugFromPool(EBugRarity::Common);
         }
-        _gachaResult.push_back(std::move(species));
+        S().gachaResult.push_back(std::move(species));
     }
     // Shuffle by independent random keys; equal keys keep their order.
     std::vector<std::pair<float, BugDataObjectPtr>> keyed;
-    keyed.reserve(_gachaResult.size());
-    for (BugDataObjectPtr& species : _gachaResult) keyed.emplace_back(engine::Random::value(), std::move(species));
+    keyed.reserve(S().gachaResult.size());
+    for (BugDataObjectPtr& species : S().gachaResult) keyed.emplace_back(engine::Random::value(), std::move(species));
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    _gachaResult.clear();
-    for (auto& [key, species] : keyed) _gachaResult.push_back(std::move(species));
+    S().gachaResult.clear();
+    for (auto& [key, species] : keyed) S().gachaResult.push_back(std::move(species));
 }
 
-void GachaManager::ResetStatics() {
-    _rarityPools.clear();
-    _gachaResult.clear();
-    _hasDrawnRare = _hasDrawnEpic = _hasDrawnLegendary = false;
-    _currentChances.clear();
-    _currentDestinationChances = {};
-}
+void GachaManager::ResetStatics() { S() = State{}; }

@@ -26,8 +26,8 @@ public:
     static std::map<EDestinationName, RarityChances> CalculateGachaChances(int bookLevel);
     // Draws the visit's species list for the current destination.
     static void GenerateGacha();
-    static const std::vector<BugDataObjectPtr>& ShuffledResult() { return _gachaResult; }
-    static const RarityChances& CurrentDestinationChances() { return _currentDestinationChances; }
+    static const std::vector<BugDataObjectPtr>& ShuffledResult();
+    static const RarityChances& CurrentDestinationChances();
 
     // Back to a fresh process (every engine Init).
     static void ResetStatics();
@@ -37,12 +37,4 @@ private:
     static void RefillPools();
     static BugDataObjectPtr DrawBugFromPool(EBugRarity rarity);
     static int GetBugsCount();
-
-    static inline std::map<EBugRarity, std::vector<BugDataObjectPtr>> _rarityPools;
-    static inline std::vector<BugDataObjectPtr> _gachaResult;
-    static inline bool _hasDrawnRare = false;
-    static inline bool _hasDrawnEpic = false;
-    static inline bool _hasDrawnLegendary = false;
-    static inline std::map<EDestinationName, RarityChances> _currentChances;
-    static inline RarityChances _currentDestinationChances;
 };

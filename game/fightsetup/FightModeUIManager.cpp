@@ -1,19 +1,33 @@
 #include "game/fightsetup/FightModeUIManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/hud/TableHUDManager.h"
+
+namespace {
+struct State {
+    engine::Ref<FightModeUIManager> instance;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+FightModeUIManager* FightModeUIManager::Instance() { return S().instance.Get(); }
 
 void FightModeUIManager::Awake() {
     TableScreen::Awake();
-    _instance = this;
+    S().instance = this;
 }
 
 void FightModeUIManager::Open() {
-    if (FightModeUIManager* self = Instance()) self->gameObject().SetActive(true);
+    With([](auto& self) { self.gameObject().SetActive(true); });
 }
 
 void FightModeUIManager::Close() {
-    if (FightModeUIManager* self = Instance()) self->gameObject().SetActive(false);
+    With([](auto& self) { self.gameObject().SetActive(false); });
 }
 
 void FightModeUIManager::OnNormalModeClicked() {

@@ -1,13 +1,13 @@
 #pragma once
 // The choice on the map table between the normal tournament and the season ladder.
-#include "engine/core/Ref.h"
+#include "game/core/InstanceAccess.h"
 #include "game/hud/TableScreen.h"
 
-class FightModeUIManager : public TableScreen {
+class FightModeUIManager : public TableScreen, public InstanceAccess<FightModeUIManager> {
 public:
     FightModeUIManager() { panel = ETablePanel::FightModeChooser; }
 
-    static FightModeUIManager* Instance() { return _instance.Get(); }
+    static FightModeUIManager* Instance();
     static void Open();
     static void Close();
     static void OnNormalModeClicked();
@@ -20,7 +20,4 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    static inline engine::Ref<FightModeUIManager> _instance;
 };

@@ -26,11 +26,22 @@
 namespace {
 constexpr float kShuffleSeconds = 3;
 constexpr int kCandidates = 10;
+
+struct State {
+    engine::Ref<FightSeasonSetupUIManager> instance;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
 }  // namespace
+
+FightSeasonSetupUIManager* FightSeasonSetupUIManager::Instance() { return S().instance.Get(); }
 
 void FightSeasonSetupUIManager::Awake() {
     TableScreen::Awake();
-    _instance = this;
+    S().instance = this;
 }
 
 void FightSeasonSetupUIManager::Start() {
@@ -47,89 +58,90 @@ void FightSeasonSetupUIManager::ShowIdle() {
 }
 
 void FightSeasonSetupUIManager::Initialize() {
-    FightSeasonSetupUIManager* self = Instance();
-    if (!self) return;
-    self->_initialized = true;
-    if (self->_profileCardPlayer) self->_profileCardPlayer->Initialize();
-    self->ShowIdle();
-    if (self->_deckPanel) self->_deckPanel->Initialize();
+    With([](auto& self) {
+        self._initialized = true;
+        if (self._profileCardPlayer) self._profileCardPlayer->Initialize();
+        self.ShowIdle();
+        if (self._deckPanel) self._deckPanel->Initialize();
+    });
 }
 
 void FightSeasonSetupUIManager::Open() {
-    FightSeasonSetupUIManager* self = Instance();
-    if (!self) return;
-    if (!self->_initialized) Initialize();
-    if (self->_profileCardPlayer) self->_profileCardPlayer->Initialize();
-    self->gameObject().SetActive(true);
-    Refresh();
+    With([](auto& self) {
+        if (!self._initialized) Initialize();
+        if (self._profileCardPlayer) self._profileCardPlayer->Initialize();
+        self.gameObject().SetActive(true);
+        Refresh();
+    });
 }
 
 void FightSeasonSetupUIManager::Close() {
     FightSetupUIManager::CloseBugPanel();
-    if (FightSeasonSetupUIManager* self = Instance()) self->gameObject().SetActive(false);
+    With([](auto& self) { self.gameObject().SetActive(false); });
 }
 
 void FightSeasonSetupUIManager::Refresh() {
-    FightSeasonSetupUIManager* self = Instance();
-    if (!self) return;
-    if (self->_profileCardPlayer) self->_profileCardPlayer->Refresh();
-    if (self->_fightButton) self->_fightButton->interactable = !CollectionManager::FightTeam().empty();
-    self->_candidateOpponents = SeasonTournamentManager::GetCandidateOpponents(kCandidates);
-    const int rank = SeasonTournamentManager::CurrentSeasonRank();
-    const SeasonRankConfigPO* row = SeasonTournamentManager::GetRankConfig(rank);
-    if (!row) {
-        engine::Log::Error("找不到段位配置：" + std::to_string(rank));
-        return;
-    }
-    if (self->_playerSeasonInfoController)
-        self->_playerSeasonInfoController->Refresh(rank, SeasonTournamentManager::CurrentSeasonStar(),
-                                                   SeasonTournamentManager::CurrentWinStreak(), row->StarMax, false);
-    self->_currEntranceFee = row->EntranceFee;
-    if (self->_entranceFeeText) self->_entranceFeeText->SetText(std::to_string(self->_currEntranceFee));
-    if (self->_seasonWinsText)
-        self->_seasonWinsText->SetText(LocalInit::Get("wins") + ": " + std::to_string(SeasonTournamentManager::CurrentSeasonWins()));
+    With([](auto& self) {
+        if (self._profileCardPlayer) self._profileCardPlayer->Refresh();
+        if (self._fightButton) self._fightButton->interactable = !CollectionManager::FightTeam().empty();
+        self._candidateOpponents = SeasonTournamentManager::GetCandidateOpponents(kCandidates);
+        const int rank = SeasonTournamentManager::CurrentSeasonRank();
+        const SeasonRankConfigPO* row = SeasonTournamentManager::GetRankConfig(rank);
+        if (!row) {
+            engine::Log::Error("找不到段位配置：" + std::to_string(rank));
+            return;
+        }
+        if (self._playerSeasonInfoController)
+            self._playerSeasonInfoController->Refresh(rank, SeasonTournamentManager::CurrentSeasonStar(),
+                                                      SeasonTournamentManager::CurrentWinStreak(), row->StarMax, false);
+        self._currEntranceFee = row->EntranceFee;
+        if (self._entranceFeeText) self._entranceFeeText->SetText(std::to_string(self._currEntranceFee));
+        if (self._seasonWinsText)
+            self._seasonWinsText->SetText(LocalInit::Get("wins") + ": " +
+                                          std::to_string(SeasonTournamentManager::CurrentSeasonWins()));
+    });
 }
 
 int FightSeasonSetupUIManager::CurrentEntranceFee() {
-    const FightSeasonSetupUIManager* self = Instance();
-    return self ? self->_currEntranceFee : 0;
+    return Read([](const auto& self) { return self._currEntranceFee; }, 0);
 }
 
 bool FightSeasonSetupUIManager::IsMatching() {
-    const FightSeasonSetupUIManager* self = Instance();
-    return self && self->_matching;
+    return Read([](const auto& self) { return self._matching; }, false);
 }
 
 void FightSeasonSetupUIManager::OpenBugPanel(const BugDataPtr& bug) { FightSetupUIManager::OpenBugPanel(bug); }
 
 void FightSeasonSetupUIManager::OpenDeckPanel(const std::vector<BugDataPtr>& bugs) {
-    FightSeasonSetupUIManager* self = Instance();
-    if (!self || !self->_deckPanel || bugs.empty()) return;
-    self->_deckPanel->Refresh(bugs);
-    self->_deckPanel->Open();
+    With([&bugs](auto& self) {
+        if (!self._deckPanel || bugs.empty()) return;
+        self._deckPanel->Refresh(bugs);
+        self._deckPanel->Open();
+    });
 }
 
 void FightSeasonSetupUIManager::OnFightButtonClicked() {
-    FightSeasonSetupUIManager* self = Instance();
-    if (!self || self->_matching) return;
-    if (CollectionManager::FightTeam().empty()) {
-        engine::Log::Warning("FightSeasonSetupUIManager: 队伍为空，不能开始战斗");
-        return;
-    }
-    if (PlayerData::Money() < self->_currEntranceFee) {
-        if (self->_dialogEntranceFeeTip) {
-            engine::Ref<FightSeasonSetupUIManager> ref(self);
-            self->_dialogEntranceFeeTip->SetConfirmAction([ref] {
-                if (ref) ref->OfferFreeMoney();
-            });
-            self->_dialogEntranceFeeTip->Open();
+    With([](auto& self) {
+        if (self._matching) return;
+        if (CollectionManager::FightTeam().empty()) {
+            engine::Log::Warning("FightSeasonSetupUIManager: 队伍为空，不能开始战斗");
+            return;
         }
-        return;
-    }
-    PlayerData::ChangeMoney(-self->_currEntranceFee);
-    self->_matching = true;
-    if (self->_fightButton) self->_fightButton->gameObject().SetActive(false);
-    self->StartCoroutine(self->Matching());
+        if (PlayerData::Money() < self._currEntranceFee) {
+            if (self._dialogEntranceFeeTip) {
+                engine::Ref<FightSeasonSetupUIManager> ref(&self);
+                self._dialogEntranceFeeTip->SetConfirmAction([ref] {
+                    if (ref) ref->OfferFreeMoney();
+                });
+                self._dialogEntranceFeeTip->Open();
+            }
+            return;
+        }
+        PlayerData::ChangeMoney(-self._currEntranceFee);
+        self._matching = true;
+        if (self._fightButton) self._fightButton->gameObject().SetActive(false);
+        self.StartCoroutine(self.Matching());
+    });
 }
 
 void FightSeasonSetupUIManager::OfferFreeMoney() {
@@ -219,8 +231,9 @@ void FightSeasonSetupUIManager::OnButtonBackToMapClicked() {
 }
 
 void FightSeasonSetupUIManager::OnButtonSeasonRewardPreviewClicked() {
-    FightSeasonSetupUIManager* self = Instance();
-    if (self && self->_dialogSeasonRewardTip) self->_dialogSeasonRewardTip->Open();
+    With([](auto& self) {
+        if (self._dialogSeasonRewardTip) self._dialogSeasonRewardTip->Open();
+    });
 }
 
 void FightSeasonSetupUIManager::DumpState(nlohmann::json& out) const {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/bugs/BugData.h"
+#include "game/core/InstanceAccess.h"
 #include "game/hud/TableScreen.h"
 #include "game/tournament/OpponentDataObject.h"
 
@@ -20,7 +21,7 @@ class FightSetupProfileCardOpponent;
 class FightSetupProfileCardPlayer;
 class SeasonInfoController;
 
-class FightSeasonSetupUIManager : public TableScreen {
+class FightSeasonSetupUIManager : public TableScreen, public InstanceAccess<FightSeasonSetupUIManager> {
 public:
     FightSeasonSetupUIManager() { panel = ETablePanel::FightSeasonSetup; }
 
@@ -41,7 +42,7 @@ public:
     float _randomOpponentInterval = 0.3f;
     engine::Ref<engine::GameObject> _fakeOppoent;
 
-    static FightSeasonSetupUIManager* Instance() { return _instance.Get(); }
+    static FightSeasonSetupUIManager* Instance();
     static void Initialize();
     static void Open();
     static void Close();
@@ -74,7 +75,6 @@ private:
     void OfferFreeMoney();
     engine::Coroutine Matching();
 
-    static inline engine::Ref<FightSeasonSetupUIManager> _instance;
     std::vector<OpponentDataObjectPtr> _candidateOpponents;
     int _currEntranceFee = 0;
     bool _initialized = false;

@@ -200,13 +200,15 @@ FightSetupProfileCardOpponent* OpponentCard(Transform& root, Vec2 centre, float 
 
 void OpenPlayerDeckNormal() { FightSetupUIManager::OpenDeckPanel(CollectionManager::FightTeam()); }
 void OpenOpponentDeckNormal() {
-    if (FightSetupUIManager* m = FightSetupUIManager::Instance(); m && m->_profileCardOpponent)
-        FightSetupUIManager::OpenDeckPanel(m->_profileCardOpponent->FightTeam());
+    FightSetupUIManager::With([](auto& m) {
+        if (m._profileCardOpponent) FightSetupUIManager::OpenDeckPanel(m._profileCardOpponent->FightTeam());
+    });
 }
 void OpenPlayerDeckSeason() { FightSeasonSetupUIManager::OpenDeckPanel(CollectionManager::FightTeam()); }
 void OpenOpponentDeckSeason() {
-    if (FightSeasonSetupUIManager* m = FightSeasonSetupUIManager::Instance(); m && m->_profileCardOpponent)
-        FightSeasonSetupUIManager::OpenDeckPanel(m->_profileCardOpponent->FightTeam());
+    FightSeasonSetupUIManager::With([](auto& m) {
+        if (m._profileCardOpponent) FightSeasonSetupUIManager::OpenDeckPanel(m._profileCardOpponent->FightTeam());
+    });
 }
 
 // A confirmation dialog on the DialogTip base: its confirm and cancel buttons under the body.

@@ -15,9 +15,23 @@
 #include "game/hud/TableHUDManager.h"
 #include "game/tournament/TournamentManager.h"
 
+namespace {
+struct State {
+    engine::Ref<FightSetupUIManager> instance;
+    engine::Ref<BugPanel> hookedPanel;  // the table panel HookPanel has wired
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+FightSetupUIManager* FightSetupUIManager::Instance() { return S().instance.Get(); }
+
 void FightSetupUIManager::Awake() {
     TableScreen::Awake();
-    _instance = this;
+    S().instance = this;
 }
 
 void FightSetupUIManager::Start() {
@@ -25,54 +39,56 @@ void FightSetupUIManager::Start() {
 }
 
 void FightSetupUIManager::ShowCurrentOpponent() {
-    FightSetupUIManager* self = Instance();
     const OpponentDataObject* current = TournamentManager::CurrentOpponent();
-    if (self && self->_profileCardOpponent) self->_profileCardOpponent->Initialize(current);
+    With([current](auto& self) {
+        if (self._profileCardOpponent) self._profileCardOpponent->Initialize(current);
+    });
     if (current) GlobalData::SetOpponent(std::make_shared<OpponentDataObject>(*current));
 }
 
 void FightSetupUIManager::Initialize() {
-    FightSetupUIManager* self = Instance();
-    if (!self) return;
-    self->_initialized = true;
-    if (self->_profileCardPlayer) self->_profileCardPlayer->Initialize();
-    ShowCurrentOpponent();
-    if (self->_deckPanel) self->_deckPanel->Initialize();
+    With([](auto& self) {
+        self._initialized = true;
+        if (self._profileCardPlayer) self._profileCardPlayer->Initialize();
+        ShowCurrentOpponent();
+        if (self._deckPanel) self._deckPanel->Initialize();
+    });
 }
 
 void FightSetupUIManager::Open() {
-    FightSetupUIManager* self = Instance();
-    if (!self) return;
-    if (!self->_initialized) Initialize();
-    self->_starting = false;
-    if (self->_profileCardPlayer) self->_profileCardPlayer->Initialize();
-    self->gameObject().SetActive(true);
-    Refresh();
+    With([](auto& self) {
+        if (!self._initialized) Initialize();
+        self._starting = false;
+        if (self._profileCardPlayer) self._profileCardPlayer->Initialize();
+        self.gameObject().SetActive(true);
+        Refresh();
+    });
 }
 
 void FightSetupUIManager::Close() {
     CloseBugPanel();
-    if (FightSetupUIManager* self = Instance()) self->gameObject().SetActive(false);
+    With([](auto& self) { self.gameObject().SetActive(false); });
 }
 
 void FightSetupUIManager::Refresh() {
-    FightSetupUIManager* self = Instance();
-    if (!self) return;
-    const OpponentDataObject* opponent = TournamentManager::CurrentOpponent();
-    if (self->_bossTitle) self->_bossTitle->SetActive(opponent && opponent->IsBoss());
-    const bool postGame = TournamentManager::IsPostGame();
-    if (self->_postGamePanel) self->_postGamePanel->SetActive(postGame);
-    if (postGame && self->_postGameOpponentNumberText)
-        self->_postGameOpponentNumberText->SetText(std::to_string(TournamentManager::PostGameOpponentIndex() + 1));
-    if (self->_rewardMoneyText) self->_rewardMoneyText->SetText(std::to_string(opponent ? opponent->RewardMoney() : 0));
-    if (self->_rewardCandiesText)
-        self->_rewardCandiesText->SetText(std::to_string(opponent ? opponent->RewardCandies() : 0));
-    const int badge = opponent ? opponent->RewardBadge() : 0;
-    if (self->_rewardBadgeGroup) self->_rewardBadgeGroup->SetActive(badge > 0);
-    for (std::size_t i = 0; i < self->_rewardBadges.size(); ++i)
-        if (self->_rewardBadges[i]) self->_rewardBadges[i]->gameObject().SetActive(badge == static_cast<int>(i) + 1);
-    if (self->_profileCardPlayer) self->_profileCardPlayer->Refresh();
-    if (self->_fightButton) self->_fightButton->interactable = !CollectionManager::FightTeam().empty();
+    With([](auto& self) {
+        const OpponentDataObject* opponent = TournamentManager::CurrentOpponent();
+        if (self._bossTitle) self._bossTitle->SetActive(opponent && opponent->IsBoss());
+        const bool postGame = TournamentManager::IsPostGame();
+        if (self._postGamePanel) self._postGamePanel->SetActive(postGame);
+        if (postGame && self._postGameOpponentNumberText)
+            self._postGameOpponentNumberText->SetText(std::to_string(TournamentManager::PostGameOpponentIndex() + 1));
+        if (self._rewardMoneyText)
+            self._rewardMoneyText->SetText(std::to_string(opponent ? opponent->RewardMoney() : 0));
+        if (self._rewardCandiesText)
+            self._rewardCandiesText->SetText(std::to_string(opponent ? opponent->RewardCandies() : 0));
+        const int badge = opponent ? opponent->RewardBadge() : 0;
+        if (self._rewardBadgeGroup) self._rewardBadgeGroup->SetActive(badge > 0);
+        for (std::size_t i = 0; i < self._rewardBadges.size(); ++i)
+            if (self._rewardBadges[i]) self._rewardBadges[i]->gameObject().SetActive(badge == static_cast<int>(i) + 1);
+        if (self._profileCardPlayer) self._profileCardPlayer->Refresh();
+        if (self._fightButton) self._fightButton->interactable = !CollectionManager::FightTeam().empty();
+    });
 }
 
 namespace {
@@ -85,13 +101,11 @@ BugPanel* TablePanel() {
 
 bool InFightSetupMode(const BugPanel& panel) { return !panel.IsCapture() && !panel.IsCollection(); }
 
-engine::Ref<BugPanel> gHookedPanel;
-
 // The arrows walk the active fight team; closing refreshes the setup screens and hands the panel
 // back to the collection.
 void HookPanel(BugPanel& panel) {
-    if (gHookedPanel.Get() == &panel) return;
-    gHookedPanel = &panel;
+    if (S().hookedPanel.Get() == &panel) return;
+    S().hookedPanel = &panel;
     engine::Ref<BugPanel> ref(&panel);
     panel.onLeft.Add([ref](const BugDataPtr& bug) {
         if (ref && InFightSetupMode(*ref) && CollectionManager::HasFightTeamPreviousBug(bug))
@@ -104,9 +118,12 @@ void HookPanel(BugPanel& panel) {
     panel.onClosed.Add([ref] {
         if (!ref || !InFightSetupMode(*ref)) return;
         ref->Initialize(false, true);
-        if (FightSetupUIManager* setup = FightSetupUIManager::Instance(); setup && setup->IsOpen()) FightSetupUIManager::Refresh();
-        if (FightSeasonSetupUIManager* season = FightSeasonSetupUIManager::Instance(); season && season->IsOpen())
-            FightSeasonSetupUIManager::Refresh();
+        FightSetupUIManager::With([](auto& setup) {
+            if (setup.IsOpen()) FightSetupUIManager::Refresh();
+        });
+        FightSeasonSetupUIManager::With([](auto& season) {
+            if (season.IsOpen()) FightSeasonSetupUIManager::Refresh();
+        });
     });
 }
 
@@ -131,24 +148,26 @@ void FightSetupUIManager::CloseBugPanel() {
 }
 
 void FightSetupUIManager::OpenDeckPanel(const std::vector<BugDataPtr>& bugs) {
-    FightSetupUIManager* self = Instance();
-    if (!self || !self->_deckPanel || bugs.empty()) return;
-    self->_deckPanel->Refresh(bugs);
-    self->_deckPanel->Open();
+    With([&bugs](auto& self) {
+        if (!self._deckPanel || bugs.empty()) return;
+        self._deckPanel->Refresh(bugs);
+        self._deckPanel->Open();
+    });
 }
 
 void FightSetupUIManager::OnFightButtonClicked() {
-    FightSetupUIManager* self = Instance();
-    if (!self || self->_starting) return;
-    if (CollectionManager::FightTeam().empty()) {
-        engine::Log::Warning("FightSetupUIManager: 队伍为空，不能开始战斗");
-        return;
-    }
-    const OpponentDataObject* opponent = TournamentManager::CurrentOpponent();
-    if (!opponent) return;
-    self->_starting = true;
-    GlobalData::SetSeasonFightOnGoing(false);
-    DialogueManager::StartDialogue(&opponent->DialogueStart(), [] { PostDialogue(); }, false, false);
+    With([](auto& self) {
+        if (self._starting) return;
+        if (CollectionManager::FightTeam().empty()) {
+            engine::Log::Warning("FightSetupUIManager: 队伍为空，不能开始战斗");
+            return;
+        }
+        const OpponentDataObject* opponent = TournamentManager::CurrentOpponent();
+        if (!opponent) return;
+        self._starting = true;
+        GlobalData::SetSeasonFightOnGoing(false);
+        DialogueManager::StartDialogue(&opponent->DialogueStart(), [] { PostDialogue(); }, false, false);
+    });
 }
 
 void FightSetupUIManager::PostDialogue() { SceneTransitionManager::LoadScene(SceneNames::SCENE_FIGHT, false); }

@@ -9,13 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/bugs/BugData.h"
+#include "game/core/InstanceAccess.h"
 #include "game/hud/TableScreen.h"
 
 class DeckPanel;
 class FightSetupProfileCardOpponent;
 class FightSetupProfileCardPlayer;
 
-class FightSetupUIManager : public TableScreen {
+class FightSetupUIManager : public TableScreen, public InstanceAccess<FightSetupUIManager> {
 public:
     FightSetupUIManager() { panel = ETablePanel::FightSetup; }
 
@@ -32,7 +33,7 @@ public:
     engine::Ref<engine::GameObject> _postGamePanel;
     engine::Ref<engine::Text> _postGameOpponentNumberText;
 
-    static FightSetupUIManager* Instance() { return _instance.Get(); }
+    static FightSetupUIManager* Instance();
     static void Initialize();
     static void Open();
     static void Close();
@@ -60,7 +61,6 @@ protected:
 
 private:
     static void ShowCurrentOpponent();
-    static inline engine::Ref<FightSetupUIManager> _instance;
     bool _initialized = false;
     bool _starting = false;
 };

@@ -21,9 +21,21 @@
 
 namespace {
 
+struct State {
+    bool isLeaving = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { MapDestination::ResetLeaving(); });
 
 }  // namespace
+
+bool MapDestination::IsLeaving() { return S().isLeaving; }
+void MapDestination::ResetLeaving() { S().isLeaving = false; }
 
 void MapDestination::OnEnable() {
     if (!_clickable) return;
@@ -79,8 +91,8 @@ void MapDestination::OnGoButtonClicked() {
     }
     TooltipManager::DeactivateTooltip();
     // One trip per press: a second press before the capture scene has taken over spends nothing.
-    if (SceneTransitionManager::IsLoading() || _isLeaving) return;
-    _isLeaving = true;
+    if (SceneTransitionManager::IsLoading() || S().isLeaving) return;
+    S().isLeaving = true;
     PlayerData::ChangeTicket(-d.TicketCount(), kind);
     engine::Log::Info("Map: " + std::string(d.Map() ? d.Map()->Name : "?") + " for " + std::to_string(d.TicketCount()) +
                       " ticket(s), " + std::to_string(PlayerData::GetTicket(kind)) + " left");

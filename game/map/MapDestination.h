@@ -35,8 +35,8 @@ public:
     void CloseInfo();
     void OnInputMouseClick();
     // A Go of this map has asked for the capture scene: nothing more is spent until it loads.
-    static bool IsLeaving() { return _isLeaving; }
-    static void ResetLeaving() { _isLeaving = false; }
+    static bool IsLeaving();
+    static void ResetLeaving();
 
     void DumpState(nlohmann::json& out) const override;
 
@@ -48,5 +48,4 @@ protected:
 private:
     engine::Coroutine ShowGoGuide();
     int _clickListener = 0;
-    static inline bool _isLeaving = false;
 };

@@ -21,25 +21,28 @@
 
 namespace {
 
-struct PokedexHooks {
-    MapManager::PokedexOpener open;
-    std::function<bool()> isOpen;
+struct State {
+    // The bug book's hooks.
+    MapManager::PokedexOpener pokedexOpen;
+    std::function<bool()> pokedexIsOpen;
 };
-PokedexHooks& Pokedex() {
-    static PokedexHooks hooks;
-    return hooks;
+
+State& S() {
+    static State state;
+    return state;
 }
 
 // The book registers itself with every table it is built on; a fresh engine starts without one.
-const engine::ResetHandler kReset([] { Pokedex() = {}; });
+const engine::ResetHandler kReset([] { S() = State{}; });
 
 }  // namespace
 
 void MapManager::RegisterPokedex(PokedexOpener open, std::function<bool()> isOpen) {
-    Pokedex() = {std::move(open), std::move(isOpen)};
+    S().pokedexOpen = std::move(open);
+    S().pokedexIsOpen = std::move(isOpen);
 }
 
-bool MapManager::HasPokedex() { return static_cast<bool>(Pokedex().open); }
+bool MapManager::HasPokedex() { return static_cast<bool>(S().pokedexOpen); }
 
 void MapManager::PrepareSceneStart() {
     SoundsManager::Initialize();
@@ -68,55 +71,60 @@ void MapManager::Start() {
 }
 
 void MapManager::Initialize() {
-    MapManager* self = Instance();
     Refresh();
     CloseDestinationsInfo();
     if (!TutorialManager::TrySceneStartTutorial() && SceneTransitionManager::LastScene() == SceneNames::SCENE_FIGHT)
         TableHUDManager::MoveToFightSetup();
     MusicManager::SetSceneMusic(SceneNames::SCENE_MAP);
-    if (self && !self->_mapDestinations.empty() && self->_mapDestinations.front() &&
-        !PlayerData::CheckCompleteGuideId(GUIDE_FARM))
-        GuidUIManager::ShowGuid(&self->_mapDestinations.front()->gameObject(), GUIDE_FARM, false, false);
+    With([](auto& self) {
+        if (!self._mapDestinations.empty() && self._mapDestinations.front() &&
+            !PlayerData::CheckCompleteGuideId(GUIDE_FARM))
+            GuidUIManager::ShowGuid(&self._mapDestinations.front()->gameObject(), GUIDE_FARM, false, false);
+    });
 }
 
 void MapManager::Refresh() {
-    if (MapManager* self = Instance())
-        for (auto& d : self->_mapDestinations)
+    With([](auto& self) {
+        for (auto& d : self._mapDestinations)
             if (d) d->Refresh();
+    });
 }
 
 void MapManager::CloseDestinationsInfo() {
-    if (MapManager* self = Instance())
-        for (auto& d : self->_mapDestinations)
+    With([](auto& self) {
+        for (auto& d : self._mapDestinations)
             if (d) d->CloseInfo();
+    });
 }
 
 void MapManager::OpenPokedexPanel(std::shared_ptr<DestinationDataObject> destination) {
-    if (Pokedex().open && destination) Pokedex().open(std::move(destination));
+    if (S().pokedexOpen && destination) S().pokedexOpen(std::move(destination));
 }
 
 void MapManager::OpenTicketGetPanel(std::shared_ptr<DestinationDataObject> destination) {
-    MapManager* self = Instance();
-    if (!self || !self->_ticketGetPanel || !destination) return;
-    self->_ticketGetPanel->Refresh(std::move(destination));
-    self->_ticketGetPanel->Open();
+    With([&destination](auto& self) {
+        if (!self._ticketGetPanel || !destination) return;
+        self._ticketGetPanel->Refresh(std::move(destination));
+        self._ticketGetPanel->Open();
+    });
 }
 
-bool MapManager::IsPokedexOpened() { return Instance() && Pokedex().isOpen && Pokedex().isOpen(); }
+bool MapManager::IsPokedexOpened() { return Instance() && S().pokedexIsOpen && S().pokedexIsOpen(); }
 
 bool MapManager::IsTicketGetOpened() {
-    MapManager* self = Instance();
-    return self && self->_ticketGetPanel && self->_ticketGetPanel->IsShown();
+    return Read([](const auto& self) { return self._ticketGetPanel && self._ticketGetPanel->IsShown(); }, false);
 }
 
 void MapManager::ShowFarmInfo() {
-    MapManager* self = Instance();
-    if (self && !self->_mapDestinations.empty() && self->_mapDestinations.front())
-        self->_mapDestinations.front()->OnDestinationClicked();
+    With([](auto& self) {
+        if (!self._mapDestinations.empty() && self._mapDestinations.front())
+            self._mapDestinations.front()->OnDestinationClicked();
+    });
 }
 
 void MapManager::GoToFarm() {
-    MapManager* self = Instance();
-    if (self && !self->_mapDestinations.empty() && self->_mapDestinations.front())
-        self->_mapDestinations.front()->OnGoButtonClicked();
+    With([](auto& self) {
+        if (!self._mapDestinations.empty() && self._mapDestinations.front())
+            self._mapDestinations.front()->OnGoButtonClicked();
+    });
 }

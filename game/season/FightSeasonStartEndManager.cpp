@@ -16,6 +16,15 @@
 
 namespace {
 
+struct State {
+    OpponentDataObjectPtr currentSeasonOpponent;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const SeasonRankConfigPO* CurrentRankRow() {
     const int rank = SeasonTournamentManager::CurrentSeasonRank();
     const SeasonRankConfigPO* row = SeasonTournamentManager::GetRankConfig(rank);
@@ -27,6 +36,8 @@ void AdFailed(const std::string& message) { engine::Log::Error("激励视频 广
 
 }  // namespace
 
+const OpponentDataObjectPtr& FightSeasonStartEndManager::CurrentSeasonOpponent() { return S().currentSeasonOpponent; }
+
 void FightSeasonStartEndManager::Start() {
     if (GlobalData::IsSeasonFightOnGoing() && !_initialized) Initialize();
 }
@@ -35,7 +46,7 @@ void FightSeasonStartEndManager::Initialize() {
     _initialized = true;
     _rewardTaken = false;
     _leaving = false;
-    _currentSeasonOpponent = GlobalData::OpponentDataObject();
+    S().currentSeasonOpponent = GlobalData::OpponentDataObject();
     if (_ready) _ready->SetActive(false);
     if (_go) _go->SetActive(false);
     StartCoroutine(StartRoutine());
@@ -65,7 +76,7 @@ void FightSeasonStartEndManager::ShowWin() {
     engine::Ref<FightSeasonStartEndManager> self(this);
     _dialogWin->SetConfirmAction([self] { if (self) self->OnButtonEndWinClicked(); });
     _dialogWin->SetConfirmDoubleAction([self] { if (self) self->OnButtonEndDoubleWinCLick(); });
-    const OpponentDataObject* opponent = _currentSeasonOpponent.get();
+    const OpponentDataObject* opponent = S().currentSeasonOpponent.get();
     _dialogWin->Open(opponent ? opponent->RewardMoney() : 0, opponent ? opponent->RewardCandies() : 0, rank, star, toRank,
                      toStar, streak, row->StarMax);
     FightAudio::PlaySound(ESoundName::WinLoop);

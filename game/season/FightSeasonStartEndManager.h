@@ -25,7 +25,7 @@ public:
     engine::Ref<DialogSeasonFightLose> _dialogLose;
     engine::Ref<DialogSeasonFightWin> _dialogWin;
 
-    static const OpponentDataObjectPtr& CurrentSeasonOpponent() { return _currentSeasonOpponent; }
+    static const OpponentDataObjectPtr& CurrentSeasonOpponent();
 
     void Initialize();
     void ShowWin() override;
@@ -51,7 +51,6 @@ private:
     engine::Coroutine DoubledRewardRoutine();
     void LoadScene(std::string_view scene);
 
-    static inline OpponentDataObjectPtr _currentSeasonOpponent;
     bool _initialized = false;
     bool _rewardTaken = false;
     bool _leaving = false;

@@ -15,8 +15,9 @@ void SeasonRewardManager::Initialize() {
     if (lastRank > SeasonTournamentManager::MINIMUM_RANK) {
         Log::Info("========获取赛季" + std::to_string(lastRank) + "段位奖励");
         ApplyRewardByRank(lastRank);
-        SeasonRewardManager* self = Instance();
-        if (self && self->ShowRewardDialog) self->ShowRewardDialog(lastRank);
+        With([lastRank](auto& self) {
+            if (self.ShowRewardDialog) self.ShowRewardDialog(lastRank);
+        });
     }
     SaveManager::SaveMain(false);
 }

@@ -18,12 +18,51 @@ using engine::Log;
 namespace {
 constexpr std::int64_t kSecondsPerDay = 86400;
 
+struct State {
+    int currentSeasonRank = 1;
+    int currentSeasonStar = 0;
+    int currentWinStreak = 0;
+    int currentSeasonWins = 0;
+    int currentSeasonLoses = 0;
+    int highestSeasonRank = 0;
+    int lastSeasonRank = 0;
+    int lastSeasonStar = 0;
+    int lastSeasonWins = 0;
+    int lastSeasonLoses = 0;
+    int lastSeasonHighestRank = 0;
+    int lastLoginSeasonId = 0;
+    int dailyFreeMoneyCount = 0;
+    std::int64_t lastFreeMoneyTimestamp = 0;  // Windows file time
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { SeasonTournamentManager::ResetStatics(); });
 
 std::int64_t WallSeconds(const LocalDateTime& t) {
     return GameClock::DaysFromCivil(t.year, t.month, t.day) * kSecondsPerDay + t.hour * 3600 + t.minute * 60 + t.second;
 }
 }  // namespace
+
+// ---- reads -------------------------------------------------------------------------------------
+
+int SeasonTournamentManager::CurrentSeasonRank() { return S().currentSeasonRank; }
+int SeasonTournamentManager::CurrentSeasonStar() { return S().currentSeasonStar; }
+int SeasonTournamentManager::CurrentWinStreak() { return S().currentWinStreak; }
+int SeasonTournamentManager::CurrentSeasonWins() { return S().currentSeasonWins; }
+int SeasonTournamentManager::CurrentSeasonLoses() { return S().currentSeasonLoses; }
+int SeasonTournamentManager::HighestSeasonRank() { return S().highestSeasonRank; }
+int SeasonTournamentManager::LastSeasonRank() { return S().lastSeasonRank; }
+int SeasonTournamentManager::LastSeasonStar() { return S().lastSeasonStar; }
+int SeasonTournamentManager::LastSeasonWins() { return S().lastSeasonWins; }
+int SeasonTournamentManager::LastSeasonLoses() { return S().lastSeasonLoses; }
+int SeasonTournamentManager::LastSeasonHighestRank() { return S().lastSeasonHighestRank; }
+int SeasonTournamentManager::DailyFreeMoneyCount() { return S().dailyFreeMoneyCount; }
+std::int64_t SeasonTournamentManager::LastFreeMoneyTimestamp() { return S().lastFreeMoneyTimestamp; }
+int SeasonTournamentManager::LastLoginSeasonId() { return S().lastLoginSeasonId; }
 
 // ---- tables ------------------------------------------------------------------------------------
 
@@ -36,35 +75,37 @@ const SeasonRankConfigPO* SeasonTournamentManager::GetRankConfig(int rank) {
 
 void SeasonTournamentManager::LoadSave() {
     const SeasonTournamentManagerSaveData& s = SaveManager::CurrentSaveData().SeasonTournamentManagerSaveData;
-    _currentSeasonRank = s.CurrentSeasonRank < MINIMUM_RANK ? MINIMUM_RANK : s.CurrentSeasonRank;
-    _currentSeasonStar = s.CurrentSeasonStar;
-    _currentWinStreak = s.CurrentWinStreak;
-    _currentSeasonWins = s.CurrentSeasonWins;
-    _currentSeasonLoses = s.CurrentSeasonLoses;
-    _highestSeasonRank = s.HighestSeasonRank;
-    _lastSeasonRank = s.LastSeasonRank;
-    _lastSeasonStar = s.LastSeasonStar;
-    _lastSeasonWins = s.LastSeasonWins;
-    _lastSeasonLoses = s.LastSeasonLoses;
-    _lastSeasonHighestRank = s.LastSeasonHighestRank;
-    _lastLoginSeasonId = s.LastLoginSeasonId;
-    _dailyFreeMoneyCount = s.DailyFreeMoneyCount;
-    _lastFreeMoneyTimestamp = s.LastFreeMoneyTimestamp;
+    S().currentSeasonRank = s.CurrentSeasonRank < MINIMUM_RANK ? MINIMUM_RANK : s.CurrentSeasonRank;
+    S().currentSeasonStar = s.CurrentSeasonStar;
+    S().currentWinStreak = s.CurrentWinStreak;
+    S().currentSeasonWins = s.CurrentSeasonWins;
+    S().currentSeasonLoses = s.CurrentSeasonLoses;
+    S().highestSeasonRank = s.HighestSeasonRank;
+    S().lastSeasonRank = s.LastSeasonRank;
+    S().lastSeasonStar = s.LastSeasonStar;
+    S().lastSeasonWins = s.LastSeasonWins;
+    S().lastSeasonLoses = s.LastSeasonLoses;
+    S().lastSeasonHighestRank = s.LastSeasonHighestRank;
+    S().lastLoginSeasonId = s.LastLoginSeasonId;
+    S().dailyFreeMoneyCount = s.DailyFreeMoneyCount;
+    S().lastFreeMoneyTimestamp = s.LastFreeMoneyTimestamp;
     CheckAndResetDailyFreeMoney();
 }
 
 SeasonTournamentManagerSaveData SeasonTournamentManager::PrepareSaveData() {
-    return {_currentSeasonRank, _currentSeasonStar, _currentWinStreak, _currentSeasonWins, _currentSeasonLoses,
-            _highestSeasonRank, _lastSeasonRank, _lastSeasonStar, _lastSeasonWins, _lastSeasonLoses,
-            _lastSeasonHighestRank, _lastLoginSeasonId, _dailyFreeMoneyCount, _lastFreeMoneyTimestamp};
+    const State& st = S();
+    return {st.currentSeasonRank, st.currentSeasonStar, st.currentWinStreak, st.currentSeasonWins,
+            st.currentSeasonLoses, st.highestSeasonRank, st.lastSeasonRank, st.lastSeasonStar,
+            st.lastSeasonWins, st.lastSeasonLoses, st.lastSeasonHighestRank, st.lastLoginSeasonId,
+            st.dailyFreeMoneyCount, st.lastFreeMoneyTimestamp};
 }
 
 // ---- matching ----------------------------------------------------------------------------------
 
 OpponentDataObjectPtr SeasonTournamentManager::GetRandomSeasonOpponent() {
-    const SeasonRankConfigPO* rank = GetRankConfig(_currentSeasonRank);
+    const SeasonRankConfigPO* rank = GetRankConfig(S().currentSeasonRank);
     if (rank == nullptr) {
-        Log::Error("找不到当前段位的配置：" + std::to_string(_currentSeasonRank));
+        Log::Error("找不到当前段位的配置：" + std::to_string(S().currentSeasonRank));
         return nullptr;
     }
     int k = engine::Random::Range(rank->MinRank, rank->MaxRank + 1);
@@ -108,32 +149,32 @@ void SeasonTournamentManager::PreviewWinState(int fromRank, int fromStar, int cu
 }
 
 void SeasonTournamentManager::AddSeasonWin() {
-    ++_currentSeasonWins;
+    ++S().currentSeasonWins;
     int rank = 0;
     int star = 0;
-    PreviewWinState(_currentSeasonRank, _currentSeasonStar, _currentWinStreak, rank, star);
-    _currentSeasonRank = rank;
-    _currentSeasonStar = star;
-    _currentWinStreak = _currentWinStreak == WIN_STREAK_BONUS_THRESHOLD - 1 ? 0 : _currentWinStreak + 1;
-    _highestSeasonRank = std::max(_highestSeasonRank, _currentSeasonRank);
+    PreviewWinState(S().currentSeasonRank, S().currentSeasonStar, S().currentWinStreak, rank, star);
+    S().currentSeasonRank = rank;
+    S().currentSeasonStar = star;
+    S().currentWinStreak = S().currentWinStreak == WIN_STREAK_BONUS_THRESHOLD - 1 ? 0 : S().currentWinStreak + 1;
+    S().highestSeasonRank = std::max(S().highestSeasonRank, S().currentSeasonRank);
 }
 
 void SeasonTournamentManager::AddSeasonLose() {
-    _currentWinStreak = 0;
-    ++_currentSeasonLoses;
-    --_currentSeasonStar;
-    if (_currentSeasonStar >= 0) return;
-    if (_currentSeasonRank > MINIMUM_RANK) {
-        --_currentSeasonRank;
-        const SeasonRankConfigPO* lower = GetRankConfig(_currentSeasonRank);
+    S().currentWinStreak = 0;
+    ++S().currentSeasonLoses;
+    --S().currentSeasonStar;
+    if (S().currentSeasonStar >= 0) return;
+    if (S().currentSeasonRank > MINIMUM_RANK) {
+        --S().currentSeasonRank;
+        const SeasonRankConfigPO* lower = GetRankConfig(S().currentSeasonRank);
         if (lower != nullptr) {
-            _currentSeasonStar = lower->StarMax - 1;
+            S().currentSeasonStar = lower->StarMax - 1;
         } else {
-            Log::Error("找不到段位配置：" + std::to_string(_currentSeasonRank));
-            _currentSeasonStar = 0;
+            Log::Error("找不到段位配置：" + std::to_string(S().currentSeasonRank));
+            S().currentSeasonStar = 0;
         }
     } else {
-        _currentSeasonStar = 0;
+        S().currentSeasonStar = 0;
     }
 }
 
@@ -158,27 +199,27 @@ int SeasonTournamentManager::GetCurrentSeasonId() { return GetSeasonId(GameClock
 
 bool SeasonTournamentManager::CheckAndRefreshSeason() {
     int id = GetCurrentSeasonId();
-    if (_lastLoginSeasonId == 0) {
-        _lastLoginSeasonId = id;
+    if (S().lastLoginSeasonId == 0) {
+        S().lastLoginSeasonId = id;
         return false;
     }
-    if (_lastLoginSeasonId == id) return false;
+    if (S().lastLoginSeasonId == id) return false;
     RefreshSeason();
-    _lastLoginSeasonId = id;
+    S().lastLoginSeasonId = id;
     return true;
 }
 
 void SeasonTournamentManager::RefreshSeason() {
-    _lastSeasonRank = _currentSeasonRank;
-    _lastSeasonStar = _currentSeasonStar;
-    _lastSeasonWins = _currentSeasonWins;
-    _lastSeasonLoses = _currentSeasonLoses;
-    _lastSeasonHighestRank = _highestSeasonRank;
-    _currentSeasonStar = 0;
-    _currentWinStreak = 0;
-    _currentSeasonWins = 0;
-    _currentSeasonLoses = 0;
-    _currentSeasonRank = _currentSeasonRank - RANK_DECREASE > MINIMUM_RANK ? _currentSeasonRank - RANK_DECREASE
+    S().lastSeasonRank = S().currentSeasonRank;
+    S().lastSeasonStar = S().currentSeasonStar;
+    S().lastSeasonWins = S().currentSeasonWins;
+    S().lastSeasonLoses = S().currentSeasonLoses;
+    S().lastSeasonHighestRank = S().highestSeasonRank;
+    S().currentSeasonStar = 0;
+    S().currentWinStreak = 0;
+    S().currentSeasonWins = 0;
+    S().currentSeasonLoses = 0;
+    S().currentSeasonRank = S().currentSeasonRank - RANK_DECREASE > MINIMUM_RANK ? S().currentSeasonRank - RANK_DECREASE
                                                                            : MINIMUM_RANK;
 }
 
@@ -198,49 +239,41 @@ std::string SeasonTournamentManager::GetSeasonRemainingTime() {
 void SeasonTournamentManager::CheckAndResetDailyFreeMoney() {
     std::int64_t now = GameClock::NowUnix();
     std::string today = GameClock::LocalDateText(now);
-    if (GameClock::LocalDateText(GameClock::FileTimeToUnix(_lastFreeMoneyTimestamp)) == today) return;
-    _dailyFreeMoneyCount = 0;
+    if (GameClock::LocalDateText(GameClock::FileTimeToUnix(S().lastFreeMoneyTimestamp)) == today) return;
+    S().dailyFreeMoneyCount = 0;
     LocalDateTime midnight = GameClock::ToLocal(now);
     midnight.hour = midnight.minute = midnight.second = 0;
-    _lastFreeMoneyTimestamp = GameClock::UnixToFileTime(GameClock::FromLocal(midnight));
+    S().lastFreeMoneyTimestamp = GameClock::UnixToFileTime(GameClock::FromLocal(midnight));
 }
 
 bool SeasonTournamentManager::CanGetFreeMoney() {
     CheckAndResetDailyFreeMoney();
-    return _dailyFreeMoneyCount < MAX_DAILY_FREE_MONEY_COUNT;
+    return S().dailyFreeMoneyCount < MAX_DAILY_FREE_MONEY_COUNT;
 }
 
 void SeasonTournamentManager::AddDailyFreeMoney() {
     if (!CanGetFreeMoney()) return;
-    ++_dailyFreeMoneyCount;
-    _lastFreeMoneyTimestamp = GameClock::NowFileTime();
+    ++S().dailyFreeMoneyCount;
+    S().lastFreeMoneyTimestamp = GameClock::NowFileTime();
 }
 
 std::string SeasonTournamentManager::GetFreeMoneyCountText() {
     CheckAndResetDailyFreeMoney();
     return LocalInit::Get("season_fight_money_amount") + ":<color=#990000>" +
-           std::to_string(MAX_DAILY_FREE_MONEY_COUNT - _dailyFreeMoneyCount) + "</color>/" +
+           std::to_string(MAX_DAILY_FREE_MONEY_COUNT - S().dailyFreeMoneyCount) + "</color>/" +
            std::to_string(MAX_DAILY_FREE_MONEY_COUNT);
 }
 
 // ---- state -------------------------------------------------------------------------------------
 
-void SeasonTournamentManager::ResetStatics() {
-    _currentSeasonRank = 1;
-    _currentSeasonStar = _currentWinStreak = _currentSeasonWins = _currentSeasonLoses = 0;
-    _highestSeasonRank = 0;
-    _lastSeasonRank = _lastSeasonStar = _lastSeasonWins = _lastSeasonLoses = _lastSeasonHighestRank = 0;
-    _lastLoginSeasonId = 0;
-    _dailyFreeMoneyCount = 0;
-    _lastFreeMoneyTimestamp = 0;
-}
+void SeasonTournamentManager::ResetStatics() { S() = State{}; }
 
 void SeasonTournamentManager::DumpState(nlohmann::json& out) const {
-    out["CurrentSeasonRank"] = _currentSeasonRank;
-    out["CurrentSeasonStar"] = _currentSeasonStar;
-    out["CurrentWinStreak"] = _currentWinStreak;
-    out["CurrentSeasonWins"] = _currentSeasonWins;
-    out["CurrentSeasonLoses"] = _currentSeasonLoses;
-    out["HighestSeasonRank"] = _highestSeasonRank;
-    out["DailyFreeMoneyCount"] = _dailyFreeMoneyCount;
+    out["CurrentSeasonRank"] = S().currentSeasonRank;
+    out["CurrentSeasonStar"] = S().currentSeasonStar;
+    out["CurrentWinStreak"] = S().currentWinStreak;
+    out["CurrentSeasonWins"] = S().currentSeasonWins;
+    out["CurrentSeasonLoses"] = S().currentSeasonLoses;
+    out["HighestSeasonRank"] = S().highestSeasonRank;
+    out["DailyFreeMoneyCount"] = S().dailyFreeMoneyCount;
 }

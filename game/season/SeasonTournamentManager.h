@@ -22,20 +22,20 @@ public:
     // Season 0 starts on Monday 2024-01-01 at 04:00 local time.
     static constexpr int SEASON_BASE_YEAR = 2024, SEASON_BASE_MONTH = 1, SEASON_BASE_DAY = 1, SEASON_BASE_HOUR = 4;
 
-    static int CurrentSeasonRank() { return _currentSeasonRank; }
-    static int CurrentSeasonStar() { return _currentSeasonStar; }
-    static int CurrentWinStreak() { return _currentWinStreak; }
-    static int CurrentSeasonWins() { return _currentSeasonWins; }
-    static int CurrentSeasonLoses() { return _currentSeasonLoses; }
-    static int HighestSeasonRank() { return _highestSeasonRank; }
-    static int LastSeasonRank() { return _lastSeasonRank; }
-    static int LastSeasonStar() { return _lastSeasonStar; }
-    static int LastSeasonWins() { return _lastSeasonWins; }
-    static int LastSeasonLoses() { return _lastSeasonLoses; }
-    static int LastSeasonHighestRank() { return _lastSeasonHighestRank; }
-    static int DailyFreeMoneyCount() { return _dailyFreeMoneyCount; }
-    static std::int64_t LastFreeMoneyTimestamp() { return _lastFreeMoneyTimestamp; }
-    static int LastLoginSeasonId() { return _lastLoginSeasonId; }
+    static int CurrentSeasonRank();
+    static int CurrentSeasonStar();
+    static int CurrentWinStreak();
+    static int CurrentSeasonWins();
+    static int CurrentSeasonLoses();
+    static int HighestSeasonRank();
+    static int LastSeasonRank();
+    static int LastSeasonStar();
+    static int LastSeasonWins();
+    static int LastSeasonLoses();
+    static int LastSeasonHighestRank();
+    static int DailyFreeMoneyCount();
+    static std::int64_t LastFreeMoneyTimestamp();
+    static int LastLoginSeasonId();
 
     static void Initialize() {}
     static void LoadSave();
@@ -78,19 +78,4 @@ private:
     // Local wall-clock seconds since the season base (days are local days, so a daylight-saving
     // change does not move the Monday 04:00 change).
     static std::int64_t WallSecondsSinceBase(std::int64_t unixSeconds);
-
-    static inline int _currentSeasonRank = 1;
-    static inline int _currentSeasonStar = 0;
-    static inline int _currentWinStreak = 0;
-    static inline int _currentSeasonWins = 0;
-    static inline int _currentSeasonLoses = 0;
-    static inline int _highestSeasonRank = 0;
-    static inline int _lastSeasonRank = 0;
-    static inline int _lastSeasonStar = 0;
-    static inline int _lastSeasonWins = 0;
-    static inline int _lastSeasonLoses = 0;
-    static inline int _lastSeasonHighestRank = 0;
-    static inline int _lastLoginSeasonId = 0;
-    static inline int _dailyFreeMoneyCount = 0;
-    static inline std::int64_t _lastFreeMoneyTimestamp = 0;  // Windows file time
 };

@@ -7,23 +7,31 @@
 #include "game/season/SeasonTournamentManager.h"
 
 namespace {
-engine::Ref<SeasonWeekWatcher> gWatcher;
+struct State {
+    engine::Ref<SeasonWeekWatcher> watcher;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
 }  // namespace
 
-void SeasonWeekWatcher::Awake() { gWatcher = this; }
+void SeasonWeekWatcher::Awake() { S().watcher = this; }
 
 void SeasonWeekWatcher::OnDestroy() {
-    if (gWatcher.Get() == this) gWatcher = nullptr;
+    if (S().watcher.Get() == this) S().watcher = nullptr;
 }
 
 void SeasonWeekWatcher::EnsureRewardManager() {
     if (!SeasonRewardManager::HasInstance()) gameObject().AddComponent<SeasonRewardManager>();
-    if (SeasonRewardManager* rewards = SeasonRewardManager::Instance(); rewards && !rewards->ShowRewardDialog)
-        rewards->ShowRewardDialog = _showRewardDialog;
+    SeasonRewardManager::With([this](auto& rewards) {
+        if (!rewards.ShowRewardDialog) rewards.ShowRewardDialog = _showRewardDialog;
+    });
 }
 
 void SeasonWeekWatcher::OnMapEntered() {
-    if (SeasonWeekWatcher* watcher = gWatcher.Get()) watcher->EnsureRewardManager();
+    if (SeasonWeekWatcher* watcher = S().watcher.Get()) watcher->EnsureRewardManager();
     SeasonRewardManager::Initialize();
 }
 

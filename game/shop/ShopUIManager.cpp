@@ -33,33 +33,36 @@ void ShopUIEquippedView::Refresh() {
 }
 
 void ShopUIManager::Initialize() {
-    if (ShopUIManager* shop = Instance(); shop && shop->_shopCanvas) shop->_shopCanvas->SetActive(false);
+    With([](auto& shop) {
+        if (shop._shopCanvas) shop._shopCanvas->SetActive(false);
+    });
 }
 
 void ShopUIManager::Open() {
-    ShopUIManager* shop = Instance();
-    if (!shop) return;
-    if (shop->_shopCanvas) shop->_shopCanvas->SetActive(true);
-    Refresh();
+    With([](auto& shop) {
+        if (shop._shopCanvas) shop._shopCanvas->SetActive(true);
+        Refresh();
+    });
 }
 
 void ShopUIManager::Close() {
-    if (ShopUIManager* shop = Instance(); shop && shop->_shopCanvas) shop->_shopCanvas->SetActive(false);
+    With([](auto& shop) {
+        if (shop._shopCanvas) shop._shopCanvas->SetActive(false);
+    });
 }
 
 bool ShopUIManager::IsOpen() {
-    ShopUIManager* shop = Instance();
-    return shop && shop->_shopCanvas && shop->_shopCanvas->activeInHierarchy();
+    return Read([](const auto& shop) { return shop._shopCanvas && shop._shopCanvas->activeInHierarchy(); }, false);
 }
 
 void ShopUIManager::Refresh() {
-    ShopUIManager* shop = Instance();
-    if (!shop) return;
-    for (auto& item : shop->_items)
-        if (item) item->Refresh();
-    if (shop->_shopCandies) shop->_shopCandies->Refresh();
-    if (shop->_shopHoney) shop->_shopHoney->Refresh();
-    if (shop->_equippedView) shop->_equippedView->Refresh();
+    With([](auto& shop) {
+        for (auto& item : shop._items)
+            if (item) item->Refresh();
+        if (shop._shopCandies) shop._shopCandies->Refresh();
+        if (shop._shopHoney) shop._shopHoney->Refresh();
+        if (shop._equippedView) shop._equippedView->Refresh();
+    });
 }
 
 void ShopScreen::OpenScreen() {

@@ -10,6 +10,17 @@
 #include "game/player/PlayerData.h"
 
 namespace {
+struct State {
+    int currentOpponentIndex = 0;
+    int postGameOpponentIndex = 0;
+    bool isPostGame = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const std::vector<OpponentDataObjectPtr> kNoOpponents;
 const std::vector<GuideData> kNoGuides;
 
@@ -21,53 +32,57 @@ OpponentDataObject* At(const std::vector<OpponentDataObjectPtr>& list, int index
 const engine::ResetHandler kReset([] { TournamentManager::ResetStatics(); });
 }  // namespace
 
+int TournamentManager::CurrentOpponentIndex() { return S().currentOpponentIndex; }
+void TournamentManager::SetCurrentOpponentIndex(int index) { S().currentOpponentIndex = index; }
+int TournamentManager::PostGameOpponentIndex() { return S().postGameOpponentIndex; }
+bool TournamentManager::IsPostGame() { return S().isPostGame; }
+
 const std::vector<OpponentDataObjectPtr>& TournamentManager::Ladder() {
-    TournamentManager* self = Instance();
-    return self ? self->_opponents : kNoOpponents;
+    return Read([](const auto& self) -> const auto& { return self._opponents; }, kNoOpponents);
 }
 
 const std::vector<OpponentDataObjectPtr>& TournamentManager::PostGame() {
-    TournamentManager* self = Instance();
-    return self ? self->_postGameOpponents : kNoOpponents;
+    return Read([](const auto& self) -> const auto& { return self._postGameOpponents; }, kNoOpponents);
 }
 
 const std::vector<GuideData>& TournamentManager::GuideDatas() {
-    TournamentManager* self = Instance();
-    return self ? self->_guideDatas : kNoGuides;
+    return Read([](const auto& self) -> const auto& { return self._guideDatas; }, kNoGuides);
 }
 
 OpponentDataObject* TournamentManager::CurrentOpponent() {
-    return _isPostGame ? At(PostGame(), _postGameOpponentIndex) : At(Ladder(), _currentOpponentIndex);
+    return S().isPostGame ? At(PostGame(), S().postGameOpponentIndex) : At(Ladder(), S().currentOpponentIndex);
 }
 
 int TournamentManager::GetNextBadgeRank() {
-    if (_isPostGame) return 0;
+    if (S().isPostGame) return 0;
     const auto& ladder = Ladder();
-    for (std::size_t i = static_cast<std::size_t>(std::max(_currentOpponentIndex, 0)); i < ladder.size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(std::max(S().currentOpponentIndex, 0)); i < ladder.size(); ++i) {
         if (ladder[i] && ladder[i]->RewardBadge() > PlayerData::BadgeLevel()) return ladder[i]->ProfileRank();
     }
     return 0;
 }
 
 void TournamentManager::NextOpponent() {
-    if (_isPostGame) {
-        ++_postGameOpponentIndex;
-        if (static_cast<std::size_t>(_postGameOpponentIndex) >= PostGame().size()) _postGameOpponentIndex = 0;
+    State& st = S();
+    if (st.isPostGame) {
+        ++st.postGameOpponentIndex;
+        if (static_cast<std::size_t>(st.postGameOpponentIndex) >= PostGame().size()) st.postGameOpponentIndex = 0;
         return;
     }
     int last = static_cast<int>(Ladder().size()) - 1;
-    if (_currentOpponentIndex < last) {
-        ++_currentOpponentIndex;
+    if (st.currentOpponentIndex < last) {
+        ++st.currentOpponentIndex;
     } else {
-        _isPostGame = true;
-        _postGameOpponentIndex = 0;
+        st.isPostGame = true;
+        st.postGameOpponentIndex = 0;
     }
 }
 
 void TournamentManager::PreviousOpponent() {
-    if (!_isPostGame) return;
-    --_postGameOpponentIndex;
-    if (_postGameOpponentIndex < 0) _postGameOpponentIndex = std::max(static_cast<int>(PostGame().size()) - 1, 0);
+    State& st = S();
+    if (!st.isPostGame) return;
+    --st.postGameOpponentIndex;
+    if (st.postGameOpponentIndex < 0) st.postGameOpponentIndex = std::max(static_cast<int>(PostGame().size()) - 1, 0);
 }
 
 OpponentDataObject* TournamentManager::GetOpponentByHash(int id) {
@@ -83,25 +98,21 @@ OpponentDataObject* TournamentManager::GetOpponentByHash(int id) {
 
 void TournamentManager::LoadSave() {
     const TournamentManagerSaveData& saved = SaveManager::CurrentSaveData().TournamentManagerSaveData;
-    _currentOpponentIndex = saved.CurrentOpponentIndex;
-    _postGameOpponentIndex = saved.PostGameOpponentIndex;
-    _isPostGame = saved.IsPostGame;
+    S().currentOpponentIndex = saved.CurrentOpponentIndex;
+    S().postGameOpponentIndex = saved.PostGameOpponentIndex;
+    S().isPostGame = saved.IsPostGame;
 }
 
 TournamentManagerSaveData TournamentManager::PrepareSaveData() {
-    return {_currentOpponentIndex, _postGameOpponentIndex, _isPostGame};
+    return {S().currentOpponentIndex, S().postGameOpponentIndex, S().isPostGame};
 }
 
-void TournamentManager::ResetStatics() {
-    _currentOpponentIndex = 0;
-    _postGameOpponentIndex = 0;
-    _isPostGame = false;
-}
+void TournamentManager::ResetStatics() { S() = State{}; }
 
 void TournamentManager::DumpState(nlohmann::json& out) const {
-    out["CurrentOpponentIndex"] = _currentOpponentIndex;
-    out["PostGameOpponentIndex"] = _postGameOpponentIndex;
-    out["IsPostGame"] = _isPostGame;
+    out["CurrentOpponentIndex"] = S().currentOpponentIndex;
+    out["PostGameOpponentIndex"] = S().postGameOpponentIndex;
+    out["IsPostGame"] = S().isPostGame;
     out["opponents"] = _opponents.size();
     out["postGameOpponents"] = _postGameOpponents.size();
 }

@@ -11,10 +11,10 @@
 
 class TournamentManager : public SingletonMultiScene<TournamentManager> {
 public:
-    static int CurrentOpponentIndex() { return _currentOpponentIndex; }
-    static void SetCurrentOpponentIndex(int index) { _currentOpponentIndex = index; }
-    static int PostGameOpponentIndex() { return _postGameOpponentIndex; }
-    static bool IsPostGame() { return _isPostGame; }
+    static int CurrentOpponentIndex();
+    static void SetCurrentOpponentIndex(int index);
+    static int PostGameOpponentIndex();
+    static bool IsPostGame();
     static const std::vector<GuideData>& GuideDatas();
     // How many opponents the ladder and the post-game hold (0 before the scene set them).
     static int LadderSize() { return static_cast<int>(Ladder().size()); }
@@ -47,8 +47,4 @@ public:
 private:
     static const std::vector<OpponentDataObjectPtr>& Ladder();
     static const std::vector<OpponentDataObjectPtr>& PostGame();
-
-    static inline int _currentOpponentIndex = 0;
-    static inline int _postGameOpponentIndex = 0;
-    static inline bool _isPostGame = false;
 };
