@@ -11,11 +11,10 @@
 #include "engine/platform/headless/ObjectFinder.h"
 #include "engine/ui/EventSystem.h"
 #include "game/boot/GameDataSetup.h"
-#include "game/bot/AutoPlayStandIns.h"
+#include "game/bot/BotChoices.h"
 #include "game/bot/CaptureBot.h"
 #include "game/bot/FightBot.h"
 #include "game/collection/CollectionManager.h"
-#include "game/config/ConfigManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightStartEndManager.h"
@@ -30,6 +29,39 @@
 namespace {
 // Where a press on a running dialogue goes: its box's full-screen catcher.
 constexpr const char* kDialogueArea = "DialogueBox/Box/ClickArea";
+
+// The shop's four levels, to tell in the log what a visit to the shop bought.
+struct Equipment {
+    int boots, glass, net, book;
+    static Equipment Now() {
+        return {PlayerData::BootsLevel(), PlayerData::GlassLevel(), PlayerData::NetLevel(), PlayerData::BookLevel()};
+    }
+    // "boots 2, glass 3" for the levels that changed.
+    std::string Changes(const Equipment& after) const {
+        std::string text;
+        const std::pair<const char*, std::pair<int, int>> items[] = {
+            {"boots", {boots, after.boots}}, {"glass", {glass, after.glass}}, {"net", {net, after.net}},
+            {"book", {book, after.book}}};
+        for (const auto& [name, levels] : items) {
+            if (levels.first == levels.second) continue;
+            if (!text.empty()) text += ", ";
+            text += std::string(name) + " " + std::to_string(levels.second);
+        }
+        return text;
+    }
+};
+
+// "HoneyBee 3, StagBeetle 5" for the log.
+std::string TeamText() {
+    std::string text;
+    for (const BugDataPtr& bug : CollectionManager::FightTeam()) {
+        if (!bug) continue;
+        if (!text.empty()) text += ", ";
+        text += (bug->DataObject() ? bug->DataObject()->BugSpeciesID() : std::string("?")) + " " +
+                std::to_string(bug->Level());
+    }
+    return text.empty() ? "no bugs" : text;
+}
 }  // namespace
 
 void AutoPlayer::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
@@ -78,23 +110,34 @@ void AutoPlayer::OnMap() {
     GameDataSetup::Ensure();
     engine::Log::Info("Autoplay: day " + std::to_string(PlayerData::Day()) +
                       "; the bot buys, picks its team and levels it straight through the managers");
-    if (const ConfigManager* tables = ConfigManager::single()) {
-        AutoPlayStandIns::BuyBoots(*tables);
-        if (!_cameFromCapture) AutoPlayStandIns::BuyTickets(*tables);
-    }
-    // One visit to the farthest destination the boots and tickets allow before each fight.
+    // The day as the balanced player plays it: the shop, one visit to the farthest destination the
+    // boots reach, then (back from it) the team, its levels and the fight.
     if (!_cameFromCapture) {
-        const EDestinationName destination = CaptureBot::ChooseDestination();
-        if (destination != EDestinationName::None && CaptureBot::GoToCapture(destination)) {
-            engine::Log::Info(std::string("Autoplay: travelling to ") + std::string(EnumToString(destination)) + " (" +
-                              std::to_string(PlayerData::GetTicket(
-                                  DestinationDataObject(destination).Ticket())) +
-                              " tickets left)");
+        const Equipment before = Equipment::Now();
+        const int coins = BotChoices::ShopTools();
+        if (coins > 0)
+            engine::Log::Info("Autoplay: spent " + std::to_string(coins) + " coins in the shop (" +
+                              before.Changes(Equipment::Now()) + ")");
+        const int money = PlayerData::Money();
+        const std::shared_ptr<DestinationDataObject> destination = BotChoices::BuyVisitTickets();
+        if (money > PlayerData::Money())
+            engine::Log::Info("Autoplay: exchanged " + std::to_string(money - PlayerData::Money()) +
+                              " coins for tickets, as the ticket panel does");
+        if (destination && CaptureBot::GoToCapture(destination->DestinationName())) {
+            engine::Log::Info(std::string("Autoplay: travelling to ") +
+                              std::string(EnumToString(destination->DestinationName())) + " (" +
+                              std::to_string(PlayerData::GetTicket(destination->Ticket())) + " tickets left)");
             return;
         }
     }
-    AutoPlayStandIns::PickTeam();
-    AutoPlayStandIns::SpendCandies();
+    const BotChoices::TeamChange team = BotChoices::KeepTeam(true);
+    const BotChoices::Levels levels = BotChoices::LevelTeam();
+    if (team.sold > 0 || levels.gained > 0)
+        engine::Log::Info("Autoplay: sold " + std::to_string(team.sold) + " bugs for " +
+                          std::to_string(team.candiesFromSales) + " candies, bought " +
+                          std::to_string(levels.candiesFromShop) + " candies for " +
+                          std::to_string(levels.coinsOnCandies) + " coins, gained " + std::to_string(levels.gained) +
+                          " levels");
     const OpponentDataObject* current = TournamentManager::CurrentOpponent();
     if (CollectionManager::FightTeam().empty() || !current) {
         engine::Log::Warning(current ? "Autoplay: no bug to fight with; waiting on the map"
@@ -108,7 +151,7 @@ void AutoPlayer::OnMap() {
                       (TournamentManager::IsPostGame()
                            ? " (post-game)"
                            : " (tournament " + std::to_string(TournamentManager::CurrentOpponentIndex() + 1) + ")") +
-                      " with " + AutoPlayStandIns::TeamText());
+                      " with " + TeamText());
     // The curtain saves on the way, as after the setup screen's fight button.
     SceneTransitionManager::LoadScene(SceneNames::SCENE_FIGHT);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The bot behind --autoplay: it plays the game through its real scenes as a player would. In
 // the main menu it presses Play; on the map it travels to a destination when its boots and
-// tickets allow and plays the visit (CaptureBot), and on its way back buys, picks and levels its
-// team straight through the managers (AutoPlayStandIns), puts the tournament's current opponent
+// tickets allow and plays the visit (CaptureBot); it shops, keeps its team, sells the rest and
+// levels the team as the balanced player does (BotChoices, through the managers the screens
+// use rather than the screens themselves), puts the tournament's current opponent
 // up as the setup screen does and goes to the fight under the curtain; in the fight a FightBot
 // plays the hand and, at the end, the bot takes the plain reward or goes back after a loss; the
 // outro and intro are passed with their button. It waits for every curtain to open and taps

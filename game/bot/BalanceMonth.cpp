@@ -5,129 +5,22 @@
 #include <memory>
 
 #include "engine/core/Random.h"
-#include "game/bugs/BugsManager.h"
-#include "game/bugs/BugsParams.h"
+#include "game/bot/BotChoices.h"
 #include "game/catching/CaptureManager.h"
 #include "game/catching/GachaManager.h"
 #include "game/collection/CollectionManager.h"
-#include "game/economy/TicketGetPanel.h"
 #include "game/fight/FightManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/persistence/DefaultSave.h"
 #include "game/player/PlayerData.h"
-#include "game/shop/EquipmentDataObject.h"
-#include "game/shop/ShopItem.h"
 #include "game/tournament/TournamentManager.h"
-#include "game/widgets/OtherParams.h"
 
 namespace {
 
-constexpr int kTeamSize = 3;
-constexpr EDestinationName kFarthestFirst[] = {EDestinationName::Swamp, EDestinationName::Forest, EDestinationName::Lake,
-                                               EDestinationName::Farm};
-
-// What a bug would be worth in the team once levelled to the badge's cap.
-int Worth(const BugData& bug) {
-    BugDataPtr grown = bug.Copy();
-    grown->SetLevel(std::max(bug.Level(), BugsParams::LevelMax()));
-    const FightStats s = grown->FightStats();
-    return s.Strength + s.Defense + s.Energy;
-}
-
-std::shared_ptr<DestinationDataObject> Farthest() {
-    for (EDestinationName name : kFarthestFirst) {
-        auto d = DestinationDataObject::Get(name);
-        if (d && d->Map() && PlayerData::BootsLevel() >= d->RequiredBootLevel()) return d;
-    }
-    return nullptr;
-}
-
-// Money for the tickets the visit still lacks.
-int TicketMoney(const DestinationDataObject& d) {
-    return std::max(0, d.TicketCount() - PlayerData::GetTicket(d.Ticket())) * d.TicketCost();
-}
-
-// Money kept back: the next pair of boots while there is one, and two visits' tickets.
-int Reserve(const EquipmentDataObject& boots) {
-    int reserve = std::max(0, boots.GetLevelUpCost(PlayerData::BootsLevel()));
-    if (auto d = Farthest()) reserve += 2 * d->TicketCount() * d->TicketCost();
-    return reserve;
-}
-
-// The team member the next candies go to: the lowest that can still grow.
-BugData* LowestGrowable() {
-    BugData* lowest = nullptr;
-    for (const BugDataPtr& bug : CollectionManager::FightTeam())
-        if (bug && bug->Level() < BugsParams::LevelMax() && (!lowest || bug->Level() < lowest->Level())) lowest = bug.get();
-    return lowest;
-}
-
-void Shop(BalanceMonth::Day& row) {
-    const EquipmentDataObject boots(EPlayerEquipment::Boots);
-    const int money = PlayerData::Money();
-    while (boots.BuyLevelUp(boots.RequiresBadge()) == ELevelUpCheck::Ok) {}
-    // Then glass (more searches), net (easier catches) and book (rarer bugs), in that order of
-    // worth: a tool is bought when the money above the reserve also covers the next step of every
-    // tool before it, so cheap book levels never starve the glass.
-    const EquipmentDataObject tools[] = {EquipmentDataObject(EPlayerEquipment::Glass),
-                                         EquipmentDataObject(EPlayerEquipment::Net),
-                                         EquipmentDataObject(EPlayerEquipment::Book)};
-    for (bool bought = true; bought;) {
-        bought = false;
-        int before = Reserve(boots);
-        for (const EquipmentDataObject& tool : tools) {
-            const int cost = tool.GetLevelUpCost(PlayerData::GetEquipmentLevel(tool.Type()));
-            if (cost <= 0) continue;
-            if (PlayerData::Money() - cost >= before && tool.BuyLevelUp(tool.RequiresBadge()) == ELevelUpCheck::Ok) {
-                bought = true;
-                break;
-            }
-            before += cost;
-        }
-    }
-    row.coinsOnTools = money - PlayerData::Money();
-}
-
-// Money kept back before candies are bought: the reserve and the next step of every tool.
-int CandyReserve() {
-    const EquipmentDataObject boots(EPlayerEquipment::Boots);
-    int reserve = Reserve(boots);
-    for (EPlayerEquipment type : {EPlayerEquipment::Glass, EPlayerEquipment::Net, EPlayerEquipment::Book}) {
-        const EquipmentDataObject tool(type);
-        reserve += std::max(0, tool.GetLevelUpCost(PlayerData::GetEquipmentLevel(type)));
-    }
-    return reserve;
-}
-
-// Candies on the lowest team bug that can still grow; when they run short, candies from the shop
-// with the money that neither the boots, the tickets nor the tools are waiting for.
-void LevelTeam(BalanceMonth::Day& row) {
-    const int money = PlayerData::Money();
-    for (BugData* lowest = LowestGrowable(); lowest && lowest->LevelUpCost() > 0; lowest = LowestGrowable()) {
-        if (!PlayerData::HasCandies(lowest->LevelUpCost())) {
-            if (PlayerData::Money() - OtherParams::CostCandies() < CandyReserve() || !ShopCandies::Buy()) break;
-            row.candiesFromShop += OtherParams::CandiesNum();
-            continue;
-        }
-        row.candiesOnLevels += lowest->LevelUpCost();
-        lowest->LevelUp(false);
-    }
-    row.coinsOnCandies = money - PlayerData::Money();
-}
-
 void Visit(BalanceMonth::Day& row, float skill) {
-    std::shared_ptr<DestinationDataObject> destination;
     const int before = PlayerData::Money();
-    for (EDestinationName name : kFarthestFirst) {
-        auto d = DestinationDataObject::Get(name);
-        if (!d || !d->Map() || PlayerData::BootsLevel() < d->RequiredBootLevel()) continue;
-        if (TicketMoney(*d) > PlayerData::Money()) continue;
-        while (PlayerData::GetTicket(d->Ticket()) < d->TicketCount() && TicketGetPanel::ExchangeTicket(*d)) {}
-        if (PlayerData::GetTicket(d->Ticket()) < d->TicketCount()) continue;
-        destination = d;
-        break;
-    }
+    const std::shared_ptr<DestinationDataObject> destination = BotChoices::BuyVisitTickets();
     row.coinsOnTickets = before - PlayerData::Money();
     if (!destination) return;
     PlayerData::ChangeTicket(-destination->TicketCount(), destination->Ticket());
@@ -148,25 +41,6 @@ void Visit(BalanceMonth::Day& row, float skill) {
         }
     }
 }
-
-// The three strongest bugs make the team; the others are sold.
-void KeepTeamSellRest(BalanceMonth::Day& row) {
-    std::vector<BugDataPtr> bugs = CollectionManager::Bugs();
-    std::stable_sort(bugs.begin(), bugs.end(), [](const BugDataPtr& a, const BugDataPtr& b) { return Worth(*a) > Worth(*b); });
-    CollectionManager::ClearTeam();
-    const int candies = PlayerData::Candies();
-    for (std::size_t i = 0; i < bugs.size(); ++i) {
-        if (static_cast<int>(CollectionManager::FightTeam().size()) < std::min(kTeamSize, CollectionManager::MaxBugsPerTeam()) &&
-            CollectionManager::CanSelectBug(bugs[i])) {
-            CollectionManager::SelectBug(bugs[i]);
-            continue;
-        }
-        CollectionManager::SellBug(bugs[i], 1);
-        ++row.sold;
-    }
-    row.candiesFromSales = PlayerData::Candies() - candies;
-}
-
 
 }  // namespace
 
@@ -189,10 +63,15 @@ BalanceMonth::Month BalanceMonth::Play(float skill, std::uint64_t seed) {
     for (int day = 1; day <= kDays; ++day) {
         Day row;
         row.day = day;
-        Shop(row);
+        row.coinsOnTools = BotChoices::ShopTools();
         Visit(row, skill);
-        KeepTeamSellRest(row);
-        LevelTeam(row);
+        const BotChoices::TeamChange team = BotChoices::KeepTeam(true);
+        row.sold = team.sold;
+        row.candiesFromSales = team.candiesFromSales;
+        const BotChoices::Levels levels = BotChoices::LevelTeam();
+        row.candiesFromShop = levels.candiesFromShop;
+        row.candiesOnLevels = levels.candiesOnLevels;
+        row.coinsOnCandies = levels.coinsOnCandies;
         row.bootsLevel = PlayerData::BootsLevel();
         row.glassLevel = PlayerData::GlassLevel();
         row.netLevel = PlayerData::NetLevel();

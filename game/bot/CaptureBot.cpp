@@ -26,8 +26,6 @@
 #include "game/tutorial/GuidUIManager.h"
 
 namespace {
-constexpr EDestinationName kDestinations[] = {EDestinationName::Swamp, EDestinationName::Forest, EDestinationName::Lake,
-                                              EDestinationName::Farm};
 // How long the bot waits for the cursor to reach what it aims at before it presses anyway.
 constexpr float kAimPatience = 8.0f;
 // The guide's steps in the capture (search the first spot, press catch) and its hole.
@@ -35,17 +33,6 @@ constexpr int kGuideSearch = 3;
 constexpr int kGuideCatch = 4;
 constexpr const char* kGuideHole = "GuideCanvas/Overlay/MaskClick";
 }  // namespace
-
-EDestinationName CaptureBot::ChooseDestination() {
-    for (EDestinationName name : kDestinations) {
-        DestinationDataObject destination(name);
-        if (!destination.Map()) continue;
-        if (PlayerData::BootsLevel() < destination.RequiredBootLevel()) continue;
-        if (PlayerData::GetTicket(destination.Ticket()) < destination.TicketCount()) continue;
-        return name;
-    }
-    return EDestinationName::None;
-}
 
 bool CaptureBot::GoToCapture(EDestinationName name) {
     auto destination = std::make_shared<DestinationDataObject>(name);

@@ -19,9 +19,6 @@ public:
     // Real seconds between the bot's taps outside the bar.
     float actionDelay = 0.4f;
 
-    // The destination the bot would travel to now (boots and tickets allow it, the farthest
-    // first), or None.
-    static EDestinationName ChooseDestination();
     // As the map's Go button: false (nothing spent) when a load is under way or the destination
     // cannot be entered.
     static bool GoToCapture(EDestinationName destination);

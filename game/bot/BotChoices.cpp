@@ -1,0 +1,144 @@
+#include "game/bot/BotChoices.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/bugs/BugData.h"
+#include "game/bugs/BugsParams.h"
+#include "game/collection/CollectionManager.h"
+#include "game/economy/EDestinationName.h"
+#include "game/economy/TicketGetPanel.h"
+#include "game/map/DestinationDataObject.h"
+#include "game/player/PlayerData.h"
+#include "game/shop/EquipmentDataObject.h"
+#include "game/shop/ShopItem.h"
+#include "game/widgets/OtherParams.h"
+
+namespace {
+
+constexpr int kTeamSize = 3;
+constexpr EDestinationName kFarthestFirst[] = {EDestinationName::Swamp, EDestinationName::Forest, EDestinationName::Lake,
+                                               EDestinationName::Farm};
+constexpr EPlayerEquipment kTools[] = {EPlayerEquipment::Glass, EPlayerEquipment::Net, EPlayerEquipment::Book};
+
+// What a bug would be worth in the team once levelled to the badge's cap.
+int Worth(const BugData& bug) {
+    BugDataPtr grown = bug.Copy();
+    grown->SetLevel(std::max(bug.Level(), BugsParams::LevelMax()));
+    const FightStats s = grown->FightStats();
+    return s.Strength + s.Defense + s.Energy;
+}
+
+bool Reachable(const DestinationDataObject& d) { return d.Map() && PlayerData::BootsLevel() >= d.RequiredBootLevel(); }
+
+std::shared_ptr<DestinationDataObject> Farthest() {
+    for (EDestinationName name : kFarthestFirst) {
+        auto d = DestinationDataObject::Get(name);
+        if (d && Reachable(*d)) return d;
+    }
+    return nullptr;
+}
+
+// Money for the tickets the visit still lacks.
+int TicketMoney(const DestinationDataObject& d) {
+    return std::max(0, d.TicketCount() - PlayerData::GetTicket(d.Ticket())) * d.TicketCost();
+}
+
+// Money kept back: the next pair of boots while there is one, and two visits' tickets.
+int Reserve(const EquipmentDataObject& boots) {
+    int reserve = std::max(0, boots.GetLevelUpCost(PlayerData::BootsLevel()));
+    if (auto d = Farthest()) reserve += 2 * d->TicketCount() * d->TicketCost();
+    return reserve;
+}
+
+// Money kept back before candies are bought: the reserve and the next step of every tool.
+int CandyReserve() {
+    int reserve = Reserve(EquipmentDataObject(EPlayerEquipment::Boots));
+    for (EPlayerEquipment type : kTools) {
+        const EquipmentDataObject tool(type);
+        reserve += std::max(0, tool.GetLevelUpCost(PlayerData::GetEquipmentLevel(type)));
+    }
+    return reserve;
+}
+
+// The team member the next candies go to: the lowest that can still grow.
+BugData* LowestGrowable() {
+    BugData* lowest = nullptr;
+    for (const BugDataPtr& bug : CollectionManager::FightTeam())
+        if (bug && bug->Level() < BugsParams::LevelMax() && (!lowest || bug->Level() < lowest->Level())) lowest = bug.get();
+    return lowest;
+}
+
+}  // namespace
+
+int BotChoices::ShopTools() {
+    const EquipmentDataObject boots(EPlayerEquipment::Boots);
+    const int money = PlayerData::Money();
+    while (boots.BuyLevelUp(boots.RequiresBadge()) == ELevelUpCheck::Ok) {}
+    // A tool is bought when the money above the reserve also covers the next step of every tool
+    // before it, so cheap book levels never starve the glass.
+    const EquipmentDataObject tools[] = {EquipmentDataObject(kTools[0]), EquipmentDataObject(kTools[1]),
+                                         EquipmentDataObject(kTools[2])};
+    for (bool bought = true; bought;) {
+        bought = false;
+        int before = Reserve(boots);
+        for (const EquipmentDataObject& tool : tools) {
+            const int cost = tool.GetLevelUpCost(PlayerData::GetEquipmentLevel(tool.Type()));
+            if (cost <= 0) continue;
+            if (PlayerData::Money() - cost >= before && tool.BuyLevelUp(tool.RequiresBadge()) == ELevelUpCheck::Ok) {
+                bought = true;
+                break;
+            }
+            before += cost;
+        }
+    }
+    return money - PlayerData::Money();
+}
+
+std::shared_ptr<DestinationDataObject> BotChoices::BuyVisitTickets() {
+    for (EDestinationName name : kFarthestFirst) {
+        auto d = DestinationDataObject::Get(name);
+        if (!d || !Reachable(*d)) continue;
+        if (TicketMoney(*d) > PlayerData::Money()) continue;
+        while (PlayerData::GetTicket(d->Ticket()) < d->TicketCount() && TicketGetPanel::ExchangeTicket(*d)) {}
+        if (PlayerData::GetTicket(d->Ticket()) >= d->TicketCount()) return d;
+    }
+    return nullptr;
+}
+
+BotChoices::TeamChange BotChoices::KeepTeam(bool sellRest) {
+    TeamChange change;
+    std::vector<BugDataPtr> bugs = CollectionManager::Bugs();
+    std::stable_sort(bugs.begin(), bugs.end(), [](const BugDataPtr& a, const BugDataPtr& b) { return Worth(*a) > Worth(*b); });
+    CollectionManager::ClearTeam();
+    const int candies = PlayerData::Candies();
+    const int teamSize = std::min(kTeamSize, CollectionManager::MaxBugsPerTeam());
+    for (const BugDataPtr& bug : bugs) {
+        if (static_cast<int>(CollectionManager::FightTeam().size()) < teamSize && CollectionManager::CanSelectBug(bug)) {
+            CollectionManager::SelectBug(bug);
+            continue;
+        }
+        if (!sellRest) continue;
+        CollectionManager::SellBug(bug, 1);
+        ++change.sold;
+    }
+    change.candiesFromSales = PlayerData::Candies() - candies;
+    return change;
+}
+
+BotChoices::Levels BotChoices::LevelTeam() {
+    Levels levels;
+    const int money = PlayerData::Money();
+    for (BugData* lowest = LowestGrowable(); lowest && lowest->LevelUpCost() > 0; lowest = LowestGrowable()) {
+        if (!PlayerData::HasCandies(lowest->LevelUpCost())) {
+            if (PlayerData::Money() - OtherParams::CostCandies() < CandyReserve() || !ShopCandies::Buy()) break;
+            levels.candiesFromShop += OtherParams::CandiesNum();
+            continue;
+        }
+        levels.candiesOnLevels += lowest->LevelUpCost();
+        lowest->LevelUp(false);
+        ++levels.gained;
+    }
+    levels.coinsOnCandies = money - PlayerData::Money();
+    return levels;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The choices of the player the game is balanced for, made through the game's own managers: the
+// shop's checks, the ticket exchange, the sale prices and the level-up costs decide, the player
+// only chooses. The balance month and the autoplay bot both play by them, so the bot fights with
+// the team the ladder was tuned against.
+//
+// - Shop: boots as soon as the badge and the money allow, then glass (more searches), net (easier
+//   catches) and book (rarer bugs), each only with money above the reserve (the next boots and
+//   two visits' tickets) and the next step of every tool before it.
+// - A visit: the farthest destination the boots reach whose missing tickets the money covers.
+// - The team: the three bugs worth most once grown to the level cap; the rest are sold.
+// - Levels: candies on the team's lowest bug that can still grow; candies from the shop only with
+//   money none of the above is waiting for.
+#include <memory>
+
+class DestinationDataObject;
+
+namespace BotChoices {
+
+// Coins spent.
+int ShopTools();
+
+// Exchanges money for the tickets of the farthest visit the boots reach and the money covers; the
+// destination, its tickets in hand (not yet spent), or none.
+std::shared_ptr<DestinationDataObject> BuyVisitTickets();
+
+struct TeamChange {
+    int sold = 0;
+    int candiesFromSales = 0;
+};
+// The strongest bugs become the team. With `sellRest`, every other bug is sold.
+TeamChange KeepTeam(bool sellRest);
+
+struct Levels {
+    int gained = 0;
+    int candiesFromShop = 0;
+    int candiesOnLevels = 0;
+    int coinsOnCandies = 0;
+};
+Levels LevelTeam();
+
+}  // namespace BotChoices
