@@ -37,6 +37,16 @@ void Refuse(std::string_view key) {
 
 namespace {
 
+// One name is edited at a time, whichever panel shows it.
+struct State {
+    bool isTextBeingEdited = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 // The code points of UTF-8 text; false for broken text (bad lead or continuation bytes, overlong
 // forms, surrogates, values past U+10FFFF).
 bool DecodeUtf8(std::string_view s, std::vector<char32_t>& out) {
@@ -73,6 +83,9 @@ std::string_view Trimmed(std::string_view s) {
 
 }  // namespace
 
+bool BugNameDisplay::IsTextBeingEdited() { return S().isTextBeingEdited; }
+void BugNameDisplay::ResetStatics() { S() = State{}; }
+
 std::string_view BugNameDisplay::NameRefusal(std::string_view text) {
     std::vector<char32_t> points;
     if (!DecodeUtf8(text, points)) return "ui_rename_refused_utf8";
@@ -93,13 +106,13 @@ void BugNameDisplay::Initialize(const BugDataPtr& bug) {
 
 void BugNameDisplay::StartEdit() {
     if (!_field || !_bug) return;
-    _isTextBeingEdited = true;
+    S().isTextBeingEdited = true;
     _field->interactable = true;
     if (auto* events = engine::EventSystem::current()) events->SetSelectedGameObject(&_field->gameObject());
 }
 
 bool BugNameDisplay::OnEndEdit(const std::string& text) {
-    _isTextBeingEdited = false;
+    S().isTextBeingEdited = false;
     _lockAtFrameEnd = true;
     if (!_bug) return false;
     if (const std::string_view refusal = NameRefusal(text); !refusal.empty()) {

@@ -33,7 +33,7 @@ public:
 
     engine::Ref<engine::InputField> _field;
 
-    static bool IsTextBeingEdited() { return _isTextBeingEdited; }
+    static bool IsTextBeingEdited();
     void Initialize(const BugDataPtr& bug);
     void StartEdit();
     // Ends the edit with `text`: an empty name becomes the species' name; an overlong name, one
@@ -43,13 +43,12 @@ public:
     // The refusal key of a name, empty when the name is fine (after trimming spaces).
     static std::string_view NameRefusal(std::string_view text);
 
-    static void ResetStatics() { _isTextBeingEdited = false; }
+    static void ResetStatics();
 
 protected:
     void LateUpdate() override;
 
 private:
-    static inline bool _isTextBeingEdited = false;
     BugDataPtr _bug;
     bool _lockAtFrameEnd = false;
 };

@@ -27,6 +27,20 @@ using UIKit::ButtonKind;
 
 namespace {
 
+// The screen's choices, kept while the player moves between scenes.
+struct State {
+    bool shouldGroupSpecies = false;
+    int sortIndex = 0;
+    bool isComingFromFightSetup = false;
+    bool isQuickActionTeam = false;
+    bool isQuickActionSell = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 engine::Ref<CollectionUIManager> gInstance;
 
 const engine::ResetHandler kReset([] { CollectionUIManager::ResetStatics(); });
@@ -52,18 +66,18 @@ void CollectionUIManager::OnDestroy() {
     TableScreen::OnDestroy();
 }
 
-void CollectionUIManager::ResetStatics() {
-    _shouldGroupSpecies = false;
-    _sortIndex = 0;
-    _isComingFromFightSetup = false;
-    _isQuickActionTeam = false;
-    _isQuickActionSell = false;
-}
+void CollectionUIManager::ResetStatics() { S() = State{}; }
+
+void CollectionUIManager::SetComingFromFightSetup() { S().isComingFromFightSetup = true; }
+bool CollectionUIManager::IsQuickActionTeam() { return S().isQuickActionTeam; }
+bool CollectionUIManager::IsQuickActionSell() { return S().isQuickActionSell; }
+bool CollectionUIManager::ShouldGroupSpecies() { return S().shouldGroupSpecies; }
 
 ECollectionSort CollectionUIManager::CurrentSort() {
-    const CollectionUIManager* self = Instance();
-    const auto& options = self && !self->_sortOptions.empty() ? self->_sortOptions : kSortOptions;
-    return options[static_cast<std::size_t>(std::clamp(_sortIndex, 0, static_cast<int>(options.size()) - 1))];
+    const auto& options = Read(
+        [](const auto& self) -> const auto& { return self._sortOptions.empty() ? kSortOptions : self._sortOptions; },
+        kSortOptions);
+    return options[static_cast<std::size_t>(std::clamp(S().sortIndex, 0, static_cast<int>(options.size()) - 1))];
 }
 
 int CollectionUIManager::PageCount() const {
@@ -82,24 +96,24 @@ void CollectionUIManager::Initialize() {
 }
 
 void CollectionUIManager::Open() {
-    _isQuickActionTeam = false;
-    _isQuickActionSell = false;
+    S().isQuickActionTeam = false;
+    S().isQuickActionSell = false;
     gameObject().SetActive(true);
     _shown = true;
     _pageIndex = 0;
     ShowBar(_mainBar);
     Refresh();
     engine::Log::Info("Collection opened with " + std::to_string(CollectionManager::Bugs().size()) + " bugs");
-    if (_isComingFromFightSetup) OnButtonQuickTeamClicked();
+    if (S().isComingFromFightSetup) OnButtonQuickTeamClicked();
 }
 
 void CollectionUIManager::Close() {
-    _isComingFromFightSetup = false;
+    S().isComingFromFightSetup = false;
     if (!_shown) {
         gameObject().SetActive(false);
         return;
     }
-    if (_isQuickActionTeam) EndTeam();
+    if (S().isQuickActionTeam) EndTeam();
     StopSell();
     if (_bugPanel && _bugPanel->IsOpen()) _bugPanel->Close();
     if (_book && _book->IsOpened()) _book->Close();
@@ -109,7 +123,7 @@ void CollectionUIManager::Close() {
 }
 
 void CollectionUIManager::Refresh() {
-    if (_groupToggle) _groupToggle->SetIsOnWithoutNotify(_shouldGroupSpecies);
+    if (_groupToggle) _groupToggle->SetIsOnWithoutNotify(S().shouldGroupSpecies);
     if (_sortName) UIKit::SetKey(*_sortName, CollectionText::SortKey(CurrentSort()));
     RefreshBugs();
     RefreshQuickValues();
@@ -124,7 +138,7 @@ void CollectionUIManager::Refresh() {
 }
 
 void CollectionUIManager::RefreshBugs() {
-    CollectionManager::RefreshOrderedBugsList(_shouldGroupSpecies, CurrentSort());
+    CollectionManager::RefreshOrderedBugsList(S().shouldGroupSpecies, CurrentSort());
     const auto& ordered = CollectionManager::OrderedBugs();
     const int size = static_cast<int>(_bugDisplays.size());
     _pageIndex = std::clamp(_pageIndex, 0, PageCount() - 1);
@@ -176,7 +190,7 @@ void CollectionUIManager::AnimateTeamFull() {
 void CollectionUIManager::OnTileClicked(BugCollectionDisplay& tile) {
     const BugDataPtr bug = tile.Bug();
     if (!bug) return;
-    if (_isQuickActionTeam) {
+    if (S().isQuickActionTeam) {
         if (CollectionManager::IsBugInFightTeam(bug)) {
             CollectionManager::UnselectBug(bug);
             tile.Play("Bounce");
@@ -192,7 +206,7 @@ void CollectionUIManager::OnTileClicked(BugCollectionDisplay& tile) {
         Refresh();
         return;
     }
-    if (_isQuickActionSell) {
+    if (S().isQuickActionSell) {
         if (CollectionManager::IsBugToSell(bug)) {
             CollectionManager::RemoveBugToSell(bug);
             tile.Play("Bounce");
@@ -222,14 +236,14 @@ void CollectionUIManager::MoveInPanel(const BugDataPtr& from, bool next) {
 // ---- handlers ----------------------------------------------------------------------------------
 
 void CollectionUIManager::OnToggleGroupSpecies(bool value) {
-    _shouldGroupSpecies = value;
+    S().shouldGroupSpecies = value;
     RefreshBugs();
     if (_bugPanel && _bugPanel->IsOpen()) _bugPanel->Refresh();
 }
 
 void CollectionUIManager::OnDropdownSortValueSelected(int index) {
     const auto& options = _sortOptions.empty() ? kSortOptions : _sortOptions;
-    _sortIndex = std::clamp(index, 0, static_cast<int>(options.size()) - 1);
+    S().sortIndex = std::clamp(index, 0, static_cast<int>(options.size()) - 1);
     if (_sortName) UIKit::SetKey(*_sortName, CollectionText::SortKey(CurrentSort()));
     RefreshBugs();
     if (_bugPanel && _bugPanel->IsOpen()) _bugPanel->Refresh();
@@ -238,12 +252,12 @@ void CollectionUIManager::OnDropdownSortValueSelected(int index) {
 
 void CollectionUIManager::OnButtonSortPreviousClicked() {
     const int n = static_cast<int>((_sortOptions.empty() ? kSortOptions : _sortOptions).size());
-    OnDropdownSortValueSelected((_sortIndex + n - 1) % n);
+    OnDropdownSortValueSelected((S().sortIndex + n - 1) % n);
 }
 
 void CollectionUIManager::OnButtonSortNextClicked() {
     const int n = static_cast<int>((_sortOptions.empty() ? kSortOptions : _sortOptions).size());
-    OnDropdownSortValueSelected((_sortIndex + 1) % n);
+    OnDropdownSortValueSelected((S().sortIndex + 1) % n);
 }
 
 void CollectionUIManager::OnButtonLeftPageClicked() {
@@ -259,19 +273,19 @@ void CollectionUIManager::OnButtonRightPageClicked() {
 }
 
 void CollectionUIManager::OnButtonQuickTeamClicked() {
-    if (_isQuickActionSell) StopSell();
+    if (S().isQuickActionSell) StopSell();
     StartTeam();
 }
 
 void CollectionUIManager::StartTeam() {
     _savedFightTeam = CollectionManager::FightTeam();
-    _isQuickActionTeam = true;
+    S().isQuickActionTeam = true;
     ShowBar(_teamBar);
     Refresh();
 }
 
 void CollectionUIManager::EndTeam() {
-    _isQuickActionTeam = false;
+    S().isQuickActionTeam = false;
     ShowBar(_mainBar);
     SaveManager::SaveMain(false);
     RefreshBugs();
@@ -280,8 +294,8 @@ void CollectionUIManager::EndTeam() {
 
 void CollectionUIManager::OnButtonTeamReadyClicked() {
     EndTeam();
-    if (_isComingFromFightSetup) {
-        _isComingFromFightSetup = false;
+    if (S().isComingFromFightSetup) {
+        S().isComingFromFightSetup = false;
         TableHUDManager::MoveToFightSetup();
     }
 }
@@ -309,15 +323,15 @@ void CollectionUIManager::OnToggleTeam2Clicked() {
 }
 
 void CollectionUIManager::OnButtonQuickSellClicked() {
-    if (_isQuickActionTeam) EndTeam();
-    _isQuickActionSell = true;
+    if (S().isQuickActionTeam) EndTeam();
+    S().isQuickActionSell = true;
     ShowBar(_sellBar);
     Refresh();
 }
 
 void CollectionUIManager::StopSell() {
     CollectionManager::ClearBugsToSell();
-    _isQuickActionSell = false;
+    S().isQuickActionSell = false;
     ShowBar(_mainBar);
     RefreshBugs();
     RefreshQuickValues();
@@ -359,9 +373,9 @@ void CollectionUIManager::DumpState(nlohmann::json& out) const {
     out["page"] = _pageIndex;
     out["pages"] = PageCount();
     out["sort"] = EnumToString(CurrentSort());
-    out["group"] = _shouldGroupSpecies;
-    out["team"] = _isQuickActionTeam;
-    out["sell"] = _isQuickActionSell;
+    out["group"] = S().shouldGroupSpecies;
+    out["team"] = S().isQuickActionTeam;
+    out["sell"] = S().isQuickActionSell;
     out["bugs"] = CollectionManager::Bugs().size();
 }
 

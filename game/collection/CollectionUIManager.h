@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/bugs/BugData.h"
 #include "game/collection/ECollectionSort.h"
+#include "game/core/InstanceAccess.h"
 #include "game/hud/TableScreen.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class DiscoveredCountDisplay;
 class SellConfirmation;
 class PokedexPanel;
 
-class CollectionUIManager : public TableScreen {
+class CollectionUIManager : public TableScreen, public InstanceAccess<CollectionUIManager> {
 public:
     static constexpr int kColumns = 4;
     static constexpr int kRows = 3;
@@ -52,11 +53,11 @@ public:
     void OpenBugPanel(const BugDataPtr& bug);
     void AnimateTeamFull();
     void StopSell();
-    static void SetComingFromFightSetup() { _isComingFromFightSetup = true; }
+    static void SetComingFromFightSetup();
     static ECollectionSort CurrentSort();
-    static bool IsQuickActionTeam() { return _isQuickActionTeam; }
-    static bool IsQuickActionSell() { return _isQuickActionSell; }
-    static bool ShouldGroupSpecies() { return _shouldGroupSpecies; }
+    static bool IsQuickActionTeam();
+    static bool IsQuickActionSell();
+    static bool ShouldGroupSpecies();
     int PageIndex() const { return _pageIndex; }
     int PageCount() const;
 
@@ -105,11 +106,6 @@ private:
     std::vector<BugDataPtr> _savedFightTeam;
     int _pageIndex = 0;
     bool _shown = false;
-    static inline bool _shouldGroupSpecies = false;
-    static inline int _sortIndex = 0;
-    static inline bool _isComingFromFightSetup = false;
-    static inline bool _isQuickActionTeam = false;
-    static inline bool _isQuickActionSell = false;
 };
 
 // Builds the collection screen (with its bug panel, sale confirmation and bug book) under the

@@ -5,9 +5,22 @@
 #include "engine/core/Log.h"
 #include "game/server/ServerAsk.h"
 
-engine::Ref<ConfigManager> ConfigManager::_single;
+namespace {
 
-void ConfigManager::Awake() { _single = this; }
+struct State {
+    engine::Ref<ConfigManager> single;  // the boot's manager, kept for the whole process
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+ConfigManager* ConfigManager::single() { return S().single.Get(); }
+
+void ConfigManager::Awake() { S().single = this; }
 
 void ConfigManager::Start() { engine::DontDestroyOnLoad(&gameObject()); }
 

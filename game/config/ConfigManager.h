@@ -17,7 +17,7 @@ public:
     static constexpr int EMPTY_STEPS = 3;
     static constexpr float FINAL_WAIT_SECONDS = 0.1f;
 
-    static ConfigManager* single() { return _single.Get(); }
+    static ConfigManager* single();
 
     // Remembers `callback` and starts LoadCfg; the first group of tables is read at once.
     void StartLoadCfg(std::function<void()> callback);
@@ -36,7 +36,6 @@ private:
     engine::Coroutine LoadCfg();
     bool RunStep(int index);
 
-    static engine::Ref<ConfigManager> _single;
     std::function<void()> callback;
     bool _loaded = false;
 };

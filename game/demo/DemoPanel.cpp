@@ -10,6 +10,19 @@
 #include "game/player/TimeManager.h"
 
 namespace {
+
+// Which pages this run of the program has shown.
+struct State {
+    bool isIntroDone = false;
+    bool isFightTutoDone = false;
+    bool isNewBugsDone = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { DemoPanel::ResetStatics(); });
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
@@ -17,27 +30,27 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
 }
 }  // namespace
 
-void DemoPanel::ResetStatics() {
-    _isIntroDone = false;
-    _isFightTutoDone = false;
-    _isNewBugsDone = false;
-}
+bool DemoPanel::IsIntroDone() { return S().isIntroDone; }
+bool DemoPanel::IsFightTutoDone() { return S().isFightTutoDone; }
+bool DemoPanel::IsNewBugsDone() { return S().isNewBugsDone; }
+
+void DemoPanel::ResetStatics() { S() = State{}; }
 
 void DemoPanel::Start() {
     for (const auto* page : {&_startPage, &_fightPage, &_newBugsPage, &_panel}) SetActive(*page, false);
     const std::string& scene = engine::SceneManager::GetActiveScene().name();
     if (scene == SceneNames::SCENE_MAP) {
-        if (!_isIntroDone) {
+        if (!S().isIntroDone) {
             Show(_startPage);
-            _isIntroDone = true;
-        } else if (!_isNewBugsDone && PlayerData::Day() == NEW_BUGS_DAY) {
+            S().isIntroDone = true;
+        } else if (!S().isNewBugsDone && PlayerData::Day() == NEW_BUGS_DAY) {
             Show(_newBugsPage);
-            _isNewBugsDone = true;
+            S().isNewBugsDone = true;
         }
     } else if (scene == SceneNames::SCENE_FIGHT) {
-        if (!_isFightTutoDone) {
+        if (!S().isFightTutoDone) {
             Show(_fightPage);
-            _isFightTutoDone = true;
+            S().isFightTutoDone = true;
         }
     }
 }

@@ -16,9 +16,9 @@ public:
     // Opens the players' group page.
     void OnButtonInvitationClicked();
 
-    static bool IsIntroDone() { return _isIntroDone; }
-    static bool IsFightTutoDone() { return _isFightTutoDone; }
-    static bool IsNewBugsDone() { return _isNewBugsDone; }
+    static bool IsIntroDone();
+    static bool IsFightTutoDone();
+    static bool IsNewBugsDone();
     // A new run of the program (every engine restart).
     static void ResetStatics();
 
@@ -35,8 +35,4 @@ protected:
 
 private:
     void Show(const engine::Ref<engine::GameObject>& page);
-
-    static inline bool _isIntroDone = false;
-    static inline bool _isFightTutoDone = false;
-    static inline bool _isNewBugsDone = false;
 };

@@ -4,15 +4,34 @@
 #include "engine/core/GameObject.h"
 
 namespace {
+
+struct State {
+    DialogueState dialogue;  // the lines and flags of whichever box of this kind is on screen
+    engine::Ref<DialogueManager> instance;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { DialogueManager::ResetStatics(); });
+
 }  // namespace
 
+DialogueManager* DialogueManager::Instance() { return S().instance.Get(); }
+bool DialogueManager::HasInstance() { return static_cast<bool>(S().instance); }
+bool DialogueManager::IsShowingDialogue() { return S().dialogue._isShowingDialogue; }
+bool DialogueManager::IsRunning() { return S().dialogue._isOpen; }
+bool DialogueManager::HoldsTime() { return S().dialogue._holdsTime; }
+DialogueState& DialogueManager::State() const { return S().dialogue; }
+
 void DialogueManager::Awake() {
-    if (_instance && _instance.Get() != this) {
+    if (S().instance && S().instance.Get() != this) {
         engine::Destroy(&gameObject());
         return;
     }
-    _instance = this;
+    S().instance = this;
 }
 
 void DialogueManager::StartDialogue(const std::vector<IDialogue>* dialogue, DialogueCompletedCallback callback,
@@ -26,8 +45,8 @@ void DialogueManager::StartDialogue(const std::vector<IDialogue>* dialogue, Dial
 }
 
 void DialogueManager::Initialize() {
-    _state._currentDialogue.clear();
-    _state._isShowingDialogue = false;
+    S().dialogue._currentDialogue.clear();
+    S().dialogue._isShowingDialogue = false;
 }
 
-void DialogueManager::ResetStatics() { _state.Clear(); }
+void DialogueManager::ResetStatics() { S().dialogue.Clear(); }

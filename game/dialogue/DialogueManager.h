@@ -12,22 +12,18 @@ public:
     // Without a box in the scene the callback runs at once.
     static void StartDialogue(const std::vector<IDialogue>* dialogue, DialogueCompletedCallback callback,
                               bool shouldDelay = false, bool shouldPause = false);
-    static bool IsShowingDialogue() { return _state._isShowingDialogue; }
+    static bool IsShowingDialogue();
     // A dialogue is under way (from its start to the end of the box's closing).
-    static bool IsRunning() { return _state._isOpen; }
+    static bool IsRunning();
     // A dialogue started with shouldPause is on: the game's time must stay stopped.
-    static bool HoldsTime() { return _state._holdsTime; }
+    static bool HoldsTime();
     static void Initialize();
-    static DialogueManager* Instance() { return _instance.Get(); }
-    static bool HasInstance() { return static_cast<bool>(_instance); }
+    static DialogueManager* Instance();
+    static bool HasInstance();
     static void ResetStatics();
 
 
 protected:
-    DialogueState& State() const override { return _state; }
+    DialogueState& State() const override;
     void Awake() override;
-
-private:
-    static inline DialogueState _state;
-    static inline engine::Ref<DialogueManager> _instance;
 };

@@ -4,15 +4,34 @@
 #include "engine/core/GameObject.h"
 
 namespace {
+
+struct State {
+    DialogueState dialogue;  // the lines and flags of whichever box of this kind is on screen
+    engine::Ref<IntroOutroDialogueManager> instance;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { IntroOutroDialogueManager::ResetStatics(); });
+
 }  // namespace
 
+IntroOutroDialogueManager* IntroOutroDialogueManager::Instance() { return S().instance.Get(); }
+bool IntroOutroDialogueManager::HasInstance() { return static_cast<bool>(S().instance); }
+bool IntroOutroDialogueManager::IsShowingDialogue() { return S().dialogue._isShowingDialogue; }
+bool IntroOutroDialogueManager::IsRunning() { return S().dialogue._isOpen; }
+bool IntroOutroDialogueManager::HoldsTime() { return S().dialogue._holdsTime; }
+DialogueState& IntroOutroDialogueManager::State() const { return S().dialogue; }
+
 void IntroOutroDialogueManager::Awake() {
-    if (_instance && _instance.Get() != this) {
+    if (S().instance && S().instance.Get() != this) {
         engine::Destroy(&gameObject());
         return;
     }
-    _instance = this;
+    S().instance = this;
 }
 
 void IntroOutroDialogueManager::StartDialogue(const std::vector<IDialogue>* dialogue, DialogueCompletedCallback callback,
@@ -26,8 +45,8 @@ void IntroOutroDialogueManager::StartDialogue(const std::vector<IDialogue>* dial
 }
 
 void IntroOutroDialogueManager::Initialize() {
-    _state._currentDialogue.clear();
-    _state._isShowingDialogue = false;
+    S().dialogue._currentDialogue.clear();
+    S().dialogue._isShowingDialogue = false;
 }
 
-void IntroOutroDialogueManager::ResetStatics() { _state.Clear(); }
+void IntroOutroDialogueManager::ResetStatics() { S().dialogue.Clear(); }

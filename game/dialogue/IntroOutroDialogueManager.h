@@ -11,22 +11,18 @@ public:
 
     static void StartDialogue(const std::vector<IDialogue>* dialogue, DialogueCompletedCallback callback,
                               bool shouldDelay = false, bool shouldPause = false);
-    static bool IsShowingDialogue() { return _state._isShowingDialogue; }
-    static bool IsRunning() { return _state._isOpen; }
+    static bool IsShowingDialogue();
+    static bool IsRunning();
     // A dialogue started with shouldPause is on: the game's time must stay stopped.
-    static bool HoldsTime() { return _state._holdsTime; }
+    static bool HoldsTime();
     static void Initialize();
-    static IntroOutroDialogueManager* Instance() { return _instance.Get(); }
-    static bool HasInstance() { return static_cast<bool>(_instance); }
+    static IntroOutroDialogueManager* Instance();
+    static bool HasInstance();
     static void ResetStatics();
 
 
 protected:
-    DialogueState& State() const override { return _state; }
+    DialogueState& State() const override;
     bool LogsStart() const override { return false; }
     void Awake() override;
-
-private:
-    static inline DialogueState _state;
-    static inline engine::Ref<IntroOutroDialogueManager> _instance;
 };

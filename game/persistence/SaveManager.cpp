@@ -1,6 +1,7 @@
 #include "game/persistence/SaveManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,9 +17,6 @@
 #include "game/persistence/SaveWriter.h"
 
 using engine::Log;
-
-std::shared_ptr<const MainSaveData> SaveManager::_mainSaveData = std::make_shared<const MainSaveData>();
-MainSaveData SaveManager::_defaultSave = DefaultSave::SaveData();
 
 namespace {
 
@@ -37,17 +35,26 @@ struct Hooks {
     std::string cleanedDirectory;  // where stale temporary files were last removed
 };
 
-Hooks& TheHooks() {
-    static Hooks hooks;
-    return hooks;
+struct State {
+    std::shared_ptr<const MainSaveData> mainSaveData = std::make_shared<const MainSaveData>();
+    MainSaveData defaultSave = DefaultSave::SaveData();
+    bool isSaveLoaded = false;
+    bool isLoading = false;
+    ESaveRecoveryNotice recoveryNotice = ESaveRecoveryNotice::None;
+    Hooks hooks;
+};
+
+State& S() {
+    static State state;
+    return state;
 }
 
 void InstallHooks() {
-    Hooks& hooks = TheHooks();
+    Hooks& hooks = S().hooks;
     if (hooks.installed) return;
     hooks.installed = true;
     engine::Engine::AddPhaseHook(engine::Engine::Phase::Input, [] { SaveManager::PollWriter(); });
-    engine::SceneManager::sceneLoaded().Add([](engine::Scene&) { ++TheHooks().sceneLoads; });
+    engine::SceneManager::sceneLoaded().Add([](engine::Scene&) { ++S().hooks.sceneLoads; });
 }
 
 const engine::ResetHandler kReset([] { SaveManager::ResetState(); });
@@ -58,18 +65,26 @@ const char* BoolText(bool value) { return value ? "True" : "False"; }
 void RemoveStaleTemporaries() {
     if (DataCenter::IsWebStore()) return;
     const engine::Storage storage = engine::DataDir::storage();
-    if (TheHooks().cleanedDirectory == storage.directory().string()) return;
-    TheHooks().cleanedDirectory = storage.directory().string();
+    if (S().hooks.cleanedDirectory == storage.directory().string()) return;
+    S().hooks.cleanedDirectory = storage.directory().string();
     for (const std::string& name : storage.RemoveStaleTemporaries())
         Log::Warning("已删除上次中断的保存留下的临时文件 " + name);
 }
 
 }  // namespace
 
+bool SaveManager::IsSaveLoaded() { return S().isSaveLoaded; }
+MainSaveData SaveManager::GetMainSaveData() { return *S().mainSaveData; }
+const MainSaveData& SaveManager::CurrentSaveData() { return *S().mainSaveData; }
+const MainSaveData& SaveManager::DefaultSaveData() { return S().defaultSave; }
+void SaveManager::SetDefaultSave(MainSaveData save) { S().defaultSave = std::move(save); }
+ESaveRecoveryNotice SaveManager::PendingRecoveryNotice() { return S().recoveryNotice; }
+void SaveManager::SetRecoveryNotice(ESaveRecoveryNotice notice) { S().recoveryNotice = notice; }
+
 void SaveManager::LoadMainSave(const std::function<void()>& success) {
     Flush();  // every save asked for lands before the files are read
-    _isSaveLoaded = false;
-    _isLoading = true;
+    S().isSaveLoaded = false;
+    S().isLoading = true;
     InstallHooks();
     RemoveStaleTemporaries();
 
@@ -103,14 +118,14 @@ void SaveManager::LoadMainSave(const std::function<void()>& success) {
         }
     }
     RepairLoaded(loaded);
-    _mainSaveData = std::make_shared<const MainSaveData>(std::move(loaded));
-    Log::Info("_mainSaveData Done " + Describe(*_mainSaveData));
+    S().mainSaveData = std::make_shared<const MainSaveData>(std::move(loaded));
+    Log::Info("_mainSaveData Done " + Describe(*S().mainSaveData));
 
     // The managers read from this record; it stays alive until they are done.
-    const std::shared_ptr<const MainSaveData> reading = _mainSaveData;
+    const std::shared_ptr<const MainSaveData> reading = S().mainSaveData;
     if (success) success();
-    _isLoading = false;
-    _isSaveLoaded = true;
+    S().isLoading = false;
+    S().isSaveLoaded = true;
 }
 
 void SaveManager::RepairLoaded(MainSaveData& record) {
@@ -145,7 +160,7 @@ MainSaveData SaveManager::Recover() {
         std::string error;
         if (TryReadSave(name, copy, error)) {
             Log::Warning("存档已从备份恢复 " + std::string(name));
-            _recoveryNotice = ESaveRecoveryNotice::RestoredFromBackup;
+            S().recoveryNotice = ESaveRecoveryNotice::RestoredFromBackup;
             // The copy becomes the main save at once, so the next load finds it there.
             WriteRecordNow(copy);
             return copy;
@@ -153,9 +168,9 @@ MainSaveData SaveManager::Recover() {
         Log::Error("备份存档读取失败 " + std::string(name) + ": " + error);
         KeepAside(name);
     }
-    _recoveryNotice = ESaveRecoveryNotice::CouldNotRead;
+    S().recoveryNotice = ESaveRecoveryNotice::CouldNotRead;
     CopyDefaultSave();
-    return _defaultSave;
+    return S().defaultSave;
 }
 
 bool SaveManager::TryReadSave(std::string_view fileName, MainSaveData& out, std::string& error) {
@@ -203,7 +218,7 @@ void SaveManager::KeepAside(std::string_view fileName) {
 }
 
 void SaveManager::CopyDefaultSave() {
-    if (DataCenter::SaveFileData(MAIN_SAVE_FILE, SaveJson::Dump(_defaultSave), true)) {
+    if (DataCenter::SaveFileData(MAIN_SAVE_FILE, SaveJson::Dump(S().defaultSave), true)) {
         Log::Info("CopyDefaultSave Done " + std::string(MAIN_SAVE_FILE));
     }
 }
@@ -219,17 +234,17 @@ void SaveManager::LoadManagers() { SaveSections::Load(); }
 
 bool SaveManager::SaveMain(bool shouldBackup) {
     PollWriter();
-    if (!_isSaveLoaded) {
-        Log::Warning(_isLoading ? "SaveMain 跳过: 存档正在读取" : "SaveMain 跳过: 存档尚未读取");
+    if (!S().isSaveLoaded) {
+        Log::Warning(S().isLoading ? "SaveMain 跳过: 存档正在读取" : "SaveMain 跳过: 存档尚未读取");
         return false;
     }
     InstallHooks();
     auto snapshot = std::make_shared<const MainSaveData>(BuildMainSaveFile());
-    Writer().Dispose(std::exchange(_mainSaveData, snapshot));
+    Writer().Dispose(std::exchange(S().mainSaveData, snapshot));
 
     std::vector<std::string> files{std::string(MAIN_SAVE_FILE)};
     if (shouldBackup) files.emplace_back(BACKUP_SAVE_FILE);
-    Hooks& hooks = TheHooks();
+    Hooks& hooks = S().hooks;
     if (hooks.rollingWrittenAt != hooks.sceneLoads) {
         hooks.rollingWrittenAt = hooks.sceneLoads;
         files.emplace_back(ROLLING_SAVE_FILE);
@@ -264,8 +279,8 @@ void SaveManager::PollWriter() {
     const std::vector<std::string> failures = Writer().TakeFailures();
     for (const std::string& failure : failures) Log::Error("保存失败: " + failure);
     // The player is told too (unless the menu has another notice to show first).
-    if (!failures.empty() && _recoveryNotice == ESaveRecoveryNotice::None)
-        _recoveryNotice = ESaveRecoveryNotice::CannotWrite;
+    if (!failures.empty() && S().recoveryNotice == ESaveRecoveryNotice::None)
+        S().recoveryNotice = ESaveRecoveryNotice::CannotWrite;
 }
 
 bool SaveManager::LastWriteFailed() { return Writer().LastWriteFailed(); }
@@ -273,11 +288,11 @@ bool SaveManager::LastWriteFailed() { return Writer().LastWriteFailed(); }
 void SaveManager::ResetMainSave() {
     Flush();
     CopyDefaultSave();
-    _mainSaveData = std::make_shared<const MainSaveData>(_defaultSave);
+    S().mainSaveData = std::make_shared<const MainSaveData>(S().defaultSave);
     // Every part is read back, the season ladder and the platform rewards included, so that a
     // save written before the application quits cannot put the old ladder back. The record
     // stays alive while they read it, even if one of them saves.
-    const std::shared_ptr<const MainSaveData> reading = _mainSaveData;
+    const std::shared_ptr<const MainSaveData> reading = S().mainSaveData;
     LoadManagers();
 }
 
@@ -287,8 +302,8 @@ int SaveManager::GetDefaultDailySouvenirsWatchTimes() {
 }
 
 ESaveRecoveryNotice SaveManager::TakeRecoveryNotice() {
-    ESaveRecoveryNotice notice = _recoveryNotice;
-    _recoveryNotice = ESaveRecoveryNotice::None;
+    ESaveRecoveryNotice notice = S().recoveryNotice;
+    S().recoveryNotice = ESaveRecoveryNotice::None;
     return notice;
 }
 
@@ -301,14 +316,5 @@ std::string SaveManager::Describe(const MainSaveData& record) {
 void SaveManager::ResetState() {
     // Saves of the ending process land in its own directory before anything else starts.
     Flush();
-    Hooks& hooks = TheHooks();
-    hooks.installed = false;
-    hooks.sceneLoads = 0;
-    hooks.rollingWrittenAt = -1;
-    hooks.cleanedDirectory.clear();
-    _mainSaveData = std::make_shared<const MainSaveData>();
-    _defaultSave = DefaultSave::SaveData();
-    _isSaveLoaded = false;
-    _isLoading = false;
-    _recoveryNotice = ESaveRecoveryNotice::None;
+    S() = State{};
 }

@@ -51,20 +51,20 @@ public:
     // The record built from the managers, in the same order (a snapshot: its own lists).
     static MainSaveData BuildMainSaveFile();
 
-    static bool IsSaveLoaded() { return _isSaveLoaded; }
-    static MainSaveData GetMainSaveData() { return *_mainSaveData; }
+    static bool IsSaveLoaded();
+    static MainSaveData GetMainSaveData();
     // The record the managers read from at load time; valid until the next save, load or reset.
-    static const MainSaveData& CurrentSaveData() { return *_mainSaveData; }
+    static const MainSaveData& CurrentSaveData();
 
     // The default save (the scene's data asset); DefaultSave::SaveData() unless replaced.
-    static const MainSaveData& DefaultSaveData() { return _defaultSave; }
-    static void SetDefaultSave(MainSaveData save) { _defaultSave = std::move(save); }
+    static const MainSaveData& DefaultSaveData();
+    static void SetDefaultSave(MainSaveData save);
 
     // What the player must be told about the last load, until the menu takes it.
-    static ESaveRecoveryNotice PendingRecoveryNotice() { return _recoveryNotice; }
+    static ESaveRecoveryNotice PendingRecoveryNotice();
     static ESaveRecoveryNotice TakeRecoveryNotice();
     // Sets the notice (the program does when the data directory cannot be written).
-    static void SetRecoveryNotice(ESaveRecoveryNotice notice) { _recoveryNotice = notice; }
+    static void SetRecoveryNotice(ESaveRecoveryNotice notice);
 
     static int GetDefaultDailySouvenirsWatchTimes();
 
@@ -82,10 +82,4 @@ private:
     static void RepairLoaded(MainSaveData& record);
     static void KeepAside(std::string_view fileName);
     static std::string Describe(const MainSaveData& record);
-
-    static std::shared_ptr<const MainSaveData> _mainSaveData;
-    static MainSaveData _defaultSave;
-    static inline bool _isSaveLoaded = false;
-    static inline bool _isLoading = false;
-    static inline ESaveRecoveryNotice _recoveryNotice = ESaveRecoveryNotice::None;
 };

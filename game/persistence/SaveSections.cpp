@@ -34,5 +34,5 @@ void SaveSections::Load() {
     TournamentManager::LoadSave();
     SeasonTournamentManager::LoadSave();
     TutorialManager::LoadSave();
-    if (PlatformRewardManager* rewards = PlatformRewardManager::Instance()) rewards->LoadSave();
+    PlatformRewardManager::With([](auto& rewards) { rewards.LoadSave(); });
 }

@@ -63,8 +63,11 @@ TTSidebarPanel* TTSidebarPanel::Build(engine::Transform& parent) {
 }
 
 bool BiliBiliRewardPanel::IsClaimedToday() const {
-    const PlatformRewardManager* m = PlatformRewardManager::Instance();
-    return m && PlatformRewardManager::IsClaimedToday(isShortcut ? m->ShortcutClaimedDate() : m->SidebarClaimedDate());
+    return PlatformRewardManager::Read(
+        [this](const auto& m) {
+            return PlatformRewardManager::IsClaimedToday(isShortcut ? m.ShortcutClaimedDate() : m.SidebarClaimedDate());
+        },
+        false);
 }
 
 void BiliBiliRewardPanel::Show() {

@@ -5,16 +5,19 @@
 #include "engine/core/Time.h"
 
 namespace {
-float& TimeSpeedValue() {
-    static float speed = 1.0f;
-    return speed;
+
+struct State {
+    float timeSpeed = 1.0f;
+    // Whether time was stopped because the window went away (and so is ours to start again).
+    bool stoppedForFocus = false;
+};
+
+State& S() {
+    static State state;
+    return state;
 }
 
-// Whether time was stopped because the window went away (and so is ours to start again).
-bool& StoppedForFocus() {
-    static bool stopped = false;
-    return stopped;
-}
+const std::vector<gameSpeed> kDefaultSpeeds = TimeManager::DefaultGameSpeeds();
 
 // The window hidden or out of focus stops time as the pause menu does; coming back restarts it,
 // unless something else (a dialogue, the pause menu) stopped it in the meantime or before.
@@ -22,22 +25,20 @@ void OnFocusChanged(bool focused) {
     if (!focused) {
         if (engine::Time::timeScale() == 0.0f) return;
         TimeManager::StopTime();
-        StoppedForFocus() = true;
+        S().stoppedForFocus = true;
         return;
     }
-    if (!StoppedForFocus()) return;
-    StoppedForFocus() = false;
+    if (!S().stoppedForFocus) return;
+    S().stoppedForFocus = false;
     if (engine::Time::timeScale() == 0.0f) TimeManager::ResetTime();
 }
 
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] {
-        TimeManager::ResetStatics();
-        StoppedForFocus() = false;
-        engine::Application::focusChanged().Add(OnFocusChanged);
-    });
-    return true;
-}();
+const engine::ResetHandler kReset([] {
+    TimeManager::ResetStatics();
+    S().stoppedForFocus = false;
+    engine::Application::focusChanged().Add(OnFocusChanged);
+});
+
 }  // namespace
 
 std::vector<gameSpeed> TimeManager::DefaultGameSpeeds() {
@@ -48,14 +49,12 @@ std::vector<gameSpeed> TimeManager::DefaultGameSpeeds() {
 }
 
 const std::vector<gameSpeed>& TimeManager::Speeds() {
-    static const std::vector<gameSpeed> defaults = DefaultGameSpeeds();
-    if (const TimeManager* manager = Instance()) return manager->_gameSpeeds;
-    return defaults;
+    return Read([](const auto& self) -> const auto& { return self._gameSpeeds; }, kDefaultSpeeds);
 }
 
 void TimeManager::StopTime() { engine::Time::SetTimeScale(0.0f); }
 
-void TimeManager::ResetTime() { engine::Time::SetTimeScale(TimeSpeedValue()); }
+void TimeManager::ResetTime() { engine::Time::SetTimeScale(S().timeSpeed); }
 
 void TimeManager::ChangeTimeSpeed(EGameSpeedName speedName) {
     float speed = 0.0f;
@@ -65,16 +64,16 @@ void TimeManager::ChangeTimeSpeed(EGameSpeedName speedName) {
             break;
         }
     }
-    TimeSpeedValue() = speed;
+    S().timeSpeed = speed;
     engine::Time::SetTimeScale(speed);
 }
 
 EGameSpeedName TimeManager::GetCurrentSpeedName() {
     for (const gameSpeed& entry : Speeds())
-        if (entry.Speed == TimeSpeedValue()) return entry.Name;
+        if (entry.Speed == S().timeSpeed) return entry.Name;
     return EGameSpeedName::Normal;
 }
 
-float TimeManager::TimeSpeed() { return TimeSpeedValue(); }
+float TimeManager::TimeSpeed() { return S().timeSpeed; }
 
-void TimeManager::ResetStatics() { TimeSpeedValue() = 1.0f; }
+void TimeManager::ResetStatics() { S().timeSpeed = 1.0f; }

@@ -17,16 +17,10 @@ HttpManager* Runner() {
     return go ? go->GetComponent<HttpManager>() : nullptr;
 }
 
-void RegisterReset() {
-    static const bool registered = [] {
-        engine::Engine::AddResetHandler([] {
-            HttpManager::httpList.clear();
-            HttpManager::httpObj.Reset();
-        });
-        return true;
-    }();
-    (void)registered;
-}
+const engine::ResetHandler kReset([] {
+    HttpManager::httpList.clear();
+    HttpManager::httpObj.Reset();
+});
 
 // A callback that throws must not take the frame loop down with it.
 void Call(const std::function<void(const std::string&)>& fn, const std::string& text) {
@@ -41,7 +35,6 @@ void Call(const std::function<void(const std::string&)>& fn, const std::string& 
 }  // namespace
 
 void HttpManager::Request(HttpBase http) {
-    RegisterReset();
     if (!Runner()) {
         engine::GameObject* go = engine::GameObject::Create("HttpManager");
         go->AddComponent<HttpManager>();

@@ -75,13 +75,20 @@ const std::map<std::string, std::string>& JsonHeaders() {
     return headers;
 }
 
+ServerAsk* gSingle = nullptr;  // made on first use
+
+// Only a client that was made is reset: an untouched one keeps nothing to clear.
+const engine::ResetHandler kReset([] {
+    if (gSingle) gSingle->Reset();
+});
+
 }  // namespace
 
 ServerAsk& ServerAsk::Single() {
     static ServerAsk* single = [] {
         static ServerAsk instance;
         instance.LoadSettings();
-        engine::Engine::AddResetHandler([] { instance.Reset(); });
+        gSingle = &instance;
         return &instance;
     }();
     return *single;

@@ -4,30 +4,51 @@
 #include "game/persistence/SaveManager.h"
 
 namespace {
+
+struct State {
+    int captureSpeedIndex = 0;
+    bool isNoCaptureGimmicks = false;
+    bool isCapturePatterns = false;
+    bool isBigHand = false;
+    bool isMetricSystem = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
 const engine::ResetHandler kReset([] { SettingsData::ResetState(); });
+
 }  // namespace
+
+int SettingsData::CaptureSpeedIndex() { return S().captureSpeedIndex; }
+bool SettingsData::IsNoCaptureGimmicks() { return S().isNoCaptureGimmicks; }
+bool SettingsData::IsCapturePatterns() { return S().isCapturePatterns; }
+bool SettingsData::IsBigHand() { return S().isBigHand; }
+bool SettingsData::IsMetricSystem() { return S().isMetricSystem; }
+
+void SettingsData::SetCaptureSpeedIndex(int value) { S().captureSpeedIndex = value; }
+void SettingsData::SetIsNoCaptureGimmicks(bool status) { S().isNoCaptureGimmicks = status; }
+void SettingsData::SetIsCapturePatterns(bool status) { S().isCapturePatterns = status; }
+void SettingsData::SetIsBigHand(bool status) { S().isBigHand = status; }
+void SettingsData::SetIsMetricSystem(bool status) { S().isMetricSystem = status; }
 
 void SettingsData::LoadSave() {
     const SettingsSaveData& saved = SaveManager::CurrentSaveData().SettingsSaveData;
-    _captureSpeedIndex = saved.CaptureSpeedIndex;
-    _isNoCaptureGimmicks = saved.IsNoCaptureGimmicks;
-    _isBigHand = saved.IsBigHand;
+    S().captureSpeedIndex = saved.CaptureSpeedIndex;
+    S().isNoCaptureGimmicks = saved.IsNoCaptureGimmicks;
+    S().isBigHand = saved.IsBigHand;
 }
 
 SettingsSaveData SettingsData::PrepareSaveData() {
     SettingsSaveData data;
-    data.CaptureSpeedIndex = _captureSpeedIndex;
-    data.IsNoCaptureGimmicks = _isNoCaptureGimmicks;
+    data.CaptureSpeedIndex = S().captureSpeedIndex;
+    data.IsNoCaptureGimmicks = S().isNoCaptureGimmicks;
     data.IsCapturePatterns = false;
-    data.IsBigHand = _isBigHand;
+    data.IsBigHand = S().isBigHand;
     data.IsMetricSystem = false;
     return data;
 }
 
-void SettingsData::ResetState() {
-    _captureSpeedIndex = 0;
-    _isNoCaptureGimmicks = false;
-    _isCapturePatterns = false;
-    _isBigHand = false;
-    _isMetricSystem = false;
-}
+void SettingsData::ResetState() { S() = State{}; }

@@ -7,17 +7,17 @@
 
 class SettingsData : public SingletonMultiScene<SettingsData> {
 public:
-    static int CaptureSpeedIndex() { return _captureSpeedIndex; }
-    static bool IsNoCaptureGimmicks() { return _isNoCaptureGimmicks; }
-    static bool IsCapturePatterns() { return _isCapturePatterns; }
-    static bool IsBigHand() { return _isBigHand; }
-    static bool IsMetricSystem() { return _isMetricSystem; }
+    static int CaptureSpeedIndex();
+    static bool IsNoCaptureGimmicks();
+    static bool IsCapturePatterns();
+    static bool IsBigHand();
+    static bool IsMetricSystem();
 
-    static void SetCaptureSpeedIndex(int value) { _captureSpeedIndex = value; }
-    static void SetIsNoCaptureGimmicks(bool status) { _isNoCaptureGimmicks = status; }
-    static void SetIsCapturePatterns(bool status) { _isCapturePatterns = status; }
-    static void SetIsBigHand(bool status) { _isBigHand = status; }
-    static void SetIsMetricSystem(bool status) { _isMetricSystem = status; }
+    static void SetCaptureSpeedIndex(int value);
+    static void SetIsNoCaptureGimmicks(bool status);
+    static void SetIsCapturePatterns(bool status);
+    static void SetIsBigHand(bool status);
+    static void SetIsMetricSystem(bool status);
 
     // Reads the saved options from the record the save manager holds.
     static void LoadSave();
@@ -25,12 +25,4 @@ public:
 
     // Back to the values of a new process (tests, reset of the engine).
     static void ResetState();
-
-
-private:
-    static inline int _captureSpeedIndex = 0;
-    static inline bool _isNoCaptureGimmicks = false;
-    static inline bool _isCapturePatterns = false;
-    static inline bool _isBigHand = false;
-    static inline bool _isMetricSystem = false;
 };

@@ -17,9 +17,15 @@ namespace TarrowmillGame::Tools {
 
 namespace {
 
-std::string& StreamingPathSetting() {
-    static std::string path;
-    return path;
+// The settings (see the header).
+struct State {
+    std::string streamingAssetsPath;  // empty: the packed asset directory
+    int downloadTimeoutSeconds = 120;
+};
+
+State& S() {
+    static State state;
+    return state;
 }
 
 // Writes the bytes beside `dest` and renames them over it; the destination is either the old
@@ -72,7 +78,7 @@ engine::net::HttpRequest GetRequest(const std::string& url) {
     engine::net::HttpRequest request;
     request.method = "GET";
     request.url = url;
-    request.timeoutSeconds = FileTransfer::downloadTimeoutSeconds;
+    request.timeoutSeconds = S().downloadTimeoutSeconds;
     return request;
 }
 
@@ -178,12 +184,15 @@ std::optional<std::string> FileTransfer::ResolveInside(const std::string& direct
     return joined.string();
 }
 
-void FileTransfer::SetStreamingAssetsPath(std::string path) { StreamingPathSetting() = std::move(path); }
+void FileTransfer::SetStreamingAssetsPath(std::string path) { S().streamingAssetsPath = std::move(path); }
 
 std::string FileTransfer::StreamingAssetsPath() {
-    const std::string& set = StreamingPathSetting();
+    const std::string& set = S().streamingAssetsPath;
     return set.empty() ? engine::Resources::AssetDirectory() : set;
 }
+
+void FileTransfer::SetDownloadTimeoutSeconds(int seconds) { S().downloadTimeoutSeconds = seconds; }
+int FileTransfer::DownloadTimeoutSeconds() { return S().downloadTimeoutSeconds; }
 
 std::string FileTransfer::GetStreamingAssetsURL(const std::string& relativePath) {
     std::optional<std::string> path = ResolveInside(StreamingAssetsPath(), relativePath);

@@ -34,7 +34,8 @@ public:
     // and the time limit of one download in seconds.
     static void SetStreamingAssetsPath(std::string path);
     static std::string StreamingAssetsPath();
-    static inline int downloadTimeoutSeconds = 120;
+    static void SetDownloadTimeoutSeconds(int seconds);
+    static int DownloadTimeoutSeconds();
 };
 
 }  // namespace TarrowmillGame::Tools

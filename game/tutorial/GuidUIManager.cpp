@@ -13,69 +13,84 @@ namespace {
 constexpr engine::Vec2 kHoleSize{260, 200};  // around a thing of the game's world
 constexpr float kHoleMargin = 24;
 constexpr float kRingWidth = 12;
+
+struct State {
+    std::map<int, std::function<void()>> actions;  // by guide step
+};
+
+State& S() {
+    static State state;
+    return state;
 }
+}  // namespace
 
 void GuidUIManager::Initialize() {
-    GuidUIManager* self = Instance();
-    if (!self) return;
-    if (self->_overlay) self->_overlay->SetActive(false);
-    if (self->_tipTopText) self->_tipTopText->raycastTarget = false;
-    if (self->_tipDownText) self->_tipDownText->raycastTarget = false;
+    With([](auto& self) {
+        if (self._overlay) self._overlay->SetActive(false);
+        if (self._tipTopText) self._tipTopText->raycastTarget = false;
+        if (self._tipDownText) self._tipDownText->raycastTarget = false;
+    });
 }
 
 void GuidUIManager::Open() {
-    if (GuidUIManager* self = Instance(); self && self->_overlay) self->_overlay->SetActive(true);
+    With([](auto& self) {
+        if (self._overlay) self._overlay->SetActive(true);
+    });
 }
 
 void GuidUIManager::Close() {
-    if (GuidUIManager* self = Instance(); self && self->_overlay) self->_overlay->SetActive(false);
+    With([](auto& self) {
+        if (self._overlay) self._overlay->SetActive(false);
+    });
 }
 
 bool GuidUIManager::IsShowGuide() {
-    const GuidUIManager* self = Instance();
-    return self && self->_overlay && self->_overlay->activeSelf();
+    return Read([](const auto& self) { return self._overlay && self._overlay->activeSelf(); }, false);
 }
 
-int GuidUIManager::CurrentGuideId() { return Instance() ? Instance()->_currentGuideId : 0; }
+int GuidUIManager::CurrentGuideId() {
+    return Read([](const auto& self) { return self._currentGuideId; }, 0);
+}
 
-void GuidUIManager::SetGuideAction(int guideId, std::function<void()> action) { _actions[guideId] = std::move(action); }
+void GuidUIManager::SetGuideAction(int guideId, std::function<void()> action) { S().actions[guideId] = std::move(action); }
 
 void GuidUIManager::ShowGuid(engine::GameObject* targetObj, int guideId, bool isUseWordPosition, bool isTop) {
-    GuidUIManager* self = Instance();
-    if (!self || PlayerData::CheckCompleteGuideId(guideId)) return;
-    Open();
-    engine::Vec2 point{0, 0};
-    engine::Vec2 size = kHoleSize;
-    if (targetObj) {
-        if (isUseWordPosition) {
-            if (const engine::Camera* camera = engine::Camera::main())
-                point = camera->WorldToScreenPoint(targetObj->transform().position()).xy();
-        } else if (auto* rect = dynamic_cast<engine::RectTransform*>(&targetObj->transform())) {
-            const engine::Rect box = rect->GetWorldRect();
-            point = box.center();
-            // The hole fits the control with a margin.
-            size = {box.width + 2 * kHoleMargin, box.height + 2 * kHoleMargin};
+    With([&](auto& self) {
+        if (PlayerData::CheckCompleteGuideId(guideId)) return;
+        Open();
+        engine::Vec2 point{0, 0};
+        engine::Vec2 size = kHoleSize;
+        if (targetObj) {
+            if (isUseWordPosition) {
+                if (const engine::Camera* camera = engine::Camera::main())
+                    point = camera->WorldToScreenPoint(targetObj->transform().position()).xy();
+            } else if (auto* rect = dynamic_cast<engine::RectTransform*>(&targetObj->transform())) {
+                const engine::Rect box = rect->GetWorldRect();
+                point = box.center();
+                // The hole fits the control with a margin.
+                size = {box.width + 2 * kHoleMargin, box.height + 2 * kHoleMargin};
+            }
         }
-    }
-    self->PlaceHole(point, size);
-    self->_target = targetObj;
-    if (self->_tipTopText) self->_tipTopText->SetText("");
-    if (self->_tipDownText) self->_tipDownText->SetText("");
-    engine::Text* tip = isTop ? self->_tipTopText.Get() : self->_tipDownText.Get();
-    if (tip) {
-        tip->gameObject().SetActive(true);
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(&tip->transform()))
-            rect->SetAnchoredPosition(self->_maskClick ? self->_maskClick->anchoredPosition() +
-                                                             engine::Vec2{0, isTop ? TIP_OFFSET : -TIP_OFFSET}
-                                                       : engine::Vec2{0, 0});
-    }
-    self->_currentGuideId = guideId;
-    for (const GuideData& guide : TournamentManager::GuideDatas()) {
-        if (guide._id != guideId) continue;
-        if (tip) tip->SetText(guide.desc());
-        break;
-    }
-    if (tip && tip->text().empty()) tip->SetText(GuideData{guideId}.desc());
+        self.PlaceHole(point, size);
+        self._target = targetObj;
+        if (self._tipTopText) self._tipTopText->SetText("");
+        if (self._tipDownText) self._tipDownText->SetText("");
+        engine::Text* tip = isTop ? self._tipTopText.Get() : self._tipDownText.Get();
+        if (tip) {
+            tip->gameObject().SetActive(true);
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(&tip->transform()))
+                rect->SetAnchoredPosition(self._maskClick ? self._maskClick->anchoredPosition() +
+                                                                engine::Vec2{0, isTop ? TIP_OFFSET : -TIP_OFFSET}
+                                                          : engine::Vec2{0, 0});
+        }
+        self._currentGuideId = guideId;
+        for (const GuideData& guide : TournamentManager::GuideDatas()) {
+            if (guide._id != guideId) continue;
+            if (tip) tip->SetText(guide.desc());
+            break;
+        }
+        if (tip && tip->text().empty()) tip->SetText(GuideData{guideId}.desc());
+    });
 }
 
 void GuidUIManager::PlaceHole(engine::Vec2 canvasPoint, engine::Vec2 holeSize) {
@@ -109,18 +124,18 @@ void GuidUIManager::PlaceHole(engine::Vec2 canvasPoint, engine::Vec2 holeSize) {
 }
 
 void GuidUIManager::OnGuideClick() {
-    GuidUIManager* self = Instance();
-    if (!self) return;
-    const int id = self->_currentGuideId;
-    if (id < 1 || id > 4) return;
-    PlayerData::AddCompleteGuideId(id);
-    Close();
-    if (auto it = _actions.find(id); it != _actions.end() && it->second) {
-        it->second();
-        return;
-    }
-    if (engine::GameObject* target = self->_target.Get())
-        if (auto* button = target->GetComponent<engine::Button>()) button->onClick.Invoke();
+    With([](auto& self) {
+        const int id = self._currentGuideId;
+        if (id < 1 || id > 4) return;
+        PlayerData::AddCompleteGuideId(id);
+        Close();
+        if (auto it = S().actions.find(id); it != S().actions.end() && it->second) {
+            it->second();
+            return;
+        }
+        if (engine::GameObject* target = self._target.Get())
+            if (auto* button = target->GetComponent<engine::Button>()) button->onClick.Invoke();
+    });
 }
 
 void GuidUIManager::DumpState(nlohmann::json& out) const {

@@ -43,5 +43,4 @@ private:
 
     int _currentGuideId = 0;
     engine::Ref<engine::GameObject> _target;
-    static inline std::map<int, std::function<void()>> _actions;
 };

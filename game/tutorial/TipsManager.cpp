@@ -7,7 +7,9 @@
 
 void TipsManager::ShowTips(const std::string& str) {
     engine::Log::Info("Tip: " + str);
-    if (TipsManager* self = Instance(); self && self->_tipsPanel) self->_tipsPanel->AddShowTips(str);
+    With([&str](auto& self) {
+        if (self._tipsPanel) self._tipsPanel->AddShowTips(str);
+    });
 }
 
 void TipsPanel::AddShowTips(const std::string& tips) {

@@ -12,15 +12,61 @@
 #include "game/tournament/TournamentManager.h"
 
 namespace {
-const engine::ResetHandler kReset([] { TutorialManager::ResetState(); });
-}  // namespace
 
-void TutorialManager::ResetState() {
-    _done = {};
-    _keys = {};
+struct State {
+    TutorialManagerSaveData done;
+    TutorialDialogueKeys keys;
+};
+
+State& S() {
+    static State state;
+    return state;
 }
 
-void TutorialManager::LoadSave() { _done = SaveManager::CurrentSaveData().TutorialManagerSaveData; }
+const engine::ResetHandler kReset([] { TutorialManager::ResetState(); });
+
+}  // namespace
+
+bool TutorialManager::IsTutoMapDone() { return S().done.IsTutoMapDone; }
+bool TutorialManager::IsTutoCollectionEmptyDone() { return S().done.IsTutoCollectionEmptyDone; }
+bool TutorialManager::IsTutoCollectionFirstDone() { return S().done.IsTutoCollectionFirstDone; }
+bool TutorialManager::IsTutoCollectionTerrariumDone() { return S().done.IsTutoCollectionTerrariumDone; }
+bool TutorialManager::IsTutoFightSetupTerrariumDone() { return S().done.IsTutoFightSetupTerrariumDone; }
+bool TutorialManager::IsTutoFightSetupDone() { return S().done.IsTutoFightSetupDone; }
+bool TutorialManager::IsTutoShopDone() { return S().done.IsTutoShopDone; }
+bool TutorialManager::IsTutoFirstRareDone() { return S().done.IsTutoFirstRareDone; }
+bool TutorialManager::IsTutoCatchMissDone() { return S().done.IsTutoCatchMissDone; }
+bool TutorialManager::IsTutoCatchSuccessDone() { return S().done.IsTutoCatchSuccessDone; }
+bool TutorialManager::IsTutoFightDone() { return S().done.IsTutoFightDone; }
+bool TutorialManager::IsTutoBadgeDone() { return S().done.IsTutoBadgeDone; }
+bool TutorialManager::IsNewBugs6Done() { return S().done.IsNewBugs6Done; }
+bool TutorialManager::IsNewBugs15Done() { return S().done.IsNewBugs15Done; }
+bool TutorialManager::IsNewBugs25Done() { return S().done.IsNewBugs25Done; }
+bool TutorialManager::IsPostGameDone() { return S().done.IsPostGameDone; }
+
+void TutorialManager::SetIsTutoMapDone(bool done) { S().done.IsTutoMapDone = done; }
+void TutorialManager::SetIsTutoCollectionEmptyDone(bool done) { S().done.IsTutoCollectionEmptyDone = done; }
+void TutorialManager::SetIsTutoCollectionFirstDone(bool done) { S().done.IsTutoCollectionFirstDone = done; }
+void TutorialManager::SetIsTutoCollectionTerrariumDone(bool done) { S().done.IsTutoCollectionTerrariumDone = done; }
+void TutorialManager::SetIsTutoFightSetupTerrariumDone(bool done) { S().done.IsTutoFightSetupTerrariumDone = done; }
+void TutorialManager::SetIsTutoFightSetupDone(bool done) { S().done.IsTutoFightSetupDone = done; }
+void TutorialManager::SetIsTutoShopDone(bool done) { S().done.IsTutoShopDone = done; }
+void TutorialManager::SetIsTutoFirstRareDone(bool done) { S().done.IsTutoFirstRareDone = done; }
+void TutorialManager::SetIsTutoCatchMissDone(bool done) { S().done.IsTutoCatchMissDone = done; }
+void TutorialManager::SetIsTutoCatchSuccessDone(bool done) { S().done.IsTutoCatchSuccessDone = done; }
+void TutorialManager::SetIsTutoFightDone(bool done) { S().done.IsTutoFightDone = done; }
+void TutorialManager::SetIsTutoBadgeDone(bool done) { S().done.IsTutoBadgeDone = done; }
+void TutorialManager::SetIsNewBugs6Done(bool done) { S().done.IsNewBugs6Done = done; }
+void TutorialManager::SetIsNewBugs15Done(bool done) { S().done.IsNewBugs15Done = done; }
+void TutorialManager::SetIsNewBugs25Done(bool done) { S().done.IsNewBugs25Done = done; }
+void TutorialManager::SetIsPostGameDone(bool done) { S().done.IsPostGameDone = done; }
+
+TutorialDialogueKeys& TutorialManager::Keys() { return S().keys; }
+
+void TutorialManager::ResetState() { S() = State{}; }
+
+void TutorialManager::LoadSave() { S().done = SaveManager::CurrentSaveData().TutorialManagerSaveData; }
+TutorialManagerSaveData TutorialManager::PrepareSaveData() { return S().done; }
 
 bool TutorialManager::Offer(int key, std::function<void()> callback, bool shouldDelay) {
     const ConfigManager* tables = ConfigManager::single();
@@ -30,28 +76,28 @@ bool TutorialManager::Offer(int key, std::function<void()> callback, bool should
 
 bool TutorialManager::TrySceneStartTutorial(std::function<void()> callback) {
     const std::string& scene = engine::SceneManager::GetActiveScene().name();
-    auto& d = _done;
+    auto& d = S().done;
     if (scene == SceneNames::SCENE_MAP) {
         if (!d.IsTutoMapDone) {
             d.IsTutoMapDone = true;
-            return Offer(_keys._dialogueTypeKeyMap, std::move(callback), true);
+            return Offer(S().keys._dialogueTypeKeyMap, std::move(callback), true);
         }
         if (!d.IsTutoBadgeDone && PlayerData::BadgeLevel() > 0) {
             d.IsTutoBadgeDone = true;
-            return Offer(_keys._dialogueTypeKeyBadge, std::move(callback), true);
+            return Offer(S().keys._dialogueTypeKeyBadge, std::move(callback), true);
         }
         if (!d.IsNewBugs6Done && PlayerData::Day() > 5) {
             d.IsNewBugs6Done = true;
-            return Offer(_keys._dialogueTypeKeyBugs6, std::move(callback), true);
+            return Offer(S().keys._dialogueTypeKeyBugs6, std::move(callback), true);
         }
         if (!d.IsNewBugs15Done && PlayerData::Day() > 14) {
             d.IsNewBugs15Done = true;
-            return Offer(_keys._dialogueTypeKeyBugs15, std::move(callback), true);
+            return Offer(S().keys._dialogueTypeKeyBugs15, std::move(callback), true);
         }
         if (!d.IsNewBugs25Done && PlayerData::Day() > 24) {
             d.IsNewBugs25Done = true;
             BugsManager::ForceNextShiny();
-            return Offer(_keys._dialogueTypeKeyBugs25, std::move(callback), true);
+            return Offer(S().keys._dialogueTypeKeyBugs25, std::move(callback), true);
         }
         if (!d.IsPostGameDone && TournamentManager::IsPostGame()) {
             d.IsPostGameDone = true;
@@ -61,64 +107,64 @@ bool TutorialManager::TrySceneStartTutorial(std::function<void()> callback) {
     }
     if (scene == SceneNames::SCENE_FIGHT && !d.IsTutoFightDone) {
         d.IsTutoFightDone = true;
-        return Offer(_keys._dialogueTypeKeyFight, std::move(callback), true);
+        return Offer(S().keys._dialogueTypeKeyFight, std::move(callback), true);
     }
     return false;
 }
 
 bool TutorialManager::TryCollectionTutorial(std::function<void()> callback) {
-    auto& d = _done;
+    auto& d = S().done;
     const bool empty = CollectionManager::Bugs().empty();
     if (!d.IsTutoCollectionEmptyDone && empty) {
         d.IsTutoCollectionEmptyDone = true;
-        return Offer(_keys._dialogueTypeKeyCollectionEmpty, std::move(callback), false);
+        return Offer(S().keys._dialogueTypeKeyCollectionEmpty, std::move(callback), false);
     }
     if (!d.IsTutoCollectionFirstDone && !empty) {
         d.IsTutoCollectionEmptyDone = true;
         d.IsTutoCollectionFirstDone = true;
-        return Offer(_keys._dialogueTypeKeyCllectionFirst, std::move(callback), false);
+        return Offer(S().keys._dialogueTypeKeyCllectionFirst, std::move(callback), false);
     }
     if (!d.IsTutoCollectionTerrariumDone && PlayerData::Day() >= 8) {
         d.IsTutoCollectionTerrariumDone = true;
-        return Offer(_keys._dialogueTypeKeyCollectionTerrarium, std::move(callback), false);
+        return Offer(S().keys._dialogueTypeKeyCollectionTerrarium, std::move(callback), false);
     }
     return false;
 }
 
 bool TutorialManager::TryFightSetupTutorial(std::function<void()> callback) {
-    auto& d = _done;
+    auto& d = S().done;
     if (!d.IsTutoFightSetupDone) {
         d.IsTutoFightSetupDone = true;
-        return Offer(_keys._dialogueTypeKeyFightSetup, std::move(callback), false);
+        return Offer(S().keys._dialogueTypeKeyFightSetup, std::move(callback), false);
     }
     if (!d.IsTutoFightSetupTerrariumDone && PlayerData::Day() >= 8) {
         d.IsTutoFightSetupTerrariumDone = true;
-        return Offer(_keys._dialogueTypeKeyFightSetpTerrarium, std::move(callback), false);
+        return Offer(S().keys._dialogueTypeKeyFightSetpTerrarium, std::move(callback), false);
     }
     return false;
 }
 
 bool TutorialManager::TryShopTutorial(std::function<void()> callback) {
-    if (_done.IsTutoShopDone) return false;
-    _done.IsTutoShopDone = true;
-    return Offer(_keys._dialogueTypeKeyShop, std::move(callback), false);
+    if (S().done.IsTutoShopDone) return false;
+    S().done.IsTutoShopDone = true;
+    return Offer(S().keys._dialogueTypeKeyShop, std::move(callback), false);
 }
 
 bool TutorialManager::TryFirstRareTutorial(std::function<void()> callback) {
-    if (_done.IsTutoFirstRareDone) return false;
-    _done.IsTutoFirstRareDone = true;
+    if (S().done.IsTutoFirstRareDone) return false;
+    S().done.IsTutoFirstRareDone = true;
     PlayerData::ChangeHoney(2);
-    return Offer(_keys._dialogueTypeKeyFirstRare, std::move(callback), false);
+    return Offer(S().keys._dialogueTypeKeyFirstRare, std::move(callback), false);
 }
 
 bool TutorialManager::TryCatchMissTutorial(std::function<void()> callback) {
-    if (_done.IsTutoCatchMissDone) return false;
-    _done.IsTutoCatchMissDone = true;
-    return Offer(_keys._dialogueTypeKeyCatchMiss, std::move(callback), false);
+    if (S().done.IsTutoCatchMissDone) return false;
+    S().done.IsTutoCatchMissDone = true;
+    return Offer(S().keys._dialogueTypeKeyCatchMiss, std::move(callback), false);
 }
 
 bool TutorialManager::TryCatchSuccessTutorial(std::function<void()> callback) {
-    if (_done.IsTutoCatchSuccessDone) return false;
-    _done.IsTutoCatchSuccessDone = true;
-    return Offer(_keys._dialogueTypeKeyCatchSuccess, std::move(callback), false);
+    if (S().done.IsTutoCatchSuccessDone) return false;
+    S().done.IsTutoCatchSuccessDone = true;
+    return Offer(S().keys._dialogueTypeKeyCatchSuccess, std::move(callback), false);
 }

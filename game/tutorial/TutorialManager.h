@@ -32,39 +32,39 @@ struct TutorialDialogueKeys {
 
 class TutorialManager : public SingletonMultiScene<TutorialManager> {
 public:
-    static bool IsTutoMapDone() { return _done.IsTutoMapDone; }
-    static bool IsTutoCollectionEmptyDone() { return _done.IsTutoCollectionEmptyDone; }
-    static bool IsTutoCollectionFirstDone() { return _done.IsTutoCollectionFirstDone; }
-    static bool IsTutoCollectionTerrariumDone() { return _done.IsTutoCollectionTerrariumDone; }
-    static bool IsTutoFightSetupTerrariumDone() { return _done.IsTutoFightSetupTerrariumDone; }
-    static bool IsTutoFightSetupDone() { return _done.IsTutoFightSetupDone; }
-    static bool IsTutoShopDone() { return _done.IsTutoShopDone; }
-    static bool IsTutoFirstRareDone() { return _done.IsTutoFirstRareDone; }
-    static bool IsTutoCatchMissDone() { return _done.IsTutoCatchMissDone; }
-    static bool IsTutoCatchSuccessDone() { return _done.IsTutoCatchSuccessDone; }
-    static bool IsTutoFightDone() { return _done.IsTutoFightDone; }
-    static bool IsTutoBadgeDone() { return _done.IsTutoBadgeDone; }
-    static bool IsNewBugs6Done() { return _done.IsNewBugs6Done; }
-    static bool IsNewBugs15Done() { return _done.IsNewBugs15Done; }
-    static bool IsNewBugs25Done() { return _done.IsNewBugs25Done; }
-    static bool IsPostGameDone() { return _done.IsPostGameDone; }
+    static bool IsTutoMapDone();
+    static bool IsTutoCollectionEmptyDone();
+    static bool IsTutoCollectionFirstDone();
+    static bool IsTutoCollectionTerrariumDone();
+    static bool IsTutoFightSetupTerrariumDone();
+    static bool IsTutoFightSetupDone();
+    static bool IsTutoShopDone();
+    static bool IsTutoFirstRareDone();
+    static bool IsTutoCatchMissDone();
+    static bool IsTutoCatchSuccessDone();
+    static bool IsTutoFightDone();
+    static bool IsTutoBadgeDone();
+    static bool IsNewBugs6Done();
+    static bool IsNewBugs15Done();
+    static bool IsNewBugs25Done();
+    static bool IsPostGameDone();
 
-    static void SetIsTutoMapDone(bool done) { _done.IsTutoMapDone = done; }
-    static void SetIsTutoCollectionEmptyDone(bool done) { _done.IsTutoCollectionEmptyDone = done; }
-    static void SetIsTutoCollectionFirstDone(bool done) { _done.IsTutoCollectionFirstDone = done; }
-    static void SetIsTutoCollectionTerrariumDone(bool done) { _done.IsTutoCollectionTerrariumDone = done; }
-    static void SetIsTutoFightSetupTerrariumDone(bool done) { _done.IsTutoFightSetupTerrariumDone = done; }
-    static void SetIsTutoFightSetupDone(bool done) { _done.IsTutoFightSetupDone = done; }
-    static void SetIsTutoShopDone(bool done) { _done.IsTutoShopDone = done; }
-    static void SetIsTutoFirstRareDone(bool done) { _done.IsTutoFirstRareDone = done; }
-    static void SetIsTutoCatchMissDone(bool done) { _done.IsTutoCatchMissDone = done; }
-    static void SetIsTutoCatchSuccessDone(bool done) { _done.IsTutoCatchSuccessDone = done; }
-    static void SetIsTutoFightDone(bool done) { _done.IsTutoFightDone = done; }
-    static void SetIsTutoBadgeDone(bool done) { _done.IsTutoBadgeDone = done; }
-    static void SetIsNewBugs6Done(bool done) { _done.IsNewBugs6Done = done; }
-    static void SetIsNewBugs15Done(bool done) { _done.IsNewBugs15Done = done; }
-    static void SetIsNewBugs25Done(bool done) { _done.IsNewBugs25Done = done; }
-    static void SetIsPostGameDone(bool done) { _done.IsPostGameDone = done; }
+    static void SetIsTutoMapDone(bool done);
+    static void SetIsTutoCollectionEmptyDone(bool done);
+    static void SetIsTutoCollectionFirstDone(bool done);
+    static void SetIsTutoCollectionTerrariumDone(bool done);
+    static void SetIsTutoFightSetupTerrariumDone(bool done);
+    static void SetIsTutoFightSetupDone(bool done);
+    static void SetIsTutoShopDone(bool done);
+    static void SetIsTutoFirstRareDone(bool done);
+    static void SetIsTutoCatchMissDone(bool done);
+    static void SetIsTutoCatchSuccessDone(bool done);
+    static void SetIsTutoFightDone(bool done);
+    static void SetIsTutoBadgeDone(bool done);
+    static void SetIsNewBugs6Done(bool done);
+    static void SetIsNewBugs15Done(bool done);
+    static void SetIsNewBugs25Done(bool done);
+    static void SetIsPostGameDone(bool done);
 
     // Each starts at most one dialogue and tells whether it did; the callback goes to the dialogue.
     static bool TrySceneStartTutorial(std::function<void()> callback = {});
@@ -75,18 +75,15 @@ public:
     static bool TryCatchMissTutorial(std::function<void()> callback = {});
     static bool TryCatchSuccessTutorial(std::function<void()> callback = {});
 
-    static TutorialDialogueKeys& Keys() { return _keys; }
+    static TutorialDialogueKeys& Keys();
     static constexpr int SHINY_COUNTDOWN_DAY25 = 10;
 
     static void Initialize() {}
     static void LoadSave();
-    static TutorialManagerSaveData PrepareSaveData() { return _done; }
+    static TutorialManagerSaveData PrepareSaveData();
     static void ResetState();
 
 
 private:
     static bool Offer(int key, std::function<void()> callback, bool shouldDelay);
-
-    static inline TutorialManagerSaveData _done;
-    static inline TutorialDialogueKeys _keys;
 };
