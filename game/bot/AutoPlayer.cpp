@@ -114,7 +114,8 @@ void AutoPlayer::OnMap() {
     // boots reach, then (back from it) the team, its levels and the fight.
     if (!_cameFromCapture) {
         const Equipment before = Equipment::Now();
-        const int coins = BotChoices::ShopTools();
+        // After a lost fight the money goes to the team's levels first, while they can grow.
+        const int coins = _lostLastFight && BotChoices::TeamCanGrow() ? 0 : BotChoices::ShopTools();
         if (coins > 0)
             engine::Log::Info("Autoplay: spent " + std::to_string(coins) + " coins in the shop (" +
                               before.Changes(Equipment::Now()) + ")");
@@ -131,7 +132,7 @@ void AutoPlayer::OnMap() {
         }
     }
     const BotChoices::TeamChange team = BotChoices::KeepTeam(true);
-    const BotChoices::Levels levels = BotChoices::LevelTeam();
+    const BotChoices::Levels levels = BotChoices::LevelTeam(_lostLastFight);
     if (team.sold > 0 || levels.gained > 0)
         engine::Log::Info("Autoplay: sold " + std::to_string(team.sold) + " bugs for " +
                           std::to_string(team.candiesFromSales) + " candies, bought " +
@@ -172,6 +173,7 @@ void AutoPlayer::OnFight() {
         _wait = actionDelay;
         ++_fights;
         if (won) ++_wins;
+        _lostLastFight = !won;
         const auto& opponent = GlobalData::OpponentDataObject();
         engine::Log::Info(std::string("Autoplay: ") + (won ? "won" : "lost") + " against " +
                           (opponent ? opponent->ProfileName() : std::string("?")) + " after " +

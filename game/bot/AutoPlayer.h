@@ -46,6 +46,7 @@ private:
     bool _done = false;  // this scene's one action is taken
     bool _fightEnded = false;
     bool _cameFromCapture = false;
+    bool _lostLastFight = false;
     int _fights = 0;
     int _wins = 0;
 };

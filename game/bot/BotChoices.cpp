@@ -61,6 +61,18 @@ int CandyReserve() {
     return reserve;
 }
 
+// Money kept back while the team catches up after a lost fight: two visits' tickets, and the next
+// boots only once the badge allows them (new destinations, new species).
+int CatchingUpReserve() {
+    const EquipmentDataObject boots(EPlayerEquipment::Boots);
+    const ELevelUpCheck check = boots.CheckLevelUp(true);
+    int reserve = check == ELevelUpCheck::Ok || check == ELevelUpCheck::NeedsMoney
+                      ? std::max(0, boots.GetLevelUpCost(PlayerData::BootsLevel()))
+                      : 0;
+    if (auto d = Farthest()) reserve += 2 * d->TicketCount() * d->TicketCost();
+    return reserve;
+}
+
 // The team member the next candies go to: the lowest that can still grow.
 BugData* LowestGrowable() {
     BugData* lowest = nullptr;
@@ -126,12 +138,18 @@ BotChoices::TeamChange BotChoices::KeepTeam(bool sellRest) {
     return change;
 }
 
-BotChoices::Levels BotChoices::LevelTeam() {
+bool BotChoices::TeamCanGrow() {
+    const BugData* lowest = LowestGrowable();
+    return lowest && lowest->LevelUpCost() > 0;
+}
+
+BotChoices::Levels BotChoices::LevelTeam(bool catchingUp) {
     Levels levels;
     const int money = PlayerData::Money();
+    auto reserve = [catchingUp] { return catchingUp ? CatchingUpReserve() : CandyReserve(); };
     for (BugData* lowest = LowestGrowable(); lowest && lowest->LevelUpCost() > 0; lowest = LowestGrowable()) {
         if (!PlayerData::HasCandies(lowest->LevelUpCost())) {
-            if (PlayerData::Money() - OtherParams::CostCandies() < CandyReserve() || !ShopCandies::Buy()) break;
+            if (PlayerData::Money() - OtherParams::CostCandies() < reserve() || !ShopCandies::Buy()) break;
             levels.candiesFromShop += OtherParams::CandiesNum();
             continue;
         }

@@ -10,7 +10,9 @@
 // - A visit: the farthest destination the boots reach whose missing tickets the money covers.
 // - The team: the three bugs worth most once grown to the level cap; the rest are sold.
 // - Levels: candies on the team's lowest bug that can still grow; candies from the shop only with
-//   money none of the above is waiting for.
+//   money none of the above is waiting for. After a lost fight the team comes first while it can
+//   still grow: candies with all the money but two visits' tickets (and the next boots once the
+//   badge allows them), and no tools until the fight is won.
 #include <memory>
 
 class DestinationDataObject;
@@ -37,6 +39,9 @@ struct Levels {
     int candiesOnLevels = 0;
     int coinsOnCandies = 0;
 };
-Levels LevelTeam();
+// True while a team bug is below the level cap.
+bool TeamCanGrow();
+// `catchingUp`: the last fight was lost, so the tools' money goes to candies too.
+Levels LevelTeam(bool catchingUp = false);
 
 }  // namespace BotChoices

@@ -149,7 +149,9 @@ TEST_F(GachaDraws, DayLockedSpeciesStayOutAndExhaustedPoolsRefill) {
     // Five draws from the Farm's few day-1 species: a pool runs dry and refills within a visit.
     const auto& unlocked = GlobalData::DestinationDataObject()->UnlockedBugsData();
     EXPECT_EQ(seen.size(), unlocked.size());
-    if (unlocked.size() < 5) EXPECT_TRUE(repeatWithinVisit);
+    if (unlocked.size() < 5) {
+        EXPECT_TRUE(repeatWithinVisit);
+    }
 }
 
 TEST_F(GachaDraws, TheResultIsShuffled) {
@@ -192,7 +194,9 @@ TEST_F(GachaDraws, TheMonthsEconomyOpensEveryDestinationWithoutAdvertisements) {
     // the zones.
     for (const auto& d : BalanceMonth::Play(1.0f, 11).days) EXPECT_EQ(d.caught, d.searches) << "day " << d.day;
     for (const auto& d : BalanceMonth::Play(0.0f, 11).days)
-        if (d.netLevel == 1) EXPECT_EQ(d.caught, 0) << "day " << d.day;
+        if (d.netLevel == 1) {
+            EXPECT_EQ(d.caught, 0) << "day " << d.day;
+        }
     EXPECT_FLOAT_EQ(BalanceMonth::CatchChance(2, 0.5f, 1), 0.25f);
     EXPECT_FLOAT_EQ(BalanceMonth::CatchChance(1, 0.5f, 4), 0.65f);
 }

@@ -82,7 +82,9 @@ TEST_F(LadderTables, ANicknameStaysWithOneSpeciesAndTeamsLookOfOnePiece) {
             EXPECT_EQ(it->second, Species(*bug)) << key << " (opponent " << id << ")";
         }
         // No bug far below its team mates (a level 3 beside two level 15s reads as a typo).
-        if (!row->bugDatas.empty()) EXPECT_LE(high - low, 3) << "opponent " << id;
+        if (!row->bugDatas.empty()) {
+            EXPECT_LE(high - low, 3) << "opponent " << id;
+        }
     }
 }
 
@@ -113,7 +115,9 @@ TEST_F(LadderTables, TheModelPlayersMonthFollowsTheShopsBadgeRule) {
         EXPECT_LE(d.bootsLevel, BootsOnDay(d.day)) << "day " << d.day;
         EXPECT_GE(d.coinsBeforeFight, 0);
         for (const BugDataPtr& bug : d.team) EXPECT_LE(bug->Level(), BugsParams::LevelMaxForBadge(d.badge)) << "day " << d.day;
-        if (d.day >= 4) EXPECT_EQ(d.team.size(), 3u) << "day " << d.day;
+        if (d.day >= 4) {
+            EXPECT_EQ(d.team.size(), 3u) << "day " << d.day;
+        }
     }
     // Every badge buys the next boots at once; the wins pay the month.
     EXPECT_EQ(month.days[6].bootsLevel, 2);

@@ -1,0 +1,84 @@
+// The balanced player's choices on the shipped tables: a team of the strongest bugs with the rest
+// sold, candies bought only with money nothing else waits for, and after a lost fight the money
+// going to the team's levels first.
+#include <gtest/gtest.h>
+
+#include "../catching/CaptureFixture.h"
+#include "game/bot/BotChoices.h"
+#include "game/bugs/BugsManager.h"
+#include "game/bugs/BugsParams.h"
+#include "game/collection/CollectionManager.h"
+#include "game/player/PlayerData.h"
+
+namespace {
+
+class BotChoicesTest : public capturetest::CaptureTest {
+protected:
+    static BugDataPtr Own(const char* species, int level) {
+        BugDataObjectPtr kind = BugsManager::GetBugDataObjectByID(species);
+        EXPECT_NE(kind, nullptr) << species;
+        auto bug = std::make_shared<BugData>();
+        bug->Initialize(kind, false);
+        bug->SetLevel(level);
+        CollectionManager::AddBug(bug);
+        return bug;
+    }
+    static void Hold(int money, int candies) {
+        SetPlayer([&](PlayerSaveData& p) {
+            p.Money = money;
+            p.Candies = candies;
+        });
+    }
+    void SetUp() override {
+        CaptureTest::SetUp();
+        CollectionManager::LoadSave(CollectionManagerSaveData{});
+        for (const char* species : {"SevenSpotLadybird", "HoneyBee", "BuffTailedBumblebee", "CabbageWhite", "HouseFly"})
+            Own(species, 1);
+    }
+};
+
+TEST_F(BotChoicesTest, TheThreeStrongestMakeTheTeamAndTheRestAreSoldForCandies) {
+    Hold(0, 0);
+    const BotChoices::TeamChange change = BotChoices::KeepTeam(true);
+    EXPECT_EQ(CollectionManager::FightTeam().size(), 3u);
+    EXPECT_EQ(CollectionManager::Bugs().size(), 3u);
+    EXPECT_EQ(change.sold, 2);
+    EXPECT_EQ(change.candiesFromSales, PlayerData::Candies());
+    EXPECT_GT(change.candiesFromSales, 0);
+
+    // Without selling, the team is the same and nobody leaves.
+    Own("HouseFly", 1);
+    EXPECT_EQ(BotChoices::KeepTeam(false).sold, 0);
+    EXPECT_EQ(CollectionManager::Bugs().size(), 4u);
+}
+
+TEST_F(BotChoicesTest, AfterALostFightTheToolsMoneyBuysCandiesButTheVisitsStayPaid) {
+    BotChoices::KeepTeam(false);
+    ASSERT_TRUE(BotChoices::TeamCanGrow());
+    // Enough for a few candy packs, not for the tools and the tickets besides.
+    Hold(300, 0);
+    const BotChoices::Levels usual = BotChoices::LevelTeam(false);
+    EXPECT_EQ(usual.candiesFromShop, 0);
+    EXPECT_EQ(PlayerData::Money(), 300);
+
+    const BotChoices::Levels catchingUp = BotChoices::LevelTeam(true);
+    EXPECT_GT(catchingUp.candiesFromShop, 0);
+    EXPECT_GT(catchingUp.gained, 0);
+    EXPECT_EQ(catchingUp.coinsOnCandies, 300 - PlayerData::Money());
+    // Two Farm visits' tickets are kept back.
+    EXPECT_GE(PlayerData::Money(), 40);
+    EXPECT_NE(BotChoices::BuyVisitTickets(), nullptr);
+}
+
+TEST_F(BotChoicesTest, AtTheLevelCapTheTeamStopsGrowing) {
+    for (const BugDataPtr& bug : CollectionManager::Bugs()) bug->SetLevel(BugsParams::LevelMax());
+    BotChoices::KeepTeam(false);
+    EXPECT_FALSE(BotChoices::TeamCanGrow());
+    Hold(5000, 500);
+    const BotChoices::Levels levels = BotChoices::LevelTeam(true);
+    EXPECT_EQ(levels.gained, 0);
+    EXPECT_EQ(PlayerData::Money(), 5000);
+    EXPECT_EQ(PlayerData::Candies(), 500);
+}
+
+}  // namespace
