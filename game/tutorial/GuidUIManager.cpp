@@ -5,6 +5,7 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/player/PlayerData.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/GuideData.h"
@@ -136,6 +137,12 @@ void GuidUIManager::OnGuideClick() {
         if (engine::GameObject* target = self._target.Get())
             if (auto* button = target->GetComponent<engine::Button>()) button->onClick.Invoke();
     });
+}
+
+void GuidUIManager::LateUpdate() {
+    const bool show = !DialogueManager::IsRunning();
+    for (engine::Text* tip : {_tipTopText.Get(), _tipDownText.Get()})
+        if (tip && tip->gameObject().activeSelf() != show) tip->gameObject().SetActive(show);
 }
 
 void GuidUIManager::DumpState(nlohmann::json& out) const {

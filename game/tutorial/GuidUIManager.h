@@ -38,6 +38,11 @@ public:
 
     void DumpState(nlohmann::json& out) const override;
 
+protected:
+    // A dialogue's box covers the lower part of the screen, and the tip under a hole would show
+    // cut in half behind it: the tip waits for the dialogue to end.
+    void LateUpdate() override;
+
 private:
     void PlaceHole(engine::Vec2 canvasPoint, engine::Vec2 holeSize);
 

@@ -512,6 +512,22 @@ TEST_F(FlowTest, TheGuideShowsOnlyUnfinishedStepsAndItsHolePerformsTheStep) {
     GuidUIManager::SetGuideAction(1, {});
 }
 
+TEST_F(FlowTest, TheFirstGuideTipWaitsUntilTheMapsOpeningDialogueIsOver) {
+    ToMap();
+    ASSERT_TRUE(RunUntil([] { return DialogueManager::IsRunning() && GuidUIManager::IsShowGuide(); }, 120));
+    Frames(1);
+    engine::GameObject* tip = Find("GuideCanvas/Overlay/TipDownText");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->activeInHierarchy()) << "the dialogue's box would cover it";
+    ASSERT_TRUE(RunUntil([] {
+        if (DialogueManager::IsShowingDialogue()) Click("DialogueBox/Box/ClickArea");
+        return !DialogueManager::IsRunning();
+    }));
+    Frames(1);
+    EXPECT_TRUE(tip->activeInHierarchy());
+    EXPECT_EQ(TextOf("GuideCanvas/Overlay/TipDownText"), LocalInit::Get("guide_1"));
+}
+
 TEST(SystemLanguageTest, LanguageComesFirstThenTheLocaleVariables) {
     // The variables as this process had them, put back at the end.
     std::map<std::string, std::optional<std::string>> saved;
