@@ -97,7 +97,6 @@ private:
     Playback _cur, _nextPlay;
     int _next = -1;  // destination state while cross-fading
     float _fadeElapsed = 0, _fadeDuration = 0;
-    float _lastNorm = 0;
     bool _registered = false;
 };
 
