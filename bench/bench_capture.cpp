@@ -26,6 +26,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/scenes/CaptureScene.h"
+#include "support/BenchTempDir.h"
 
 #include "engine/render/RenderPass.h"
 #include "support/AllocationCounter.h"
@@ -42,9 +43,11 @@ void Frames(int n) {
 // A process with the shipped tables and a new game's save, the guide steps of the capture done.
 void Boot() {
     engine::Log::SetEcho(false);
-    const auto dir = std::filesystem::temp_directory_path() / "bugsummer-bench-capture";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    // The save writer of the previous run finishes before its directory goes.
+    SaveManager::Flush();
+    static std::unique_ptr<bench::TempDir> temp;
+    temp = std::make_unique<bench::TempDir>("bugsummer-bench-capture");
+    const std::filesystem::path& dir = temp->path();
     engine::DataDir::SetPath(dir);
     engine::Prefs::ResetForTests(dir);
     engine::Engine::Init({});
