@@ -26,11 +26,11 @@
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/scenes/CaptureScene.h"
-#include "support/BenchTempDir.h"
 
 #include "engine/render/RenderPass.h"
 #include "support/AllocationCounter.h"
 #include "support/CountingRenderer.h"
+#include "support/BenchDataDir.h"
 
 namespace {
 
@@ -40,16 +40,11 @@ void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::RunFrame(kStep);
 }
 
-// A process with the shipped tables and a new game's save, the guide steps of the capture done.
-void Boot() {
+// A process with the shipped tables and a new game's save, the guide steps of the capture done,
+// in a data directory of its own that the run keeps until it ends.
+[[nodiscard]] std::unique_ptr<bench::DataDir> Boot() {
     engine::Log::SetEcho(false);
-    // The save writer of the previous run finishes before its directory goes.
-    SaveManager::Flush();
-    static std::unique_ptr<bench::TempDir> temp;
-    temp = std::make_unique<bench::TempDir>("bugsummer-bench-capture");
-    const std::filesystem::path& dir = temp->path();
-    engine::DataDir::SetPath(dir);
-    engine::Prefs::ResetForTests(dir);
+    auto dir = std::make_unique<bench::DataDir>("bugsummer-bench-capture");
     engine::Engine::Init({});
     engine::Resources::Reset();
     auto* config = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
@@ -62,6 +57,7 @@ void Boot() {
     PlayerData::ChangeHoney(-100);  // no honey: the cursor keeps its full speed
     engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_CAPTURE), CaptureSceneBuilder::Build);
     engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_MAP), [](engine::Scene&) {});
+    return dir;
 }
 
 // The Forest moves and shrinks its zones: the busiest bar but the Swamp's (which fades as well).
@@ -72,7 +68,7 @@ void OpenCapture(EDestinationName destination) {
 }
 
 void BM_CaptureFrameCatchBarSwinging(benchmark::State& state) {
-    Boot();
+    const auto dir = Boot();
     bench::CountingRenderer renderer;
     engine::RenderPass::EnsureInstalled(renderer);
     OpenCapture(EDestinationName::Swamp);
@@ -104,7 +100,7 @@ void BM_CaptureFrameCatchBarSwinging(benchmark::State& state) {
 BENCHMARK(BM_CaptureFrameCatchBarSwinging)->Unit(benchmark::kMicrosecond);
 
 void BM_CaptureFrameSearching(benchmark::State& state) {
-    Boot();
+    const auto dir = Boot();
     bench::CountingRenderer renderer;
     engine::RenderPass::EnsureInstalled(renderer);
     OpenCapture(EDestinationName::Forest);
@@ -124,7 +120,7 @@ void BM_CaptureFrameSearching(benchmark::State& state) {
 BENCHMARK(BM_CaptureFrameSearching)->Unit(benchmark::kMicrosecond);
 
 void BM_GenerateVisitSwampFiveSearches(benchmark::State& state) {
-    Boot();
+    const auto dir = Boot();
     PlayerSaveData data = PlayerData::PrepareSaveData();
     data.GlassLevel = 4;
     data.BookLevel = 5;

@@ -32,6 +32,7 @@
 #include "game/uikit/UIKit.h"
 
 #include "support/AllocationCounter.h"
+#include "support/BenchDataDir.h"
 
 namespace {
 
@@ -48,11 +49,7 @@ using bench::CountingRenderer;
 struct World {
     World() {
         engine::Log::SetEcho(false);
-        const auto dir = std::filesystem::temp_directory_path() / "bugsummer-bench-collection";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::DataDir::SetPath(dir);
-        engine::Prefs::ResetForTests(dir);
+        static bench::DataDir dir("bugsummer-bench-collection");
         engine::Engine::Init({5});
         engine::Resources::Reset();
         engine::SetPlatform(std::make_unique<engine::HeadlessPlatform>(engine::HeadlessConfig{}));

@@ -38,6 +38,7 @@
 #include "game/tournament/TournamentManager.h"
 
 #include "support/AllocationCounter.h"
+#include "support/BenchDataDir.h"
 
 namespace {
 
@@ -45,11 +46,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 bool SetUpGame() {
     engine::Log::SetEcho(false);
-    const auto dir = std::filesystem::temp_directory_path() / "bugsummer-bench-fight-screen";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::DataDir::SetPath(dir);
-    engine::Prefs::ResetForTests(dir);
+    static bench::DataDir dir("bugsummer-bench-fight-screen");
     engine::Engine::Init({});
     engine::Resources::Reset();
     LocalInit::OverrideLanguageForRun("English");

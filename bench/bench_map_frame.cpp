@@ -20,6 +20,7 @@
 #include "game/hud/TableHUDManager.h"
 #include "game/player/GameClock.h"
 #include "game/scenes/SceneCatalog.h"
+#include "support/BenchDataDir.h"
 
 namespace {
 
@@ -35,15 +36,13 @@ public:
 
 struct MapWorld {
     CountingRenderer renderer;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "bugsummer-bench-map";
+    bench::DataDir dir{"bugsummer-bench-map"};
 
     MapWorld() {
         engine::Log::SetEcho(false);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         engine::Engine::Init({});
-        engine::DataDir::SetPath(dir);
-        engine::Prefs::ResetForTests(dir);
+        engine::DataDir::SetPath(dir.path());
+        engine::Prefs::ResetForTests(dir.path());
         GameClock::SetOverride(1780308000, 0);
         engine::RenderPass::EnsureInstalled(renderer);
         SceneCatalog::RegisterScenes();
@@ -57,9 +56,6 @@ struct MapWorld {
         engine::RenderPass::Uninstall();
         engine::Engine::Shutdown();
         GameClock::ClearOverride();
-        engine::Prefs::ResetForTests();
-        engine::DataDir::ResetToDefault();
-        std::filesystem::remove_all(dir);
     }
     static void RunUntil(std::string_view scene) {
         for (int i = 0; i < 900 && engine::SceneManager::GetActiveScene().name() != scene; ++i)

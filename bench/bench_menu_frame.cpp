@@ -24,6 +24,7 @@
 #include "game/menu/MainMenuManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/scenes/SceneCatalog.h"
+#include "support/BenchTempDir.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ public:
     // directory the last Game left behind.
     explicit Game(bool fresh = true) {
         engine::Log::SetEcho(false);
-        dir = std::filesystem::temp_directory_path() / ("bs-bench-menu-" + std::to_string(::getpid()));
+        // One directory for the whole run, removed at its end (after the last save is written).
+        static bench::TempDir runDir("bs-bench-menu");
+        dir = runDir.path();
+        SaveManager::Flush();  // the last Game's save is written before its directory is reused or emptied
         if (fresh) std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::DataDir::SetPath(dir);
@@ -80,6 +84,7 @@ public:
     ~Game() {
         engine::RenderPass::Uninstall();
         engine::Engine::Shutdown();
+        SaveManager::Flush();
         engine::Prefs::ResetForTests();
         engine::DataDir::ResetToDefault();
     }
