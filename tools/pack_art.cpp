@@ -1,30 +1,50 @@
-// Build step: paints the game's art atlas and writes it as the packed asset the game loads, so the
-// first frame of the loading screen does not paint it.
-//   pack_art OUT_FILE
+// Build step: paints the game's art atlases and writes them as the packed assets the game loads,
+// so neither the first frame of the loading screen nor the first visit of the map or a capture
+// paints them.
+//   pack_art OUT_DIR   writes OUT_DIR/atlas.bin, OUT_DIR/map.bin and OUT_DIR/capture.bin
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <string>
+#include <utility>
 
+#include "game/art/CaptureArt.h"
 #include "game/art/GameArt.h"
+#include "game/map/MapArt.h"
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: pack_art OUT_FILE\n";
-        return 2;
-    }
-    const std::string packed = GameArt::PackedFile();
-    const std::string tmp = std::string(argv[1]) + ".tmp";
+namespace {
+
+// Written beside, then moved in place: a build cut short never leaves half a file.
+bool Write(const std::filesystem::path& path, const std::string& packed) {
+    const std::string tmp = path.string() + ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out.write(packed.data(), static_cast<std::streamsize>(packed.size()));
         if (!out) {
             std::cerr << "pack_art: cannot write " << tmp << '\n';
-            return 1;
+            return false;
         }
     }
-    if (std::rename(tmp.c_str(), argv[1]) != 0) {
-        std::cerr << "pack_art: cannot write " << argv[1] << '\n';
-        return 1;
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::cerr << "pack_art: cannot write " << path.string() << '\n';
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: pack_art OUT_DIR\n";
+        return 2;
+    }
+    const std::filesystem::path dir = argv[1];
+    const std::pair<const char*, std::function<std::string()>> atlases[] = {
+        {"atlas.bin", GameArt::PackedFile}, {"map.bin", MapArt::PackedFile}, {"capture.bin", CaptureArt::PackedFile}};
+    for (const auto& [name, pack] : atlases)
+        if (!Write(dir / name, pack())) return 1;
     return 0;
 }

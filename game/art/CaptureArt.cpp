@@ -175,9 +175,11 @@ void DrawSpot(Painter& p, int destination) {
 }  // namespace
 
 const CaptureArt& CaptureArt::Get() {
-    static const CaptureArt art;
+    static const CaptureArt art(ArtAtlas::Source::Pack);
     return art;
 }
+
+std::string CaptureArt::PackedFile() { return CaptureArt(ArtAtlas::Source::Paint)._art.PackedFile(); }
 
 engine::SpriteRef CaptureArt::Backdrop(EDestinationName destination) const {
     const int index = static_cast<int>(destination) - static_cast<int>(EDestinationName::Farm);
@@ -189,63 +191,36 @@ engine::SpriteRef CaptureArt::Spot(EDestinationName destination) const {
     return spots[static_cast<std::size_t>(index >= 0 && index < kDestinations ? index : 0)];
 }
 
-engine::SpriteRef CaptureArt::Add(std::string_view name, int w, int h, engine::Vec4 border, const auto& draw) {
-    constexpr int kGap = 2;
-    if (_shelfX + w + kGap > kAtlasWidth) {
-        _shelfX = 0;
-        _shelfY += _shelfH + kGap;
-        _shelfH = 0;
-    }
-    if (_shelfY + h > kAtlasHeight) {
-        engine::Log::Error("Capture art atlas is full; picture left out: " + std::string(name));
-        return nullptr;
-    }
-    Painter painter(*_bitmap, _shelfX, _shelfY, w, h);
-    draw(painter);
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = std::string(name);
-    sprite->bitmap = _bitmap;
-    sprite->rect = {static_cast<float>(_shelfX), static_cast<float>(_shelfY), static_cast<float>(w), static_cast<float>(h)};
-    sprite->border = border;
-    _shelfX += w + kGap;
-    _shelfH = std::max(_shelfH, h);
-    return sprite;
-}
-
-CaptureArt::CaptureArt() {
-    _bitmap = std::make_shared<engine::Bitmap>();
-    _bitmap->width = kAtlasWidth;
-    _bitmap->height = kAtlasHeight;
-    _bitmap->rgba.assign(static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight * 4, 0);
-    _atlas = _bitmap;
+CaptureArt::CaptureArt(ArtAtlas::Source source)
+    : _art("capture", kAtlasWidth, kAtlasHeight, source), _atlas(_art.bitmap()) {
 
     // Landscapes at a third of the design canvas; drawn over the whole screen.
-    backdrops[0] = Add("CaptureFarm", 640, 360, {}, DrawFarm);
-    backdrops[1] = Add("CaptureLake", 640, 360, {}, DrawLake);
-    backdrops[2] = Add("CaptureForest", 640, 360, {}, DrawForest);
-    backdrops[3] = Add("CaptureSwamp", 640, 360, {}, DrawSwamp);
+    backdrops[0] = _art.Add("CaptureFarm", 640, 360, {}, DrawFarm);
+    backdrops[1] = _art.Add("CaptureLake", 640, 360, {}, DrawLake);
+    backdrops[2] = _art.Add("CaptureForest", 640, 360, {}, DrawForest);
+    backdrops[3] = _art.Add("CaptureSwamp", 640, 360, {}, DrawSwamp);
     const char* const spotNames[] = {"SpotFarm", "SpotLake", "SpotForest", "SpotSwamp"};
     for (int d = 0; d < kDestinations; ++d)
-        spots[static_cast<std::size_t>(d)] = Add(spotNames[d], 200, 160, {}, [d](Painter& p) { DrawSpot(p, d); });
+        spots[static_cast<std::size_t>(d)] = _art.Add(spotNames[d], 200, 160, {}, [d](Painter& p) { DrawSpot(p, d); });
 
-    barTrack = Add("CatchBarTrack", 48, 48, {20, 20, 20, 20}, [](Painter& p) {
+    barTrack = _art.Add("CatchBarTrack", 48, 48, {20, 20, 20, 20}, [](Painter& p) {
         p.RoundRect(0, 0, 48, 48, 20, Hex("#5B4A3A"));
         p.RoundRect(4, 4, 44, 44, 16, Hex("#FFF8E7"));
     });
-    zone = Add("CatchZone", 32, 32, {10, 10, 10, 10}, [](Painter& p) { p.RoundRect(0, 0, 32, 32, 10, Hex("#FFFFFF")); });
-    patternCatch = Add("CatchZonePatternCatch", 32, 32, {}, [](Painter& p) {
+    zone = _art.Add("CatchZone", 32, 32, {10, 10, 10, 10}, [](Painter& p) { p.RoundRect(0, 0, 32, 32, 10, Hex("#FFFFFF")); });
+    patternCatch = _art.Add("CatchZonePatternCatch", 32, 32, {}, [](Painter& p) {
         for (int k = -32; k < 32; k += 8) p.Line(static_cast<float>(k), 32, static_cast<float>(k) + 32, 0, 3, Hex("#1E6B2E"));
     });
-    patternApproach = Add("CatchZonePatternApproach", 32, 32, {}, [](Painter& p) {
+    patternApproach = _art.Add("CatchZonePatternApproach", 32, 32, {}, [](Painter& p) {
         for (int y = 4; y < 32; y += 8)
             for (int x = 4; x < 32; x += 8) p.Circle(static_cast<float>(x), static_cast<float>(y), 2.2f, Hex("#1F4F8F"));
     });
-    barCursor = Add("CatchBarCursor", 40, 120, {}, [](Painter& p) {
+    barCursor = _art.Add("CatchBarCursor", 40, 120, {}, [](Painter& p) {
         p.Triangle({4, 0}, {36, 0}, {20, 22}, Hex("#3A2E25"));
         p.RoundRect(15, 16, 25, 104, 5, Hex("#3A2E25"));
         p.Triangle({4, 120}, {36, 120}, {20, 98}, Hex("#3A2E25"));
     });
-    net = Add("CatchNet", 160, 200, {}, [](Painter& p) {
+    net = _art.Add("CatchNet", 160, 200, {}, [](Painter& p) {
         p.Line(80, 100, 80, 198, 8, Hex("#A77B52"));
         p.Ellipse(80, 56, 62, 52, WithAlpha(Hex("#FFFFFF"), 0.35f));
         for (int k = -3; k <= 3; ++k) {
@@ -254,7 +229,7 @@ CaptureArt::CaptureArt() {
         }
         p.Ring(80, 56, 60, 6, Hex("#D8433A"));
     });
-    kid = Add("CatchKid", 96, 160, {}, [](Painter& p) {
+    kid = _art.Add("CatchKid", 96, 160, {}, [](Painter& p) {
         p.Ellipse(48, 154, 30, 6, WithAlpha(Hex("#000000"), 0.2f));
         p.RoundRect(30, 110, 44, 154, 6, Hex("#3D5A80"));
         p.RoundRect(52, 110, 66, 154, 6, Hex("#3D5A80"));
@@ -265,23 +240,24 @@ CaptureArt::CaptureArt() {
         p.Circle(40, 40, 3, Hex("#2B2B2B"));
         p.Circle(56, 40, 3, Hex("#2B2B2B"));
     });
-    burst = Add("FoundBurst", 128, 128, {}, [](Painter& p) {
+    burst = _art.Add("FoundBurst", 128, 128, {}, [](Painter& p) {
         p.Star(64, 64, 62, 26, WithAlpha(Hex("#FFFFFF"), 0.9f));
         p.Circle(64, 64, 24, Hex("#FFFFFF"));
     });
-    sparkle = Add("ShinySparkle", 64, 64, {}, [](Painter& p) {
+    sparkle = _art.Add("ShinySparkle", 64, 64, {}, [](Painter& p) {
         p.Star(32, 32, 30, 8, Hex("#FFF3A0"));
         p.Circle(32, 32, 6, Hex("#FFFFFF"));
     });
-    searchMark = Add("SearchMark", 64, 64, {}, [](Painter& p) {
+    searchMark = _art.Add("SearchMark", 64, 64, {}, [](Painter& p) {
         p.Circle(28, 28, 20, WithAlpha(Hex("#FFFFFF"), 0.9f));
         p.Ring(28, 28, 20, 6, Hex("#3A2E25"));
         p.Line(42, 42, 60, 60, 8, Hex("#3A2E25"));
     });
-    sizeGauge = Add("SizeGauge", 48, 24, {10, 10, 10, 10}, [](Painter& p) {
+    sizeGauge = _art.Add("SizeGauge", 48, 24, {10, 10, 10, 10}, [](Painter& p) {
         p.RoundRect(0, 0, 48, 24, 10, Hex("#5B4A3A"));
         p.RoundRect(3, 3, 45, 21, 8, Hex("#E6D5B8"));
     });
-    arrowLeft = Add("ArrowLeft", 48, 48, {}, [](Painter& p) { p.Triangle({34, 6}, {34, 42}, {10, 24}, Hex("#FFFFFF")); });
-    arrowRight = Add("ArrowRight", 48, 48, {}, [](Painter& p) { p.Triangle({14, 6}, {14, 42}, {38, 24}, Hex("#FFFFFF")); });
+    arrowLeft = _art.Add("ArrowLeft", 48, 48, {}, [](Painter& p) { p.Triangle({34, 6}, {34, 42}, {10, 24}, Hex("#FFFFFF")); });
+    arrowRight = _art.Add("ArrowRight", 48, 48, {}, [](Painter& p) { p.Triangle({14, 6}, {14, 42}, {38, 24}, Hex("#FFFFFF")); });
+    if (!_art.Finish()) *this = CaptureArt(ArtAtlas::Source::Paint);  // packed from another layout
 }

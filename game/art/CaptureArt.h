@@ -1,12 +1,15 @@
 #pragma once
 // The pictures of the capture visit, drawn by code into an atlas of their own: a landscape for
 // each destination, the search spots, the catch bar with its cursor, zones and patterns, the net,
-// the player's figure and the small effects of a search. Built once on first use.
+// the player's figure and the small effects of a search. Built once on first use, from the
+// build's packed pixels when they match the drawing code's layout (ArtAtlas).
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/render/Sprite.h"
+#include "game/art/ArtAtlas.h"
 #include "game/economy/EDestinationName.h"
 
 class CaptureArt {
@@ -16,6 +19,9 @@ public:
     static constexpr int kDestinations = 4;
 
     static const CaptureArt& Get();
+    // The packed atlas file as the build writes it (tools/pack_art).
+    static std::string PackedFile();
+    bool fromPack() const { return _art.fromPack(); }
 
     // The landscape and the spot picture of a destination (Farm for a value outside the four).
     engine::SpriteRef Backdrop(EDestinationName destination) const;
@@ -29,10 +35,8 @@ public:
     const std::shared_ptr<const engine::Bitmap>& atlas() const { return _atlas; }
 
 private:
-    CaptureArt();
-    engine::SpriteRef Add(std::string_view name, int w, int h, engine::Vec4 border, const auto& draw);
+    explicit CaptureArt(ArtAtlas::Source source);
 
-    std::shared_ptr<engine::Bitmap> _bitmap;
+    ArtAtlas _art;
     std::shared_ptr<const engine::Bitmap> _atlas;
-    int _shelfX = 0, _shelfY = 0, _shelfH = 0;
 };

@@ -278,32 +278,12 @@ void DrawBugPicture(Painter& p, int type, Color body) {
 }
 }  // namespace
 
-namespace {
-
-constexpr std::string_view kPackMagic = "BugSummerArt1 ";
-
-void Mix(std::uint64_t& h, std::string_view bytes) {
-    for (char ch : bytes) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
-}
-
-}  // namespace
-
 const GameArt& GameArt::Get() {
-    static const GameArt art(Source::Pack);
+    static const GameArt art(ArtAtlas::Source::Pack);
     return art;
 }
 
-std::string GameArt::Signature() const {
-    return std::string(kPackMagic) + std::to_string(kAtlasWidth) + "x" + std::to_string(kAtlasHeight) + " " +
-           std::to_string(_layoutHash) + "\n";
-}
-
-std::string GameArt::PackedFile() {
-    const GameArt art(Source::Paint);
-    std::string out = art.Signature();
-    out.append(reinterpret_cast<const char*>(art._bitmap->rgba.data()), art._bitmap->rgba.size());
-    return out;
-}
+std::string GameArt::PackedFile() { return GameArt(ArtAtlas::Source::Paint)._art.PackedFile(); }
 
 engine::SpriteRef GameArt::Find(std::string_view name) const {
     auto it = _byName.find(std::string(name));
@@ -331,63 +311,18 @@ engine::SpriteRef GameArt::SpeciesPicture(const BugDataObject& species, bool shi
 
 engine::SpriteRef GameArt::Add(std::string name, int w, int h, engine::Vec4 border,
                                const std::function<void(Painter&)>& draw) {
-    constexpr int kGap = 2;  // keeps filtering from bleeding between neighbours
-    if (_shelfX + w + kGap > kAtlasWidth) {
-        _shelfX = 0;
-        _shelfY += _shelfH + kGap;
-        _shelfH = 0;
-    }
-    if (_shelfY + h > kAtlasHeight) {
-        engine::Log::Error("Art atlas is full; picture left out: " + name);
-        return nullptr;
-    }
-    if (_paint) {
-        Painter painter(*_bitmap, _shelfX, _shelfY, w, h);
-        draw(painter);
-    }
-    Mix(_layoutHash, name);
-    Mix(_layoutHash, std::to_string(_shelfX) + "," + std::to_string(_shelfY) + "," + std::to_string(w) + "," +
-                         std::to_string(h) + "," + std::to_string(border.x) + "," + std::to_string(border.y) + "," +
-                         std::to_string(border.z) + "," + std::to_string(border.w) + ";");
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->bitmap = _bitmap;
-    sprite->rect = {static_cast<float>(_shelfX), static_cast<float>(_shelfY), static_cast<float>(w), static_cast<float>(h)};
-    sprite->border = border;
-    _shelfX += w + kGap;
-    _shelfH = std::max(_shelfH, h);
-    engine::SpriteRef ref = sprite;
-    _byName.emplace(std::move(name), ref);
+    engine::SpriteRef ref = _art.Add(name, w, h, border, draw);
+    if (ref) _byName.emplace(std::move(name), ref);
     return ref;
 }
 
-GameArt::GameArt(Source source) {
-    _bitmap = std::make_shared<engine::Bitmap>();
-    _bitmap->width = kAtlasWidth;
-    _bitmap->height = kAtlasHeight;
-    _atlas = _bitmap;
-    const std::size_t bytes = static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight * 4;
-    std::optional<std::string> packed;
-    if (source == Source::Pack) packed = engine::Resources::LoadText(kPackedPath);
-    _paint = !packed;
-    if (!packed) {
-        _bitmap->rgba.assign(bytes, 0);
-        if (source == Source::Pack) engine::Log::Debug("Art: no packed atlas, painting it");
-    } else {
-        _bitmap->rgba.resize(bytes);
-    }
+GameArt::GameArt(ArtAtlas::Source source) : _art("atlas", kAtlasWidth, kAtlasHeight, source), _atlas(_art.bitmap()) {
     AddEverything();
-    if (!packed) return;
-    // The layout is known only once every picture is placed; the pixels count only if the file
-    // was packed from this very layout.
-    const std::string header = Signature();
-    if (packed->size() != header.size() + bytes || packed->compare(0, header.size(), header) != 0) {
-        engine::Log::Debug("Art: the packed atlas is from another layout, painting it");
-        *this = GameArt(Source::Paint);
+    if (!_art.Finish()) {
+        *this = GameArt(ArtAtlas::Source::Paint);
         return;
     }
-    std::memcpy(_bitmap->rgba.data(), packed->data() + header.size(), bytes);
-    _fromPack = true;
+    _fromPack = _art.fromPack();
 }
 
 void GameArt::AddEverything() {

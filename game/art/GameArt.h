@@ -5,8 +5,8 @@
 // The drawing code below is the source of every pixel, but painting the whole atlas takes tens
 // of milliseconds, too long for the first frame of the loading screen. So the build paints it
 // once (tools/pack_art) into the packed asset "art/atlas.bin", and the game loads those pixels
-// when the packed file was made from the same layout (names, sizes and borders in order); else,
-// or without the file, it paints as before. A test checks the packed file against a painting.
+// when the packed file was made from the same layout (ArtAtlas); else, or without the file, it
+// paints as before. A test checks the packed file against a painting.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "game/art/ArtAtlas.h"
 #include "game/bugs/EBugRarity.h"
 #include "game/bugs/EBugType.h"
 
@@ -75,18 +76,13 @@ public:
     engine::SpriteRef arrowLeft, arrowRight;
 
 private:
-    enum class Source { Paint, Pack };
-    explicit GameArt(Source source);
-    std::string Signature() const;
+    explicit GameArt(ArtAtlas::Source source);
     void AddEverything();
     struct Slot;
     engine::SpriteRef Add(std::string name, int w, int h, engine::Vec4 border, const std::function<void(class Painter&)>& draw);
 
-    std::shared_ptr<engine::Bitmap> _bitmap;
+    ArtAtlas _art;
     std::shared_ptr<const engine::Bitmap> _atlas;
     std::unordered_map<std::string, engine::SpriteRef> _byName;
-    int _shelfX = 0, _shelfY = 0, _shelfH = 0;
-    bool _paint = true;
     bool _fromPack = false;
-    std::uint64_t _layoutHash = 1469598103934665603ull;  // FNV-1a over every picture's name and rect
 };

@@ -178,56 +178,31 @@ void DrawTable(Painter& p) {
 }  // namespace
 
 const MapArt& MapArt::Get() {
-    static const MapArt art;
+    static const MapArt art(ArtAtlas::Source::Pack);
     return art;
 }
 
-engine::SpriteRef MapArt::Add(const char* name, int w, int h, engine::Vec4 border, void (*draw)(Painter&)) {
-    constexpr int kGap = 2;
-    if (_x + w + kGap > kAtlasW) {
-        _x = 0;
-        _y += _rowH + kGap;
-        _rowH = 0;
-    }
-    if (_y + h > kAtlasH) {
-        engine::Log::Error(std::string("Map art atlas is full; picture left out: ") + name);
-        return nullptr;
-    }
-    Painter painter(*_bitmap, _x, _y, w, h);
-    draw(painter);
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->bitmap = _bitmap;
-    sprite->rect = {static_cast<float>(_x), static_cast<float>(_y), static_cast<float>(w), static_cast<float>(h)};
-    sprite->border = border;
-    _x += w + kGap;
-    _rowH = std::max(_rowH, h);
-    return sprite;
-}
+std::string MapArt::PackedFile() { return MapArt(ArtAtlas::Source::Paint)._art.PackedFile(); }
 
-MapArt::MapArt() {
-    _bitmap = std::make_shared<engine::Bitmap>();
-    _bitmap->width = kAtlasW;
-    _bitmap->height = kAtlasH;
-    _bitmap->rgba.assign(static_cast<std::size_t>(kAtlasW) * kAtlasH * 4, 0);
-    _atlas = _bitmap;
-    farm = Add("MapFarm", 320, 200, {}, DrawFarm);
-    lake = Add("MapLake", 320, 200, {}, DrawLake);
-    forest = Add("MapForest", 320, 200, {}, DrawForest);
-    swamp = Add("MapSwamp", 320, 200, {}, DrawSwamp);
-    boots = Add("ShopBoots", 120, 120, {}, DrawBoots);
-    book = Add("ShopBook", 120, 120, {}, DrawBook);
-    glass = Add("ShopGlass", 120, 120, {}, DrawGlass);
-    net = Add("ShopNet", 120, 120, {}, DrawNet);
-    piggy = Add("HudPiggy", 96, 96, {}, DrawPiggy);
-    calendar = Add("HudCalendar", 96, 96, {}, DrawCalendar);
-    pause = Add("HudPause", 96, 96, {}, DrawPause);
-    gift = Add("HudGift", 96, 96, {}, DrawGift);
-    arrow = Add("MenuArrow", 64, 64, {}, DrawArrow);
-    lock = Add("Lock", 64, 64, {}, DrawLock);
-    tick = Add("Tick", 40, 40, {}, DrawTick);
-    cross = Add("Cross", 40, 40, {}, DrawCross);
-    table = Add("Table", 96, 96, {28, 28, 28, 28}, DrawTable);
+MapArt::MapArt(ArtAtlas::Source source) : _art("map", kAtlasW, kAtlasH, source), _atlas(_art.bitmap()) {
+    farm = _art.Add("MapFarm", 320, 200, {}, DrawFarm);
+    lake = _art.Add("MapLake", 320, 200, {}, DrawLake);
+    forest = _art.Add("MapForest", 320, 200, {}, DrawForest);
+    swamp = _art.Add("MapSwamp", 320, 200, {}, DrawSwamp);
+    boots = _art.Add("ShopBoots", 120, 120, {}, DrawBoots);
+    book = _art.Add("ShopBook", 120, 120, {}, DrawBook);
+    glass = _art.Add("ShopGlass", 120, 120, {}, DrawGlass);
+    net = _art.Add("ShopNet", 120, 120, {}, DrawNet);
+    piggy = _art.Add("HudPiggy", 96, 96, {}, DrawPiggy);
+    calendar = _art.Add("HudCalendar", 96, 96, {}, DrawCalendar);
+    pause = _art.Add("HudPause", 96, 96, {}, DrawPause);
+    gift = _art.Add("HudGift", 96, 96, {}, DrawGift);
+    arrow = _art.Add("MenuArrow", 64, 64, {}, DrawArrow);
+    lock = _art.Add("Lock", 64, 64, {}, DrawLock);
+    tick = _art.Add("Tick", 40, 40, {}, DrawTick);
+    cross = _art.Add("Cross", 40, 40, {}, DrawCross);
+    table = _art.Add("Table", 96, 96, {28, 28, 28, 28}, DrawTable);
+    if (!_art.Finish()) *this = MapArt(ArtAtlas::Source::Paint);  // packed from another layout
 }
 
 engine::SpriteRef MapArt::Destination(EDestinationName destination) const {

@@ -1,16 +1,22 @@
 #pragma once
 // The map table's own pictures, drawn by code into an atlas of their own: the four destinations,
 // the shop's equipment, the HUD's piggy bank, calendar and pause icons, the menu arrow and small
-// markers. Built once on first use.
+// markers. Built once on first use, from the build's packed pixels when they match the drawing
+// code's layout (ArtAtlas).
+#include <string>
 #include <string_view>
 
 #include "engine/render/Sprite.h"
+#include "game/art/ArtAtlas.h"
 #include "game/economy/EDestinationName.h"
 #include "game/economy/EPlayerEquipment.h"
 
 class MapArt {
 public:
     static const MapArt& Get();
+    // The packed atlas file as the build writes it (tools/pack_art).
+    static std::string PackedFile();
+    bool fromPack() const { return _art.fromPack(); }
 
     engine::SpriteRef Destination(EDestinationName destination) const;
     engine::SpriteRef Equipment(EPlayerEquipment equipment) const;
@@ -21,9 +27,7 @@ public:
     const std::shared_ptr<const engine::Bitmap>& atlas() const { return _atlas; }
 
 private:
-    MapArt();
-    engine::SpriteRef Add(const char* name, int w, int h, engine::Vec4 border, void (*draw)(class Painter&));
-    std::shared_ptr<engine::Bitmap> _bitmap;
+    explicit MapArt(ArtAtlas::Source source);
+    ArtAtlas _art;
     std::shared_ptr<const engine::Bitmap> _atlas;
-    int _x = 0, _y = 0, _rowH = 0;
 };

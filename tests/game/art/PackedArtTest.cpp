@@ -1,30 +1,72 @@
-// The atlas the build packs is the one the drawing code paints, and the game loads it instead of
-// painting.
+// The atlases the build packs are the ones the drawing code paints, and the game loads them
+// instead of painting; a packed file from another layout is painted over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/art/ArtAtlas.h"
+#include "game/art/CaptureArt.h"
 #include "game/art/GameArt.h"
+#include "game/art/Painter.h"
+#include "game/map/MapArt.h"
 
 namespace {
 
-TEST(PackedArtTest, ThePackedAtlasIsWhatTheDrawingCodePaintsAndTheGameLoadsIt) {
-    engine::Resources::Reset();
-    const std::optional<std::string> packed = engine::Resources::LoadText(GameArt::kPackedPath);
-    ASSERT_TRUE(packed) << "the build packs " << GameArt::kPackedPath;
-    const std::string painted = GameArt::PackedFile();
-    ASSERT_EQ(packed->size(), painted.size());
-    // Compared as a whole; a mismatch names the first differing byte rather than printing 8 MB.
-    const auto diff = std::mismatch(packed->begin(), packed->end(), painted.begin());
-    EXPECT_EQ(diff.first, packed->end()) << "first difference at byte " << (diff.first - packed->begin());
+struct Packed {
+    const char* path;
+    std::function<std::string()> paint;
+    std::function<bool()> loadedFromPack;
+    std::function<const engine::Bitmap&()> pixels;
+};
 
-    const GameArt& art = GameArt::Get();
-    EXPECT_TRUE(art.fromPack());
-    const std::size_t header = painted.find('\n') + 1;
-    ASSERT_EQ(art.atlas()->rgba.size(), painted.size() - header);
-    EXPECT_EQ(std::memcmp(art.atlas()->rgba.data(), painted.data() + header, art.atlas()->rgba.size()), 0);
+TEST(PackedArtTest, EveryPackedAtlasIsWhatTheDrawingCodePaintsAndTheGameLoadsIt) {
+    engine::Resources::Reset();
+    const Packed atlases[] = {
+        {"art/atlas.bin", GameArt::PackedFile, [] { return GameArt::Get().fromPack(); },
+         []() -> const engine::Bitmap& { return *GameArt::Get().atlas(); }},
+        {"art/map.bin", MapArt::PackedFile, [] { return MapArt::Get().fromPack(); },
+         []() -> const engine::Bitmap& { return *MapArt::Get().atlas(); }},
+        {"art/capture.bin", CaptureArt::PackedFile, [] { return CaptureArt::Get().fromPack(); },
+         []() -> const engine::Bitmap& { return *CaptureArt::Get().atlas(); }},
+    };
+    for (const Packed& atlas : atlases) {
+        SCOPED_TRACE(atlas.path);
+        const std::optional<std::string> packed = engine::Resources::LoadText(atlas.path);
+        ASSERT_TRUE(packed) << "the build packs " << atlas.path;
+        const std::string painted = atlas.paint();
+        ASSERT_EQ(packed->size(), painted.size());
+        // Compared as a whole; a mismatch names the first differing byte rather than printing megabytes.
+        const auto diff = std::mismatch(packed->begin(), packed->end(), painted.begin());
+        EXPECT_EQ(diff.first, packed->end()) << "first difference at byte " << (diff.first - packed->begin());
+
+        EXPECT_TRUE(atlas.loadedFromPack());
+        const engine::Bitmap& pixels = atlas.pixels();
+        const std::size_t header = painted.find('\n') + 1;
+        ASSERT_EQ(pixels.rgba.size(), painted.size() - header);
+        EXPECT_EQ(std::memcmp(pixels.rgba.data(), painted.data() + header, pixels.rgba.size()), 0);
+    }
+}
+
+// An atlas whose drawing changed since the build packed it (another picture here) paints itself.
+TEST(PackedArtTest, APackedFileOfAnotherLayoutIsPaintedOver) {
+    engine::Resources::Reset();
+    engine::LogCapture log;
+    const auto red = [](Painter& p) { p.Clear(engine::Color::FromHex("#FF0000")); };
+    ArtAtlas changed("map", 1024, 1024, ArtAtlas::Source::Pack);
+    changed.Add("NotOnTheMap", 16, 16, {}, red);
+    EXPECT_FALSE(changed.Finish());
+    EXPECT_TRUE(log.Contains("the packed map atlas is from another layout"));
+
+    ArtAtlas painted("map", 1024, 1024, ArtAtlas::Source::Paint);
+    engine::SpriteRef sprite = painted.Add("NotOnTheMap", 16, 16, {}, red);
+    EXPECT_TRUE(painted.Finish());
+    EXPECT_FALSE(painted.fromPack());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(painted.bitmap()->rgba[0], 0xFF);  // the picture's first pixel, painted red
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "game/art/ArtAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/art/Painter.h"
+
+namespace {
+
+constexpr std::string_view kPackMagic = "BugSummerArt1 ";
+constexpr int kGap = 2;  // keeps filtering from bleeding between neighbours
+
+void Mix(std::uint64_t& h, std::string_view bytes) {
+    for (char ch : bytes) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+}
+
+}  // namespace
+
+ArtAtlas::ArtAtlas(std::string name, int width, int height, Source source)
+    : _name(std::move(name)), _packedPath("art/" + _name + ".bin"), _bitmap(std::make_shared<engine::Bitmap>()) {
+    _bitmap->width = width;
+    _bitmap->height = height;
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    if (source == Source::Pack) _packed = engine::Resources::LoadText(_packedPath);
+    if (_packed) {
+        _bitmap->rgba.resize(bytes);
+    } else {
+        _bitmap->rgba.assign(bytes, 0);
+        if (source == Source::Pack) engine::Log::Debug("Art: no packed " + _name + " atlas, painting it");
+    }
+}
+
+engine::SpriteRef ArtAtlas::Add(std::string_view name, int w, int h, engine::Vec4 border,
+                                const std::function<void(Painter&)>& draw) {
+    if (_shelfX + w + kGap > _bitmap->width) {
+        _shelfX = 0;
+        _shelfY += _shelfH + kGap;
+        _shelfH = 0;
+    }
+    if (_shelfY + h > _bitmap->height) {
+        engine::Log::Error("Art atlas " + _name + " is full; picture left out: " + std::string(name));
+        return nullptr;
+    }
+    if (!_packed) {
+        Painter painter(*_bitmap, _shelfX, _shelfY, w, h);
+        draw(painter);
+    }
+    Mix(_layoutHash, name);
+    Mix(_layoutHash, std::to_string(_shelfX) + "," + std::to_string(_shelfY) + "," + std::to_string(w) + "," +
+                         std::to_string(h) + "," + std::to_string(border.x) + "," + std::to_string(border.y) + "," +
+                         std::to_string(border.z) + "," + std::to_string(border.w) + ";");
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = std::string(name);
+    sprite->bitmap = _bitmap;
+    sprite->rect = {static_cast<float>(_shelfX), static_cast<float>(_shelfY), static_cast<float>(w), static_cast<float>(h)};
+    sprite->border = border;
+    _shelfX += w + kGap;
+    _shelfH = std::max(_shelfH, h);
+    return sprite;
+}
+
+std::string ArtAtlas::Header() const {
+    return std::string(kPackMagic) + _name + " " + std::to_string(_bitmap->width) + "x" +
+           std::to_string(_bitmap->height) + " " + std::to_string(_layoutHash) + "\n";
+}
+
+bool ArtAtlas::Finish() {
+    if (!_packed) return true;
+    const std::string packed = std::move(*_packed);
+    _packed.reset();
+    // The layout is known only once every picture is placed; the pixels count only if the file
+    // was packed from this very layout.
+    const std::string header = Header();
+    const std::size_t bytes = _bitmap->rgba.size();
+    if (packed.size() != header.size() + bytes || packed.compare(0, header.size(), header) != 0) {
+        engine::Log::Debug("Art: the packed " + _name + " atlas is from another layout, painting it");
+        return false;
+    }
+    std::memcpy(_bitmap->rgba.data(), packed.data() + header.size(), bytes);
+    _fromPack = true;
+    return true;
+}
+
+std::string ArtAtlas::PackedFile() const {
+    std::string out = Header();
+    out.append(reinterpret_cast<const char*>(_bitmap->rgba.data()), _bitmap->rgba.size());
+    return out;
+}
