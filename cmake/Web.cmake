@@ -61,7 +61,9 @@ list(FILTER ENGINE_SOURCES EXCLUDE REGEX "engine/(platform/sdl|audio/sdl|net/cur
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "engine/platform/headless/Script(Runner)?\\.cpp$")
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "engine/crypto/(Crypto|Md5Hasher)\\.cpp$")
 add_library(bs_engine STATIC ${ENGINE_SOURCES})
-target_include_directories(bs_engine PUBLIC ${CMAKE_SOURCE_DIR} "${_sysinc}")
+target_include_directories(bs_engine PUBLIC ${CMAKE_SOURCE_DIR})
+# Libraries of others: their own warnings are not ours to mend.
+target_include_directories(bs_engine SYSTEM PUBLIC "${_sysinc}")
 target_include_directories(bs_engine SYSTEM BEFORE PUBLIC "${CMAKE_SOURCE_DIR}/tools/web/compat")
 target_compile_definitions(bs_engine PUBLIC BUGSUMMER_ASSET_DIR="/assets" BUGSUMMER_HAS_WEB=1)
 

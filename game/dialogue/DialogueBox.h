@@ -66,6 +66,8 @@ protected:
     virtual DialogueState& State() const = 0;
     virtual bool LogsStart() const { return true; }
 
+    // Not the component's start: a dialogue's. The component's stays reachable beside it.
+    using engine::Component::Start;
     void Start(const std::vector<IDialogue>* dialogue, DialogueCompletedCallback callback, bool shouldDelay,
                bool shouldPause);
     void OnDisable() override;

@@ -28,6 +28,7 @@ public:
     void DumpState(nlohmann::json& out) const override;
 
 protected:
+    using Card::Initialize;  // the card's own, without a place in the hand
     void Update() override;
 
 private:
