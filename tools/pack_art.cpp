@@ -1,7 +1,7 @@
 // Build step: paints the game's art atlases and writes them as the packed assets the game loads,
-// so neither the first frame of the loading screen nor the first visit of the map or a capture
-// paints them.
-//   pack_art OUT_DIR   writes OUT_DIR/atlas.bin, OUT_DIR/map.bin and OUT_DIR/capture.bin
+// so neither the first frame of the loading screen nor the first visit of the map, a capture or a
+// fight paints them.
+//   pack_art OUT_DIR   writes atlas.bin, map.bin, capture.bin and fight.bin into OUT_DIR
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +12,7 @@
 
 #include "game/art/CaptureArt.h"
 #include "game/art/GameArt.h"
+#include "game/fight/FightArt.h"
 #include "game/map/MapArt.h"
 
 namespace {
@@ -43,7 +44,10 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dir = argv[1];
     const std::pair<const char*, std::function<std::string()>> atlases[] = {
-        {"atlas.bin", GameArt::PackedFile}, {"map.bin", MapArt::PackedFile}, {"capture.bin", CaptureArt::PackedFile}};
+        {"atlas.bin", GameArt::PackedFile},
+        {"map.bin", MapArt::PackedFile},
+        {"capture.bin", CaptureArt::PackedFile},
+        {"fight.bin", FightArt::PackedFile}};
     for (const auto& [name, pack] : atlases)
         if (!Write(dir / name, pack())) return 1;
     return 0;

@@ -1,6 +1,6 @@
 #pragma once
-// One atlas of pictures drawn by code, shared by the game's art holders (GameArt, CaptureArt,
-// MapArt, FightArt): pictures are placed on shelves in the order they are added, and their pixels
+// One atlas of pictures drawn by code, the one kind every art holder of the game uses (GameArt,
+// CaptureArt, MapArt, FightArt): pictures are placed on shelves in the order they are added, and their pixels
 // come either from the build's packed file of the atlas ("art/<name>.bin", written by
 // tools/pack_art) or from the drawing code. Painting a whole atlas takes tens of milliseconds, a
 // visible stutter on the first visit of a scene, so the game loads the packed pixels when the

@@ -10,11 +10,10 @@ namespace {
 
 using engine::Color;
 
-constexpr int kCell = 64;
-constexpr int kColumns = 8;
-constexpr int kRows = 2;
-// Under the grid of cells: one wide picture, the hill, drawn large so a hill the size of half the
-// screen keeps a smooth outline.
+// Icons and field pieces in cells of 62 pixels; one wide picture, the hill, drawn large so a hill
+// the size of half the screen keeps a smooth outline.
+constexpr int kIcon = 62;
+constexpr int kAtlasWidth = 512, kAtlasHeight = 512;
 constexpr int kHillWidth = 512, kHillHeight = 256;
 
 Color Hex(const char* hex) { return Color::FromHex(hex); }
@@ -22,27 +21,22 @@ Color Hex(const char* hex) { return Color::FromHex(hex); }
 }  // namespace
 
 const FightArt& FightArt::Get() {
-    static const FightArt art;
+    static const FightArt art(ArtAtlas::Source::Pack);
     return art;
 }
 
-FightArt::FightArt() {
-    _bitmap = std::make_shared<engine::Bitmap>();
-    _bitmap->width = kColumns * kCell;
-    _bitmap->height = kRows * kCell + kHillHeight;
-    _bitmap->rgba.assign(static_cast<std::size_t>(_bitmap->width) * _bitmap->height * 4, 0);
-    int slot = 0;
-    const auto add = [&](const char* name, const std::function<void(Painter&)>& draw) {
-        const int x = slot % kColumns * kCell, y = slot / kColumns * kCell;
-        ++slot;
-        // One pixel of clear margin inside every cell keeps filtering from bleeding.
-        Painter painter(*_bitmap, x + 1, y + 1, kCell - 2, kCell - 2);
-        draw(painter);
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = name;
-        sprite->bitmap = _bitmap;
-        sprite->rect = {static_cast<float>(x + 1), static_cast<float>(y + 1), kCell - 2.0f, kCell - 2.0f};
-        return engine::SpriteRef(sprite);
+std::string FightArt::PackedFile() { return FightArt(ArtAtlas::Source::Paint)._art.PackedFile(); }
+
+FightArt::FightArt(ArtAtlas::Source source) : _art("fight", kAtlasWidth, kAtlasHeight, source) {
+    const auto add = [this](const char* name, const std::function<void(Painter&)>& draw) {
+        return _art.Add(name, kIcon, kIcon, {}, draw);
+    };
+    // A part of a picture: a sprite over a smaller rectangle of the same pixels.
+    const auto part = [](const engine::SpriteRef& whole, engine::Vec4 rect) -> engine::SpriteRef {
+        if (!whole) return nullptr;
+        auto sprite = std::make_shared<engine::Sprite>(*whole);
+        sprite->rect = {whole->rect.x + rect.x, whole->rect.y + rect.y, rect.z, rect.w};
+        return sprite;
     };
 
     energy = add("FightEnergy", [](Painter& p) {
@@ -81,16 +75,13 @@ FightArt::FightArt() {
         p.Circle(31, 42, 16, Hex("#5BA4CF"));
         p.Ellipse(25, 42, 4, 6, Hex("#DDF3FF"));
     });
-    {
-        // The top of an ellipse, cut flat at the bottom of the picture.
-        Painter painter(*_bitmap, 0, kRows * kCell, kHillWidth, kHillHeight);
-        painter.Ellipse(kHillWidth / 2.0f, kHillHeight, kHillWidth / 2.0f - 2, kHillHeight - 2.0f, Hex("#FFFFFF"));
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = "FieldHill";
-        sprite->bitmap = _bitmap;
-        sprite->rect = {0, static_cast<float>(kRows * kCell), static_cast<float>(kHillWidth), kHillHeight - 1.0f};
-        hill = sprite;
-    }
+    // The top of an ellipse, cut flat at the bottom of the picture.
+    hill = part(_art.Add("FieldHill", kHillWidth, kHillHeight, {},
+                         [](Painter& p) {
+                             p.Ellipse(kHillWidth / 2.0f, kHillHeight, kHillWidth / 2.0f - 2, kHillHeight - 2.0f,
+                                       Hex("#FFFFFF"));
+                         }),
+                {0, 0, static_cast<float>(kHillWidth), kHillHeight - 1.0f});
     cloud = add("FieldCloud", [](Painter& p) {
         p.Ellipse(31, 40, 28, 12, Hex("#FFFFFF"));
         p.Circle(22, 32, 12, Hex("#FFFFFF"));
@@ -112,19 +103,10 @@ FightArt::FightArt() {
         p.Rect(12, 4, 17, 60, Hex("#8C7B6B"));
         p.Triangle({17, 6}, {17, 34}, {56, 20}, Hex("#FFFFFF"));
     });
-    {
-        const int x = slot % kColumns * kCell, y = slot / kColumns * kCell;
-        ++slot;
-        Painter painter(*_bitmap, x, y, kCell, kCell);
-        painter.Clear(Hex("#FFFFFF"));
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = "FieldSolid";
-        sprite->bitmap = _bitmap;
-        sprite->rect = {static_cast<float>(x + 16), static_cast<float>(y + 16), 32, 32};
-        solid = sprite;
-    }
+    solid = part(_art.Add("FieldSolid", 64, 64, {}, [](Painter& p) { p.Clear(Hex("#FFFFFF")); }), {16, 16, 32, 32});
     bolt = add("FieldBolt", [](Painter& p) {
         p.Triangle({40, 2}, {14, 36}, {32, 36}, Hex("#FFFFFF"));
         p.Triangle({22, 60}, {48, 26}, {30, 26}, Hex("#FFFFFF"));
     });
+    if (!_art.Finish()) *this = FightArt(ArtAtlas::Source::Paint);  // packed from another layout
 }

@@ -1,14 +1,21 @@
 #pragma once
 // The fight's own small pictures: the head-up display's icons (energy, deck, pause, speed, push
 // and hold, the worried mark) and the pieces the field is drawn from (hill, cloud, grass tuft,
-// flower, flag, lightning). Drawn once into an atlas of their own on first use.
+// flower, flag, lightning). Drawn into an atlas of their own, built once on first use from the
+// build's packed pixels when they match the drawing code's layout (ArtAtlas).
 #include <memory>
+#include <string>
 
 #include "engine/render/Sprite.h"
+#include "game/art/ArtAtlas.h"
 
 class FightArt {
 public:
     static const FightArt& Get();
+    // The packed atlas file as the build writes it (tools/pack_art).
+    static std::string PackedFile();
+    bool fromPack() const { return _art.fromPack(); }
+    const std::shared_ptr<engine::Bitmap>& atlas() const { return _art.bitmap(); }
 
     engine::SpriteRef energy, deck, pause, play, menu, push, hold, worried;
     // White or light shapes meant to be tinted.
@@ -18,6 +25,6 @@ public:
     engine::SpriteRef solid;
 
 private:
-    FightArt();
-    std::shared_ptr<engine::Bitmap> _bitmap;
+    explicit FightArt(ArtAtlas::Source source);
+    ArtAtlas _art;
 };

@@ -12,6 +12,7 @@
 #include "game/art/CaptureArt.h"
 #include "game/art/GameArt.h"
 #include "game/art/Painter.h"
+#include "game/fight/FightArt.h"
 #include "game/map/MapArt.h"
 
 namespace {
@@ -32,6 +33,8 @@ TEST(PackedArtTest, EveryPackedAtlasIsWhatTheDrawingCodePaintsAndTheGameLoadsIt)
          []() -> const engine::Bitmap& { return *MapArt::Get().atlas(); }},
         {"art/capture.bin", CaptureArt::PackedFile, [] { return CaptureArt::Get().fromPack(); },
          []() -> const engine::Bitmap& { return *CaptureArt::Get().atlas(); }},
+        {"art/fight.bin", FightArt::PackedFile, [] { return FightArt::Get().fromPack(); },
+         []() -> const engine::Bitmap& { return *FightArt::Get().atlas(); }},
     };
     for (const Packed& atlas : atlases) {
         SCOPED_TRACE(atlas.path);
