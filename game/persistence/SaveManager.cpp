@@ -91,7 +91,11 @@ void SaveManager::LoadMainSave(const std::function<void()>& success) {
     const bool exists = DataCenter::IsFileExist(MAIN_SAVE_FILE);
     Log::Info(std::string("MainSavePath ") + BoolText(exists));
     const bool firstTimeSet = DataCenter::GetInt(FIRST_TIME_KEY, 0) != 0;
-    if (!exists) {
+    // A main file gone while a copy is still there (deleted by hand, lost by the disk) is the
+    // player's progress gone missing, not a first start.
+    const bool copyLeft =
+        !exists && (DataCenter::IsFileExist(ROLLING_SAVE_FILE) || DataCenter::IsFileExist(BACKUP_SAVE_FILE));
+    if (!exists && !copyLeft) {
         CopyDefaultSave();
         DataCenter::SetInt(FIRST_TIME_KEY, 1);
         DataCenter::Save();
@@ -100,7 +104,14 @@ void SaveManager::LoadMainSave(const std::function<void()>& success) {
     MainSaveData loaded;
     std::string error;
     Log::Info(DataCenter::FullPath(MAIN_SAVE_FILE));
-    if (TryReadSave(MAIN_SAVE_FILE, loaded, error)) {
+    if (copyLeft) {
+        Log::Warning("主存档不存在，但有备份存档: 从备份恢复 " + std::string(MAIN_SAVE_FILE));
+        loaded = Recover();
+        if (!firstTimeSet) {
+            DataCenter::SetInt(FIRST_TIME_KEY, 1);
+            DataCenter::Save();
+        }
+    } else if (TryReadSave(MAIN_SAVE_FILE, loaded, error)) {
         if (exists && !firstTimeSet) {
             // The preferences were lost (cleared, damaged, unwritable) but the save reads: it is
             // the player's progress, not a first start.

@@ -61,6 +61,8 @@ std::vector<std::string> Repair(MainSaveData& save, const Limits& limits) {
     r.AtLeast(player + "SwampTicket", p.SwampTicket, 0);
     r.AtLeast(player + "DailySouvenirsWatchTimes", p.DailySouvenirsWatchTimes, 0);
     r.Clamp(player + "Day", p.Day, 1, limits.maxDay);
+    r.Clamp(player + "Wins", p.Wins, 0, limits.maxCounter);
+    r.Clamp(player + "CaptureSession", p.CaptureSession, 0, limits.maxCounter);
     int* equipment[4] = {&p.BootsLevel, &p.BookLevel, &p.GlassLevel, &p.NetLevel};
     const char* equipmentNames[4] = {"BootsLevel", "BookLevel", "GlassLevel", "NetLevel"};
     for (int i = 0; i < 4; ++i) {
@@ -84,8 +86,19 @@ std::vector<std::string> Repair(MainSaveData& save, const Limits& limits) {
         r.Clamp(where + "IVs.Strength", bug.IVs.Strength, 0, limits.maxIV);
         r.Clamp(where + "IVs.Defense", bug.IVs.Defense, 0, limits.maxIV);
         r.Clamp(where + "IVs.Energy", bug.IVs.Energy, 0, limits.maxIV);
-        r.AtLeast(where + "ShinyLevel", bug.ShinyLevel, 0);
+        r.Clamp(where + "ShinyLevel", bug.ShinyLevel, 0, limits.maxShinyLevel);
     }
+
+    SeasonTournamentManagerSaveData& season = save.SeasonTournamentManagerSaveData;
+    const std::string seasonName = "SeasonTournamentManagerSaveData.";
+    const std::pair<const char*, int*> seasonCounters[] = {
+        {"CurrentSeasonRank", &season.CurrentSeasonRank},   {"CurrentSeasonStar", &season.CurrentSeasonStar},
+        {"CurrentWinStreak", &season.CurrentWinStreak},     {"CurrentSeasonWins", &season.CurrentSeasonWins},
+        {"CurrentSeasonLoses", &season.CurrentSeasonLoses}, {"HighestSeasonRank", &season.HighestSeasonRank},
+        {"LastSeasonRank", &season.LastSeasonRank},         {"LastSeasonStar", &season.LastSeasonStar},
+        {"LastSeasonWins", &season.LastSeasonWins},         {"LastSeasonLoses", &season.LastSeasonLoses},
+        {"LastSeasonHighestRank", &season.LastSeasonHighestRank}};
+    for (const auto& [name, value] : seasonCounters) r.Clamp(seasonName + name, *value, 0, limits.maxCounter);
     return r.lines;
 }
 

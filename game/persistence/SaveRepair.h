@@ -20,6 +20,10 @@ struct Limits {
     int maxEquipment[4] = {0, 0, 0, 0};  // Boots, Book, Glass, Net; 0: not known
     int maxBugLevel = 30;
     int maxIV = 30;
+    int maxShinyLevel = 2;  // the shiny upgrade's last step
+    // Counters the game adds one to (wins, visits, season stars and streaks): far beyond any
+    // real play, and far enough from the int limit that the next win cannot overflow.
+    int maxCounter = 1'000'000'000;
 
     static Limits FromGame();
 };

@@ -213,6 +213,24 @@ TEST_F(SaveManagerTest, TheRollingCopyFollowsSceneChangesAndRecoveryTakesTheNewe
     EXPECT_EQ(PlayerData::Money(), 200);
 }
 
+// The main file deleted while its copies stay: the progress comes back from the newest copy and
+// becomes the main file again; only a directory with no save at all starts a new game.
+TEST_F(SaveManagerTest, AMissingMainSaveIsRecoveredFromItsCopiesNotReplacedByANewGame) {
+    StartPlayedGame(640);
+    ASSERT_TRUE(SaveManager::SaveMain(true));  // the backup and the rolling copy hold 640
+    SaveManager::Flush();
+    std::filesystem::remove(PathOf(kMain));
+    engine::Engine::Init({});
+    LogCapture log;
+    SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    EXPECT_EQ(PlayerData::Money(), 640);
+    EXPECT_TRUE(log.Contains("主存档不存在，但有备份存档"));
+    EXPECT_FALSE(log.Contains("CopyDefaultSave Done"));
+    EXPECT_EQ(SaveManager::PendingRecoveryNotice(), ESaveRecoveryNotice::RestoredFromBackup);
+    EXPECT_TRUE(std::filesystem::exists(PathOf(kMain)));
+    EXPECT_EQ(FileText(PathOf(kMain)), FileText(PathOf(SaveManager::ROLLING_SAVE_FILE)));
+}
+
 TEST_F(SaveManagerTest, StaleTemporaryFilesOfAKilledWriteAreRemovedAtStart) {
     const std::string stale = "." + std::string(kMain) + ".tmp-4194304999-7";  // no such process
     const std::string mine = "." + std::string(kMain) + ".tmp-" + std::to_string(::getpid()) + "-7";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <limits>
 
 #include "game/persistence/SaveRepair.h"
@@ -61,6 +63,31 @@ TEST(SaveRepairTest, EveryValueIsBroughtIntoItsRangeAndNamed) {
     EXPECT_EQ(lines.back(), "CollectionManagerSaveData.Bugs[1].ShinyLevel -2 -> 0");
     // A repaired save needs no second repair.
     EXPECT_TRUE(SaveRepair::Repair(save, GameLimits()).empty());
+}
+
+// Counters the game adds one to, edited to the int limit, would overflow with the next win or
+// visit; a shiny level past the upgrade's last step has no picture.
+TEST(SaveRepairTest, CountersStayFarFromTheIntLimitAndShinyLevelsWithinTheUpgrade) {
+    MainSaveData save;
+    save.PlayerSaveData.Wins = kMax;
+    save.PlayerSaveData.CaptureSession = kMax;
+    save.SeasonTournamentManagerSaveData.CurrentSeasonStar = kMax;
+    save.SeasonTournamentManagerSaveData.CurrentWinStreak = kMax;
+    save.SeasonTournamentManagerSaveData.LastSeasonLoses = -3;
+    BugSaveData bug;
+    bug.Level = 1;
+    bug.ShinyLevel = kMax;
+    save.CollectionManagerSaveData.Bugs = {bug};
+    const auto lines = SaveRepair::Repair(save, GameLimits());
+    const int counterMax = SaveRepair::Limits{}.maxCounter;
+    EXPECT_EQ(save.PlayerSaveData.Wins, counterMax);
+    EXPECT_EQ(save.PlayerSaveData.CaptureSession, counterMax);
+    EXPECT_EQ(save.SeasonTournamentManagerSaveData.CurrentSeasonStar, counterMax);
+    EXPECT_EQ(save.SeasonTournamentManagerSaveData.CurrentWinStreak, counterMax);
+    EXPECT_EQ(save.SeasonTournamentManagerSaveData.LastSeasonLoses, 0);
+    EXPECT_EQ(save.CollectionManagerSaveData.Bugs[0].ShinyLevel, 2);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "PlayerSaveData.Wins 2147483647 -> 1000000000"), lines.end());
+    EXPECT_LT(counterMax, kMax / 2);
 }
 
 TEST(SaveRepairTest, TheDefaultSaveOfANewGameNeedsNoRepair) {
