@@ -47,7 +47,7 @@
 #include "game/scenes/FightScene.h"
 #include "game/scenes/SceneCatalog.h"
 #include "game/tournament/TournamentManager.h"
-#include "support/BenchTempDir.h"
+#include "support/BenchDataDir.h"
 
 namespace {
 
@@ -227,9 +227,8 @@ int main(int argc, char** argv) {
     engine::Log::SetEcho(false);
     // A fresh directory per run, so several runs (one per opponent) can go side by side; removed
     // when the run ends.
-    const bench::TempDir dir("bugsummer-balance-report");
-    engine::DataDir::SetPath(dir.path());
-    engine::Prefs::ResetForTests(dir.path());
+    // Waits for the save writer before the directory goes: the report's months save as they play.
+    const bench::DataDir dir("bugsummer-balance-report");
     engine::Engine::Init({});
     LocalInit::OverrideLanguageForRun("English");
 
