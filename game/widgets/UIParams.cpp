@@ -1,8 +1,8 @@
 #include "game/widgets/UIParams.h"
 
-#include <ctime>
 
 #include "game/localization/LocalInit.h"
+#include "game/player/GameClock.h"
 
 namespace {
 
@@ -96,8 +96,6 @@ engine::SpriteRef UIParams::GetDailySouvenirsSprite(int dayOfWeek) {
 }
 
 engine::SpriteRef UIParams::GetDailySouvenirsSprite() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return GetDailySouvenirsSprite(local.tm_wday);
+    // Today's by the game's clock, which every daily rule asks (and tests and scripts pin).
+    return GetDailySouvenirsSprite(GameClock::ToLocal(GameClock::NowUnix()).weekday);
 }

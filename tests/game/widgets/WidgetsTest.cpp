@@ -17,6 +17,7 @@
 #include "game/widgets/SpriteParams.h"
 #include "game/widgets/TooltipManager.h"
 #include "game/widgets/UIParams.h"
+#include "game/player/GameClock.h"
 
 namespace {
 
@@ -134,6 +135,15 @@ TEST_F(ParamsTest, ColourRarityAndBugTypeLookups) {
     EXPECT_EQ(UIParams::GetBugTypeTooltip(EBugType::Fly), "这只虫子是苍蝇");
     LocalLanguage::Set(SystemLanguage::English);
     EXPECT_EQ(UIParams::GetBugTypeTooltip(EBugType::Crab), "This little one is a crustacean");
+}
+
+// The daily reward's picture is the weekday of the game's clock, not of the machine's.
+TEST_F(ParamsTest, TheDailyPictureFollowsTheGamesClock) {
+    GameClock::SetOverride(4'102'444'800, 0);  // 2100-01-01, a Friday
+    EXPECT_EQ(UIParams::GetDailySouvenirsSprite(), UIParams::GetDailySouvenirsSprite(5));
+    GameClock::SetOverride(4'102'444'800 + 2 * 86'400, 0);  // the Sunday after
+    EXPECT_EQ(UIParams::GetDailySouvenirsSprite(), UIParams::GetDailySouvenirsSprite(0));
+    GameClock::ClearOverride();
 }
 
 TEST(ParamsDefaults, ColoursAreOpaqueBlackWithoutAScene) {
