@@ -49,6 +49,9 @@ bool IsVisibleVideoDriver(std::string_view driver) { return driver != "offscreen
 std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a finger is the pointer
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Without a Wayland session there is no Wayland display to try, and the attempt only prints
+    // the Wayland library's own complaint before the fallback; SDL_VIDEODRIVER still decides.
+    if (std::getenv("WAYLAND_DISPLAY") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Warning(std::string("No display: ") + SDL_GetError());
         return nullptr;
