@@ -119,6 +119,15 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
         if (data == doc.end()) return Answer(RET_BAD_REQUEST, "missing data");
         switch (_storage->Store(player, ts, data->get<std::string>())) {
             case StoreStatus::Ok: return Answer(RET_OK, "");
+            case StoreStatus::Superseded:
+                // The game sends its uploads side by side, so one can overtake an earlier one; the
+                // later save stays. That is a success, not an error: the cloud holds the player's
+                // save as of this upload or later, exactly as if the two had arrived in order, and
+                // the game takes any ret but 0 as a failed store (it logs an error and never calls
+                // the caller back, so a caller that chains its next upload on the answer would
+                // stall). The msg tells it apart from a store that changed the save.
+                LogLine("TCset: a later save of the player is stored, this older one is dropped");
+                return Answer(RET_OK, kNewerSaveKept);
             case StoreStatus::Replay:
                 LogLine("refused TCset: replayed request");
                 return Answer(RET_REPLAY, "replayed request");
@@ -133,6 +142,7 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
         case StoreStatus::Replay:
             LogLine("refused TCget: replayed request");
             return Answer(RET_REPLAY, "replayed request");
+        case StoreStatus::Superseded:  // a read never gives it
         case StoreStatus::Failed: break;
     }
     LogLine("TCget failed: storage error");

@@ -6,7 +6,9 @@
 // A data request is the game's signed record {openid, timestamp, sign, data}; the answer is
 // {"ret": code, "msg": text} with HTTP 200. A request with a bad signature, a timestamp outside
 // the replay window, a (player, timestamp) already served, or a malformed body gets its error
-// code and changes nothing. Neither the salt nor any body is ever logged.
+// code and changes nothing. A save only moves forward in the request's timestamp: a TCset older
+// than the stored save answers RET_OK with kNewerSaveKept in msg and changes nothing (see Handle).
+// Neither the salt nor any body is ever logged.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -33,6 +35,9 @@ enum Ret : int {
     RET_UNKNOWN_CMD = 5,    // cmd other than TCget / TCset
     RET_STORAGE = 6,        // the database failed; nothing was changed
 };
+
+// The msg of a TCset that came after a later save of the same player (a plain store has "").
+inline constexpr const char* kNewerSaveKept = "newer save kept";
 
 struct ServiceSettings {
     std::string host = "127.0.0.1";

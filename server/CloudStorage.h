@@ -9,7 +9,9 @@
 
 namespace cloud {
 
-enum class StoreStatus { Ok, Replay, Failed };
+// Superseded: the request was served (its timestamp is claimed) but the player already has a
+// save stored by a later request, which stays; the store changed nothing else.
+enum class StoreStatus { Ok, Replay, Superseded, Failed };
 
 struct ReadResult {
     StoreStatus status = StoreStatus::Failed;
@@ -19,7 +21,9 @@ struct ReadResult {
 class CloudStorage {
 public:
     virtual ~CloudStorage() = default;
-    // In one transaction: claims (player, timestamp) and replaces the player's data.
+    // In one transaction: claims (player, timestamp) and replaces the player's data, but only with
+    // a later timestamp than the stored save's: uploads that arrive out of order never put an
+    // older save over a newer one (Superseded).
     virtual StoreStatus Store(const std::string& player, std::int64_t timestamp, const std::string& data) = 0;
     // In one transaction: claims (player, timestamp) and reads the player's data.
     virtual ReadResult Read(const std::string& player, std::int64_t timestamp) = 0;

@@ -10,6 +10,8 @@ namespace cloud {
 
 namespace {
 
+// updated_ms is the signed timestamp of the request that stored the save; a save only moves
+// forward in it.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS saves ("
     " player TEXT PRIMARY KEY,"
@@ -79,13 +81,21 @@ public:
         const char* values[] = {player.c_str(), data.c_str(), ts.c_str()};
         Result up(PQexecParams(c->conn,
                                "INSERT INTO saves (player, data, updated_ms) VALUES ($1, $2, $3::bigint) "
-                               "ON CONFLICT (player) DO UPDATE SET data = EXCLUDED.data, updated_ms = EXCLUDED.updated_ms",
+                               "ON CONFLICT (player) DO UPDATE SET data = EXCLUDED.data, updated_ms = EXCLUDED.updated_ms "
+                               "WHERE EXCLUDED.updated_ms > saves.updated_ms",
                                3, nullptr, values, nullptr, nullptr, 0));
-        if (!up.Command() || !c->Exec("COMMIT")) {
+        if (!up.Command()) {
             c->Exec("ROLLBACK");
             return StoreStatus::Failed;
         }
-        return StoreStatus::Ok;
+        // No row changed: the stored save came with a later timestamp (the row lock orders two
+        // writers of one player, and the condition reads the winner's row). The claim is kept.
+        const bool changed = std::strcmp(PQcmdTuples(up.get()), "1") == 0;
+        if (!c->Exec("COMMIT")) {
+            c->Exec("ROLLBACK");
+            return StoreStatus::Failed;
+        }
+        return changed ? StoreStatus::Ok : StoreStatus::Superseded;
     }
 
     ReadResult Read(const std::string& player, std::int64_t timestamp) override {

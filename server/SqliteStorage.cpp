@@ -10,6 +10,8 @@ namespace cloud {
 
 namespace {
 
+// updated_ms is the signed timestamp of the request that stored the save; a save only moves
+// forward in it.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS saves ("
     " player TEXT PRIMARY KEY NOT NULL,"
@@ -55,7 +57,8 @@ struct Connection {
         claim = std::make_unique<Statement>(db, "INSERT OR IGNORE INTO used_requests (player, ts) VALUES (?1, ?2)");
         upsert = std::make_unique<Statement>(db,
             "INSERT INTO saves (player, data, updated_ms) VALUES (?1, ?2, ?3) "
-            "ON CONFLICT (player) DO UPDATE SET data = excluded.data, updated_ms = excluded.updated_ms");
+            "ON CONFLICT (player) DO UPDATE SET data = excluded.data, updated_ms = excluded.updated_ms "
+            "WHERE excluded.updated_ms > saves.updated_ms");
         select = std::make_unique<Statement>(db, "SELECT data FROM saves WHERE player = ?1");
         forget = std::make_unique<Statement>(db, "DELETE FROM used_requests WHERE ts < ?1");
         return begin->ok() && commit->ok() && rollback->ok() && claim->ok() && upsert->ok() && select->ok() &&
@@ -102,11 +105,17 @@ public:
         sqlite3_bind_text(up, 1, player.data(), static_cast<int>(player.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(up, 2, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(up, 3, timestamp);
-        if (!c->Step(*c->upsert) || !c->Step(*c->commit)) {
+        if (!c->Step(*c->upsert)) {
             c->Rollback();
             return StoreStatus::Failed;
         }
-        return StoreStatus::Ok;
+        // No row changed: the stored save came with a later timestamp. The claim is kept.
+        const bool changed = sqlite3_changes(c->db) == 1;
+        if (!c->Step(*c->commit)) {
+            c->Rollback();
+            return StoreStatus::Failed;
+        }
+        return changed ? StoreStatus::Ok : StoreStatus::Superseded;
     }
 
     ReadResult Read(const std::string& player, std::int64_t timestamp) override {

@@ -207,10 +207,35 @@ TEST_P(CloudStorageBackend, StoresReadsAndRefusesReplays) {
     // Another player may use the same timestamp.
     EXPECT_EQ(storage->Store(player + "b", 2, "other"), cloud::StoreStatus::Ok);
     EXPECT_EQ(storage->Read(player, 4).data, save);
-    // Forgotten claims are gone (the service refuses such old timestamps before storage).
+    // Forgotten claims are gone (the service refuses such old timestamps before storage); the save
+    // still only moves to a later timestamp than its own.
     storage->Forget(3);
-    EXPECT_EQ(storage->Store(player, 2, "again"), cloud::StoreStatus::Ok);
+    EXPECT_EQ(storage->Store(player, 2, "again"), cloud::StoreStatus::Superseded);
     EXPECT_EQ(storage->Store(player, 3, "again"), cloud::StoreStatus::Replay);
+    EXPECT_EQ(storage->Read(player, 5).data, save);
+}
+
+TEST_P(CloudStorageBackend, LateOlderUploadKeepsTheNewerSave) {
+    OPEN_OR_SKIP(storage);
+    cloud::ServiceSettings settings;
+    settings.salt = kSalt;
+    settings.clock = [] { return kNow; };
+    cloud::CloudService service(settings, std::move(storage));
+    const std::string player = "Thistlerun+" + std::to_string(::getpid()) + "-o";
+    const std::int64_t t = kNow - 1000;
+
+    ASSERT_EQ(service.Handle("TCset", Body(player, t, "NEWER")), R"({"ret":0,"msg":""})");
+    // Signed at t - 5 s, arriving after: served, but the newer save stays and the answer says so.
+    std::string late = service.Handle("TCset", Body(player, t - 5000, "OLDER"));
+    EXPECT_EQ(RetOf(late), cloud::RET_OK);
+    EXPECT_EQ(MsgOf(late), cloud::kNewerSaveKept);
+    EXPECT_EQ(RetOf(service.Handle("TCset", Body(player, t - 5000, "OLDER"))), cloud::RET_REPLAY);
+    // The same timestamp as the stored save is a replay, whatever the data.
+    EXPECT_EQ(RetOf(service.Handle("TCset", Body(player, t, "SAME"))), cloud::RET_REPLAY);
+    EXPECT_EQ(MsgOf(service.Handle("TCget", Body(player, t + 1, ""))), "NEWER");
+    // A later one still moves the save forward.
+    EXPECT_EQ(service.Handle("TCset", Body(player, t + 2, "LATEST")), R"({"ret":0,"msg":""})");
+    EXPECT_EQ(MsgOf(service.Handle("TCget", Body(player, t + 3, ""))), "LATEST");
 }
 
 TEST_P(CloudStorageBackend, ConcurrentWritersLoseNothing) {
@@ -226,12 +251,16 @@ TEST_P(CloudStorageBackend, ConcurrentWritersLoseNothing) {
                 if (storage->Store(prefix + std::to_string(t), w, "t" + std::to_string(t) + "w" + std::to_string(w)) !=
                     cloud::StoreStatus::Ok)
                     ++failures;
-                if (storage->Store(prefix + "shared", t * 1000 + w, "x") != cloud::StoreStatus::Ok) ++failures;
+                // The shared player's stores race: each one lands or finds a later save stored.
+                const int ts = t * 1000 + w;
+                cloud::StoreStatus shared = storage->Store(prefix + "shared", ts, std::to_string(ts));
+                if (shared != cloud::StoreStatus::Ok && shared != cloud::StoreStatus::Superseded) ++failures;
             }
         });
     }
     for (auto& th : threads) th.join();
     EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(storage->Read(prefix + "shared", 100000).data, std::to_string((kThreads - 1) * 1000 + kWrites));
     for (int t = 0; t < kThreads; ++t)
         EXPECT_EQ(storage->Read(prefix + std::to_string(t), 100000).data, "t" + std::to_string(t) + "w25");
 }
