@@ -97,7 +97,7 @@ std::string ParseArgument(ScriptCommand& command, std::string_view word, std::st
             if (!arg.empty()) return "quit takes no argument";
             return {};
         case ScriptOp::Focus:
-            if (arg != "on" && arg != "off") return "focus expects on or off, got '" + std::string(arg) + "'";
+            if (arg != "on" && arg != "off") return "focus expects on or off, got " + Quoted(arg);
             command.count = arg == "on" ? 1 : 0;
             return {};
         case ScriptOp::Click:

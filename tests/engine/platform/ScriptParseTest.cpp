@@ -50,12 +50,15 @@ TEST(ScriptParse, CountsAndTimesHaveAStatedLimit) {
 }
 
 TEST(ScriptParse, ErrorsQuoteAShortEscapedExcerpt) {
-    const std::string line = "key " + std::string("\x01\x00\xff", 3) + std::string(100000, 'Q');
-    auto r = ParseScript(line, "x.script");
-    ASSERT_EQ(r.errors.size(), 1u);
-    EXPECT_LT(r.errors[0].size(), 200u);
-    EXPECT_NE(r.errors[0].find("unknown key '\\x01\\x00\\xFFQQQ"), std::string::npos) << r.errors[0];
-    EXPECT_NE(r.errors[0].find("QQ...'"), std::string::npos);
+    // Every command that quotes its bad argument (the focus one once quoted it whole and raw).
+    for (const char* command : {"key", "focus", "frames", "wait"}) {
+        const std::string line = command + std::string(" ") + std::string("\x01\x00\xff", 3) + std::string(100000, 'Q');
+        auto r = ParseScript(line, "x.script");
+        ASSERT_EQ(r.errors.size(), 1u) << command;
+        EXPECT_LT(r.errors[0].size(), 200u) << command;
+        EXPECT_NE(r.errors[0].find("'\\x01\\x00\\xFFQQQ"), std::string::npos) << r.errors[0];
+        EXPECT_NE(r.errors[0].find("QQ...'"), std::string::npos) << r.errors[0];
+    }
 }
 
 TEST(ScriptParse, EveryBadLineIsNamed) {
