@@ -5,6 +5,9 @@
 // of CPU, few draw calls.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <filesystem>
 #include <memory>
 
@@ -73,10 +76,16 @@ struct World {
             bug->SetFavorite(i % 5 == 0);
             CollectionManager::AddBug(bug);
         }
+        // Saved: the table scene's set-up reads the save again, as the map does.
+        SaveManager::SaveMain(false);
         engine::RenderPass::EnsureInstalled(renderer);
         engine::SceneManager::LoadScene("Bench - Collection table");
         RunUntil("Bench - Collection table");
         for (int i = 0; i < 5; ++i) engine::Engine::RunFrame(kStep);  // glyphs rasterised
+        if (CollectionManager::Bugs().size() != static_cast<std::size_t>(kBugs)) {
+            fprintf(stderr, "bench_collection: the table holds %zu bugs, not %d\n", CollectionManager::Bugs().size(), kBugs);
+            std::exit(1);
+        }
     }
     CountingRenderer renderer;
 };
