@@ -7,5 +7,6 @@ if(TARGET bs_engine_desktop)
   # The gallery test builds the game's own scene, so the game library comes along.
   target_link_libraries(bugsummer_visual_tests PRIVATE bs_game bs_engine_desktop GTest::gtest)
   add_test(NAME visual.smoke COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/visual/smoke.sh ${CMAKE_BINARY_DIR})
-  set_tests_properties(visual.smoke PROPERTIES TIMEOUT 180)
+  # Generous: a loaded 2-core machine draws every window test through software GL.
+  set_tests_properties(visual.smoke PROPERTIES TIMEOUT 900)
 endif()
