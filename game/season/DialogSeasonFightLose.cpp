@@ -15,6 +15,7 @@ void DialogSeasonFightLose::Open(int moneyLose, int winStreak) {
     // Trying again is paid by a video: without an advertisement host only giving up is left.
     const bool ad = AdsBridge::CanShowRewarded();
     if (_confirmButton) _confirmButton->gameObject().SetActive(ad);
+    if (_retryInfoText) _retryInfoText->gameObject().SetActive(ad);
     if (_cancelButton) {
         engine::RectTransform& rect = UIKit::Rect(_cancelButton->gameObject());
         rect.SetAnchoredPosition({ad ? 210.0f : 0.0f, rect.anchoredPosition().y});
