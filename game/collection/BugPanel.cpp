@@ -262,7 +262,8 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
         confirm->_doublePrice = UIKit::Counter("DoublePrice", b, {170, 0}, art.candy, "0", 200);
         confirm->_sellButton = UIKit::Button("ButtonSellYes", b, {-170, -120}, {280, 80}, "ui_sell", [c] { if (c) c->OnYesClicked(); },
                                              ButtonKind::Danger);
-        confirm->_sellDoubleButton = UIKit::Button("ButtonSellDouble", b, {170, -120}, {280, 80}, "ui_sell_double", [c] { if (c) c->OnAdClicked(); });
+        confirm->_sellDoubleButton = UIKit::Button("ButtonSellDouble", b, {170, -120}, {280, 80}, "ui_sell_double",
+                                                   [c] { if (c) c->OnAdClicked(); });
         UIKit::Button("ButtonSellClose", b, {290, 180}, {140, 56}, "ui_close", [c] { if (c) c->OnCloseClicked(); }, ButtonKind::Secondary);
         panel->_sellConfirmation = confirm;
     }
