@@ -127,7 +127,7 @@ void CatchManager::StartDistanceCatch() {
         // can still give up instead of being stuck on a bar that never starts.
         engine::Log::Error("CatchManager: the bug has no catch distance " + std::to_string(_distanceIndex));
         _isCatching = false;
-        Show(_cathAlert, true);
+        ShowMissPrompt();
         return;
     }
     const CatchDistanceData& d = (*distances)[static_cast<std::size_t>(_distanceIndex)];
@@ -213,7 +213,7 @@ void CatchManager::OnCatchButtonClicked() {
     _lastStatus = status;
     switch (status) {
         case ECatchStatus::Miss:
-            Show(_cathAlert, true);
+            ShowMissPrompt();
             break;
         case ECatchStatus::Walk:
             if (_animator) _animator->SetTrigger("Walk");
@@ -260,6 +260,15 @@ void CatchManager::OnAnimationMissEnd() {
         if (self) self->EndCatch();
     };
     if (!TutorialManager::TryCatchMissTutorial(end)) end();
+}
+
+void CatchManager::ShowMissPrompt() {
+    // Trying again is paid by a video: without an advertisement host only giving up is left.
+    const bool ad = AdsBridge::CanShowRewarded();
+    Show(_retryButton, ad);
+    Show(_retryAdIcon, ad);
+    if (_giveUpButton) UIKit::Rect(*_giveUpButton).SetAnchoredPosition({ad ? 170.0f : 0.0f, -60});
+    Show(_cathAlert, true);
 }
 
 void CatchManager::OnCathcAgainButtonClick() {

@@ -50,6 +50,9 @@ public:
     engine::Text* _rarityText1 = nullptr;
     engine::Text* _rarityText2 = nullptr;
     engine::GameObject* _cathAlert = nullptr;
+    engine::GameObject* _retryButton = nullptr;   // the miss prompt's video retry, its mark
+    engine::GameObject* _retryAdIcon = nullptr;
+    engine::GameObject* _giveUpButton = nullptr;
     // The catch view (shown from the start of a catch to its end) and the catch show's panel.
     engine::GameObject* _catchView = nullptr;
     engine::GameObject* _showPanel = nullptr;
@@ -96,6 +99,7 @@ private:
     void InitializeInstance();
     void StartCatchInstance();
     void StartDistanceCatch();
+    void ShowMissPrompt();
     void StartMoveForward(bool advance);
     void PrepareShow();
     void RefreshHoneyButton();

@@ -260,8 +260,10 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
         confirm->_favoriteMark = UIKit::Picture("FavoriteMark", b, {120, 90}, {44, 44}, art.heart);
         confirm->_price = UIKit::Counter("Price", b, {-170, 0}, art.candy, "0", 200);
         confirm->_doublePrice = UIKit::Counter("DoublePrice", b, {170, 0}, art.candy, "0", 200);
-        UIKit::Button("ButtonSellYes", b, {-170, -120}, {280, 80}, "ui_sell", [c] { if (c) c->OnYesClicked(); }, ButtonKind::Danger);
-        UIKit::Button("ButtonSellDouble", b, {170, -120}, {280, 80}, "ui_sell_double", [c] { if (c) c->OnAdClicked(); });
+        confirm->_sellButton = UIKit::Button("ButtonSellYes", b, {-170, -120}, {280, 80}, "ui_sell", [c] { if (c) c->OnYesClicked(); },
+                                             ButtonKind::Danger);
+        confirm->_sellDoubleButton = UIKit::Button("ButtonSellDouble", b, {170, -120}, {280, 80}, "ui_sell_double",
+                                                   [c] { if (c) c->OnAdClicked(); });
         UIKit::Button("ButtonSellClose", b, {290, 180}, {140, 56}, "ui_close", [c] { if (c) c->OnCloseClicked(); }, ButtonKind::Secondary);
         panel->_sellConfirmation = confirm;
     }
@@ -337,14 +339,14 @@ void BugPanel::Refresh() {
         _statStars[i]->gameObject().SetActive(ivs[i] >= ivMax);
     }
     // The level-up button stays when candies are short (a click explains); the video button
-    // sits beside the cost then.
-    const bool hasCandies = PlayerData::HasCandies(bug.LevelUpCost());
+    // sits beside the cost then, where an advertisement host can show one.
+    const bool offerAd = !PlayerData::HasCandies(bug.LevelUpCost()) && AdsBridge::CanShowRewarded();
     _buttonLevelUp->gameObject().SetActive(true);
     _buttonLevelUp->interactable = true;
-    _buttonLevelUpAd->gameObject().SetActive(!hasCandies);
-    UIKit::Rect(_buttonLevelUp->gameObject()).SetAnchoredPosition({hasCandies ? 60.0f : -20.0f, 0});
+    _buttonLevelUpAd->gameObject().SetActive(offerAd);
+    UIKit::Rect(_buttonLevelUp->gameObject()).SetAnchoredPosition({offerAd ? -20.0f : 60.0f, 0});
     UIKit::Rect(_buttonLevelUpAd->gameObject()).SetAnchoredPosition({230, 0});
-    UIKit::Rect(_levelUpCost->gameObject().transform().parent()->gameObject()).SetAnchoredPosition({hasCandies ? 300.0f : -200.0f, hasCandies ? 0.0f : -62.0f});
+    UIKit::Rect(_levelUpCost->gameObject().transform().parent()->gameObject()).SetAnchoredPosition({offerAd ? -200.0f : 300.0f, offerAd ? -62.0f : 0.0f});
     // 4. Cards.
     const auto& cards = species ? species->Cards() : std::vector<CardDataObjectPtr>{};
     for (std::size_t i = 0; i < _cards.size(); ++i) {
@@ -516,6 +518,12 @@ void BugPanelSellConfirmation::Refresh(const BugDataPtr& bug) {
     const int price = std::max(bug->SellPrice(), 0);
     _price->SetText(std::to_string(price));
     _doublePrice->SetText(std::to_string(price * 2));
+    // The doubled sale needs an advertisement host; without one the plain sale takes the middle.
+    const bool ad = AdsBridge::CanShowRewarded();
+    _doublePrice->transform().parent()->gameObject().SetActive(ad);
+    UIKit::Rect(_price->transform().parent()->gameObject()).SetAnchoredPosition({ad ? -170.0f : 0.0f, 0});
+    if (_sellDoubleButton) _sellDoubleButton->gameObject().SetActive(ad);
+    if (_sellButton) UIKit::Rect(_sellButton->gameObject()).SetAnchoredPosition({ad ? -170.0f : 0.0f, -120});
 }
 
 void BugPanelSellConfirmation::Open() {

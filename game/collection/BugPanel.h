@@ -129,6 +129,7 @@ public:
     engine::Ref<engine::GameObject> _root;
     engine::Ref<engine::Image> _shinyMark, _favoriteMark;
     engine::Ref<engine::Text> _price, _doublePrice;
+    engine::Ref<engine::Button> _sellButton, _sellDoubleButton;
     engine::Ref<BugPanel> _panel;
 
     void Refresh(const BugDataPtr& bug);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/ads/AdsBridge.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/RewardGrant.h"
 #include "game/persistence/SaveManager.h"
@@ -66,8 +67,12 @@ void DailySouvenirsPanel::ShowData() {
     }
     const int state = PlayerData::HasGetDailySouvenirs();
     if (_getButtonText) UIKit::SetKey(*_getButtonText, state > 0 ? "ui_close" : "ui_claim");
-    if (_adButton) _adButton->gameObject().SetActive(state < 2);
-    if (_claimedLabel) _claimedLabel->SetActive(state >= 2);
+    // The triple claim needs an advertisement host; without one the plain claim takes the middle.
+    const bool claimedTriple = state >= 2;
+    const bool ad = !claimedTriple && AdsBridge::CanShowRewarded();
+    if (_adButton) _adButton->gameObject().SetActive(ad);
+    if (_claimedLabel) _claimedLabel->SetActive(claimedTriple);
+    if (_getButton) UIKit::Rect(_getButton->gameObject()).SetAnchoredPosition({ad || claimedTriple ? -200.0f : 0.0f, -240});
 }
 
 void DailySouvenirsPanel::Open() { gameObject().SetActive(true); }

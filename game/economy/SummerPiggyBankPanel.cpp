@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include <string>
 
+#include "game/ads/AdsBridge.h"
 #include "game/economy/RewardGrant.h"
 #include "game/economy/SummerPiggyBankDataObject.h"
 #include "game/hud/TableHUDManager.h"
@@ -63,17 +64,24 @@ void SummerPiggyBankPanel::Refresh() {
     const SummerPiggyBankData entry = Current();
     if (_rateText) _rateText->SetText(UIKit::Format("bankspeed", {std::to_string(entry._coin_Rate)}));
     const bool atMax = AtHighestLevel();
+    const bool ad = AdsBridge::CanShowRewarded();
+    // The doubled take needs an advertisement host; without one the plain take takes the middle.
+    if (_takeDoubleButton) _takeDoubleButton->gameObject().SetActive(ad);
+    if (_takeButton) UIKit::Rect(_takeButton->gameObject()).SetAnchoredPosition({ad ? -200.0f : 0.0f, -240});
     if (!atMax) {
         if (_levelText)
             _levelText->SetText(UIKit::FormatText("{0}:{1}", {UIKit::Format("pig_level", {}),
                                                               std::to_string(PlayerData::SummerPiggyBankLevel())}));
         if (_costText) _costText->SetText(std::to_string(entry._up_Cost));
         const bool canPay = PlayerData::Money() >= entry._up_Cost;
+        // Short of money the video takes the level-up's place; without an advertisement host the
+        // level-up stays, greyed.
+        const bool free = !canPay && ad;
         if (_upgradeButton) {
-            _upgradeButton->gameObject().SetActive(canPay);
-            _upgradeButton->SetInteractable(true);
+            _upgradeButton->gameObject().SetActive(!free);
+            _upgradeButton->SetInteractable(canPay || ad);
         }
-        if (_freeUpgradeButton) _freeUpgradeButton->gameObject().SetActive(!canPay);
+        if (_freeUpgradeButton) _freeUpgradeButton->gameObject().SetActive(free);
     } else {
         if (_levelText) _levelText->SetText(UIKit::Format("maxlevel", {}));
         if (_costText) _costText->SetText("MAX");
@@ -169,9 +177,9 @@ SummerPiggyBankPanel* SummerPiggyBankPanel::Build(engine::Transform& parent) {
                                               call(&SummerPiggyBankPanel::OnFreeUpgradeLevelClick),
                                               UIKit::ButtonKind::Secondary);
     panel->_costText = UIKit::Counter("Cost", body, {370, -40}, UIParams::IconCoin(), "", 200);
-    UIKit::Button("ButtonTake", body, {-200, -240}, {340, 96}, "ui_piggy_bank_take",
+    panel->_takeButton = UIKit::Button("ButtonTake", body, {-200, -240}, {340, 96}, "ui_piggy_bank_take",
                   call(&SummerPiggyBankPanel::OnGetCoinRightNow));
-    UIKit::Button("ButtonTakeDouble", body, {200, -240}, {340, 96}, "ui_claim_double",
+    panel->_takeDoubleButton = UIKit::Button("ButtonTakeDouble", body, {200, -240}, {340, 96}, "ui_claim_double",
                   call(&SummerPiggyBankPanel::OnGetDoubleCoint), UIKit::ButtonKind::Secondary);
     UIKit::Button("ButtonClose", body, {400, 280}, {150, 64}, "ui_close", call(&SummerPiggyBankPanel::OnCloseButtonClicked),
                   UIKit::ButtonKind::Plain);

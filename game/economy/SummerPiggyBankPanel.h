@@ -1,7 +1,8 @@
 #pragma once
 // The piggy bank: coins gather every whole minute since it was last emptied, up to the capacity
 // of its level. The player empties it (twice the coins by watching a video) and buys levels
-// (or gets one by video). Its counter ticks once a second while the panel is shown.
+// (or gets one by video); the video buttons are there only with an advertisement host. Its
+// counter ticks once a second while the panel is shown.
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,7 @@ class SummerPiggyBankPanel : public engine::Component {
 public:
     engine::Ref<engine::Text> _rateText, _levelText, _costText, _coinText, _maxText;
     engine::Ref<engine::Button> _upgradeButton, _freeUpgradeButton;
+    engine::Ref<engine::Button> _takeButton, _takeDoubleButton;
     int _coin = 0;
 
     void Refresh();

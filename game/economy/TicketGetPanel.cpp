@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/ads/AdsBridge.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/RewardGrant.h"
 #include "game/map/DestinationDataObject.h"
@@ -37,7 +38,21 @@ void TicketGetPanel::Refresh(std::shared_ptr<DestinationDataObject> destination)
     if (_priceText) _priceText->SetText(std::to_string(_destination->TicketCost()));
 }
 
+void TicketGetPanel::PlaceColumns() {
+    // Without an advertisement host the video column goes; the other two share the width.
+    const bool ad = AdsBridge::CanShowRewarded();
+    engine::Image* icons[3] = {_ticketIconHeld.Get(), _ticketIconExchange.Get(), _ticketIconAd.Get()};
+    const float xs[3] = {ad ? -340.0f : -170.0f, ad ? 0.0f : 170.0f, 340.0f};
+    for (int i = 0; i < 3; ++i) {
+        if (!icons[i]) continue;
+        engine::GameObject& column = icons[i]->transform().parent()->gameObject();
+        UIKit::Rect(column).SetAnchoredPosition({xs[i], -40});
+        if (i == 2) column.SetActive(ad);
+    }
+}
+
 void TicketGetPanel::UpdateAdGetButton() {
+    PlaceColumns();
     if (!_destination) return;
     const EDestinationName name = _destination->DestinationName();
     const int max = _destination->AdTicketMax();

@@ -1,6 +1,7 @@
 #pragma once
 // A destination's ticket panel: one ticket for money, or one by watching a video a limited number
-// of times before a cool-down. The advertisement part counts the cool-down down while shown.
+// of times before a cool-down. The advertisement part counts the cool-down down while shown, and
+// is there only with an advertisement host.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -40,6 +41,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void PlaceColumns();
     void StopCountdown();
     engine::Coroutine Countdown();
     std::shared_ptr<DestinationDataObject> _destination;

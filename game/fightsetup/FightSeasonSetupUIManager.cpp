@@ -21,6 +21,7 @@
 #include "game/season/DialogEntranceFee.h"
 #include "game/season/SeasonInfoController.h"
 #include "game/season/SeasonTournamentManager.h"
+#include "game/tutorial/TipsManager.h"
 #include "game/uikit/UIKit.h"
 
 namespace {
@@ -128,6 +129,12 @@ void FightSeasonSetupUIManager::OnFightButtonClicked() {
             return;
         }
         if (PlayerData::Money() < self._currEntranceFee) {
+            // The offer of free coins is paid by a video: without an advertisement host the
+            // player only hears that the coins are short.
+            if (!AdsBridge::CanShowRewarded()) {
+                TipsManager::ShowTips(LocalInit::Get("tips3"));
+                return;
+            }
             if (self._dialogEntranceFeeTip) {
                 engine::Ref<FightSeasonSetupUIManager> ref(&self);
                 self._dialogEntranceFeeTip->SetConfirmAction([ref] {

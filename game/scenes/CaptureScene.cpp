@@ -267,11 +267,14 @@ void BuildCatchView(CatchManager* catcher, Transform& canvas) {
 
     // After a miss: try again through a video, or give up.
     UIKit::Dialog alert = UIKit::MakeDialog("CatchAlert", root, {760, 380}, "ui_missed");
-    UIKit::Button("ButtonRetry", *alert.body, {-170, -60}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_retry",
-                  call(&CatchManager::OnCathcAgainButtonClick));
-    UIKit::Picture("AdIcon", *alert.body, {-170, 40}, {56, 56}, GameArt::Get().finger)->raycastTarget = false;
-    UIKit::Button("ButtonGiveUp", *alert.body, {170, -60}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_give_up",
-                  call(&CatchManager::OnCathcRefuseButtonClick), UIKit::ButtonKind::Secondary);
+    catcher->_retryButton = &UIKit::Button("ButtonRetry", *alert.body, {-170, -60}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight},
+                                           "ui_retry", call(&CatchManager::OnCathcAgainButtonClick))->gameObject();
+    engine::Image* adIcon = UIKit::Picture("AdIcon", *alert.body, {-170, 40}, {56, 56}, GameArt::Get().finger);
+    adIcon->raycastTarget = false;
+    catcher->_retryAdIcon = &adIcon->gameObject();
+    catcher->_giveUpButton = &UIKit::Button("ButtonGiveUp", *alert.body, {170, -60}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight},
+                                            "ui_give_up", call(&CatchManager::OnCathcRefuseButtonClick),
+                                            UIKit::ButtonKind::Secondary)->gameObject();
     catcher->_cathAlert = alert.root;
 
     // The catch show: the bug, its name, the new and shiny tags and its size gauge.

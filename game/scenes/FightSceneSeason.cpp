@@ -78,7 +78,7 @@ DialogSeasonFightLose* BuildLose(engine::Transform& canvas) {
     auto* lose = dialog.root->AddComponent<DialogSeasonFightLose>();
     lose->_animator = Animate(dialog);
     engine::Transform& body = *dialog.body;
-    UIKit::LocalLabel("Info", body, {0, 130}, {880, 60}, "ui_season_lose_info", UIStyle::FontBody);
+    lose->_retryInfoText = UIKit::LocalLabel("Info", body, {0, 130}, {880, 60}, "ui_season_lose_info", UIStyle::FontBody);
     lose->_moneyLoseText = UIKit::Counter("MoneyLost", body, {0, 40}, GameArt::Get().coin, "", 260);
     lose->_winStreakText = UIKit::Label("WinStreak", body, {0, -50}, {700, 50}, "", UIStyle::FontBody);
     engine::Ref<DialogSeasonFightLose> self(lose);

@@ -16,6 +16,7 @@ public:
     engine::Ref<engine::Button> _cancelButton;
     engine::Ref<engine::Text> _winStreakText;
     engine::Ref<engine::Text> _moneyLoseText;
+    engine::Ref<engine::Text> _retryInfoText;  // the video's offer, shown with the retry
 
     void Open(int moneyLose, int winStreak);
     void Close();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
+#include "game/ads/AdsBridge.h"
 #include "game/uikit/UIKit.h"
 
 void DialogSeasonFightWin::Open(int money, int candy, int fromRank, int fromStar, int toRank, int toStar, int winStreak,
@@ -16,6 +17,13 @@ void DialogSeasonFightWin::Open(int money, int candy, int fromRank, int fromStar
         _rankUpGroup->transform().localScale = {1, 1, 1};
     }
     if (_resultGroup) _resultGroup->SetActive(false);
+    // The doubled claim needs an advertisement host; without one the plain claim takes the middle.
+    const bool ad = AdsBridge::CanShowRewarded();
+    if (_confirmDoubleButton) _confirmDoubleButton->gameObject().SetActive(ad);
+    if (_confirmButton) {
+        engine::RectTransform& rect = UIKit::Rect(_confirmButton->gameObject());
+        rect.SetAnchoredPosition({ad ? -220.0f : 0.0f, rect.anchoredPosition().y});
+    }
     if (_seasonInfo) _seasonInfo->Refresh(fromRank, fromStar, winStreak, maxStar, false);
     if (_animator) {
         _animator->speed = _animatorSpeed;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 
+#include "game/ads/AdsBridge.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/RewardGrant.h"
 #include "game/persistence/SaveManager.h"
@@ -80,6 +81,12 @@ void ShopCandies::Refresh() {
         }
     if (_amountText) _amountText->SetText(UIKit::FormatText("x{0}", {std::to_string(amount)}));
     if (_buyButton) _buyButton->SetInteractable(PlayerData::Money() >= cost);
+    // The free candies need an advertisement host; without one the purchase takes the middle.
+    const bool ad = AdsBridge::CanShowRewarded();
+    if (_freeButton) _freeButton->gameObject().SetActive(ad);
+    if (_freeCaption) _freeCaption->SetActive(ad);
+    if (_buyButton) UIKit::Rect(_buyButton->gameObject()).SetAnchoredPosition({ad ? -160.0f : 0.0f, -170});
+    if (_costText) UIKit::Rect(_costText->transform().parent()->gameObject()).SetAnchoredPosition({ad ? -160.0f : 0.0f, -50});
 }
 
 bool ShopCandies::Buy() {
@@ -112,6 +119,7 @@ void ShopHoney::Refresh() {
     const std::string amount = UIKit::FormatText("x{0}", {std::to_string(OtherParams::HoneyNum())});
     if (_amountText) _amountText->SetText(amount);
     if (_amountText2) _amountText2->SetText(amount);
+    if (_watchButton) _watchButton->gameObject().SetActive(AdsBridge::CanShowRewarded());
 }
 
 void ShopHoney::OnButtonClicked() {

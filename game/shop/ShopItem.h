@@ -31,6 +31,8 @@ class ShopCandies : public ShopPopupOffer {
 public:
     engine::Ref<engine::Text> _shelfText, _costText, _costText2, _amountText;
     engine::Ref<engine::Button> _buyButton;
+    engine::Ref<engine::Button> _freeButton;     // the video purchase, there only with an advertisement host
+    engine::Ref<engine::GameObject> _freeCaption;
 
     void Refresh() override;
     // One paid purchase of candies (price and amount from the game configuration), saved; false
@@ -43,6 +45,7 @@ public:
 class ShopHoney : public ShopPopupOffer {
 public:
     engine::Ref<engine::Text> _shelfText, _amountText, _amountText2;
+    engine::Ref<engine::Button> _watchButton;  // honey comes only by video: there only with an advertisement host
 
     void Refresh() override;
     void OnButtonClicked();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "game/ads/AdsBridge.h"
 #include "game/localization/LocalInit.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/player/PlayerData.h"
@@ -59,8 +60,12 @@ void ShopItemInfoPanel::Refresh(const EquipmentDataObject& equipment) {
         _costText->color = money < cost ? UIParams::ColorTextNegative() : UIParams::ColorTextPositive();
     }
     const bool canPay = money >= cost;
+    // The video level-up needs an advertisement host; without one the paid button stays, greyed
+    // when the money is short.
+    const bool offersVideo = _freeLevelUpButton && AdsBridge::CanShowRewarded();
+    if (!offersVideo) Show(_freeLevelUpButton, false);
     if (!_badge) {
-        if (_freeLevelUpButton) {
+        if (offersVideo) {
             Show(_levelUpButton, canPay);
             Pressable(_levelUpButton, true);
             Show(_freeLevelUpButton, !canPay);
@@ -74,7 +79,7 @@ void ShopItemInfoPanel::Refresh(const EquipmentDataObject& equipment) {
     _badge->Refresh(level);
     const bool badgeTooLow = PlayerData::BadgeLevel() < level;
     bool greyShown = false;
-    if (!_freeLevelUpButton) {
+    if (!offersVideo) {
         if (!canPay || badgeTooLow) {
             if (_greyLevelUpButton) {
                 Show(_levelUpButton, false);

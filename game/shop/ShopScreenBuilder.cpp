@@ -190,10 +190,10 @@ ShopCandies* BuildCandies(Transform& content) {
     offer->_buyButton = UIKit::Button("ButtonBuy", p, {-160, -170}, {260, 88}, "ui_buy", [self] {
         if (self) self->OnBuyClicked();
     });
-    UIKit::LocalLabel("FreeCaption", p, {160, -50}, {260, 60}, "ui_free", UIStyle::FontBody);
+    offer->_freeCaption = &UIKit::LocalLabel("FreeCaption", p, {160, -50}, {260, 60}, "ui_free", UIStyle::FontBody)->gameObject();
     offer->_costText2 = UIKit::Label("Cost2", p, {0, -240}, {10, 10}, "", UIStyle::FontMin);  // mirrors the price
     offer->_costText2->gameObject().SetActive(false);
-    UIKit::Button("ButtonFree", p, {160, -170}, {260, 88}, "ui_watch_ad", [self] {
+    offer->_freeButton = UIKit::Button("ButtonFree", p, {160, -170}, {260, 88}, "ui_watch_ad", [self] {
         if (self) self->OnFreeBuyClicked();
     }, UIKit::ButtonKind::Secondary);
     return offer;
@@ -216,7 +216,7 @@ ShopHoney* BuildHoney(Transform& content) {
     offer->_amountText2 = UIKit::Label("Amount2", p, {0, -60}, {300, 50}, "", UIStyle::FontBody,
                                        engine::TextAnchor::MiddleCenter, UIStyle::InkSoft);
     engine::Ref<ShopHoney> self(offer);
-    UIKit::Button("ButtonWatch", p, {0, -160}, {300, 88}, "ui_watch_ad", [self] {
+    offer->_watchButton = UIKit::Button("ButtonWatch", p, {0, -160}, {300, 88}, "ui_watch_ad", [self] {
         if (self) self->OnButtonClicked();
     }, UIKit::ButtonKind::Secondary);
     return offer;

@@ -17,12 +17,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/headless/ObjectFinder.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "game/ads/AdsBridge.h"
 #include "game/ads/SDK.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightModifiersManager.h"
@@ -37,6 +39,8 @@
 #include "game/map/MapManager.h"
 #include "game/player/PlayerData.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/season/DialogSeasonFightLose.h"
+#include "game/season/DialogSeasonFightWin.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/TournamentManager.h"
 #include "tests/engine/storage/TempDir.h"
@@ -52,6 +56,7 @@ using visual::Pixel;
 // Ink of the labels (#3A2E25) and its anti-aliased edges.
 bool Ink(Pixel p) { return p.r < 150 && p.g < 130 && p.b < 120 && p.r > p.b; }
 // The golden star (#FFC93C) and the badges' gold.
+bool Green(Pixel p) { return p.g > p.r + 30 && p.g > p.b + 30; }
 bool Gold(Pixel p) { return p.r > 200 && p.g > 150 && p.g < 230 && p.b < 110; }
 // A saturated colour (pictures, not panels or ink).
 bool Colourful(Pixel p) {
@@ -270,6 +275,19 @@ TEST_P(FightScreensVisual, ASeasonWinShowsTheStarsEarned) {
     EXPECT_GT(Count(shot, Centred(0, -20, 460, 80), Gold), 600);
     EXPECT_GT(Count(shot, Centred(0, 286, 600, 70), [](Pixel p) { return p.g > p.r + 30 && p.g < 200; }), 300)
         << "the title, in the victory green";
+
+    // The claim, doubled by a video beside it only with an advertisement host; then the loss's
+    // dialog, whose paid retry needs that host too.
+    const bool ad = AdsBridge::CanShowRewarded();
+    shipped::Seconds(6);
+    const engine::Bitmap claim = Shot("season_claim");
+    EXPECT_GT(Count(claim, Centred(ad ? -220 : 0, -190, 300, 60), Green), 5000) << "the claim";
+    std::string error;
+    engine::ObjectFinder::FindUnique("DialogSeasonWin", error)->GetComponent<DialogSeasonFightWin>()->Close();
+    engine::ObjectFinder::FindUnique("DialogSeasonLose", error)->GetComponent<DialogSeasonFightLose>()->Open(40, 3);
+    shipped::Seconds(1);
+    const engine::Bitmap lose = Shot("season_lose");
+    EXPECT_EQ(Count(lose, Centred(-210, -200, 300, 60), Green) > 5000, ad) << "try again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FightScreensVisual,

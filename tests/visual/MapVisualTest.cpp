@@ -21,6 +21,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "game/ads/AdsBridge.h"
 #include "game/player/PlayerData.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/flow/SceneNames.h"
@@ -32,6 +33,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/player/GameClock.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/shop/ShopItem.h"
 #include "tests/visual/Pixels.h"
 
 namespace {
@@ -43,6 +45,7 @@ using visual::Pixel;
 bool Ink(Pixel p) { return p.r < 150 && p.g < 130 && p.b < 120 && p.r > p.b; }
 bool BarnRed(Pixel p) { return p.r > 170 && p.g < 100 && p.b < 90; }
 bool Pink(Pixel p) { return p.r > 200 && p.g > 120 && p.g < 200 && p.b > 150 && p.b < 215; }
+bool Green(Pixel p) { return p.g > p.r + 30 && p.g > p.b + 30; }
 bool Dark(Pixel p) { return p.r + p.g + p.b < 330; }
 // Anything clearly not the cream or parchment of the panels.
 bool NotPaper(Pixel p) { return !(p.r > 225 && p.g > 215 && p.b > 195); }
@@ -136,6 +139,23 @@ TEST_P(MapVisual, EveryScreenOfTheTableIsDrawn) {
     engine::Bitmap shop = Shot("shop_book");
     EXPECT_GT(Count(shop, Centred(1190, 530, 200, 50), Ink), 80) << "the common chance";
     EXPECT_GT(Count(shop, Centred(960, 1010, 400, 80), Ink), 200) << "the shop's title";
+    // The candies and the honey: with an advertisement host their video buttons, without one
+    // the purchase alone in the middle and no button for the honey.
+    // The shop leaves a popup open under the next one; each shot closes its own.
+    const auto close = []<class Offer>(std::string_view offer, Offer*) {
+        std::string error;
+        engine::GameObject* card = engine::ObjectFinder::FindUnique(std::string(offer) + "/Card", error);
+        ASSERT_NE(card, nullptr) << error;
+        card->transform().parent()->gameObject().GetComponent<Offer>()->CloseInfo();
+    };
+    close("Shop/Content/ItemBook", static_cast<ShopItem*>(nullptr));
+    Click("Candies/Card");
+    engine::Bitmap candies = Shot("shop_candies");
+    EXPECT_GT(Count(candies, Centred(AdsBridge::CanShowRewarded() ? 800 : 960, 332, 200, 50), Green), 5000) << "Buy";
+    close("Shop/Content/Candies", static_cast<ShopCandies*>(nullptr));
+    Click("Honey/Card");
+    Shot("shop_honey");
+    close("Shop/Content/Honey", static_cast<ShopHoney*>(nullptr));
     Click("Shop/Content/ButtonBack");
     ASSERT_TRUE(loop->Run(40));
 
@@ -156,8 +176,10 @@ TEST_P(MapVisual, EveryScreenOfTheTableIsDrawn) {
     // The Farm's ticket panel.
     MapManager::OpenTicketGetPanel(DestinationDataObject::Get(EDestinationName::Farm));
     engine::Bitmap tickets = Shot("tickets");
-    EXPECT_GT(Count(tickets, Centred(620, 610, 140, 140), NotPaper), 3000) << "the ticket icon";
-    EXPECT_GT(Count(tickets, Centred(620, 410, 200, 70), Ink), 80) << "the tickets held";
+    // Without an advertisement host the panel has two columns, not three.
+    const int held = AdsBridge::CanShowRewarded() ? 620 : 790;
+    EXPECT_GT(Count(tickets, Centred(held, 610, 140, 140), NotPaper), 3000) << "the ticket icon";
+    EXPECT_GT(Count(tickets, Centred(held, 410, 200, 70), Ink), 80) << "the tickets held";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MapVisual, ::testing::Values("en", "zh"),

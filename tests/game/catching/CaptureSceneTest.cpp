@@ -17,6 +17,7 @@
 #include "game/settings/SettingsData.h"
 #include "game/tutorial/GuidUIManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/uikit/UIKit.h"
 
 namespace {
 
@@ -171,6 +172,23 @@ TEST_F(CaptureSceneTest, TheRetryAfterAMissWaitsForTheVideosReward) {
     Seconds(1.2);
     EXPECT_TRUE(CatchManager::Instance()->IsCatching());
     EXPECT_EQ(CatchManager::Instance()->DistanceIndex(), 0);
+}
+
+TEST_F(CaptureSceneTest, WithoutAnAdvertisementHostTheMissOffersOnlyGivingUp) {
+    engine::DestroyImmediate(&_sdk->gameObject());
+    _sdk = engine::GameObject::Create("SDK")->AddComponent<SDK>();
+    _sdk->openHost = [](SDK&) { return std::unique_ptr<IAdHost>(); };
+    Frames(1);
+    UseDestination(EDestinationName::Farm);
+    LoadCapture();
+    ASSERT_TRUE(SearchASpot());
+    PressOutside();
+    ASSERT_TRUE(CatchManager::Instance()->IsMissPromptShown());
+    EXPECT_FALSE(Find("ButtonRetry")->activeSelf());
+    EXPECT_FALSE(Find("CatchAlert/Panel/AdIcon")->activeSelf());
+    EXPECT_EQ(UIKit::Rect(*Find("ButtonGiveUp")).anchoredPosition().x, 0.0f);
+    ASSERT_TRUE(Click("ButtonGiveUp"));
+    EXPECT_FALSE(CatchManager::Instance()->IsMissPromptShown());
 }
 
 TEST_F(CaptureSceneTest, GivingUpLosesTheBugAndGoesBackToSearching) {

@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/ads/DevAdHost.h"
 #include "game/achievements/AchievementsManager.h"
 #include "game/art/GameArt.h"
 #include "game/bugs/BugsParams.h"
@@ -202,6 +203,30 @@ TEST_F(CollectionScreen, LevelUpPaysCandiesAndIsRefusedWithoutThemOrAtTheCap) {
     ASSERT_EQ(saved.CollectionManagerSaveData.Bugs.size(), 1u);
     EXPECT_EQ(saved.CollectionManagerSaveData.Bugs[0].Level, 2);
     EXPECT_EQ(saved.PlayerSaveData.Candies, 10);
+}
+
+// The video level-up and the doubled sale need an advertisement host; without one the paid
+// level-up and the plain sale stay, each in the middle of its row.
+TEST_F(CollectionScreen, VideoLevelUpAndDoubledSaleShowOnlyWithAnAdvertisementHost) {
+    const BugDataPtr bug = Own("HoneyBee", 1, false, 2);
+    Own("StagBeetle", 3, false, 1);  // not the last bug: it may be sold
+    SetCandies(0);
+    OpenCollection();
+    Screen().OpenBugPanel(bug);
+    const struct Back { ~Back() { DevAdHost::SetEnabled(std::nullopt); } } back;  // the default again, whatever fails
+    for (const bool host : {false, true}) {
+        SCOPED_TRACE(host ? "with a host" : "without a host");
+        DevAdHost::SetEnabled(host);
+        Panel().Refresh();
+        EXPECT_EQ(Find("ButtonLevelUpAd")->activeSelf(), host);
+        EXPECT_TRUE(Find("LevelUpGroup/ButtonLevelUp")->activeSelf());
+        Click("ButtonSell");
+        EXPECT_EQ(Find("ButtonSellDouble")->activeSelf(), host);
+        EXPECT_EQ(Find("SellOneConfirmation/Panel/DoublePrice")->activeSelf(), host);
+        EXPECT_TRUE(Find("ButtonSellYes")->activeSelf());
+        EXPECT_EQ(UIKit::Rect(*Find("ButtonSellYes")).anchoredPosition().x, host ? -170.0f : 0.0f);
+        Click("ButtonSellClose");
+    }
 }
 
 TEST_F(CollectionScreen, AtTheBadgeCapTheMaximumLevelShowsAndLevelUpIsRefused) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/DevAdHost.h"
 #include "game/ads/SDK.h"
 #include "game/fight/Bug.h"
 #include "game/fight/Card.h"
@@ -38,11 +39,14 @@
 #include "game/localization/LocalInit.h"
 #include "game/player/PlayerData.h"
 #include "game/season/DialogEntranceFee.h"
+#include "game/season/DialogSeasonFightLose.h"
+#include "game/season/DialogSeasonFightWin.h"
 #include "game/season/SeasonInfoController.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/season/SeasonWidgets.h"
+#include "game/uikit/UIKit.h"
 #include "game/uikit/UIStyle.h"
 #include "game/widgets/UIParams.h"
 
@@ -356,6 +360,44 @@ TEST_F(SeasonSetupTest, TooFewCoinsForTheFeeOffersFreeCoinsAndTheFightWaitsForTh
     Click("FightSeasonSetup/ButtonFight");
     EXPECT_EQ(PlayerData::Money(), SeasonTournamentManager::FREE_MONEY_AMOUNT - fee);
     EXPECT_TRUE(FightSeasonSetupUIManager::IsMatching());
+}
+
+// Without an advertisement host nothing in the season offers a video: a fee too high only says
+// the coins are short, the win has one claim and the loss only giving up, each in the middle.
+TEST_F(SeasonSetupTest, WithoutAnAdvertisementHostTheSeasonOffersNoVideo) {
+    const struct Back { ~Back() { DevAdHost::SetEnabled(std::nullopt); } } back;  // the default again, whatever fails
+    Load();
+    SeasonState(4, 0, 0);
+    StandardTeam();
+    PlayerData::ChangeMoney(-PlayerData::Money(), true);
+    OpponentDataObjectPtr opponent = SeasonTournamentManager::GetRandomSeasonOpponent();
+    ASSERT_NE(opponent, nullptr);
+    for (const bool host : {false, true}) {
+        SCOPED_TRACE(host ? "with a host" : "without a host");
+        // The component of a process started with or without the host.
+        DevAdHost::SetEnabled(host);
+        if (SDK::single) engine::DestroyImmediate(&SDK::single->gameObject());
+        engine::GameObject::Create("SDK")->AddComponent<SDK>();
+        Open();
+        engine::LogCapture log;
+        Click("FightSeasonSetup/ButtonFight");
+        EXPECT_EQ(Shown("DialogEntranceFee"), host);
+        EXPECT_EQ(log.Contains("Tip: " + LocalInit::Get("tips3")), !host);
+        EXPECT_FALSE(FightSeasonSetupUIManager::IsMatching());
+
+        GlobalData::SetSeasonOpponent(opponent);
+        GlobalData::SetSeasonFightOnGoing(true);
+        engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
+        Frames(2);
+        Find("DialogSeasonWin")->GetComponent<DialogSeasonFightWin>()->Open(10, 10, 4, 0, 4, 1, 0, 3);
+        EXPECT_EQ(Find("DialogSeasonWin/Panel/Result/ButtonClaimDouble")->activeSelf(), host);
+        EXPECT_EQ(UIKit::Rect(*Find("DialogSeasonWin/Panel/Result/ButtonClaim")).anchoredPosition().x, host ? -220.0f : 0.0f);
+        Find("DialogSeasonLose")->GetComponent<DialogSeasonFightLose>()->Open(10, 0);
+        EXPECT_EQ(Shown("DialogSeasonLose/Panel/ButtonTryAgain"), host);
+        EXPECT_EQ(Shown("DialogSeasonLose/Panel/Info"), host) << "the video's offer";
+        EXPECT_TRUE(Shown("DialogSeasonLose/Panel/ButtonGiveUp"));
+        EXPECT_EQ(UIKit::Rect(*Find("DialogSeasonLose/Panel/ButtonGiveUp")).anchoredPosition().x, host ? 210.0f : 0.0f);
+    }
 }
 
 TEST_F(SeasonSetupTest, AfterTenFreeCoinVideosTodayTheOfferDoesNothing) {

@@ -6,6 +6,11 @@
 #include <ostream>
 
 #include "MapSceneFixture.h"
+#include "game/ads/DevAdHost.h"
+#include "game/ads/SDK.h"
+#include "game/economy/TicketGetPanel.h"
+#include "game/map/DestinationDataObject.h"
+#include "game/map/MapManager.h"
 #include "game/economy/DailySouvenirsPanel.h"
 #include "game/economy/SummerPiggyBankDataObject.h"
 #include "game/economy/SummerPiggyBankPanel.h"
@@ -333,6 +338,78 @@ TEST_F(MapSceneTest, FarFutureAndFarPastClocksKeepTheBankAndTheDailyRewardsSane)
     EXPECT_EQ(PlayerData::Money() + PlayerData::Candies() + PlayerData::Honey(), afterClaim);
     ASSERT_TRUE(Click("Hud/TopBar/ButtonPiggyBank"));
     EXPECT_EQ(Find("Canvas/SummerPiggyBankPanel")->GetComponent<SummerPiggyBankPanel>()->_coin, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- buttons paid only by a video --------------------------------------------------------------
+
+// Booted without an advertisement host, as the desktop program runs by default.
+class NoAdHostMapTest : public MapSceneTest {
+protected:
+    void BeforeBoot() override { DevAdHost::SetEnabled(false); }
+    void TearDown() override {
+        MapSceneTest::TearDown();
+        DevAdHost::SetEnabled(std::nullopt);
+    }
+    // The host switched on while the game runs: a component that opens it.
+    static void StartAdHost() {
+        DevAdHost::SetEnabled(true);
+        if (SDK::single) engine::DestroyImmediate(&SDK::single->gameObject());
+        engine::GameObject::Create("SDK")->AddComponent<SDK>();
+        Frames(1);
+    }
+    static void OpenShopItem(const char* item) {
+        TableHUDManager::MoveToShop();
+        Seconds(0.5);
+        ASSERT_TRUE(Click(std::string("Shop/Content/") + item + "/Card"));
+        Frames(2);
+    }
+};
+
+TEST_F(NoAdHostMapTest, VideoOnlyButtonsShowOnlyWithAHostAndThePlainWaysStay) {
+    struct Row {
+        const char* what;
+        void (*open)();
+        const char* ad;     // shown exactly when there is a host
+        const char* plain;  // shown without a host (null: the video is the only way)
+        const char* close;
+    };
+    const Row rows[] = {
+        {"tickets", [] { MapManager::OpenTicketGetPanel(DestinationDataObject::Get(EDestinationName::Farm)); },
+         "TicketGetPanel/Panel/Ad", "TicketGetPanel/Panel/Exchange/ButtonExchange", "TicketGetPanel/Panel/ButtonClose"},
+        {"daily rewards", [] { TableHUDManager::Instance()->OnButtonDailySouvenirsClicked(); }, "DailySouvenirsPanel/Panel/ButtonClaimAd",
+         "DailySouvenirsPanel/Panel/ButtonClaim", "DailySouvenirsPanel/Panel/ButtonClose"},
+        {"piggy bank take", [] { TableHUDManager::Instance()->OnButtonSummerPiggyBankClicked(); },
+         "SummerPiggyBankPanel/Panel/ButtonTakeDouble", "SummerPiggyBankPanel/Panel/ButtonTake",
+         "SummerPiggyBankPanel/Panel/ButtonClose"},
+        {"piggy bank level", [] { TableHUDManager::Instance()->OnButtonSummerPiggyBankClicked(); },
+         "SummerPiggyBankPanel/Panel/ButtonUpgradeFree", "SummerPiggyBankPanel/Panel/ButtonUpgrade",
+         "SummerPiggyBankPanel/Panel/ButtonClose"},
+        {"net level", [] { OpenShopItem("ItemNet"); }, "ItemNet/Info/Popup/Upgrade/Cost/ButtonFreeLevelUp",
+         "ItemNet/Info/Popup/Upgrade/Cost/ButtonLevelUp", nullptr},
+        {"candies", [] { OpenShopItem("Candies"); }, "Candies/Info/Popup/ButtonFree", "Candies/Info/Popup/ButtonBuy", nullptr},
+        {"honey", [] { OpenShopItem("Honey"); }, "Honey/Info/Popup/ButtonWatch", nullptr, nullptr},
+    };
+    PlayerData::ChangeMoney(-PlayerData::Money(), true);  // short of every price: the videos would be offered
+    for (const bool host : {false, true}) {
+        if (host) StartAdHost();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (host ? " with a host" : " without a host"));
+            row.open();
+            EXPECT_EQ(Shown(row.ad), host);
+            if (!host && row.plain) {
+                EXPECT_TRUE(Shown(row.plain));
+            }
+            if (row.close) {
+                ASSERT_TRUE(Click(row.close));
+            }
+        }
+        TableHUDManager::MoveToMap();
+        Seconds(2);
+    }
 }
 
 }  // namespace
