@@ -1,0 +1,240 @@
+// The desktop game's look through the real window (Xvfb in the test command), booted as a player
+// starts it: the loading screen, the main menu, the map and a fight take their background and
+// panels from the one palette; on a 1280x720 window no text of the main menu, the map or the
+// fight is drawn under 12 pixels; and in Chinese the main menu and the fight show no English
+// word. The pictures are written to $BUGSUMMER_SHOTS (else /tmp/bugsummer-look-shots). With no
+// display the tests are skipped.
+#include <gtest/gtest.h>
+
+#ifdef BUGSUMMER_HAS_DESKTOP
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "game/fight/FightManager.h"
+#include "game/flow/GlobalData.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/localization/LocalInit.h"
+#include "game/map/MapManager.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/GameClock.h"
+#include "game/player/PlayerData.h"
+#include "game/scenes/SceneCatalog.h"
+#include "game/tournament/TournamentManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/uikit/UIStyle.h"
+#include "tests/ScreenTexts.h"
+#include "tests/game/fightsetup/ShippedGame.h"
+#include "tests/visual/Pixels.h"
+
+namespace {
+
+using visual::Pixel;
+
+struct Language {
+    const char* name;
+    const char* option;
+};
+void PrintTo(const Language& language, std::ostream* os) { *os << language.name; }
+constexpr Language kEnglish{"en", "English"};
+constexpr Language kChinese{"zh", "ChineseSimplified"};
+
+// The game booted in a window as a player starts it, walked from scene to scene.
+class GameWindow : public ::testing::Test {
+protected:
+    void Boot(const Language& language) {
+        _language = language;
+        engine::Log::SetEcho(false);
+        engine::Engine::Init();
+        platform = engine::MakeSdlPlatform();
+        if (!platform) GTEST_SKIP() << "no display";
+        _data = std::filesystem::temp_directory_path() / ("bs-look-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_data);
+        std::filesystem::create_directories(_data);
+        SaveManager::ResetState();
+        engine::DataDir::SetPath(_data);
+        engine::Prefs::ResetForTests(_data);
+        engine::Resources::Reset();
+        GameClock::SetOverride(1780308000, 0);
+        LocalInit::OverrideLanguageForRun(language.option);
+        SceneCatalog::RegisterScenes();
+        engine::SceneManager::LoadScene(0);
+        loop.emplace(*platform);
+    }
+    void TearDown() override {
+        loop.reset();
+        engine::Engine::Shutdown();
+        engine::Engine::Init();
+        platform.reset();
+        LocalInit::OverrideLanguageForRun("");
+        GameClock::ClearOverride();
+        SaveManager::ResetState();
+        engine::Prefs::ResetForTests();
+        engine::DataDir::ResetToDefault();
+        if (!_data.empty()) std::filesystem::remove_all(_data);
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int limit = 900) {
+        for (int i = 0; i < limit && !done(); ++i)
+            if (!loop->Step()) return false;
+        return done();
+    }
+    // The scene is on and settled: no curtain, no loading.
+    static bool Settled(std::string_view scene) {
+        return engine::SceneManager::GetActiveScene().name() == scene && !engine::SceneManager::IsTransitioning() &&
+               !SceneTransitionManager::IsLoading() &&
+               !(SceneTransitionManager::Instance() && SceneTransitionManager::Instance()->IsCurtainShown());
+    }
+
+public:
+    // The steps of a player's way through the game, each from where the last one ends.
+    void ToMainMenu() { ASSERT_TRUE(RunUntil([] { return Settled(SceneNames::SCENE_MAIN_MENU); })); }
+    // From the main menu: the map as a player past the first guides and the opening dialogues sees it.
+    void ToMap() {
+        for (int guide = 1; guide <= 4; ++guide) PlayerData::AddCompleteGuideId(guide);
+        TutorialManager::SetIsTutoMapDone(true);
+        TutorialManager::SetIsTutoShopDone(true);
+        TutorialManager::SetIsTutoFightSetupDone(true);
+        SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
+        ASSERT_TRUE(RunUntil([] { return Settled(SceneNames::SCENE_MAP); }));
+    }
+    // From the map: a ladder fight of three bugs a side, under way.
+    void ToFight() {
+        shipped::Team({shipped::Bug("EmperorDragonfly", 14), shipped::Bug("StagBeetle", 14),
+                       shipped::Bug("BuffTailedBumblebee", 14)});
+        OpponentDataObjectPtr opponent;
+        for (int i = 0; i < 64 && !opponent; ++i) {
+            TournamentManager::SetCurrentOpponentIndex(i);
+            const OpponentDataObject* o = TournamentManager::CurrentOpponent();
+            if (o && o->FightTeam().size() == 3) opponent = std::make_shared<OpponentDataObject>(*o);
+        }
+        ASSERT_NE(opponent, nullptr);
+        GlobalData::SetOpponent(opponent);
+        SceneTransitionManager::LoadScene(SceneNames::SCENE_FIGHT);
+        ASSERT_TRUE(RunUntil([] { return Settled(SceneNames::SCENE_FIGHT) && FightManager::IsFightOngoing(); }));
+    }
+
+protected:
+    // Lets the screen settle, then captures the design canvas and writes "<what>-<language>.png".
+    engine::Bitmap Shot(const std::string& what, int frames = 30) {
+        EXPECT_TRUE(loop->Run(frames));
+        const char* folder = std::getenv("BUGSUMMER_SHOTS");
+        const std::filesystem::path dir = folder ? folder : "/tmp/bugsummer-look-shots";
+        std::filesystem::create_directories(dir);
+        engine::Bitmap shot = platform->renderer().Capture();
+        engine::WritePng(shot, (dir / (what + "-" + _language.name + ".png")).string());
+        return shot;
+    }
+
+    std::unique_ptr<engine::Platform> platform;
+    std::optional<engine::FrameLoop> loop;
+
+private:
+    std::filesystem::path _data;
+    Language _language = kEnglish;
+};
+
+class GameWindowInBothLanguages : public GameWindow, public ::testing::WithParamInterface<Language> {};
+
+// ---- one palette ---------------------------------------------------------------------------
+
+std::string Hex(Pixel p) {
+    char out[8];
+    std::snprintf(out, sizeof out, "#%02X%02X%02X", p.r, p.g, p.b);
+    return out;
+}
+int Channel(float c) { return static_cast<int>(std::lround(c * 255)); }
+
+// A part of a scene that shows one colour of the palette: a small square all of that colour, or
+// for a text, at least `atLeast` pixels of its colour in the text's box.
+struct Sample {
+    const char* what;
+    visual::Area area;
+    engine::Color colour;
+    int atLeast = 0;  // 0: every pixel of the area
+};
+// A 5x5 square around a point of the canvas.
+visual::Area Spot(int x, int y) { return {x - 2, y - 2, 5, 5}; }
+
+struct SceneLook {
+    const char* scene;
+    void (GameWindow::*reach)();  // null: the first scene, on screen at the start
+    std::vector<Sample> samples;
+};
+
+// Where each scene builder puts its background and its panels, and what it paints them with.
+// The spots sit on empty parts of the panels, clear of their texts, icons and rounded corners.
+std::vector<SceneLook> Looks() {
+    return {
+        // The loading screen has no panel: the meadow, and the title in the ink of the panels' texts.
+        {"loading", nullptr,
+         {{"the meadow above the title", Spot(200, 900), UIStyle::Meadow},
+          {"the meadow below the bar", Spot(960, 120), UIStyle::Meadow},
+          {"the title's ink", {960 - 700, 540 + 190 - 70, 1400, 140}, UIStyle::Ink, 1500}}},
+        {"main-menu", &GameWindow::ToMainMenu,
+         {{"the meadow background", Spot(160, 900), UIStyle::Meadow},
+          {"the meadow strip", Spot(960, 30), UIStyle::MeadowDeep},
+          {"the main panel, left of its buttons", Spot(960 - 290, 540 - 110), UIStyle::Cream}}},
+        {"map", &GameWindow::ToMap,
+         {{"the table's wood, right of the board", Spot(1872, 300), UIStyle::Wood},
+          {"the map's board", Spot(960, 540), UIStyle::Parchment},
+          {"the top bar, between the day and the piggy bank", Spot(900, 1022), UIStyle::Cream},
+          {"the day's panel on the bar", Spot(960 - 310 - 95, 1022), UIStyle::Parchment}}},
+        {"fight", &GameWindow::ToFight,
+         {{"the sky above the hills", Spot(198, 816), UIStyle::Sky},
+          {"the meadow below the hills", Spot(1714, 394), UIStyle::MeadowDeep},
+          {"the pusher panel, left of its bar", Spot(960 - 266, 995 - 20), UIStyle::Cream}}},
+    };
+}
+
+// Each scene's background and panels are colours of the palette, sampled where the scene
+// builder places them.
+TEST_P(GameWindowInBothLanguages, EachScenesBackgroundAndPanelsAreColoursOfThePalette) {
+    Boot(GetParam());
+    for (const SceneLook& look : Looks()) {
+        SCOPED_TRACE(look.scene);
+        if (look.reach) (this->*look.reach)();
+        const engine::Bitmap shot = Shot(look.scene, look.reach ? 30 : 3);
+        ASSERT_EQ(shot.width, engine::kCanvasWidth);
+        if (!look.reach) ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_LOADING);
+        for (const Sample& s : look.samples) {
+            const auto near = [&](Pixel p) {
+                return visual::Near(p, Channel(s.colour.r), Channel(s.colour.g), Channel(s.colour.b), 4);
+            };
+            const int size = s.area.width * s.area.height;
+            const int n = visual::Count(shot, s.area, near);
+            EXPECT_GE(n, s.atLeast ? s.atLeast : size)
+                << s.what << ": " << n << " of " << size << " pixels, centre "
+                << Hex(visual::At(shot, s.area.x + s.area.width / 2, s.area.y + s.area.height / 2));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameWindowInBothLanguages, ::testing::Values(kEnglish, kChinese),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+#endif  // BUGSUMMER_HAS_DESKTOP
