@@ -17,6 +17,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -140,12 +141,16 @@ protected:
     // Lets the screen settle, then captures the design canvas and writes "<what>-<language>.png".
     engine::Bitmap Shot(const std::string& what, int frames = 30) {
         EXPECT_TRUE(loop->Run(frames));
+        engine::Bitmap shot = platform->renderer().Capture();
+        engine::WritePng(shot, (ShotDir() / (what + "-" + _language.name + ".png")).string());
+        return shot;
+    }
+
+    static std::filesystem::path ShotDir() {
         const char* folder = std::getenv("BUGSUMMER_SHOTS");
         const std::filesystem::path dir = folder ? folder : "/tmp/bugsummer-look-shots";
         std::filesystem::create_directories(dir);
-        engine::Bitmap shot = platform->renderer().Capture();
-        engine::WritePng(shot, (dir / (what + "-" + _language.name + ".png")).string());
-        return shot;
+        return dir;
     }
 
     std::unique_ptr<engine::Platform> platform;
@@ -234,6 +239,65 @@ TEST_P(GameWindowInBothLanguages, EachScenesBackgroundAndPanelsAreColoursOfThePa
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameWindowInBothLanguages, ::testing::Values(kEnglish, kChinese),
                          [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
+// ---- text size -----------------------------------------------------------------------------
+
+// On a 1280x720 window no text of the main menu, the map or a fight is drawn under 12 pixels: each
+// text's size on the canvas times the scale the window really draws the canvas at.
+TEST_F(GameWindow, NoTextIsDrawnUnder12PixelsOnA1280x720Window) {
+    Boot(kEnglish);
+    auto& sdl = static_cast<engine::SdlPlatform&>(*platform);
+    sdl.SetResolution(1280, 720, false);
+    ASSERT_TRUE(loop->Run(3));
+    const std::vector<std::pair<const char*, void (GameWindow::*)()>> steps = {
+        {"main-menu", &GameWindow::ToMainMenu}, {"map", &GameWindow::ToMap}, {"fight", &GameWindow::ToFight}};
+    for (const auto& [scene, reach] : steps) {
+        SCOPED_TRACE(scene);
+        (this->*reach)();
+        ASSERT_TRUE(loop->Run(30));
+        ASSERT_EQ(sdl.renderer().drawableWidth(), 1280);
+        ASSERT_EQ(sdl.renderer().drawableHeight(), 720);
+        sdl.SaveWindowScreenshot((ShotDir() / (std::string(scene) + "-1280x720-en.png")).string());
+        const float scale = static_cast<float>(sdl.renderer().letterbox().height) / engine::kCanvasHeight;
+        int n = 0;
+        for (engine::Text* t : screentexts::Shown()) {
+            ++n;
+            EXPECT_GE(screentexts::CanvasFontSize(*t) * scale, 12.0f)
+                << t->gameObject().GetName() << " '" << t->text() << "' at " << t->fontSize;
+        }
+        EXPECT_GT(n, 3);
+    }
+}
+
+// ---- Chinese -------------------------------------------------------------------------------
+
+// In Chinese the main menu, the map and a fight show no English word: every text is the
+// language table's or the game tables' Chinese column (numbers and signs aside).
+TEST_F(GameWindow, TheChineseMainMenuMapAndFightShowNoEnglishWord) {
+    Boot(kChinese);
+    const auto check = [](const char* scene, const engine::Text* exempt) {
+        int n = 0;
+        for (engine::Text* t : screentexts::Shown()) {
+            if (t == exempt) continue;
+            // The development stand-in of the advertisement host is no part of the game's screens.
+            if (t->transform().parent() && t->transform().parent()->gameObject().GetName() == "DevAdOverlay") continue;
+            ++n;
+            EXPECT_EQ(screentexts::LatinLetters(t->text()), 0) << scene << ": " << t->gameObject().GetName() << " '"
+                                                               << t->text() << "'";
+        }
+        EXPECT_GT(n, 3) << scene;
+    };
+    ToMainMenu();
+    ASSERT_TRUE(loop->Run(30));
+    // The version label names the build ("Release1"): an identifier, the same in every language.
+    check("main menu", MainMenuManager::Instance()->_versionText.Get());
+    ToMap();
+    ASSERT_TRUE(loop->Run(30));
+    check("map", nullptr);
+    ToFight();
+    ASSERT_TRUE(loop->Run(30));
+    check("fight", nullptr);
+}
 
 }  // namespace
 
