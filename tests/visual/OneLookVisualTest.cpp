@@ -29,6 +29,8 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -242,6 +244,21 @@ INSTANTIATE_TEST_SUITE_P(Languages, GameWindowInBothLanguages, ::testing::Values
 
 // ---- text size -----------------------------------------------------------------------------
 
+// How many rows of `area` hold ink: a pixel far from the area's first pixel (its background).
+int InkRows(const engine::Bitmap& shot, visual::Area area) {
+    const Pixel back = visual::At(shot, area.x, area.y);
+    int rows = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        bool ink = false;
+        for (int x = area.x; x < area.x + area.width && !ink; ++x) {
+            const Pixel p = visual::At(shot, x, y);
+            ink = std::abs(p.r - back.r) + std::abs(p.g - back.g) + std::abs(p.b - back.b) > 90;
+        }
+        rows += ink ? 1 : 0;
+    }
+    return rows;
+}
+
 // On a 1280x720 window no text of the main menu, the map or a fight is drawn under 12 pixels: each
 // text's size on the canvas times the scale the window really draws the canvas at.
 TEST_F(GameWindow, NoTextIsDrawnUnder12PixelsOnA1280x720Window) {
@@ -267,6 +284,24 @@ TEST_F(GameWindow, NoTextIsDrawnUnder12PixelsOnA1280x720Window) {
         }
         EXPECT_GT(n, 3);
     }
+    // The smallest text of the fight measured on the window's pixels: its glyphs are the canvas's
+    // glyphs at the window's scale, so the sizes above are the sizes a player sees.
+    engine::Text* smallest = nullptr;
+    for (engine::Text* t : screentexts::Shown())
+        if (!smallest || screentexts::CanvasFontSize(*t) < screentexts::CanvasFontSize(*smallest)) smallest = t;
+    ASSERT_NE(smallest, nullptr);
+    SCOPED_TRACE(smallest->gameObject().GetName());
+    const engine::Rect r = static_cast<engine::RectTransform&>(smallest->transform()).GetWorldRect();
+    const visual::Area onCanvas{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                                static_cast<int>(r.height)};
+    const engine::Viewport box = sdl.renderer().letterbox();
+    const float scale = static_cast<float>(box.height) / engine::kCanvasHeight;
+    const visual::Area onWindow{box.x + static_cast<int>(r.x * scale), box.y + static_cast<int>(r.y * scale),
+                                static_cast<int>(r.width * scale), static_cast<int>(r.height * scale)};
+    const int canvasRows = InkRows(platform->renderer().Capture(), onCanvas);
+    const int windowRows = InkRows(static_cast<engine::GlRenderer&>(sdl.renderer()).CaptureWindow(), onWindow);
+    ASSERT_GT(canvasRows, 8) << "'" << smallest->text() << "' is drawn";
+    EXPECT_NEAR(windowRows, canvasRows * scale, 2.0) << "'" << smallest->text() << "'";
 }
 
 // ---- Chinese -------------------------------------------------------------------------------
