@@ -225,7 +225,9 @@ TEST_P(GameWindowInBothLanguages, EachScenesBackgroundAndPanelsAreColoursOfThePa
         if (look.reach) (this->*look.reach)();
         const engine::Bitmap shot = Shot(look.scene, look.reach ? 30 : 3);
         ASSERT_EQ(shot.width, engine::kCanvasWidth);
-        if (!look.reach) ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_LOADING);
+        if (!look.reach) {
+            ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_LOADING) << "still loading";
+        }
         for (const Sample& s : look.samples) {
             const auto near = [&](Pixel p) {
                 return visual::Near(p, Channel(s.colour.r), Channel(s.colour.g), Channel(s.colour.b), 4);
