@@ -4,11 +4,11 @@
 // change at Monday 04:00 local time), and what entering the map does after the tournament.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 
 #include "../persistence/SaveTestEnv.h"
 #include "ShippedGame.h"
+#include "tests/ScreenTexts.h"
 #include "engine/core/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/platform/headless/ObjectFinder.h"
@@ -70,23 +70,9 @@ void Click(const std::string& path) {
     Frames(1);
 }
 
-// A Latin letter of a word (rank names count with Roman numerals, which are no English word).
-bool IsLatinLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) && c != 'I' && c != 'V' && c != 'X'; }
-
-// Every text drawn on the screen now.
-std::vector<engine::Text*> ShownTexts() {
-    std::vector<engine::Text*> out;
-    for (engine::Text* t : engine::FindObjectsOfType<engine::Text>())
-        if (t->gameObject().activeInHierarchy() && !t->text().empty()) out.push_back(t);
-    return out;
-}
-
-// The size a text is drawn at on the design canvas (its font size under its parents' scales).
-float CanvasFontSize(const engine::Text& text) {
-    float scale = 1;
-    for (const engine::Transform* t = &text.transform(); t; t = t->parent()) scale *= t->localScale.y;
-    return static_cast<float>(text.fontSize) * scale;
-}
+using screentexts::CanvasFontSize;
+using screentexts::LatinLetters;
+const auto ShownTexts = screentexts::Shown;
 
 class ShippedTest : public savetest::SaveTestEnv {
 protected:
@@ -282,9 +268,7 @@ TEST_F(ShippedTest, TheChineseFightShowsNoEnglishWord) {
         for (engine::Text* t : ShownTexts()) {
             // The development stand-in of the advertisement host is no part of the game's screens.
             if (t->transform().parent() && t->transform().parent()->gameObject().GetName() == "DevAdOverlay") continue;
-            int letters = 0;
-            for (char c : t->text()) letters += IsLatinLetter(c) ? 1 : 0;
-            EXPECT_EQ(letters, 0) << when << ": " << t->gameObject().GetName() << " '" << t->text() << "'";
+            EXPECT_EQ(LatinLetters(t->text()), 0) << when << ": " << t->gameObject().GetName() << " '" << t->text() << "'";
         }
     };
     Frames(3);
@@ -330,9 +314,7 @@ TEST_F(SeasonSetupTest, TheFightScreensOfTheTableAreChineseAndReadable) {
         for (engine::Text* t : ShownTexts()) {
             ++n;
             EXPECT_GE(CanvasFontSize(*t) * 720.0f / 1080.0f, 12.0f) << t->gameObject().GetName() << " '" << t->text() << "'";
-            int letters = 0;
-            for (char c : t->text()) letters += IsLatinLetter(c) ? 1 : 0;
-            EXPECT_EQ(letters, 0) << t->gameObject().GetName() << " '" << t->text() << "'";
+            EXPECT_EQ(LatinLetters(t->text()), 0) << t->gameObject().GetName() << " '" << t->text() << "'";
         }
         EXPECT_GT(n, 4) << static_cast<int>(mode);
     }
