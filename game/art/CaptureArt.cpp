@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/art/Painter.h"
+#include "game/uikit/UIStyle.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ CaptureArt::CaptureArt(ArtAtlas::Source source)
         spots[static_cast<std::size_t>(d)] = _art.Add(spotNames[d], 200, 160, {}, [d](Painter& p) { DrawSpot(p, d); });
 
     barTrack = _art.Add("CatchBarTrack", 48, 48, {20, 20, 20, 20}, [](Painter& p) {
-        p.RoundRect(0, 0, 48, 48, 20, Hex("#5B4A3A"));
+        p.RoundRect(0, 0, 48, 48, 20, UIStyle::Bark);
         p.RoundRect(4, 4, 44, 44, 16, Hex("#FFF8E7"));
     });
     zone = _art.Add("CatchZone", 32, 32, {10, 10, 10, 10}, [](Painter& p) { p.RoundRect(0, 0, 32, 32, 10, Hex("#FFFFFF")); });
@@ -224,8 +225,8 @@ CaptureArt::CaptureArt(ArtAtlas::Source source)
         p.Line(80, 100, 80, 198, 8, Hex("#A77B52"));
         p.Ellipse(80, 56, 62, 52, WithAlpha(Hex("#FFFFFF"), 0.35f));
         for (int k = -3; k <= 3; ++k) {
-            p.Line(80 + 17.0f * k, 8, 80 + 17.0f * k, 104, 1.5f, WithAlpha(Hex("#5B4A3A"), 0.6f));
-            p.Line(20, 56 + 14.0f * k, 140, 56 + 14.0f * k, 1.5f, WithAlpha(Hex("#5B4A3A"), 0.6f));
+            p.Line(80 + 17.0f * k, 8, 80 + 17.0f * k, 104, 1.5f, WithAlpha(UIStyle::Bark, 0.6f));
+            p.Line(20, 56 + 14.0f * k, 140, 56 + 14.0f * k, 1.5f, WithAlpha(UIStyle::Bark, 0.6f));
         }
         p.Ring(80, 56, 60, 6, Hex("#D8433A"));
     });
@@ -254,7 +255,7 @@ CaptureArt::CaptureArt(ArtAtlas::Source source)
         p.Line(42, 42, 60, 60, 8, Hex("#3A2E25"));
     });
     sizeGauge = _art.Add("SizeGauge", 48, 24, {10, 10, 10, 10}, [](Painter& p) {
-        p.RoundRect(0, 0, 48, 24, 10, Hex("#5B4A3A"));
+        p.RoundRect(0, 0, 48, 24, 10, UIStyle::Bark);
         p.RoundRect(3, 3, 45, 21, 8, Hex("#E6D5B8"));
     });
     arrowLeft = _art.Add("ArrowLeft", 48, 48, {}, [](Painter& p) { p.Triangle({34, 6}, {34, 42}, {10, 24}, Hex("#FFFFFF")); });

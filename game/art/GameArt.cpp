@@ -14,6 +14,7 @@
 #include "game/bugs/EBugType.h"
 #include "game/config/EnumNames.h"
 #include "game/widgets/SpriteParams.h"
+#include "game/uikit/UIStyle.h"
 
 namespace {
 
@@ -343,7 +344,7 @@ void GameArt::AddEverything() {
         p.RoundRect(0, 2, 48, 48, 14, Hex("#B8B8B8"));
         p.RoundRect(0, 0, 48, 45, 14, Hex("#FFFFFF"));
     });
-    barTrack = Add("BarTrack", 32, 16, {8, 8, 8, 8}, [](Painter& p) { p.RoundRect(0, 0, 32, 16, 8, Hex("#5B4A3A")); });
+    barTrack = Add("BarTrack", 32, 16, {8, 8, 8, 8}, [](Painter& p) { p.RoundRect(0, 0, 32, 16, 8, UIStyle::Bark); });
     barFill = Add("BarFill", 32, 16, {8, 8, 8, 8}, [](Painter& p) { p.RoundRect(0, 0, 32, 16, 8, Hex("#FFFFFF")); });
     checkmark = Add("Checkmark", 32, 32, {}, [](Painter& p) {
         p.Line(6, 17, 13, 25, 5, Hex("#2E7D32"));
@@ -456,6 +457,6 @@ void GameArt::AddEverything() {
     for (int step = 0; step < kSettingBarSteps; ++step)
         settingBars.push_back(Add("Bars" + std::to_string(step), 120, 24, {}, [step](Painter& p) {
             for (int k = 0; k < kSettingBarSteps - 1; ++k)
-                p.RoundRect(4.0f + 23 * k, 2, 22.0f + 23 * k, 22, 4, k < step ? Hex("#7BC67E") : Hex("#5B4A3A"));
+                p.RoundRect(4.0f + 23 * k, 2, 22.0f + 23 * k, 22, 4, k < step ? UIStyle::Leaf : UIStyle::Bark);
         }));
 }

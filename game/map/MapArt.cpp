@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/art/Painter.h"
+#include "game/uikit/UIStyle.h"
 
 namespace {
 
@@ -170,9 +171,9 @@ void DrawCross(Painter& p) {
 
 // The table's wood: boards with a grain, nine-sliced so it stretches to any size.
 void DrawTable(Painter& p) {
-    p.RoundRect(0, 0, 96, 96, 20, Hex("#A8764C"));
-    p.RoundRect(6, 6, 90, 90, 16, Hex("#C08A5A"));
-    for (int i = 1; i < 4; ++i) p.Rect(6, 6.0f + i * 21, 90, 7.0f + i * 21, Hex("#B07A4C"));
+    p.RoundRect(0, 0, 96, 96, 20, UIStyle::TableRim);
+    p.RoundRect(6, 6, 90, 90, 16, UIStyle::TableWood);
+    for (int i = 1; i < 4; ++i) p.Rect(6, 6.0f + i * 21, 90, 7.0f + i * 21, UIStyle::TableGrain);
 }
 
 }  // namespace

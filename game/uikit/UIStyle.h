@@ -33,6 +33,13 @@ inline const Color Berry = Color::FromHex("#D8433A");      // danger, defeat, re
 inline const Color Grass = Color::FromHex("#3E9B4F");      // success, victory
 inline const Color Water = Color::FromHex("#5BA4CF");      // information, the player's side
 inline const Color Disabled = Color::FromHex("#C9C1B4");
+// The map's table: a lighter wood than the buttons', so the menu buttons stand out on it; its rim
+// and grain are darker strokes of the same wood. Bark: the track under every bar (progress,
+// settings, the catch bar).
+inline const Color TableWood = Color::FromHex("#C08A5A");
+inline const Color TableRim = Color::FromHex("#A8764C");
+inline const Color TableGrain = Color::FromHex("#B07A4C");
+inline const Color Bark = Color::FromHex("#5B4A3A");
 // The dark veil behind dialogs, curtains and guides.
 inline const Color Veil = Color::FromHex("#1E1A16B4");
 // The light haze over a world blurred behind a screen on top of it (the capture's backdrop).

@@ -205,7 +205,7 @@ std::vector<SceneLook> Looks() {
           {"the meadow strip", Spot(960, 30), UIStyle::MeadowDeep},
           {"the main panel, left of its buttons", Spot(960 - 290, 540 - 110), UIStyle::Cream}}},
         {"map", &GameWindow::ToMap,
-         {{"the table's wood, right of the board", Spot(1872, 300), UIStyle::Wood},
+         {{"the table's wood, right of the board", Spot(1872, 300), UIStyle::TableWood},
           {"the map's board", Spot(960, 540), UIStyle::Parchment},
           {"the top bar, between the day and the piggy bank", Spot(900, 1022), UIStyle::Cream},
           {"the day's panel on the bar", Spot(960 - 310 - 95, 1022), UIStyle::Parchment}}},
