@@ -59,6 +59,9 @@ void Show(ETablePanel shown) {
     for (ETablePanel p : {ETablePanel::Collection, ETablePanel::Terrarium, ETablePanel::FightSetup,
                           ETablePanel::FightModeChooser, ETablePanel::FightSeasonSetup, ETablePanel::Shop})
         if (p != shown) TableScreen::Close(p);
+    // A destination's popup lives in the map's popup layer, above every screen of the table: it
+    // goes with the map.
+    if (shown != ETablePanel::Map) MapManager::CloseDestinationsInfo();
     if (shown != ETablePanel::Map) TableScreen::Open(shown);
 }
 

@@ -48,6 +48,19 @@ TEST_F(MapSceneTest, NewSaveShowsItsCoinsCandiesDayAndFarmTickets) {
     EXPECT_TRUE(Shown("Lake/Picture/Locked"));
 }
 
+// A destination's popup sits above every screen of the table: leaving the map takes it along.
+TEST_F(MapSceneTest, AnOpenDestinationPopupGoesWhenTheTableLeavesTheMap) {
+    ASSERT_TRUE(Click("Farm/Picture"));
+    Frames(2);
+    ASSERT_TRUE(Shown(kFarmGo));
+    TableHUDManager::MoveToShop();
+    Seconds(1.0);
+    EXPECT_FALSE(Shown(kFarmGo));
+    TableHUDManager::MoveToMap();
+    Seconds(1.0);
+    EXPECT_FALSE(Shown(kFarmGo)) << "back on the map, the popup does not come back by itself";
+}
+
 TEST_F(MapSceneTest, CountersFollowMoneyAndCandiesButNotHoney) {
     PlayerData::ChangeMoney(45, true);
     PlayerData::ChangeCandies(-20);
