@@ -21,21 +21,13 @@
 #include "game/player/GameClock.h"
 #include "game/scenes/SceneCatalog.h"
 #include "support/BenchDataDir.h"
+#include "support/CountingRenderer.h"
 
 namespace {
 
-class CountingRenderer : public engine::Renderer {
-public:
-    void BeginFrame(const engine::Viewport&, const engine::Color&) override { quads = 0; }
-    void Submit(const engine::DrawList& list) override { quads += static_cast<int>(list.quads().size()); }
-    void EndFrame() override {}
-    engine::Bitmap Capture() override { return {}; }
-    const char* Name() const override { return "counting"; }
-    int quads = 0;
-};
 
 struct MapWorld {
-    CountingRenderer renderer;
+    bench::QuadCounter renderer;
     bench::DataDir dir{"bugsummer-bench-map"};
 
     MapWorld() {

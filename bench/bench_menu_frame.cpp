@@ -25,18 +25,10 @@
 #include "game/persistence/SaveManager.h"
 #include "game/scenes/SceneCatalog.h"
 #include "support/BenchTempDir.h"
+#include "support/CountingRenderer.h"
 
 namespace {
 
-class CountingRenderer : public engine::Renderer {
-public:
-    void BeginFrame(const engine::Viewport&, const engine::Color&) override { quads = 0; }
-    void Submit(const engine::DrawList& list) override { quads += static_cast<int>(list.quads().size()); }
-    void EndFrame() override {}
-    engine::Bitmap Capture() override { return {}; }
-    const char* Name() const override { return "counting"; }
-    int quads = 0;
-};
 
 double CpuMs() {
     timespec t{};
@@ -90,7 +82,7 @@ public:
     }
     static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
 
-    CountingRenderer renderer;
+    bench::QuadCounter renderer;
     std::filesystem::path dir;
     // The frame that built the first main menu and the one that started it.
     std::pair<double, double> coldFirstFrames{0, 0};

@@ -30,4 +30,16 @@ private:
     engine::DrawList _sorted;
 };
 
+// Counts quads only, without the batching pass: for frame benchmarks that report how much a
+// screen draws but time the game's own work.
+class QuadCounter : public engine::Renderer {
+public:
+    void BeginFrame(const engine::Viewport&, const engine::Color&) override { quads = 0; }
+    void Submit(const engine::DrawList& list) override { quads += static_cast<int>(list.quads().size()); }
+    void EndFrame() override {}
+    engine::Bitmap Capture() override { return {}; }
+    const char* Name() const override { return "counting"; }
+    int quads = 0;
+};
+
 }  // namespace bench

@@ -13,24 +13,6 @@
 #include "game/uikit/SceneSetup.h"
 #include "game/uikit/UIKit.h"
 
-namespace {
-
-// The bar: the kit's track with a fill stretched from the left up to the value.
-engine::Slider* ProgressBar(engine::Transform& parent) {
-    engine::Image* fill = UIKit::ProgressBar("ProgressSlider", parent, {0, -300}, {1200, 48});
-    engine::GameObject& bar = fill->transform().parent()->gameObject();
-    fill->type = engine::Image::Type::Sliced;
-    engine::GameObject* fillArea = UIKit::Stretched("Fill Area", bar.transform());
-    fill->transform().SetParent(&fillArea->transform(), false);
-    UIKit::Rect(fill->gameObject()).Stretch();
-    auto* slider = bar.AddComponent<engine::Slider>();
-    slider->fillRect = &UIKit::Rect(fill->gameObject());
-    slider->interactable = false;
-    slider->SetValueWithoutNotify(0);
-    return slider;
-}
-
-}  // namespace
 
 void BuildLoadingScene(engine::Scene&) {
     using engine::GameObject;
@@ -48,7 +30,7 @@ void BuildLoadingScene(engine::Scene&) {
     UIKit::Label("Title", screen->transform(), {0, 190}, {1400, 140}, "Bug Summer", UIStyle::FontTitle);
     UIKit::Label("TitleCN", screen->transform(), {0, 60}, {1400, 100}, "虫虫夏日", UIStyle::FontHeading,
                  engine::TextAnchor::MiddleCenter, UIStyle::InkSoft);
-    engine::Slider* slider = ProgressBar(screen->transform());
+    engine::Slider* slider = UIKit::ProgressSlider("ProgressSlider", screen->transform(), {0, -300}, {1200, 48});
     engine::Text* error = UIKit::Label("ErrorText", screen->transform(), {0, -300}, {1600, 200}, "", UIStyle::FontBody,
                                        engine::TextAnchor::MiddleCenter, UIStyle::Berry);
     error->gameObject().SetActive(false);

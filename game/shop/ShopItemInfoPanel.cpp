@@ -79,21 +79,9 @@ void ShopItemInfoPanel::Refresh(const EquipmentDataObject& equipment) {
     _badge->Refresh(level);
     const bool badgeTooLow = PlayerData::BadgeLevel() < level;
     bool greyShown = false;
-    if (!offersVideo) {
-        if (!canPay || badgeTooLow) {
-            if (_greyLevelUpButton) {
-                Show(_levelUpButton, false);
-                greyShown = true;
-            } else {
-                Show(_levelUpButton, true);
-                Pressable(_levelUpButton, false);
-            }
-        } else {
-            Show(_levelUpButton, true);
-            Pressable(_levelUpButton, true);
-        }
-    } else if (badgeTooLow) {
-        Show(_freeLevelUpButton, false);
+    // A level-up that cannot be had now: the grey button where there is one, else the paid
+    // button shown but not pressable.
+    const auto refuse = [&] {
         if (_greyLevelUpButton) {
             Show(_levelUpButton, false);
             greyShown = true;
@@ -101,6 +89,17 @@ void ShopItemInfoPanel::Refresh(const EquipmentDataObject& equipment) {
             Show(_levelUpButton, true);
             Pressable(_levelUpButton, false);
         }
+    };
+    if (!offersVideo) {
+        if (!canPay || badgeTooLow) {
+            refuse();
+        } else {
+            Show(_levelUpButton, true);
+            Pressable(_levelUpButton, true);
+        }
+    } else if (badgeTooLow) {
+        Show(_freeLevelUpButton, false);
+        refuse();
     } else {
         Show(_levelUpButton, canPay);
         Pressable(_levelUpButton, true);
