@@ -96,8 +96,13 @@ void CatchBarZone::Tick(float dt) {
 void CatchBarZone::Draw() {
     auto* rect = dynamic_cast<engine::RectTransform*>(&transform());
     if (!rect) return;
-    rect->SetAnchoredPosition({_barSize * _currentPosition / 2.0f, 0});
-    rect->SetSizeDelta({_barSize * _currentSize / 2.0f, rect->sizeDelta().y});
+    // Only the part on the bar is drawn: a zone that swings or jumps past an end keeps its whole
+    // width for the hit test, but the cursor turns back at the ends and never reaches the rest.
+    const float left = std::max(-1.0f, _currentPosition - _currentSize / 2.0f);
+    const float right = std::min(1.0f, _currentPosition + _currentSize / 2.0f);
+    const float shown = std::max(0.0f, right - left);
+    rect->SetAnchoredPosition({_barSize * (shown > 0 ? (left + right) / 2.0f : _currentPosition) / 2.0f, 0});
+    rect->SetSizeDelta({_barSize * shown / 2.0f, rect->sizeDelta().y});
     if (!_fades || _isStopped) {
         if (_image) _image->color.a = 1;
         if (_patternCatch) _patternCatch->color.a = 1;

@@ -81,6 +81,29 @@ TEST_F(CatchBarTest, AMovingZoneSwingsAroundItsCentre) {
     EXPECT_FLOAT_EQ(zone->CurrentSize(), zone->DefaultSize());
 }
 
+TEST_F(CatchBarTest, OnlyAZonesPartOnTheBarIsDrawnWhileItsHitTestKeepsItsWidth) {
+    // Bar units run from -1 to +1 over the bar's 1000 pixels.
+    struct Case {
+        float position, size;
+        float drawnCentre, drawnWidth;  // in pixels
+    } cases[] = {
+        {0.0f, 0.4f, 0, 200},       // inside: drawn whole
+        {0.9f, 0.4f, 425, 150},     // past the right end: 0.7..1 drawn
+        {-0.95f, 0.3f, -450, 100},  // past the left end: -1..-0.8 drawn
+        {1.3f, 0.2f, 650, 0},       // wholly beyond: nothing drawn
+    };
+    for (const Case& c : cases) {
+        CatchBarZone* zone = Zone(true, c.position, c.size);
+        const auto& rect = static_cast<const engine::RectTransform&>(zone->transform());
+        EXPECT_NEAR(rect.sizeDelta().x, c.drawnWidth, 0.01f) << c.position;
+        if (c.drawnWidth > 0) {
+            EXPECT_NEAR(rect.anchoredPosition().x, c.drawnCentre, 0.01f) << c.position;
+        }
+        EXPECT_FLOAT_EQ(zone->CurrentSize(), c.size) << c.position;
+        EXPECT_TRUE(zone->IsHit(c.position)) << c.position;
+    }
+}
+
 TEST_F(CatchBarTest, AShrinkingZoneSwingsBetweenFullAndTwoThirdsOrHalfWhereZonesFade) {
     Gimmicks(false, true, false);
     CatchBarZone* zone = Zone(true, 0, 0.3f, std::numbers::pi_v<float> - 0.001f);
