@@ -28,6 +28,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/SaveManager.h"
+#include "support/BenchDataDir.h"
 
 namespace {
 
@@ -35,14 +36,10 @@ constexpr int kMinBugs = 10;
 constexpr int kMaxBugs = 10000;
 
 struct SaveSetup {
-    std::filesystem::path dir;
+    bench::DataDir dir{"bugsummer-bench-save"};
 
     explicit SaveSetup(int bugs) {
         engine::Log::SetEcho(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "bugsummer-bench-save-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-        engine::DataDir::SetPath(dir);
-        engine::Prefs::ResetForTests(dir);
         engine::Engine::Init({});
 
         MainSaveData save = DefaultSave::SaveData();
@@ -62,13 +59,7 @@ struct SaveSetup {
         SaveManager::SetDefaultSave(save);
         SaveManager::LoadMainSave(SaveManager::LoadManagers);
     }
-    ~SaveSetup() {
-        engine::Engine::Init({});  // waits for the writer
-        engine::Prefs::ResetForTests();
-        engine::DataDir::ResetToDefault();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    ~SaveSetup() { engine::Engine::Init({}); }  // waits for the writer before the directory goes
 };
 
 void Count(benchmark::State& state) {
