@@ -405,6 +405,16 @@ void GameArt::AddEverything() {
     shadow = Add("Shadow", 64, 16, {}, [](Painter& p) {
         for (int k = 0; k < 4; ++k) p.Ellipse(32, 8, 31.0f - 6 * k, 7.5f - 1.5f * k, WithAlpha(Hex("#FFFFFF"), 0.3f));
     });
+    // Stretched far beyond their size, so the clear pixels around them are white too: the
+    // filtering between texels then softens their edges without a dark fringe.
+    disc = Add("Disc", 128, 128, {}, [](Painter& p) {
+        p.Clear(WithAlpha(Hex("#FFFFFF"), 0));
+        p.Circle(64, 64, 62, Hex("#FFFFFF"));
+    });
+    glow = Add("Glow", 128, 128, {}, [](Painter& p) {
+        p.Clear(WithAlpha(Hex("#FFFFFF"), 0));
+        for (int k = 0; k < 20; ++k) p.Circle(64, 64, 63.0f - 3.0f * static_cast<float>(k), WithAlpha(Hex("#FFFFFF"), 0.07f));
+    });
     heart = Add("Heart", 48, 48, {}, [](Painter& p) {
         p.Circle(16, 18, 11, Hex("#F0627A"));
         p.Circle(32, 18, 11, Hex("#F0627A"));

@@ -7,6 +7,7 @@
 #include "game/dialogue/DialogueBoxView.h"
 #include "game/dialogue/IntroOutroDialogueManager.h"
 #include "game/menu/IntroMenuManager.h"
+#include "game/scenes/StoryScenery.h"
 #include "game/uikit/SceneSetup.h"
 #include "game/uikit/UIKit.h"
 
@@ -19,8 +20,9 @@ void BuildIntroScene(engine::Scene&) {
     engine::GameObject* scene = UIKit::Stretched("Scene", root);
     auto* group = scene->AddComponent<engine::CanvasGroup>();
     engine::Transform& s = scene->transform();
-    UIKit::Block("Meadow", s, {0, -300}, {1920, 480}, UIStyle::MeadowDeep)->raycastTarget = false;
-    UIKit::Picture("Sun", s, {640, 330}, {180, 180}, art.knob, UIStyle::Sun)->raycastTarget = false;
+    UIKit::Picture("Sun", s, {640, 330}, {180, 180}, art.disc, UIStyle::Sun)->raycastTarget = false;
+    engine::Transform& scenery = UIKit::Stretched("Scenery", s)->transform();
+    StoryScenery::SummerMeadow(scenery, -60);
     UIKit::LocalLabel("Title", s, {0, 380}, {1400, 140}, "ui_game_title", UIStyle::FontTitle);
     const struct { const char* species; engine::Vec2 at; } bugs[] = {
         {"HoneyBee", {-640, 60}},

@@ -7,6 +7,7 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/IntroOutroDialogueManager.h"
 #include "game/menu/OutroMenuManager.h"
+#include "game/scenes/StoryScenery.h"
 #include "game/uikit/SceneSetup.h"
 #include "game/uikit/UIKit.h"
 
@@ -15,10 +16,10 @@ namespace {
 // A light bug: a glowing body with its halo.
 engine::GameObject* LightBug(engine::Transform& holder, float size, engine::Color glow) {
     const GameArt& art = GameArt::Get();
-    engine::Image* halo = UIKit::Picture("Lightbug", holder, {0, 0}, {size * 2.4f, size * 2.4f}, art.knob,
-                                         engine::Color{glow.r, glow.g, glow.b, 0.35f});
+    engine::Image* halo = UIKit::Picture("Lightbug", holder, {0, 0}, {size * 2.4f, size * 2.4f}, art.glow,
+                                         engine::Color{glow.r, glow.g, glow.b, 0.6f});
     halo->raycastTarget = false;
-    UIKit::Picture("Body", halo->transform(), {0, 0}, {size, size}, art.knob, glow)->raycastTarget = false;
+    UIKit::Picture("Body", halo->transform(), {0, 0}, {size, size}, art.disc, glow)->raycastTarget = false;
     return &halo->gameObject();
 }
 
@@ -26,12 +27,12 @@ engine::GameObject* LightBug(engine::Transform& holder, float size, engine::Colo
 
 void BuildOutroScene(engine::Scene&) {
     engine::GameObject::Create("GameCheck")->AddComponent<GameCheck>();
-    SceneSetup::Basics(UIStyle::Ink);
+    SceneSetup::Basics(UIStyle::NightSky);
     engine::Transform& root = SceneSetup::ScreenCanvas()->transform();
-    UIKit::Background(root, UIStyle::Ink);
+    UIKit::Background(root, UIStyle::NightSky);
     engine::Transform& s = UIKit::Stretched("Scene", root)->transform();
-    UIKit::Block("Meadow", s, {0, -380}, {1920, 320}, UIStyle::LeafDark)->raycastTarget = false;
-    UIKit::Picture("Moon", s, {-640, 340}, {150, 150}, GameArt::Get().knob, UIStyle::Cream)->raycastTarget = false;
+    engine::Transform& scenery = UIKit::Stretched("Scenery", s)->transform();
+    StoryScenery::SummerNight(scenery, -220, {-640, 340});
     auto* outro = UIKit::Box("OutroMenuManager", root, {0, 0}, {0, 0})->AddComponent<OutroMenuManager>();
     outro->_lightbugsHolder = &UIKit::Stretched("Lightbugs", s)->transform();
     outro->_lightbugs = {

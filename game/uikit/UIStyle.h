@@ -40,6 +40,9 @@ inline const Color TableWood = Color::FromHex("#C08A5A");
 inline const Color TableRim = Color::FromHex("#A8764C");
 inline const Color TableGrain = Color::FromHex("#B07A4C");
 inline const Color Bark = Color::FromHex("#5B4A3A");
+// The outro's summer night: the sky, and the grass under it.
+inline const Color NightSky = Color::FromHex("#28304A");
+inline const Color NightGrass = Color::FromHex("#35603F");
 // The dark veil behind dialogs, curtains and guides.
 inline const Color Veil = Color::FromHex("#1E1A16B4");
 // The light haze over a world blurred behind a screen on top of it (the capture's backdrop).
