@@ -4,14 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/ads/AdsBridge.h"
 #include "game/fight/FightAudio.h"
 #include "game/fight/FightManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/persistence/SaveManager.h"
-#include "game/player/PlayerData.h"
 #include "game/flow/SceneNames.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -19,7 +17,7 @@
 void FightStartEndManager::Initialize() {
     if (GlobalData::IsSeasonFightOnGoing()) return;
     _currentOpponent = GlobalData::OpponentDataObject();
-    _rewardTaken = false;
+    _winReward.Reset();
     _leaving = false;
     if (_ready) _ready->SetActive(false);
     if (_go) _go->SetActive(false);
@@ -69,32 +67,26 @@ void FightStartEndManager::ShowWin() {
 void FightStartEndManager::ShowLose() { Fire("Lose"); }
 
 void FightStartEndManager::OnButtonEndWinClicked() {
-    if (_rewardTaken) return;  // the reward is taken once, whichever button took it
-    _rewardTaken = true;
-    engine::Log::Info("点击结束！");
-    FightManager::ApplyWinEffects(1);
-    Fire("Stop");
-    PlayWinDialogue();
+    _winReward.TakePlain(
+        [] {
+            engine::Log::Info("点击结束！");
+            FightManager::ApplyWinEffects(1);
+        },
+        [this] { LeaveWin(); });
 }
 
 void FightStartEndManager::OnButtonEndThreeWinCLick() {
-    if (_rewardTaken) return;
-    engine::Ref<FightStartEndManager> self(this);
-    AdsBridge::Instance().ShowReward(
-        IAdsBridge::AdKeys{PlayerData::AdKey()},
-        [self] {
-            // The advertisement may report after the player took the plain reward or left.
-            if (!self || self->_rewardTaken) return;
-            self->_rewardTaken = true;
+    _winReward.TakeDoubled(
+        *this,
+        [] {
             engine::Log::Info("点击2倍领取！");
             FightManager::ApplyWinEffects(2);
-            self->StartCoroutine(self->DoubledRewardRoutine());
         },
-        [](const std::string& message) { engine::Log::Error("激励视频 广告显示失败--" + message); }, "");
+        [this] { LeaveWin(); },
+        [](const std::string& message) { engine::Log::Error("激励视频 广告显示失败--" + message); });
 }
 
-engine::Coroutine FightStartEndManager::DoubledRewardRoutine() {
-    co_await engine::WaitForSecondsRealtime{0.5f};
+void FightStartEndManager::LeaveWin() {
     Fire("Stop");
     PlayWinDialogue();
 }
@@ -144,5 +136,5 @@ void FightStartEndManager::OnAnimatorPlayMusicLose() { FightAudio::StartFightEnd
 
 void FightStartEndManager::DumpState(nlohmann::json& out) const {
     out["trigger"] = _lastTrigger;
-    out["rewardTaken"] = _rewardTaken;
+    out["rewardTaken"] = _winReward.IsTaken();
 }

@@ -14,6 +14,7 @@
 #include "game/config/IDialogue.h"
 #include "game/core/Singleton.h"
 #include "game/fight/IFightEndScreen.h"
+#include "game/fight/WinRewardOnce.h"
 #include "game/tournament/OpponentDataObject.h"
 
 class FightStartEndManager : public Singleton<FightStartEndManager>, public IFightEndScreen {
@@ -55,20 +56,21 @@ public:
     void OnAnimatorPlayMusicWin();
     void OnAnimatorPlayMusicLose();
 
-    bool IsRewardTaken() const { return _rewardTaken; }
+    bool IsRewardTaken() const { return _winReward.IsTaken(); }
     const std::string& LastTrigger() const { return _lastTrigger; }
 
     void DumpState(nlohmann::json& out) const override;
 
 private:
     engine::Coroutine StartRoutine();
-    engine::Coroutine DoubledRewardRoutine();
     void Fire(std::string_view trigger);
+    // The win screen closes and the opponent's win dialogue plays.
+    void LeaveWin();
     void PlayWinDialogue();
     void LoadScene(std::string_view scene, bool isNewDay);
 
     OpponentDataObjectPtr _currentOpponent;
-    bool _rewardTaken = false;
+    WinRewardOnce _winReward;
     bool _leaving = false;
     std::string _lastTrigger;
 };

@@ -6,39 +6,26 @@
 #include "game/player/PlayerData.h"
 #include "game/widgets/Clickable.h"
 
-void MoneyUIController::Refresh() {
-    if (_text) _text->SetText(std::to_string(PlayerData::Money()));
+void CurrencyUIController::Refresh() {
+    if (_text) _text->SetText(std::to_string(_amount()));
 }
 
-void MoneyUIController::OnEnable() {
+void CurrencyUIController::OnEnable() {
     Refresh();
-    engine::Ref<MoneyUIController> self(this);
-    _listener = PlayerData::OnMoneyChangedEvent().Add([self] {
+    engine::Ref<CurrencyUIController> self(this);
+    _listener = _changed().Add([self] {
         if (self) self->Refresh();
     });
 }
 
-void MoneyUIController::OnDisable() {
-    PlayerData::OnMoneyChangedEvent().Remove(_listener);
+void CurrencyUIController::OnDisable() {
+    _changed().Remove(_listener);
     _listener = 0;
 }
 
-void CandyUIController::Refresh() {
-    if (_text) _text->SetText(std::to_string(PlayerData::Candies()));
-}
+MoneyUIController::MoneyUIController() : CurrencyUIController(PlayerData::Money, PlayerData::OnMoneyChangedEvent) {}
 
-void CandyUIController::OnEnable() {
-    Refresh();
-    engine::Ref<CandyUIController> self(this);
-    _listener = PlayerData::OnCandiesChangedEvent().Add([self] {
-        if (self) self->Refresh();
-    });
-}
-
-void CandyUIController::OnDisable() {
-    PlayerData::OnCandiesChangedEvent().Remove(_listener);
-    _listener = 0;
-}
+CandyUIController::CandyUIController() : CurrencyUIController(PlayerData::Candies, PlayerData::OnCandiesChangedEvent) {}
 
 void BtnBackToMap::OnEnable() {
     if (!_clickable) _clickable = GetComponent<Clickable>();

@@ -2,33 +2,38 @@
 // Small counters placed on the table's screens: they write the amount when shown and follow the
 // money or candies notification of the player data while shown.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
-class MoneyUIController : public engine::Component {
+// A counter of one of the player's amounts, read and followed through the two functions given.
+class CurrencyUIController : public engine::Component {
 public:
     engine::Ref<engine::Text> _text;
     void Refresh();
 
 protected:
+    using Amount = int (*)();
+    using ChangedEvent = engine::Event<>& (*)();
+    CurrencyUIController(Amount amount, ChangedEvent changed) : _amount(amount), _changed(changed) {}
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    Amount _amount;
+    ChangedEvent _changed;
     int _listener = 0;
 };
 
-class CandyUIController : public engine::Component {
+class MoneyUIController : public CurrencyUIController {
 public:
-    engine::Ref<engine::Text> _text;
-    void Refresh();
+    MoneyUIController();
+};
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    int _listener = 0;
+class CandyUIController : public CurrencyUIController {
+public:
+    CandyUIController();
 };
 
 class Clickable;

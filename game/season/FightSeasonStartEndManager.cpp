@@ -44,7 +44,7 @@ void FightSeasonStartEndManager::Start() {
 
 void FightSeasonStartEndManager::Initialize() {
     _initialized = true;
-    _rewardTaken = false;
+    _winReward.Reset();
     _leaving = false;
     S().currentSeasonOpponent = GlobalData::OpponentDataObject();
     if (_ready) _ready->SetActive(false);
@@ -92,31 +92,22 @@ void FightSeasonStartEndManager::ShowLose() {
 }
 
 void FightSeasonStartEndManager::OnButtonEndWinClicked() {
-    if (_rewardTaken) return;  // one reward, whichever button took it
-    _rewardTaken = true;
-    engine::Log::Info("点击结束！");
-    FightManager::ApplySeasonFightWinEffects(1);
-    OnWinDialogueEnd();
+    _winReward.TakePlain(
+        [] {
+            engine::Log::Info("点击结束！");
+            FightManager::ApplySeasonFightWinEffects(1);
+        },
+        [this] { OnWinDialogueEnd(); });
 }
 
 void FightSeasonStartEndManager::OnButtonEndDoubleWinCLick() {
-    if (_rewardTaken) return;
-    engine::Ref<FightSeasonStartEndManager> self(this);
-    AdsBridge::Instance().ShowReward(
-        IAdsBridge::AdKeys{PlayerData::AdKey()},
-        [self] {
-            if (!self || self->_rewardTaken) return;
-            self->_rewardTaken = true;
+    _winReward.TakeDoubled(
+        *this,
+        [] {
             engine::Log::Info("点击2倍领取！");
             FightManager::ApplySeasonFightWinEffects(2);
-            self->StartCoroutine(self->DoubledRewardRoutine());
         },
-        AdFailed, "");
-}
-
-engine::Coroutine FightSeasonStartEndManager::DoubledRewardRoutine() {
-    co_await engine::WaitForSecondsRealtime{0.5f};
-    OnWinDialogueEnd();
+        [this] { OnWinDialogueEnd(); }, AdFailed);
 }
 
 void FightSeasonStartEndManager::OnWinDialogueEnd() {
@@ -158,6 +149,6 @@ void FightSeasonStartEndManager::OnAnimatorPlayMusicLose() { FightAudio::StartFi
 
 void FightSeasonStartEndManager::DumpState(nlohmann::json& out) const {
     out["initialized"] = _initialized;
-    out["rewardTaken"] = _rewardTaken;
+    out["rewardTaken"] = _winReward.IsTaken();
     out["leaving"] = _leaving;
 }

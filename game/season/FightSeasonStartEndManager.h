@@ -9,6 +9,7 @@
 #include "game/audio/ESoundName.h"
 #include "game/core/Singleton.h"
 #include "game/fight/IFightEndScreen.h"
+#include "game/fight/WinRewardOnce.h"
 #include "game/tournament/OpponentDataObject.h"
 
 class DialogSeasonFightLose;
@@ -48,10 +49,9 @@ protected:
 
 private:
     engine::Coroutine StartRoutine();
-    engine::Coroutine DoubledRewardRoutine();
     void LoadScene(std::string_view scene);
 
     bool _initialized = false;
-    bool _rewardTaken = false;
+    WinRewardOnce _winReward;
     bool _leaving = false;
 };

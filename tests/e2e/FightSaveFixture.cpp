@@ -6,40 +6,22 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "../engine/storage/TempDir.h"
+#include "E2eSave.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
-#include "game/bugs/BugDataObject.h"
-#include "game/collection/CollectionManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/tournament/TournamentManager.h"
 
 namespace {
 
-BugDataPtr TeamBug(const char* species, int level) {
-    auto bug = std::make_shared<BugData>();
-    bug->SetBugDataObject(std::make_shared<BugDataObject>(species));
-    bug->SetLevel(level);
-    bug->SetIVs({6, 6, 6});
-    return bug;
-}
+using e2esave::TeamBug;
 
 void WriteFightSave(const std::filesystem::path& dir) {
-    engine::Log::SetEcho(false);
-    std::filesystem::create_directories(dir);
-    engine::DataDir::SetPath(dir);
-    engine::Prefs::ResetForTests(dir);
-    engine::Engine::Init({});
-    SaveManager::LoadMainSave(SaveManager::LoadManagers);  // the default save: day 1, no bugs
-    for (const BugDataPtr& bug : {TeamBug("EmperorDragonfly", 6), TeamBug("StagBeetle", 6),
-                                  TeamBug("BuffTailedBumblebee", 5)}) {
-        CollectionManager::AddBug(bug);
-        CollectionManager::SelectBug(bug);
-    }
+    e2esave::OpenSave(dir);  // the default save: day 1, no bugs
+    e2esave::AddToTeam({TeamBug("EmperorDragonfly", 6), TeamBug("StagBeetle", 6), TeamBug("BuffTailedBumblebee", 5)});
     ASSERT_TRUE(SaveManager::SaveMain(false));
 }
 

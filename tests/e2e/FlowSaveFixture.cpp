@@ -8,46 +8,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "../engine/storage/TempDir.h"
+#include "E2eSave.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
-#include "game/bugs/BugDataObject.h"
-#include "game/collection/CollectionManager.h"
 #include "game/persistence/SaveManager.h"
 
 namespace {
 
-BugDataPtr TeamBug(const char* species, int level) {
-    auto bug = std::make_shared<BugData>();
-    bug->SetBugDataObject(std::make_shared<BugDataObject>(species));
-    bug->SetLevel(level);
-    bug->SetIVs({6, 6, 6});
-    return bug;
-}
-
-void Open(const std::filesystem::path& dir) {
-    engine::Log::SetEcho(false);
-    std::filesystem::create_directories(dir);
-    engine::DataDir::SetPath(dir);
-    engine::Prefs::ResetForTests(dir);
-    engine::Engine::Init({});
-    SaveManager::ResetState();
-    SaveManager::LoadMainSave(SaveManager::LoadManagers);
-}
+using e2esave::TeamBug;
 
 void WriteSave(const std::filesystem::path& dir, bool postGame) {
-    Open(dir);
+    e2esave::OpenSave(dir);
     const int level = postGame ? 40 : 6;
-    for (const BugDataPtr& bug : {TeamBug("EmperorDragonfly", level), TeamBug("StagBeetle", level),
-                                  TeamBug("BuffTailedBumblebee", level)}) {
-        CollectionManager::AddBug(bug);
-        CollectionManager::SelectBug(bug);
-    }
+    e2esave::AddToTeam(
+        {TeamBug("EmperorDragonfly", level), TeamBug("StagBeetle", level), TeamBug("BuffTailedBumblebee", level)});
     MainSaveData save = SaveManager::BuildMainSaveFile();
     if (postGame) {
         save.PlayerSaveData.IsIntroDone = true;
@@ -88,7 +66,7 @@ TEST_F(E2eFlowSaves, Write) {
     }
     engine::testutil::TempDir dir;
     WriteSave(dir.path(), true);
-    Open(dir.path());
+    e2esave::OpenSave(dir.path());
     const MainSaveData& save = SaveManager::CurrentSaveData();
     EXPECT_TRUE(save.TournamentManagerSaveData.IsPostGame);
     EXPECT_FALSE(save.TutorialManagerSaveData.IsPostGameDone);
@@ -103,7 +81,7 @@ TEST_F(E2eFlowSaves, CheckDay) {
     const std::string backup = Read(dir / std::string(SaveManager::BACKUP_SAVE_FILE));
     ASSERT_FALSE(backup.empty()) << "no backup was written on the day transition";
     EXPECT_EQ(main, backup);
-    Open(dir);
+    e2esave::OpenSave(dir);
     EXPECT_EQ(SaveManager::CurrentSaveData().PlayerSaveData.Day, 2);
 }
 
