@@ -22,7 +22,7 @@ void BuildIntroScene(engine::Scene&) {
     engine::Transform& s = scene->transform();
     UIKit::Picture("Sun", s, {640, 330}, {180, 180}, art.disc, UIStyle::Sun)->raycastTarget = false;
     engine::Transform& scenery = UIKit::Stretched("Scenery", s)->transform();
-    StoryScenery::SummerMeadow(scenery, -60);
+    StoryScenery::SummerMeadow(scenery, {-60, {{-700, 250, 1.0f}, {150, 440, 0.8f}, {880, 120, 0.6f}}});
     UIKit::LocalLabel("Title", s, {0, 380}, {1400, 140}, "ui_game_title", UIStyle::FontTitle);
     const struct { const char* species; engine::Vec2 at; } bugs[] = {
         {"HoneyBee", {-640, 60}},

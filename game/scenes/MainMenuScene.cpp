@@ -8,6 +8,7 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MenuViews.h"
+#include "game/scenes/StoryScenery.h"
 #include "game/uikit/SceneSetup.h"
 #include "game/uikit/UIKit.h"
 
@@ -75,8 +76,8 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::Transform& root = SceneSetup::ScreenCanvas()->transform();
     UIKit::Background(root);
     const GameArt& art = GameArt::Get();
-    // A meadow strip and two bugs on either side of the title.
-    UIKit::Block("Meadow", root, {0, -440}, {1920, 200}, UIStyle::MeadowDeep)->raycastTarget = false;
+    // The meadow with its hills and two bugs on either side of the title.
+    StoryScenery::SummerMeadow(UIKit::Stretched("Scenery", root)->transform(), {-340, {}, false});
     UIKit::Picture("BugLeft", root, {-700, 60}, {360, 360}, art.SpeciesPicture("PeacockButterfly", false))
         ->raycastTarget = false;
     UIKit::Picture("BugRight", root, {700, 60}, {360, 360}, art.SpeciesPicture("HerculesBeetle", false))

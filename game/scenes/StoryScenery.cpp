@@ -49,12 +49,12 @@ struct Scatter {
 
 namespace StoryScenery {
 
-void SummerMeadow(engine::Transform& parent, float horizonY) {
+void SummerMeadow(engine::Transform& parent, const Meadow& meadow) {
+    const float horizonY = meadow.horizonY;
     Hills(parent, horizonY, Color::FromHex("#B3D3A5"), Color::FromHex("#A0C991"));
     Ground(parent, horizonY, UIStyle::MeadowDeep);
-    Cloud(parent, {-700, 250}, 1.0f);
-    Cloud(parent, {150, 440}, 0.8f);
-    Cloud(parent, {880, 120}, 0.6f);
+    for (const engine::Vec3& cloud : meadow.clouds) Cloud(parent, {cloud.x, cloud.y}, cloud.z);
+    if (!meadow.flowers) return;
     const engine::SpriteRef disc = GameArt::Get().disc;
     const Color petals[] = {Color::FromHex("#FFFFFF"), UIStyle::Sun, Color::FromHex("#F4A7B9")};
     Scatter scatter{20240801u};
