@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -66,9 +67,12 @@ std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config) {
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
     int width = config.width, height = config.height;
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        width = std::min(width, usable.w * 9 / 10);
-        height = std::min(height, usable.h * 9 / 10);
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 && width > 0 && height > 0) {
+        // At most nine tenths of the screen, shrunk as a whole so the window keeps its shape and
+        // the picture fills it without bars.
+        const double fit = std::min({1.0, usable.w * 0.9 / width, usable.h * 0.9 / height});
+        width = static_cast<int>(std::lround(width * fit));
+        height = static_cast<int>(std::lround(height * fit));
     }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     p->_window = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
