@@ -1,31 +1,19 @@
 // The capture scene drawn through the real window (Xvfb in the test command): a visit to each
 // destination shows its own landscape with the spots and the searches left, and the catch bar
-// mid-swing shows its zones and cursor, in English and in Chinese. Screenshots go to the folder
-// named by BUGSUMMER_SHOTS_DIR (default /tmp/bugsummer_capture_shots). With no display the test
-// is skipped.
+// mid-swing shows its zones and cursor, in English and in Chinese. Screenshots go to
+// $BUGSUMMER_SHOTS/capture (else /tmp/bugsummer-shots/capture). With no display the test is
+// skipped.
 #include <gtest/gtest.h>
 
 #ifdef BUGSUMMER_HAS_DESKTOP
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/FrameLoop.h"
 #include "engine/platform/headless/ObjectFinder.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/PngWriter.h"
-#include "engine/render/Renderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/storage/DataDir.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/boot/GameDataSetup.h"
@@ -40,6 +28,7 @@
 #include "game/player/PlayerData.h"
 #include "game/scenes/CaptureScene.h"
 #include "tests/visual/Pixels.h"
+#include "tests/visual/WindowFixture.h"
 
 namespace {
 
@@ -67,19 +56,12 @@ const Visit kVisits[] = {
     {EDestinationName::Swamp, "Swamp", {1230, 250, 50, 40}, [](Pixel p) { return p.g > p.r && p.g >= p.b && p.r < 130; }, 80},
 };
 
-class CaptureVisual : public ::testing::Test {
+class CaptureVisual : public visual::WindowTest {
 protected:
+    CaptureVisual() : WindowTest({.folder = "capture", .shotName = "{what}"}) {}
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        _data = std::filesystem::temp_directory_path() / ("bugsummer_capture_visual_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_data);
-        std::filesystem::create_directories(_data);
-        engine::DataDir::SetPath(_data);
-        engine::Prefs::ResetForTests(_data);
-        engine::Engine::Init();
-        platform = engine::MakeSdlPlatform();
-        if (!platform) GTEST_SKIP() << "no display";
-        engine::Resources::Reset();
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
         auto* config = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
         ASSERT_TRUE(config->LoadAll());
         engine::DontDestroyOnLoad(&config->gameObject());
@@ -89,19 +71,6 @@ protected:
         PlayerData::AddCompleteGuideId(4);
         engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_CAPTURE), CaptureSceneBuilder::Build);
         engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_MAP), [](engine::Scene&) {});
-        loop.emplace(*platform);
-        const char* dir = std::getenv("BUGSUMMER_SHOTS_DIR");
-        _shots = dir ? dir : "/tmp/bugsummer_capture_shots";
-        std::filesystem::create_directories(_shots);
-    }
-    void TearDown() override {
-        loop.reset();
-        engine::Engine::Shutdown();
-        platform.reset();
-        engine::Resources::Reset();
-        engine::Prefs::ResetForTests();
-        engine::DataDir::ResetToDefault();
-        std::filesystem::remove_all(_data);
     }
 
     void Open(EDestinationName destination, bool chinese) {
@@ -111,18 +80,9 @@ protected:
         engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_CAPTURE));
         ASSERT_TRUE(loop->Run(6));
     }
-    engine::Bitmap Shot(const std::string& name) {
-        engine::Bitmap shot = platform->renderer().Capture();
-        engine::WritePng(shot, (_shots / (name + ".png")).string());
-        return shot;
-    }
     static int Share(const engine::Bitmap& shot, Area a, const std::function<bool(Pixel)>& test) {
         return 100 * Count(shot, a, test) / (a.width * a.height);
     }
-
-    std::unique_ptr<engine::Platform> platform;
-    std::optional<engine::FrameLoop> loop;
-    std::filesystem::path _data, _shots;
 };
 
 TEST_F(CaptureVisual, EachDestinationShowsItsLandscapeSpotsAndSearchesInBothLanguages) {

@@ -1,30 +1,18 @@
 // The collection screens drawn through the real window, in English and in Chinese: the
 // collection grid, the bug panel, the shiny upgrade, the terrarium and the bug book. Each is
-// written as a PNG (to $BUGSUMMER_SHOTS_DIR, else /tmp/bugsummer-collection-shots) and checked by
-// its pixels: the species figures are drawn where the tiles stand, shiny figures carry their gold,
-// and the labels leave ink. With no display the test is skipped.
+// written as a PNG (to $BUGSUMMER_SHOTS/collection, else /tmp/bugsummer-shots/collection) and
+// checked by its pixels: the species figures are drawn where the tiles stand, shiny figures carry
+// their gold, and the labels leave ink. With no display the test is skipped.
 #include <gtest/gtest.h>
 
 #ifdef BUGSUMMER_HAS_DESKTOP
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/FrameLoop.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/PngWriter.h"
-#include "engine/render/Renderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/storage/DataDir.h"
-#include "engine/storage/Prefs.h"
 #include "game/bugs/BugsManager.h"
 #include "game/collection/BugPanel.h"
 #include "game/collection/CollectionManager.h"
@@ -32,27 +20,26 @@
 #include "game/flow/SceneNames.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/hud/TableScreen.h"
-#include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/scenes/GalleryScene.h"
-#include "game/scenes/SceneCatalog.h"
 #include "game/shiny/ShinyUpgrade.h"
 #include "game/terrarium/PokedexPanel.h"
 #include "game/terrarium/TerrariumUIManager.h"
 #include "game/uikit/SceneSetup.h"
 #include "game/uikit/UIKit.h"
 #include "tests/visual/Pixels.h"
+#include "tests/visual/WindowFixture.h"
 
 namespace {
 
 using visual::Area;
 using visual::Count;
+using visual::Ink;
 using visual::Pixel;
 
 constexpr const char* kScene = "Visual - Collection table";
 
-bool Ink(Pixel p) { return p.r < 150 && p.g < 130 && p.b < 120 && p.r > p.b; }
 // The shiny halo's and glints' gold: bright, warm, clearly yellow.
 bool Gold(Pixel p) { return p.r > 220 && p.g > 170 && p.b < 170 && p.r - p.b > 70; }
 // The ladybird's red shell.
@@ -62,26 +49,14 @@ Area Centred(int x, int y, int width, int height) { return {x - width / 2, y - h
 // A grid tile's place on the canvas (tile i of the page): the window's grid is centred 20 above.
 Area TileArea(int i) { return Centred(960 - 630 + 420 * (i % 4), 540 + 20 + 256 - 256 * (i / 4), 400, 236); }
 
-std::filesystem::path ShotsDir() {
-    const char* dir = std::getenv("BUGSUMMER_SHOTS_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "bugsummer-collection-shots";
-}
-
-class CollectionVisual : public ::testing::TestWithParam<bool> {
+class CollectionVisual : public visual::WindowTest, public ::testing::WithParamInterface<visual::Language> {
 protected:
+    CollectionVisual()
+        : WindowTest({.folder = "collection", .shotName = "{what}_{language}", .settleFrames = 3, .seed = 11}) {}
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        _data = std::filesystem::temp_directory_path() / ("bs-collection-visual-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_data);
-        std::filesystem::create_directories(_data);
-        engine::DataDir::SetPath(_data);
-        engine::Prefs::ResetForTests(_data);
-        engine::Engine::Init({11});
-        engine::Resources::Reset();
-        platform = engine::MakeSdlPlatform();
-        if (!platform) GTEST_SKIP() << "no display";
-        LocalInit::OverrideLanguageForRun(GetParam() ? "ChineseSimplified" : "English");
-        SceneCatalog::RegisterScenes();
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        StartGame(GetParam());
         engine::SceneManager::RegisterScene(kScene, [](engine::Scene&) {
             SceneSetup::Basics();
             engine::GameObject* canvas = SceneSetup::ScreenCanvas();
@@ -90,30 +65,15 @@ protected:
             TableHUDManager::Initialize();
             TableScreens::BuildAll(table->transform());
         });
-        loop.emplace(*platform);
-        engine::SceneManager::LoadScene(0);
-        for (int i = 0; i < 900 && engine::SceneManager::GetActiveScene().name() != SceneNames::SCENE_MAIN_MENU; ++i) ASSERT_TRUE(loop->Run(1));
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAIN_MENU);
+        ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAIN_MENU; }));
         // The menu reads the save as it starts, a frame after its scene is active: the collection
         // is made after that, or the menu's read would replace it with copies from the file.
-        for (int i = 0; i < 60 && !SaveManager::IsSaveLoaded(); ++i) ASSERT_TRUE(loop->Run(1));
-        ASSERT_TRUE(SaveManager::IsSaveLoaded()) << "the main menu did not read the save";
+        ASSERT_TRUE(RunUntil([] { return SaveManager::IsSaveLoaded(); }, 60)) << "the main menu did not read the save";
         SaveManager::LoadMainSave(SaveManager::LoadManagers);
         MakeCollection();
         engine::SceneManager::LoadScene(kScene);
-        for (int i = 0; i < 60 && engine::SceneManager::GetActiveScene().name() != kScene; ++i) ASSERT_TRUE(loop->Run(1));
+        for (int i = 0; i < 60 && Scene() != kScene; ++i) ASSERT_TRUE(loop->Run(1));
         ASSERT_TRUE(loop->Run(2));
-    }
-    void TearDown() override {
-        loop.reset();
-        engine::Engine::Shutdown();
-        platform.reset();
-        engine::Engine::Init({});
-        engine::Prefs::ResetForTests();
-        engine::DataDir::ResetToDefault();
-        engine::Resources::Reset();
-        LocalInit::OverrideLanguageForRun("");
-        std::filesystem::remove_all(_data);
     }
 
     // A shiny ladybird first on the screen, ladybirds to feed its upgrade, and a mix of others;
@@ -147,18 +107,6 @@ protected:
         SaveManager::SaveMain(false);
     }
 
-    engine::Bitmap Shot(const char* name) {
-        EXPECT_TRUE(loop->Run(3));
-        engine::Bitmap shot = platform->renderer().Capture();
-        std::filesystem::create_directories(ShotsDir());
-        const auto path = ShotsDir() / (std::string(name) + (GetParam() ? "_zh" : "_en") + ".png");
-        EXPECT_TRUE(engine::WritePng(shot, path.string())) << path;
-        return shot;
-    }
-
-    std::filesystem::path _data;
-    std::unique_ptr<engine::Platform> platform;
-    std::optional<engine::FrameLoop> loop;
     BugDataPtr _target;
 };
 
@@ -234,41 +182,40 @@ TEST_P(CollectionVisual, CollectionPanelShinyTerrariumAndBook) {
 
 // The gallery's species page: every species in a cell, its normal figure on the left and its
 // shiny one on the right; the two looks differ over a wide part of every cell.
-TEST(SpeciesGalleryVisual, EverySpeciesShowsBothLooksAndTheShinyOneShines) {
-    engine::Engine::Init();
-    std::unique_ptr<engine::Platform> platform = engine::MakeSdlPlatform();
-    if (!platform) GTEST_SKIP() << "no display";
+class SpeciesGalleryVisual : public visual::WindowTest {
+protected:
+    SpeciesGalleryVisual() : WindowTest({.folder = "collection", .shotName = "{what}"}) {}
+    void TearDown() override {
+        SetGalleryPage(GalleryPage::Widgets);
+        WindowTest::TearDown();
+    }
+};
+
+TEST_F(SpeciesGalleryVisual, EverySpeciesShowsBothLooksAndTheShinyOneShines) {
     SetGalleryPage(GalleryPage::Species);
     engine::SceneManager::RegisterScene(std::string(SCENE_GALLERY), BuildGalleryScene);
     engine::SceneManager::LoadScene(std::string(SCENE_GALLERY));
-    {
-        engine::FrameLoop loop(*platform);
-        ASSERT_TRUE(loop.Run(4));
-        const engine::Bitmap shot = platform->renderer().Capture();
-        std::filesystem::create_directories(ShotsDir());
-        EXPECT_TRUE(engine::WritePng(shot, (ShotsDir() / "species_gallery.png").string()));
-        const auto notPanel = [](Pixel p) { return !(p.r > 240 && p.g > 235 && p.b > 215); };
-        for (int i = 0; i < 47; ++i) {
-            const int x = 960 + static_cast<int>((static_cast<float>(i % 8) - 3.5f) * 234);
-            const int y = 540 + static_cast<int>((2.5f - static_cast<float>(i / 8)) * 172);
-            const Area normal = Centred(x - 56, y + 20, 96, 96), shiny = Centred(x + 56, y + 20, 96, 96);
-            EXPECT_GT(Count(shot, normal, notPanel), 600) << "species " << i << " has a figure";
-            // Side by side, the two looks differ over a wide area (halo, palette, glints).
-            int differing = 0;
-            for (int dy = 0; dy < normal.height; ++dy)
-                for (int dx = 0; dx < normal.width; ++dx) {
-                    const Pixel a = visual::At(shot, normal.x + dx, normal.y + dy), b = visual::At(shot, shiny.x + dx, shiny.y + dy);
-                    differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60 ? 1 : 0;
-                }
-            EXPECT_GT(differing, normal.width * normal.height / 4) << "species " << i << " looks the same when shiny";
-        }
+    ASSERT_TRUE(loop->Run(4));
+    const engine::Bitmap shot = Shot("species_gallery");
+    const auto notPanel = [](Pixel p) { return !(p.r > 240 && p.g > 235 && p.b > 215); };
+    for (int i = 0; i < 47; ++i) {
+        const int x = 960 + static_cast<int>((static_cast<float>(i % 8) - 3.5f) * 234);
+        const int y = 540 + static_cast<int>((2.5f - static_cast<float>(i / 8)) * 172);
+        const Area normal = Centred(x - 56, y + 20, 96, 96), shiny = Centred(x + 56, y + 20, 96, 96);
+        EXPECT_GT(Count(shot, normal, notPanel), 600) << "species " << i << " has a figure";
+        // Side by side, the two looks differ over a wide area (halo, palette, glints).
+        int differing = 0;
+        for (int dy = 0; dy < normal.height; ++dy)
+            for (int dx = 0; dx < normal.width; ++dx) {
+                const Pixel a = visual::At(shot, normal.x + dx, normal.y + dy), b = visual::At(shot, shiny.x + dx, shiny.y + dy);
+                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60 ? 1 : 0;
+            }
+        EXPECT_GT(differing, normal.width * normal.height / 4) << "species " << i << " looks the same when shiny";
     }
-    SetGalleryPage(GalleryPage::Widgets);
-    engine::Engine::Shutdown();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, CollectionVisual, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Chinese" : "English"; });
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CollectionVisual, ::testing::Values(visual::kEnglish, visual::kChinese),
+                         visual::LanguageTestName);
 
 }  // namespace
 

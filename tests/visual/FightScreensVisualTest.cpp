@@ -1,28 +1,19 @@
 // The fight screens drawn through the real window (Xvfb in the test command), in English and in
 // Chinese, with the shipped tables: the fight setup, the season setup, a fight with three bugs a
 // side and three modifiers on the player, a badge win and a season star screen. Each is saved as
-// a PNG (to $BUGSUMMER_SHOTS_DIR, else /tmp/bugsummer-shots) and checked by its pixels. With no
-// display the test is skipped.
+// a PNG (to $BUGSUMMER_SHOTS/fight, else /tmp/bugsummer-shots/fight) and checked by its pixels.
+// With no display the test is skipped.
 #include <gtest/gtest.h>
 
 #ifdef BUGSUMMER_HAS_DESKTOP
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/headless/ObjectFinder.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/PngWriter.h"
-#include "engine/render/Renderer.h"
-#include "engine/storage/DataDir.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ads/AdsBridge.h"
 #include "game/ads/SDK.h"
@@ -35,7 +26,6 @@
 #include "game/fightsetup/FightSetupUIManager.h"
 #include "game/tutorial/DialogTip.h"
 #include "game/hud/TableHUDManager.h"
-#include "game/player/GameClock.h"
 #include "game/map/MapManager.h"
 #include "game/player/PlayerData.h"
 #include "game/tutorial/TutorialManager.h"
@@ -43,18 +33,17 @@
 #include "game/season/DialogSeasonFightWin.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/TournamentManager.h"
-#include "tests/engine/storage/TempDir.h"
 #include "tests/game/fightsetup/ShippedGame.h"
 #include "tests/visual/Pixels.h"
+#include "tests/visual/WindowFixture.h"
 
 namespace {
 
 using visual::Area;
 using visual::Count;
+using visual::Ink;
 using visual::Pixel;
 
-// Ink of the labels (#3A2E25) and its anti-aliased edges.
-bool Ink(Pixel p) { return p.r < 150 && p.g < 130 && p.b < 120 && p.r > p.b; }
 // The golden star (#FFC93C) and the badges' gold.
 bool Green(Pixel p) { return p.g > p.r + 30 && p.g > p.b + 30; }
 bool Gold(Pixel p) { return p.r > 200 && p.g > 150 && p.g < 230 && p.b < 110; }
@@ -77,46 +66,27 @@ int Colours(const engine::Bitmap& shot, Area area) {
     return static_cast<int>(colours.size());
 }
 
-struct Language {
-    const char* name;
-    const char* suffix;
-};
-
-class FightScreensVisual : public ::testing::TestWithParam<Language> {
+class FightScreensVisual : public visual::WindowTest, public ::testing::WithParamInterface<visual::Language> {
 protected:
+    FightScreensVisual() : WindowTest({.folder = "fight", .shotName = "{what}_{language}"}) {}
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::DataDir::SetPath(_dir.path());
-        engine::Prefs::ResetForTests(_dir.path());
-        engine::Engine::Init();
-        platform = engine::MakeSdlPlatform();
-        if (!platform) GTEST_SKIP() << "no display";
-        _clock.emplace(1749520800, 8 * 3600);  // a Tuesday morning
-        ASSERT_TRUE(shipped::LoadGameData(GetParam().name));
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        PinClock(1749520800, 8 * 3600);  // a Tuesday morning
+        UseLanguage(GetParam());
+        ASSERT_TRUE(shipped::LoadGameData(GetParam().option));
         engine::GameObject::Create("SDK")->AddComponent<SDK>();
         shipped::Team({shipped::Bug("EmperorDragonfly", 14, true), shipped::Bug("StagBeetle", 14),
                        shipped::Bug("BuffTailedBumblebee", 14)});
         PlayerData::ChangeMoney(800, true);
     }
-    void TearDown() override {
-        _clock.reset();
-        engine::Engine::Shutdown();
-        platform.reset();
-        engine::Resources::Reset();
-        engine::Prefs::ResetForTests();
-        engine::DataDir::ResetToDefault();
-    }
 
-    engine::Bitmap Shot(const std::string& name) {
-        // Drawn through the window's own frame loop.
-        engine::FrameLoop loop(*platform);
-        loop.Run(3);
-        engine::Bitmap shot = platform->renderer().Capture();
-        const char* dir = std::getenv("BUGSUMMER_SHOTS_DIR");
-        const std::filesystem::path folder = dir ? dir : "/tmp/bugsummer-shots";
-        std::filesystem::create_directories(folder);
-        engine::WritePng(shot, (folder / (name + "_" + GetParam().suffix + ".png")).string());
-        return shot;
+    engine::Bitmap Shot(const std::string& what) {
+        // Drawn through a frame loop of its own, whose first frame is one 60 Hz frame: the
+        // fixture's loop would count the time spent in shipped::Frames since the last shot as one
+        // long frame.
+        engine::FrameLoop(*platform).Run(3);
+        return WindowTest::Shot(what);
     }
 
     static void OpenTable(EFightMode mode) {
@@ -150,9 +120,6 @@ protected:
         for (int i = 0; i < 400 && !FightManager::IsFightOngoing(); ++i) shipped::Frames(1);
     }
 
-    engine::testutil::TempDir _dir;
-    std::optional<GameClock::ScopedOverride> _clock;
-    std::unique_ptr<engine::Platform> platform;
 };
 
 TEST_P(FightScreensVisual, FightSetupShowsBothTeamsTheRewardAndTheFightButton) {
@@ -290,9 +257,8 @@ TEST_P(FightScreensVisual, ASeasonWinShowsTheStarsEarned) {
     EXPECT_EQ(Count(lose, Centred(-210, -200, 300, 60), Green) > 5000, ad) << "try again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FightScreensVisual,
-                         ::testing::Values(Language{"English", "en"}, Language{"ChineseSimplified", "zh"}),
-                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.suffix); });
+INSTANTIATE_TEST_SUITE_P(Languages, FightScreensVisual, ::testing::Values(visual::kEnglish, visual::kChinese),
+                         visual::LanguageTestName);
 
 }  // namespace
 

@@ -1,29 +1,17 @@
 // The flow's screens drawn through the real window (Xvfb in the test command), in English and in
 // Chinese: the main menu, the settings panel, the curtain, the intro's dialogue, the pause menu,
-// the day curtain and the outro with its light bugs. Each screenshot is written to the folder in
-// BUGSUMMER_SHOTS (else /tmp/bugsummer-flow-shots) and checked by its pixels: text where the
+// the day curtain and the outro with its light bugs. Each screenshot is written to
+// $BUGSUMMER_SHOTS/flow (else /tmp/bugsummer-shots/flow) and checked by its pixels: text where the
 // text is laid out, the panels' cream, no empty screen. With no display the test is skipped.
 #include <gtest/gtest.h>
 
 #ifdef BUGSUMMER_HAS_DESKTOP
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
-#include <optional>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/FrameLoop.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/PngWriter.h"
-#include "engine/render/Renderer.h"
-#include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/IntroOutroDialogueManager.h"
@@ -40,16 +28,16 @@
 #include "game/tutorial/TipsManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
-#include "game/scenes/SceneCatalog.h"
 #include "tests/visual/Pixels.h"
+#include "tests/visual/WindowFixture.h"
 
 namespace {
 
 using visual::Area;
 using visual::Count;
+using visual::Ink;
 using visual::Pixel;
 
-bool Ink(Pixel p) { return p.r < 150 && p.g < 130 && p.b < 120 && p.r > p.b; }
 bool Cream(Pixel p) { return visual::Near(p, 0xFF, 0xF8, 0xE7, 10); }
 bool Light(Pixel p) { return p.r > 235 && p.g > 235 && p.b > 235; }
 bool Glow(Pixel p) { return p.r > 200 && p.g > 180 && p.b < 170; }
@@ -60,59 +48,14 @@ bool MeadowDeep(Pixel p) { return visual::Near(p, 0x8D, 0xBF, 0x7E, 12); }
 Area Centred(int x, int y, int width, int height) { return {960 + x - width / 2, 540 + y - height / 2, width, height}; }
 constexpr Area kWhole{0, 0, 1920, 1080};
 
-struct Language {
-    const char* name;
-    const char* option;
-};
-
-class FlowScreens : public ::testing::TestWithParam<Language> {
+class FlowScreens : public visual::WindowTest, public ::testing::WithParamInterface<visual::Language> {
 protected:
+    FlowScreens() : WindowTest({.folder = "flow"}) {}
     void SetUp() override {
-        engine::Engine::Init();
-        data = std::filesystem::temp_directory_path() / ("bs-flow-shots-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        engine::DataDir::SetPath(data);
-        engine::Prefs::ResetForTests(data);
-        const char* folder = std::getenv("BUGSUMMER_SHOTS");
-        shots = folder ? folder : "/tmp/bugsummer-flow-shots";
-        std::filesystem::create_directories(shots);
-        platform = engine::MakeSdlPlatform();
-        if (!platform) GTEST_SKIP() << "no display";
-        LocalInit::OverrideLanguageForRun(GetParam().option);
-        SaveManager::ResetState();
-        SceneCatalog::RegisterScenes();
-        engine::SceneManager::LoadScene(0);
-        loop.emplace(*platform);
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        StartGame(GetParam());
     }
-    void TearDown() override {
-        loop.reset();
-        engine::Engine::Shutdown();
-        engine::Engine::Init();
-        platform.reset();
-        LocalInit::OverrideLanguageForRun("");
-        SaveManager::ResetState();
-        engine::Prefs::ResetForTests();
-        engine::DataDir::ResetToDefault();
-        std::filesystem::remove_all(data);
-    }
-
-    bool RunUntil(const std::function<bool()>& done, int limit = 900) {
-        for (int i = 0; i < limit && !done(); ++i)
-            if (!loop->Run(1)) return false;
-        return done();
-    }
-    static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
-    // Captures the window's canvas and writes it as "<what>-<language>.png".
-    engine::Bitmap Shot(const std::string& what) {
-        engine::Bitmap shot = platform->renderer().Capture();
-        engine::WritePng(shot, (shots / (what + "-" + GetParam().name + ".png")).string());
-        return shot;
-    }
-
-    std::filesystem::path data, shots;
-    std::unique_ptr<engine::Platform> platform;
-    std::optional<engine::FrameLoop> loop;
 };
 
 TEST_P(FlowScreens, EachScreenOfTheFlowIsDrawn) {
@@ -197,15 +140,13 @@ TEST_P(FlowScreens, TheMenusDialogsTheGuideAndTheTipsAreDrawn) {
     loop.reset();
     engine::Engine::Shutdown();
     engine::Engine::Init();
-    engine::Prefs::ResetForTests(data);
+    engine::Prefs::ResetForTests(DataPath());
     engine::Prefs::SetInt("FirstTime", 1);
     {
-        std::ofstream damaged(data / std::string(SaveManager::MAIN_SAVE_FILE), std::ios::trunc);
+        std::ofstream damaged(DataPath() / std::string(SaveManager::MAIN_SAVE_FILE), std::ios::trunc);
         damaged << "not a save";
     }
-    SaveManager::ResetState();
-    SceneCatalog::RegisterScenes();
-    engine::SceneManager::LoadScene(0);
+    StartGame(GetParam());
     loop.emplace(*platform);
     ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAIN_MENU; }));
     ASSERT_TRUE(loop->Run(3));
@@ -265,9 +206,8 @@ TEST_P(FlowScreens, TheMenusDialogsTheGuideAndTheTipsAreDrawn) {
     EXPECT_LT(Count(guide, Centred(420, 160, 300, 200), Meadow), 100) << "the veil darkens the rest";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, FlowScreens,
-                         ::testing::Values(Language{"en", "English"}, Language{"zh", "ChineseSimplified"}),
-                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FlowScreens, ::testing::Values(visual::kEnglish, visual::kChinese),
+                         visual::LanguageTestName);
 
 }  // namespace
 

@@ -8,28 +8,23 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/FrameLoop.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Toggle.h"
 #include "game/scenes/GalleryScene.h"
 #include "tests/visual/Pixels.h"
+#include "tests/visual/WindowFixture.h"
 
 namespace {
 
 using visual::Area;
 using visual::Count;
+using visual::Ink;
 using visual::Pixel;
 
-// The labels' brown (#3A2E25) and its anti-aliased edges: clearly darker than the cream panels.
-bool Ink(Pixel p) { return p.r < 150 && p.g < 130 && p.b < 120 && p.r > p.b; }
 // The check mark's green (#2E7D32).
 bool CheckGreen(Pixel p) { return p.g > p.r + 40 && p.g > p.b + 40 && p.g < 200; }
 
@@ -44,24 +39,18 @@ Area CheckBoxOf(int columnX) { return Centred(columnX - 240, 540 + 290, 30, 30);
 // Bare panel left of the star row: nothing is drawn there.
 Area EmptyOf(int columnX) { return {columnX - 280, 540 - 490, 160, 40}; }
 
-class GallerySmoke : public ::testing::Test {
+class GallerySmoke : public visual::WindowTest {
 protected:
     void SetUp() override {
-        engine::Engine::Init();
-        platform = engine::MakeSdlPlatform();
-        if (!platform) GTEST_SKIP() << "no display";
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
         engine::SceneManager::RegisterScene(std::string(SCENE_GALLERY), BuildGalleryScene);
         engine::SceneManager::LoadScene(std::string(SCENE_GALLERY));
-        loop.emplace(*platform);
         ASSERT_TRUE(loop->Run(4));
     }
-    void TearDown() override {
-        loop.reset();
-        engine::Engine::Shutdown();
-        platform.reset();
-    }
 
-    engine::Bitmap Shot() { return platform->renderer().Capture(); }
+    // The design canvas as drawn now; no picture is kept.
+    engine::Bitmap Capture() { return platform->renderer().Capture(); }
 
     // A left click at a canvas point, sent to the window as SDL mouse events so it goes the
     // whole way: the platform's event pump, the letterbox mapping, the event system.
@@ -100,13 +89,10 @@ protected:
                 return t->gameObject().GetComponent<engine::Toggle>();
         return nullptr;
     }
-
-    std::unique_ptr<engine::Platform> platform;
-    std::optional<engine::FrameLoop> loop;
 };
 
 TEST_F(GallerySmoke, EnglishAndChineseLabelsShowWhereTheyAreLaidOut) {
-    const engine::Bitmap shot = Shot();
+    const engine::Bitmap shot = Capture();
     ASSERT_EQ(shot.width, 1920);
     ASSERT_EQ(shot.height, 1080);
 
@@ -134,20 +120,20 @@ TEST_F(GallerySmoke, ClickingTheCheckBoxSwitchesItOffAndHidesTheMark) {
     ASSERT_NE(toggle, nullptr);
     ASSERT_TRUE(toggle->isOn());
     const Area box = CheckBoxOf(kEnglishX);
-    const int markBefore = Count(Shot(), box, CheckGreen);
+    const int markBefore = Count(Capture(), box, CheckGreen);
     EXPECT_GT(markBefore, 60) << "the mark shows while on";
 
     ClickAt(box.x + box.width / 2, box.y + box.height / 2);
     EXPECT_FALSE(toggle->isOn());
     ASSERT_TRUE(loop->Run(2));  // drawn with the new state
-    EXPECT_EQ(Count(Shot(), box, CheckGreen), 0) << "the mark is gone once off";
+    EXPECT_EQ(Count(Capture(), box, CheckGreen), 0) << "the mark is gone once off";
     // The Chinese column's own toggle was not touched.
-    EXPECT_GT(Count(Shot(), CheckBoxOf(kChineseX), CheckGreen), 60);
+    EXPECT_GT(Count(Capture(), CheckBoxOf(kChineseX), CheckGreen), 60);
 
     ClickAt(box.x + box.width / 2, box.y + box.height / 2);
     EXPECT_TRUE(toggle->isOn());
     ASSERT_TRUE(loop->Run(2));
-    EXPECT_GT(Count(Shot(), box, CheckGreen), 60) << "the mark is back";
+    EXPECT_GT(Count(Capture(), box, CheckGreen), 60) << "the mark is back";
 }
 
 }  // namespace

@@ -1,25 +1,16 @@
 // The map table drawn through the real window (Xvfb in the test command), in English and Chinese:
 // the map, a destination's popup, the shop with the book's chance panel, the daily rewards, the
 // piggy bank and the ticket panel. Each is checked by its pixels and written as a PNG for a look,
-// into $BUGSUMMER_MAP_SHOTS or the temporary directory's bugsummer-map-shots. No display: skipped.
+// into $BUGSUMMER_SHOTS/map (else /tmp/bugsummer-shots/map). No display: skipped.
 #include <gtest/gtest.h>
 
 #ifdef BUGSUMMER_HAS_DESKTOP
 
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 
-#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/FrameLoop.h"
 #include "engine/platform/headless/ObjectFinder.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/Renderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/storage/DataDir.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ads/AdsBridge.h"
 #include "game/player/PlayerData.h"
@@ -27,22 +18,19 @@
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/hud/TableHUDManager.h"
-#include "game/localization/LocalInit.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/map/MapManager.h"
-#include "game/persistence/SaveManager.h"
-#include "game/player/GameClock.h"
-#include "game/scenes/SceneCatalog.h"
 #include "game/shop/ShopItem.h"
 #include "tests/visual/Pixels.h"
+#include "tests/visual/WindowFixture.h"
 
 namespace {
 
 using visual::Area;
 using visual::Count;
+using visual::Ink;
 using visual::Pixel;
 
-bool Ink(Pixel p) { return p.r < 150 && p.g < 130 && p.b < 120 && p.r > p.b; }
 bool BarnRed(Pixel p) { return p.r > 170 && p.g < 100 && p.b < 90; }
 bool Pink(Pixel p) { return p.r > 200 && p.g > 120 && p.g < 200 && p.b > 150 && p.b < 215; }
 bool Green(Pixel p) { return p.g > p.r + 30 && p.g > p.b + 30; }
@@ -51,30 +39,15 @@ bool Dark(Pixel p) { return p.r + p.g + p.b < 330; }
 bool NotPaper(Pixel p) { return !(p.r > 225 && p.g > 215 && p.b > 195); }
 Area Centred(int x, int y, int w, int h) { return {x - w / 2, y - h / 2, w, h}; }
 
-std::filesystem::path ShotDir() {
-    if (const char* dir = std::getenv("BUGSUMMER_MAP_SHOTS")) return dir;
-    return std::filesystem::temp_directory_path() / "bugsummer-map-shots";
-}
-
-class MapVisual : public ::testing::TestWithParam<const char*> {
+class MapVisual : public visual::WindowTest, public ::testing::WithParamInterface<visual::Language> {
 protected:
+    MapVisual() : WindowTest({.folder = "map", .shotName = "{language}_{what}", .settleFrames = 30}) {}
     void SetUp() override {
-        engine::Engine::Init();
-        platform = engine::MakeSdlPlatform();
-        if (!platform) GTEST_SKIP() << "no display";
-        dir = std::filesystem::temp_directory_path() / ("bs-map-visual-" + std::string(GetParam()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        SaveManager::ResetState();
-        engine::DataDir::SetPath(dir);
-        engine::Prefs::ResetForTests(dir);
-        engine::Resources::Reset();
-        GameClock::SetOverride(1780308000, 0);
-        LocalInit::OverrideLanguageForRun(std::string(GetParam()) == "zh" ? "ChineseSimplified" : "English");
-        SceneCatalog::RegisterScenes();
-        engine::SceneManager::LoadScene(0);
-        loop.emplace(*platform);
-        ASSERT_TRUE(RunUntil(SceneNames::SCENE_MAIN_MENU));
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        PinClock(1780308000);
+        StartGame(GetParam());
+        ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAIN_MENU; }));
         for (int i = 0; i < 900 && engine::SceneManager::IsTransitioning(); ++i) ASSERT_TRUE(loop->Step());
         ASSERT_TRUE(loop->Run(2));
         // The table's screens as a player past the first guides and the opening dialogues sees them.
@@ -82,24 +55,8 @@ protected:
         TutorialManager::SetIsTutoMapDone(true);
         TutorialManager::SetIsTutoShopDone(true);
         SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
-        ASSERT_TRUE(RunUntil(SceneNames::SCENE_MAP));
+        ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAP; }));
         ASSERT_TRUE(loop->Run(5));
-        std::filesystem::create_directories(ShotDir());
-    }
-    void TearDown() override {
-        loop.reset();
-        engine::Engine::Shutdown();
-        platform.reset();
-        LocalInit::OverrideLanguageForRun("");
-        GameClock::ClearOverride();
-        engine::Prefs::ResetForTests();
-        engine::DataDir::ResetToDefault();
-        std::filesystem::remove_all(dir);
-    }
-    bool RunUntil(std::string_view scene) {
-        for (int i = 0; i < 900 && engine::SceneManager::GetActiveScene().name() != scene; ++i)
-            if (!loop->Step()) return false;
-        return engine::SceneManager::GetActiveScene().name() == scene;
     }
     void Click(std::string_view path) {
         std::string error;
@@ -107,16 +64,6 @@ protected:
         ASSERT_NE(go, nullptr) << path << ": " << error;
         ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*go)) << path;
     }
-    // Lets the animations settle, then captures and keeps the picture.
-    engine::Bitmap Shot(const std::string& name, int frames = 30) {
-        EXPECT_TRUE(loop->Run(frames));
-        platform->SaveScreenshot((ShotDir() / (std::string(GetParam()) + "_" + name + ".png")).string());
-        return platform->renderer().Capture();
-    }
-
-    std::unique_ptr<engine::Platform> platform;
-    std::optional<engine::FrameLoop> loop;
-    std::filesystem::path dir;
 };
 
 TEST_P(MapVisual, EveryScreenOfTheTableIsDrawn) {
@@ -182,8 +129,8 @@ TEST_P(MapVisual, EveryScreenOfTheTableIsDrawn) {
     EXPECT_GT(Count(tickets, Centred(held, 410, 200, 70), Ink), 80) << "the tickets held";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MapVisual, ::testing::Values("en", "zh"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, MapVisual, ::testing::Values(visual::kEnglish, visual::kChinese),
+                         visual::LanguageTestName);
 
 }  // namespace
 

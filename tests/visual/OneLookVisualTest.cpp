@@ -2,8 +2,8 @@
 // starts it: the loading screen, the main menu, the map and a fight take their background and
 // panels from the one palette; on a 1280x720 window no text of the main menu, the map or the
 // fight is drawn under 12 pixels; and in Chinese the main menu and the fight show no English
-// word. The pictures are written to $BUGSUMMER_SHOTS (else /tmp/bugsummer-look-shots). With no
-// display the tests are skipped.
+// word. The pictures are written to $BUGSUMMER_SHOTS/look (else /tmp/bugsummer-shots/look). With
+// no display the tests are skipped.
 #include <gtest/gtest.h>
 
 #ifdef BUGSUMMER_HAS_DESKTOP
@@ -11,99 +11,49 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/FrameLoop.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/resources/Resources.h"
-#include "engine/storage/DataDir.h"
-#include "engine/storage/Prefs.h"
 #include "game/fight/FightManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
-#include "game/localization/LocalInit.h"
 #include "game/map/MapManager.h"
 #include "game/menu/MainMenuManager.h"
-#include "game/persistence/SaveManager.h"
-#include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
-#include "game/scenes/SceneCatalog.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/uikit/UIStyle.h"
 #include "tests/ScreenTexts.h"
 #include "tests/game/fightsetup/ShippedGame.h"
 #include "tests/visual/Pixels.h"
+#include "tests/visual/WindowFixture.h"
 
 namespace {
 
 using visual::Pixel;
 
-struct Language {
-    const char* name;
-    const char* option;
-};
-void PrintTo(const Language& language, std::ostream* os) { *os << language.name; }
-constexpr Language kEnglish{"en", "English"};
-constexpr Language kChinese{"zh", "ChineseSimplified"};
+using visual::kChinese;
+using visual::kEnglish;
+using visual::Language;
 
 // The game booted in a window as a player starts it, walked from scene to scene.
-class GameWindow : public ::testing::Test {
+class GameWindow : public visual::WindowTest {
 protected:
+    GameWindow() : WindowTest({.folder = "look", .settleFrames = 30}) {}
     void Boot(const Language& language) {
-        _language = language;
-        engine::Log::SetEcho(false);
-        engine::Engine::Init();
-        platform = engine::MakeSdlPlatform();
-        if (!platform) GTEST_SKIP() << "no display";
-        _data = std::filesystem::temp_directory_path() / ("bs-look-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_data);
-        std::filesystem::create_directories(_data);
-        SaveManager::ResetState();
-        engine::DataDir::SetPath(_data);
-        engine::Prefs::ResetForTests(_data);
-        engine::Resources::Reset();
-        GameClock::SetOverride(1780308000, 0);
-        LocalInit::OverrideLanguageForRun(language.option);
-        SceneCatalog::RegisterScenes();
-        engine::SceneManager::LoadScene(0);
-        loop.emplace(*platform);
-    }
-    void TearDown() override {
-        loop.reset();
-        engine::Engine::Shutdown();
-        engine::Engine::Init();
-        platform.reset();
-        LocalInit::OverrideLanguageForRun("");
-        GameClock::ClearOverride();
-        SaveManager::ResetState();
-        engine::Prefs::ResetForTests();
-        engine::DataDir::ResetToDefault();
-        if (!_data.empty()) std::filesystem::remove_all(_data);
+        PinClock(1780308000);
+        StartGame(language);
     }
 
-    bool RunUntil(const std::function<bool()>& done, int limit = 900) {
-        for (int i = 0; i < limit && !done(); ++i)
-            if (!loop->Step()) return false;
-        return done();
-    }
     // The scene is on and settled: no curtain, no loading.
     static bool Settled(std::string_view scene) {
         return engine::SceneManager::GetActiveScene().name() == scene && !engine::SceneManager::IsTransitioning() &&
@@ -138,29 +88,6 @@ public:
         SceneTransitionManager::LoadScene(SceneNames::SCENE_FIGHT);
         ASSERT_TRUE(RunUntil([] { return Settled(SceneNames::SCENE_FIGHT) && FightManager::IsFightOngoing(); }));
     }
-
-protected:
-    // Lets the screen settle, then captures the design canvas and writes "<what>-<language>.png".
-    engine::Bitmap Shot(const std::string& what, int frames = 30) {
-        EXPECT_TRUE(loop->Run(frames));
-        engine::Bitmap shot = platform->renderer().Capture();
-        engine::WritePng(shot, (ShotDir() / (what + "-" + _language.name + ".png")).string());
-        return shot;
-    }
-
-    static std::filesystem::path ShotDir() {
-        const char* folder = std::getenv("BUGSUMMER_SHOTS");
-        const std::filesystem::path dir = folder ? folder : "/tmp/bugsummer-look-shots";
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
-
-    std::unique_ptr<engine::Platform> platform;
-    std::optional<engine::FrameLoop> loop;
-
-private:
-    std::filesystem::path _data;
-    Language _language = kEnglish;
 };
 
 class GameWindowInBothLanguages : public GameWindow, public ::testing::WithParamInterface<Language> {};
@@ -242,7 +169,7 @@ TEST_P(GameWindowInBothLanguages, EachScenesBackgroundAndPanelsAreColoursOfThePa
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameWindowInBothLanguages, ::testing::Values(kEnglish, kChinese),
-                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+                         visual::LanguageTestName);
 
 // ---- text size -----------------------------------------------------------------------------
 
@@ -276,7 +203,7 @@ TEST_F(GameWindow, NoTextIsDrawnUnder12PixelsOnA1280x720Window) {
         ASSERT_TRUE(loop->Run(30));
         ASSERT_EQ(sdl.renderer().drawableWidth(), 1280);
         ASSERT_EQ(sdl.renderer().drawableHeight(), 720);
-        sdl.SaveWindowScreenshot((ShotDir() / (std::string(scene) + "-1280x720-en.png")).string());
+        sdl.SaveWindowScreenshot((ShotsFolder() / (std::string(scene) + "-1280x720-en.png")).string());
         const float scale = static_cast<float>(sdl.renderer().letterbox().height) / engine::kCanvasHeight;
         int n = 0;
         for (engine::Text* t : screentexts::Shown()) {

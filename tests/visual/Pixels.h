@@ -23,6 +23,9 @@ inline bool Near(Pixel p, int r, int g, int b, int tolerance = 6) {
     return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
 }
 
+// The labels' ink (#3A2E25) and its anti-aliased edges: clearly darker than the cream panels.
+inline bool Ink(Pixel p) { return p.r < 150 && p.g < 130 && p.b < 120 && p.r > p.b; }
+
 // A canvas rectangle by its lower-left corner and size.
 struct Area {
     int x, y, width, height;

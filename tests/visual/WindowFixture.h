@@ -1,0 +1,154 @@
+#pragma once
+// The window tests' common ground. WindowTest opens the game's real window (the SDL platform;
+// Xvfb in the test command) over a fresh engine, a temporary data directory and fresh
+// preferences, and skips the test when there is no display. StartGame then boots the game as a
+// player starts it, in the language of the test: the scene catalogue and its first scene, driven
+// by the window's frame loop. Shot keeps a capture of the design canvas as a PNG in the test
+// file's own folder under $BUGSUMMER_SHOTS (else under /tmp/bugsummer-shots). What differs
+// between the files (the folder, the pictures' names, the frames a shot waits, a pinned clock)
+// comes in WindowOptions or as steps of their own after the fixture's SetUp.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "game/localization/LocalInit.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/GameClock.h"
+#include "game/scenes/SceneCatalog.h"
+#include "tests/engine/storage/TempDir.h"
+
+namespace visual {
+
+// A language the game runs in: the pictures' suffix and the game's own name for it.
+struct Language {
+    const char* name;    // "en", "zh"
+    const char* option;  // "English", "ChineseSimplified"
+};
+inline constexpr Language kEnglish{"en", "English"};
+inline constexpr Language kChinese{"zh", "ChineseSimplified"};
+inline void PrintTo(const Language& language, std::ostream* os) { *os << language.name; }
+// Names the instances of a test suite by language: ".../en", ".../zh".
+inline std::string LanguageTestName(const ::testing::TestParamInfo<Language>& info) { return info.param.name; }
+
+// Where the window tests keep their pictures: $BUGSUMMER_SHOTS/<folder>, else
+// <temporary directory>/bugsummer-shots/<folder>. Made if missing.
+inline std::filesystem::path ShotsDir(std::string_view folder) {
+    const char* root = std::getenv("BUGSUMMER_SHOTS");
+    const std::filesystem::path dir =
+        (root && *root ? std::filesystem::path(root) : std::filesystem::temp_directory_path() / "bugsummer-shots") / folder;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+struct WindowOptions {
+    const char* folder = "window";  // the test file's folder of pictures
+    // A picture's file name, without ".png": {what} is Shot's name, {language} the language's.
+    const char* shotName = "{what}-{language}";
+    int settleFrames = 0;   // frames Shot runs before it captures
+    std::uint64_t seed = 0;  // the engine's random seed
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    explicit WindowTest(WindowOptions options = {}) : _options(options) {}
+
+    void SetUp() override {
+        engine::DataDir::SetPath(_data.path());
+        engine::Prefs::ResetForTests(_data.path());
+        engine::Engine::Init({_options.seed});
+        platform = engine::MakeSdlPlatform();
+        if (!platform) GTEST_SKIP() << "no display";
+        engine::Resources::Reset();
+        loop.emplace(*platform);
+    }
+    void TearDown() override {
+        loop.reset();
+        engine::Engine::Shutdown();
+        platform.reset();
+        engine::Engine::Init();  // what runs next finds no objects of this test
+        _clock.reset();
+        LocalInit::OverrideLanguageForRun("");
+        engine::Resources::Reset();
+        engine::Prefs::ResetForTests();
+        engine::DataDir::ResetToDefault();
+    }
+
+    // The game runs in `language`, as the program's --lang option sets it, and the pictures carry
+    // the language's name.
+    void UseLanguage(const Language& language) {
+        _language = language;
+        LocalInit::OverrideLanguageForRun(language.option);
+    }
+    // The game as a player starts it, in `language`: its scenes, the first one loading.
+    void StartGame(const Language& language) {
+        UseLanguage(language);
+        SaveManager::ResetState();
+        SceneCatalog::RegisterScenes();
+        engine::SceneManager::LoadScene(0);
+    }
+    // Pins the game's clock at `unixNow` (local time `utcOffsetSeconds` east of UTC) until the
+    // test ends.
+    void PinClock(std::int64_t unixNow, std::int64_t utcOffsetSeconds = 0) { _clock.emplace(unixNow, utcOffsetSeconds); }
+
+    // Runs frames until `done`, at most `limit`; false when it is still not done.
+    bool RunUntil(const std::function<bool()>& done, int limit = 900) {
+        for (int i = 0; i < limit && !done(); ++i)
+            if (!loop->Step()) return false;
+        return done();
+    }
+    static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
+
+    // Lets the screen settle for `frames`, then captures the design canvas and writes it as the
+    // options' picture name for `what` (by default "<what>-<language>.png").
+    engine::Bitmap Shot(const std::string& what, int frames) {
+        if (frames > 0) {
+            EXPECT_TRUE(loop->Run(frames));
+        }
+        engine::Bitmap shot = platform->renderer().Capture();
+        const std::filesystem::path file = ShotsFolder() / (ShotName(what) + ".png");
+        EXPECT_TRUE(engine::WritePng(shot, file.string())) << file;
+        return shot;
+    }
+    engine::Bitmap Shot(const std::string& what) { return Shot(what, _options.settleFrames); }
+    std::filesystem::path ShotsFolder() const { return ShotsDir(_options.folder); }
+
+    const std::filesystem::path& DataPath() const { return _data.path(); }
+
+    std::unique_ptr<engine::Platform> platform;
+    std::optional<engine::FrameLoop> loop;
+
+private:
+    std::string ShotName(const std::string& what) const {
+        std::string name = _options.shotName;
+        const auto put = [&name](std::string_view key, std::string_view value) {
+            if (const std::size_t at = name.find(key); at != std::string::npos) name.replace(at, key.size(), value);
+        };
+        put("{what}", what);
+        put("{language}", _language.name);
+        return name;
+    }
+
+    WindowOptions _options;
+    engine::testutil::TempDir _data;
+    std::optional<GameClock::ScopedOverride> _clock;
+    Language _language = kEnglish;
+};
+
+}  // namespace visual
