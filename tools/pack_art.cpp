@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "game/art/CaptureArt.h"
 #include "game/art/GameArt.h"
 #include "game/fight/FightArt.h"
@@ -48,7 +49,18 @@ int main(int argc, char** argv) {
         {"map.bin", MapArt::PackedFile},
         {"capture.bin", CaptureArt::PackedFile},
         {"fight.bin", FightArt::PackedFile}};
-    for (const auto& [name, pack] : atlases)
-        if (!Write(dir / name, pack())) return 1;
+    for (const auto& [name, pack] : atlases) {
+        // A picture that does not fit its atlas is left out with an error line: that fails the
+        // build here rather than leaving a hole in the game.
+        engine::LogCapture log;
+        const std::string packed = pack();
+        bool failed = false;
+        for (const engine::LogLine& line : log.Lines())
+            if (line.level == engine::LogLevel::Error) {
+                std::cerr << "pack_art: " << name << ": " << line.text << '\n';
+                failed = true;
+            }
+        if (failed || !Write(dir / name, packed)) return 1;
+    }
     return 0;
 }
