@@ -305,6 +305,11 @@ engine::SpriteRef GameArt::SpeciesPicture(std::string_view speciesId, bool shiny
     return slot < speciesPictures.size() ? speciesPictures[slot] : nullptr;
 }
 
+engine::SpriteRef GameArt::LargeSpeciesPicture(std::string_view speciesId) const {
+    if (auto it = _largeSpecies.find(std::string(speciesId)); it != _largeSpecies.end()) return it->second;
+    return SpeciesPicture(speciesId, false);
+}
+
 engine::SpriteRef GameArt::SpeciesPicture(const BugDataObject& species, bool shiny) const {
     if (engine::SpriteRef own = SpeciesPicture(species.BugSpeciesID(), shiny)) return own;
     return BugPicture(species.BugType(), species.Rarity());
@@ -469,4 +474,11 @@ void GameArt::AddEverything() {
             for (int k = 0; k < kSettingBarSteps - 1; ++k)
                 p.RoundRect(4.0f + 23 * k, 2, 22.0f + 23 * k, 22, 4, k < step ? UIStyle::Leaf : UIStyle::Bark);
         }));
+    // The main menu's two bugs, shown 360 canvas pixels wide (they fit on the last shelf).
+    for (const char* id : {"PeacockButterfly", "HerculesBeetle"}) {
+        const int index = BugFigures::IndexOf(id);
+        if (index < 0) continue;
+        _largeSpecies[id] = Add("SpeciesLarge_" + std::string(id), 192, 192, {},
+                                [index](Painter& p) { BugFigures::Draw(p, static_cast<std::size_t>(index), false); });
+    }
 }

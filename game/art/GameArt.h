@@ -53,6 +53,9 @@ public:
     // The figure a species shows everywhere: its own figure, else (a species the game does not
     // ship) the picture of its type and rarity.
     engine::SpriteRef SpeciesPicture(const BugDataObject& species, bool shiny) const;
+    // A species' normal figure painted half as large again, for the two the main menu shows large;
+    // the usual figure for any other species.
+    engine::SpriteRef LargeSpeciesPicture(std::string_view speciesId) const;
 
     // Groups in the order the parameter holders list them.
     std::vector<engine::SpriteRef> portraits;        // every portrait name with its endings
@@ -85,5 +88,6 @@ private:
     ArtAtlas _art;
     std::shared_ptr<const engine::Bitmap> _atlas;
     std::unordered_map<std::string, engine::SpriteRef> _byName;
+    std::unordered_map<std::string, engine::SpriteRef> _largeSpecies;
     bool _fromPack = false;
 };

@@ -78,9 +78,9 @@ void BuildMainMenuScene(engine::Scene&) {
     const GameArt& art = GameArt::Get();
     // The meadow with its hills and two bugs on either side of the title.
     StoryScenery::SummerMeadow(UIKit::Stretched("Scenery", root)->transform(), {-340, {}, false});
-    UIKit::Picture("BugLeft", root, {-700, 60}, {360, 360}, art.SpeciesPicture("PeacockButterfly", false))
+    UIKit::Picture("BugLeft", root, {-700, 60}, {360, 360}, art.LargeSpeciesPicture("PeacockButterfly"))
         ->raycastTarget = false;
-    UIKit::Picture("BugRight", root, {700, 60}, {360, 360}, art.SpeciesPicture("HerculesBeetle", false))
+    UIKit::Picture("BugRight", root, {700, 60}, {360, 360}, art.LargeSpeciesPicture("HerculesBeetle"))
         ->raycastTarget = false;
     UIKit::LocalLabel("Title", root, {0, 360}, {1400, 160}, "ui_game_title", UIStyle::FontTitle);
 
