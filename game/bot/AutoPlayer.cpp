@@ -16,12 +16,16 @@
 #include "game/bot/FightBot.h"
 #include "game/collection/CollectionManager.h"
 #include "game/dialogue/DialogueManager.h"
+#include "game/economy/DailySouvenirsPanel.h"
+#include "game/economy/SummerPiggyBankPanel.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightStartEndManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/flow/SceneTransitionManager.h"
+#include "game/hud/TableHUDManager.h"
 #include "game/persistence/SaveManager.h"
+#include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
 #include "game/flow/SceneNames.h"
 #include "game/tournament/TournamentManager.h"
@@ -29,6 +33,8 @@
 namespace {
 // Where a press on a running dialogue goes: its box's full-screen catcher.
 constexpr const char* kDialogueArea = "DialogueBox/Box/ClickArea";
+// Seconds between two looks at the piggy bank while the bot waits for it (it fills by the minute).
+constexpr float kMoneyWaitLook = 5.0f;
 
 // The shop's four levels, to tell in the log what a visit to the shop bought.
 struct Equipment {
@@ -66,7 +72,12 @@ std::string TeamText() {
 
 void AutoPlayer::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
 
+void AutoPlayer::OnDestroy() {
+    if (_pinnedClock) GameClock::ClearOverride();
+}
+
 void AutoPlayer::Update() {
+    if (_keepsClock) KeepClock();
     const std::string& scene = engine::SceneManager::GetActiveScene().name();
     if (scene != _scene) EnterScene(scene);
     // Under the curtain the next scene is on its way: nothing can be pressed until it opens.
@@ -83,8 +94,7 @@ void AutoPlayer::Update() {
     if (_scene == SceneNames::SCENE_MAIN_MENU) {
         _done = Click("PanelMain/ButtonPlay");
     } else if (_scene == SceneNames::SCENE_MAP) {
-        OnMap();
-        _done = true;
+        _done = OnMap();
     } else if (_scene == SceneNames::SCENE_CAPTURE) {
         // The bot's capture player belongs to the capture scene and goes with it.
         auto* bot = engine::GameObject::Create("CaptureBot")->AddComponent<CaptureBot>();
@@ -101,34 +111,60 @@ void AutoPlayer::EnterScene(const std::string& scene) {
     _wait = actionDelay;
     _done = false;
     _fightEnded = false;
+    _waitingForMoney = false;
     if (scene == SceneNames::SCENE_OUTRO) engine::Log::Info("Autoplay: the tournament is won; on to the post-game");
 }
 
-void AutoPlayer::OnMap() {
-    // The map loads the save in a process that has not read it yet; the placeholder map does not.
-    if (!SaveManager::IsSaveLoaded()) SaveManager::LoadMainSave(SaveManager::LoadManagers);
-    GameDataSetup::Ensure();
-    engine::Log::Info("Autoplay: day " + std::to_string(PlayerData::Day()) +
-                      "; the bot buys, picks its team and levels it straight through the managers");
+bool AutoPlayer::OnMap() {
+    // While the bot waits for coins, only the piggy bank and the calendar are looked at.
+    const bool waited = _waitingForMoney;
+    if (waited && RaiseVisitMoney()) {
+        _wait = kMoneyWaitLook;
+        return false;
+    }
+    _waitingForMoney = false;
+    if (!waited) {
+        // The map loads the save in a process that has not read it yet; the placeholder map does not.
+        if (!SaveManager::IsSaveLoaded()) SaveManager::LoadMainSave(SaveManager::LoadManagers);
+        GameDataSetup::Ensure();
+        engine::Log::Info("Autoplay: day " + std::to_string(PlayerData::Day()) +
+                          "; the bot buys, picks its team and levels it straight through the managers");
+    }
     // The day as the balanced player plays it: the shop, one visit to the farthest destination the
     // boots reach, then (back from it) the team, its levels and the fight.
     if (!_cameFromCapture) {
-        const Equipment before = Equipment::Now();
-        // After a lost fight the money goes to the team's levels first, while they can grow.
-        const int coins = _lostLastFight && BotChoices::TeamCanGrow() ? 0 : BotChoices::ShopTools();
-        if (coins > 0)
-            engine::Log::Info("Autoplay: spent " + std::to_string(coins) + " coins in the shop (" +
-                              before.Changes(Equipment::Now()) + ")");
-        const int money = PlayerData::Money();
-        const std::shared_ptr<DestinationDataObject> destination = BotChoices::BuyVisitTickets();
-        if (money > PlayerData::Money())
-            engine::Log::Info("Autoplay: exchanged " + std::to_string(money - PlayerData::Money()) +
-                              " coins for tickets, as the ticket panel does");
+        if (!waited) {
+            const Equipment before = Equipment::Now();
+            // After a lost fight the money goes to the team's levels first, while they can grow.
+            const int coins = _lostLastFight && BotChoices::TeamCanGrow() ? 0 : BotChoices::ShopTools();
+            if (coins > 0)
+                engine::Log::Info("Autoplay: spent " + std::to_string(coins) + " coins in the shop (" +
+                                  before.Changes(Equipment::Now()) + ")");
+        }
+        const auto buyTickets = [] {
+            const int money = PlayerData::Money();
+            std::shared_ptr<DestinationDataObject> destination = BotChoices::BuyVisitTickets();
+            if (money > PlayerData::Money())
+                engine::Log::Info("Autoplay: exchanged " + std::to_string(money - PlayerData::Money()) +
+                                  " coins for tickets, as the ticket panel does");
+            return destination;
+        };
+        std::shared_ptr<DestinationDataObject> destination = buyTickets();
+        // Beaten and broke, fighting again with the same team changes nothing: the bot looks for
+        // the coins of a visit first, and waits for them when it must.
+        if (!destination && _lostLastFight && !waited) {
+            if (RaiseVisitMoney()) {
+                _waitingForMoney = true;
+                _wait = kMoneyWaitLook;
+                return false;
+            }
+            destination = buyTickets();
+        }
         if (destination && CaptureBot::GoToCapture(destination->DestinationName())) {
             engine::Log::Info(std::string("Autoplay: travelling to ") +
                               std::string(EnumToString(destination->DestinationName())) + " (" +
                               std::to_string(PlayerData::GetTicket(destination->Ticket())) + " tickets left)");
-            return;
+            return true;
         }
     }
     const BotChoices::TeamChange team = BotChoices::KeepTeam(true);
@@ -143,7 +179,7 @@ void AutoPlayer::OnMap() {
     if (CollectionManager::FightTeam().empty() || !current) {
         engine::Log::Warning(current ? "Autoplay: no bug to fight with; waiting on the map"
                                      : "Autoplay: the tournament has no opponent; waiting on the map");
-        return;
+        return true;
     }
     // As the fight setup screen does: the current opponent goes to the fight through GlobalData.
     GlobalData::SetSeasonFightOnGoing(false);
@@ -155,6 +191,64 @@ void AutoPlayer::OnMap() {
                       " with " + TeamText());
     // The curtain saves on the way, as after the setup screen's fight button.
     SceneTransitionManager::LoadScene(SceneNames::SCENE_FIGHT);
+    return true;
+}
+
+bool AutoPlayer::RaiseVisitMoney() {
+    TableHUDManager* hud = TableHUDManager::Instance();
+    // A few steps a look at most, so a way that gives nothing cannot hold the bot here.
+    for (int look = 0; look < 4; ++look) {
+        const int missing = BotChoices::VisitShortfall();
+        const std::string shortText =
+            "Autoplay: " + (missing > 0 ? std::to_string(missing) + " coins short" : std::string("short")) + " of a visit";
+        switch (BotChoices::WhenShortOfVisit()) {
+            case BotChoices::ShortOfVisit::Covered: return false;
+            case BotChoices::ShortOfVisit::DailyReward:
+                if (!hud || !hud->_dailySouvenirsPanel) return false;
+                engine::Log::Info(shortText + "; the bot takes the daily rewards");
+                // As the calendar button and the claim button do.
+                hud->_dailySouvenirsPanel->Refresh();
+                hud->_dailySouvenirsPanel->OnGetCoinRightNow();
+                break;
+            case BotChoices::ShortOfVisit::PiggyBank:
+                if (!hud || !hud->_summerPiggyBankPanel) return false;
+                engine::Log::Info(shortText + "; the bot empties the piggy bank");
+                hud->_summerPiggyBankPanel->Refresh();
+                hud->_summerPiggyBankPanel->OnGetCoinRightNow();
+                break;
+            case BotChoices::ShortOfVisit::SellBugs: {
+                const BotChoices::TeamChange sale = BotChoices::KeepTeam(true);
+                engine::Log::Info(shortText + "; sold " + std::to_string(sale.sold) + " bugs outside the team for " +
+                                  std::to_string(sale.candiesFromSales) + " candies");
+                break;
+            }
+            case BotChoices::ShortOfVisit::Wait:
+                if (!_waitingForMoney) {
+                    engine::Log::Info(shortText + "; waiting on the map for the piggy bank");
+                    if (!_keepsClock) {
+                        _keepsClock = true;
+                        if (!GameClock::HasOverride()) {
+                            const std::int64_t now = GameClock::NowUnix();
+                            GameClock::SetOverride(now, GameClock::UtcOffsetAt(now));
+                            _pinnedClock = true;
+                        }
+                    }
+                }
+                return true;
+            case BotChoices::ShortOfVisit::Nothing:
+                engine::Log::Warning(shortText + " with nothing left to raise coins; fighting again as it is");
+                return false;
+        }
+    }
+    return false;
+}
+
+void AutoPlayer::KeepClock() {
+    _clockCarry += engine::Time::unscaledDeltaTime();
+    const auto whole = static_cast<std::int64_t>(_clockCarry);
+    if (whole <= 0) return;
+    _clockCarry -= static_cast<double>(whole);
+    GameClock::Advance(whole);
 }
 
 void AutoPlayer::OnFight() {

@@ -9,6 +9,11 @@
 // outro and intro are passed with their button. It waits for every curtain to open and taps
 // through the dialogues (tutorials, opponents) that stand in its way. Day after day, until the
 // run ends.
+//
+// After a lost fight with no visit paid for, it does what a player without videos can: takes
+// today's daily rewards, the piggy bank, sells the bugs outside its team, and otherwise waits on
+// the map for the piggy bank to fill. From its first wait on it keeps the game's clock, moving it
+// with the frames, so a headless run (60 frames a second of play) does not wait real minutes.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -30,10 +35,17 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void EnterScene(const std::string& scene);
-    void OnMap();
+    // True when the map's work is done; false while the bot waits there for coins.
+    bool OnMap();
+    // After a lost fight with no visit paid for: the player's other ways to one. True while the
+    // bot has to wait for them.
+    bool RaiseVisitMoney();
+    // The game's clock from the bot's first wait on: it moves with the frames.
+    void KeepClock();
     void OnFight();
     // While a dialogue runs: taps its box from time to time and tells the caller to wait.
     bool TapDialogue();
@@ -47,6 +59,10 @@ private:
     bool _fightEnded = false;
     bool _cameFromCapture = false;
     bool _lostLastFight = false;
+    bool _waitingForMoney = false;
+    bool _keepsClock = false;
+    bool _pinnedClock = false;  // the bot pinned it (nobody had), so it lets it go at the end
+    double _clockCarry = 0;     // seconds not yet moved on the clock
     int _fights = 0;
     int _wins = 0;
 };

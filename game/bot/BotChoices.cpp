@@ -6,9 +6,14 @@
 #include "game/bugs/BugData.h"
 #include "game/bugs/BugsParams.h"
 #include "game/collection/CollectionManager.h"
+#include "game/config/ConfigManager.h"
+#include "game/economy/DailySouvenirsPanel.h"
 #include "game/economy/EDestinationName.h"
+#include "game/economy/SummerPiggyBankDataObject.h"
 #include "game/economy/TicketGetPanel.h"
+#include "game/hud/TableHUDManager.h"
 #include "game/map/DestinationDataObject.h"
+#include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/EquipmentDataObject.h"
 #include "game/shop/ShopItem.h"
@@ -79,6 +84,21 @@ BugData* LowestGrowable() {
     for (const BugDataPtr& bug : CollectionManager::FightTeam())
         if (bug && bug->Level() < BugsParams::LevelMax() && (!lowest || bug->Level() < lowest->Level())) lowest = bug.get();
     return lowest;
+}
+
+// The piggy bank's level now, and the coins in it.
+SummerPiggyBankData PiggyBank() {
+    return TableHUDManager::GetSummerPiggyBankDataObject().CurrentEntry(PlayerData::SummerPiggyBankLevel());
+}
+int PiggyBankCoins() {
+    return SummerPiggyBankDataObject::Coins(PiggyBank(), SummerPiggyBankDataObject::PlayerStartUnix(), GameClock::NowUnix());
+}
+
+// Today's daily rewards are still to be drawn or to be taken (the table has some to give).
+bool DailyRewardOffered() {
+    const ConfigManager* tables = ConfigManager::single();
+    if (!tables || tables->GetDailySouvenirsDatas().empty()) return false;
+    return !DailySouvenirsPanel::HasTodaysRewards() || PlayerData::HasGetDailySouvenirs() == 0;
 }
 
 }  // namespace
@@ -159,4 +179,33 @@ BotChoices::Levels BotChoices::LevelTeam(bool catchingUp) {
     }
     levels.coinsOnCandies = money - PlayerData::Money();
     return levels;
+}
+
+int BotChoices::VisitShortfall() {
+    const SummerPiggyBankData bank = PiggyBank();
+    const int capacity = bank._coin_Rate > 0 ? std::max(0, bank._coin_Max) : 0;
+    int farthest = -1, least = -1;
+    for (EDestinationName name : kFarthestFirst) {
+        auto d = DestinationDataObject::Get(name);
+        if (!d || !Reachable(*d)) continue;
+        const int missing = std::max(0, TicketMoney(*d) - PlayerData::Money());
+        if (missing == 0) return 0;
+        if (farthest < 0 && missing <= capacity) farthest = missing;
+        if (least < 0 || missing < least) least = missing;
+    }
+    if (farthest >= 0) return farthest;
+    // A bank smaller than every visit's price pays for the nearest in several fills.
+    return capacity > 0 ? least : -1;
+}
+
+BotChoices::ShortOfVisit BotChoices::WhenShortOfVisit() {
+    const int missing = VisitShortfall();
+    if (missing == 0) return ShortOfVisit::Covered;
+    if (DailyRewardOffered()) return ShortOfVisit::DailyReward;
+    const SummerPiggyBankData bank = PiggyBank();
+    const int coins = PiggyBankCoins();
+    const bool full = SummerPiggyBankDataObject::IsFull(bank, SummerPiggyBankDataObject::PlayerStartUnix(), GameClock::NowUnix());
+    if (coins > 0 && (full || (missing > 0 && coins >= missing))) return ShortOfVisit::PiggyBank;
+    if (CollectionManager::Bugs().size() > CollectionManager::FightTeam().size()) return ShortOfVisit::SellBugs;
+    return missing > 0 ? ShortOfVisit::Wait : ShortOfVisit::Nothing;
 }

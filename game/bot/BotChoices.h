@@ -13,6 +13,9 @@
 //   money none of the above is waiting for. After a lost fight the team comes first while it can
 //   still grow: candies with all the money but two visits' tickets (and the next boots once the
 //   badge allows them), and no tools until the fight is won.
+// - Short of a visit after a lost fight (no money, no tickets, videos not counted): today's daily
+//   rewards, then the piggy bank once it holds what the visit lacks (or is full), then the bugs
+//   outside the team; still short, the player waits for the piggy bank to fill.
 #include <memory>
 
 class DestinationDataObject;
@@ -43,5 +46,20 @@ struct Levels {
 bool TeamCanGrow();
 // `catchingUp`: the last fight was lost, so the tools' money goes to candies too.
 Levels LevelTeam(bool catchingUp = false);
+
+// What a player who cannot pay for a visit does next, one step at a time.
+enum class ShortOfVisit {
+    Covered,      // a visit the boots reach is paid for by the money and the tickets in hand
+    DailyReward,  // today's daily rewards are there to take
+    PiggyBank,    // the piggy bank holds what the visit lacks, or is full
+    SellBugs,     // bugs outside the team are there to sell
+    Wait,         // the piggy bank is filling up to what the visit lacks
+    Nothing,      // nothing will bring a visit (no bank that fills, no destination)
+};
+ShortOfVisit WhenShortOfVisit();
+// The coins the visit waited for still lacks: the farthest destination the boots reach whose
+// missing tickets the money and a full piggy bank cover (else the cheapest, in several fills). 0
+// when a visit is covered; -1 when nothing will cover one (no destination, a bank that never fills).
+int VisitShortfall();
 
 }  // namespace BotChoices

@@ -1,6 +1,6 @@
 // The balanced player's choices on the shipped tables: a team of the strongest bugs with the rest
-// sold, candies bought only with money nothing else waits for, and after a lost fight the money
-// going to the team's levels first.
+// sold, candies bought only with money nothing else waits for, after a lost fight the money
+// going to the team's levels first, and a player short of a visit's tickets finding the coins.
 #include <gtest/gtest.h>
 
 #include "../catching/CaptureFixture.h"
@@ -8,6 +8,7 @@
 #include "game/bugs/BugsManager.h"
 #include "game/bugs/BugsParams.h"
 #include "game/collection/CollectionManager.h"
+#include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
 
 namespace {
@@ -79,6 +80,44 @@ TEST_F(BotChoicesTest, AtTheLevelCapTheTeamStopsGrowing) {
     EXPECT_EQ(levels.gained, 0);
     EXPECT_EQ(PlayerData::Money(), 5000);
     EXPECT_EQ(PlayerData::Candies(), 500);
+}
+
+// Boots 1 reach the Farm only: one ticket, 20 coins. The piggy bank's first level gathers a coin a
+// minute, 120 at most; no videos.
+TEST_F(BotChoicesTest, ShortOfAVisitTheDailyRewardsThenAFullEnoughPiggyBankThenTheSaleThenTheWait) {
+    using Step = BotChoices::ShortOfVisit;
+    constexpr std::int64_t kNow = 1'751'371'200;  // 2025-07-01 12:00 UTC
+    const GameClock::ScopedOverride clock(kNow);
+    struct Case {
+        const char* what;
+        int money, farmTickets, bankMinutes;
+        bool dailyTaken, bugOutsideTeam;
+        Step step;
+        int shortfall;
+    } const cases[] = {
+        {"money for the ticket", 20, 0, 0, true, false, Step::Covered, 0},
+        {"a ticket in hand", 0, 1, 0, true, false, Step::Covered, 0},
+        {"today's rewards still to take", 0, 0, 30, false, true, Step::DailyReward, 20},
+        {"the bank holds the ticket", 0, 0, 30, true, true, Step::PiggyBank, 20},
+        {"the bank holds what the money lacks", 10, 0, 10, true, false, Step::PiggyBank, 10},
+        {"a bank still short, a bug to sell", 0, 0, 5, true, true, Step::SellBugs, 20},
+        {"a bank still short, nothing to sell", 0, 0, 5, true, false, Step::Wait, 20},
+    };
+    for (const Case& c : cases) {
+        BotChoices::KeepTeam(!c.bugOutsideTeam);
+        if (c.bugOutsideTeam && CollectionManager::Bugs().size() == CollectionManager::FightTeam().size()) Own("HouseFly", 1);
+        SetPlayer([&](PlayerSaveData& p) {
+            p.Money = c.money;
+            p.FarmTicket = c.farmTickets;
+            p.SummerPiggyBankLevel = 1;
+            p.SummerPiggyBankTime = static_cast<int>(kNow - 60LL * c.bankMinutes);
+            p.DailySouvenirsDayTime = c.dailyTaken ? GameClock::TodayText() : "20250630";
+            p.DailySouvenirsDayDatas = {DailySouvenirsData{EDailySouvenirs::Coin, 50, 105001}};
+            p.HasGetDailySouvenirs = c.dailyTaken ? 1 : 0;
+        });
+        EXPECT_EQ(BotChoices::WhenShortOfVisit(), c.step) << c.what;
+        EXPECT_EQ(BotChoices::VisitShortfall(), c.shortfall) << c.what;
+    }
 }
 
 }  // namespace
