@@ -43,6 +43,8 @@ public:
     virtual void SetResolution(int width, int height, bool fullScreen) = 0;
     virtual bool fullScreen() = 0;
     virtual void SetCursorVisible(bool visible) = 0;
+    // The pointer drawn about twice its usual size (the settings' big cursor), or the system's own.
+    virtual void SetLargeCursor(bool large) { (void)large; }
     virtual bool isWeb() const { return false; }
     virtual bool headless() const = 0;
     // Writes the last finished frame at the 1920x1080 design size to a PNG file

@@ -62,6 +62,7 @@ void MenuPanelSettings::RefreshSettings() {
     if (_noCaptureGimmicksToggle) _noCaptureGimmicksToggle->SetIsOnWithoutNotify(SettingsData::IsNoCaptureGimmicks());
     if (_capturePatternsToggle) _capturePatternsToggle->SetIsOnWithoutNotify(SettingsData::IsCapturePatterns());
     if (_bigHandToggle) _bigHandToggle->SetIsOnWithoutNotify(SettingsData::IsBigHand());
+    CursorManager::RefreshCursor();
     if (_metricSystemToggle) _metricSystemToggle->SetIsOnWithoutNotify(SettingsData::IsMetricSystem());
     RefreshLanguage();
 }

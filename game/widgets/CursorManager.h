@@ -1,9 +1,10 @@
 #pragma once
-// The pointer's look. The big-hand setting calls RefreshCursor; the platform's own pointer is
-// used as it is, so the hook has nothing to do and the manager does no per-frame work.
+// The pointer's look: the big-cursor setting draws it about twice its size (the platform draws it;
+// headless there is nothing to draw). RefreshCursor follows the setting: the settings panel calls
+// it when the setting changes and when it shows the loaded settings. No per-frame work.
 #include "game/core/Singleton.h"
 
 class CursorManager : public Singleton<CursorManager> {
 public:
-    static void RefreshCursor() {}
+    static void RefreshCursor();
 };

@@ -6,6 +6,8 @@
 
 #ifdef BUGSUMMER_HAS_DESKTOP
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/RenderPass.h"
@@ -140,6 +143,23 @@ TEST(WindowConventions, TheWindowLosingFocusOrBeingMinimisedIsReportedAndItsRetu
     send(SDL_WINDOWEVENT_RESTORED);
     EXPECT_TRUE(Application::isFocused());
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    Engine::Shutdown();
+    platform.reset();
+    Engine::Init();
+}
+
+// The big cursor is made from its picture and put on and off the window without a complaint.
+TEST(WindowConventions, TheBigCursorGoesOnAndOff) {
+    Engine::Init();
+    std::unique_ptr<Platform> platform = MakeSdlPlatform();
+    if (!platform) GTEST_SKIP() << "no display";
+    LogCapture log;
+    platform->SetLargeCursor(true);
+    EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
+    platform->SetLargeCursor(false);
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+    platform->SetLargeCursor(true);
+    EXPECT_FALSE(log.Contains("No big cursor")) << "SDL made the cursor";
     Engine::Shutdown();
     platform.reset();
     Engine::Init();

@@ -37,6 +37,8 @@ public:
     void SetResolution(int width, int height, bool fullScreen) override;
     bool fullScreen() override { return _fullScreen; }
     void SetCursorVisible(bool visible) override { _cursorVisible = visible; }
+    void SetLargeCursor(bool large) override { _largeCursor = large; }
+    bool largeCursor() const { return _largeCursor; }
     bool headless() const override { return true; }
 
     // Scripted input. `frame` counts PumpEvents calls from 0; an event scheduled for a frame that
@@ -65,6 +67,7 @@ private:
     NullAudio _audio;
     Resolution _current;
     bool _fullScreen = false;
+    bool _largeCursor = false;
     bool _cursorVisible = true;
     std::vector<std::string> _openedUrls;
 };

@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/LargeCursor.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/sdl/SdlKeys.h"
 #include "engine/render/PngWriter.h"
@@ -104,6 +105,10 @@ SdlPlatform::~SdlPlatform() {
     AudioMixer::Instance().Detach();
     _audio.Close();
     _renderer.reset();  // GL objects go while the context still exists
+    if (_largeCursor) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        SDL_FreeCursor(_largeCursor);
+    }
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
@@ -306,6 +311,21 @@ void SdlPlatform::ToggleFullScreen() {
 }
 
 void SdlPlatform::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+void SdlPlatform::SetLargeCursor(bool large) {
+    if (large && !_largeCursor) {
+        const std::vector<std::uint32_t> pixels = LargeCursorPixels();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(pixels.data()), kLargeCursorSize, kLargeCursorSize, 32,
+            kLargeCursorSize * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (surface) {
+            _largeCursor = SDL_CreateColorCursor(surface, kLargeCursorHotX, kLargeCursorHotY);
+            SDL_FreeSurface(surface);
+        }
+        if (!_largeCursor) Log::Warning(std::string("No big cursor: ") + SDL_GetError());
+    }
+    SDL_SetCursor(large && _largeCursor ? _largeCursor : SDL_GetDefaultCursor());
+}
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) { return WritePng(_renderer->Capture(), path); }
 

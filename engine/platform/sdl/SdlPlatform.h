@@ -43,6 +43,7 @@ public:
     void SetResolution(int width, int height, bool fullScreen) override;
     bool fullScreen() override;
     void SetCursorVisible(bool visible) override;
+    void SetLargeCursor(bool large) override;
     bool headless() const override { return false; }
     bool SaveScreenshot(const std::string& path) override;
     bool SaveWindowScreenshot(const std::string& path) override;
@@ -68,6 +69,7 @@ private:
     bool _hasFocus = true;  // until the window manager says otherwise (Xvfb has none)
     bool _visible = true;
     int _windowW = 1, _windowH = 1;
+    SDL_Cursor* _largeCursor = nullptr;  // made on first use
 };
 
 // Null when no display can be opened (no X server, no GL context that has what we need).

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/LargeCursor.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderPass.h"
@@ -38,9 +39,14 @@ EM_JS(void, bs_web_open_url, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
 });
 
-EM_JS(void, bs_web_set_cursor, (const char* selector, int visible), {
+// The pointer over the canvas: hidden, the browser's own, or the big arrow (an SVG picture
+// with its hot spot, the browser's arrow where pictures are not taken as cursors).
+EM_JS(void, bs_web_set_cursor, (const char* selector, int visible, const char* largeSvg, int hotX, int hotY), {
     var canvas = document.querySelector(UTF8ToString(selector));
-    if (canvas) canvas.style.cursor = visible ? "" : "none";
+    if (!canvas) return;
+    if (!visible) canvas.style.cursor = "none";
+    else if (largeSvg) canvas.style.cursor = "url(\"data:image/svg+xml," + encodeURIComponent(UTF8ToString(largeSvg)) + "\") " + hotX + " " + hotY + ", auto";
+    else canvas.style.cursor = "";
 });
 
 EM_JS(double, bs_web_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
@@ -447,7 +453,19 @@ bool WebPlatform::fullScreen() {
 void WebPlatform::SetCursorVisible(bool visible) {
     if (visible == _cursorVisible) return;
     _cursorVisible = visible;
-    bs_web_set_cursor(kCanvas, visible ? 1 : 0);
+    ApplyCursor();
+}
+
+void WebPlatform::SetLargeCursor(bool large) {
+    if (large == _largeCursor) return;
+    _largeCursor = large;
+    ApplyCursor();
+}
+
+void WebPlatform::ApplyCursor() {
+    const std::string svg = _largeCursor ? LargeCursorSvg() : std::string();
+    bs_web_set_cursor(kCanvas, _cursorVisible ? 1 : 0, _largeCursor ? svg.c_str() : nullptr, kLargeCursorHotX,
+                      kLargeCursorHotY);
 }
 
 bool WebPlatform::SaveScreenshot(const std::string& path) { return WritePng(_renderer->Capture(), path); }

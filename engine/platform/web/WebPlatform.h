@@ -38,6 +38,7 @@ public:
     void SetResolution(int width, int height, bool fullScreen) override;
     bool fullScreen() override;
     void SetCursorVisible(bool visible) override;
+    void SetLargeCursor(bool large) override;
     bool isWeb() const override { return true; }
     bool headless() const override { return false; }
     bool SaveScreenshot(const std::string& path) override;
@@ -57,6 +58,7 @@ private:
     friend std::unique_ptr<Platform> MakeWebPlatform();
     WebPlatform() = default;
     void RefreshCanvasSize();
+    void ApplyCursor();
     void Queue(InputEvent event) { _pending.push_back(std::move(event)); }
     void SetVisible(bool visible);
 
@@ -74,6 +76,7 @@ private:
     bool _releaseAll = false;
     bool _visible = true;
     bool _cursorVisible = true;
+    bool _largeCursor = false;
     bool _textFocused = false;  // the text area has the keyboard
     long _touchId = -1;  // the finger that is the pointer
     long _presses = 0;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/Text.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/flow/PauseMenuManager.h"
@@ -286,6 +287,11 @@ TEST_F(FlowTest, VolumeStepsDriveTheMixerGroupsClampAtTheEndsAndSurviveARestart)
     EXPECT_EQ(db, -80.0f);
 }
 
+bool LargeCursor() {
+    auto* headless = dynamic_cast<engine::HeadlessPlatform*>(&engine::CurrentPlatform());
+    return headless && headless->largeCursor();
+}
+
 TEST_F(FlowTest, CaptureSpeedAndTheSwitchesAreSettingsAndTheCapturePatternsDoNotOutliveTheRun) {
     Boot();
     MainMenuManager::OpenPanelSettings();
@@ -295,6 +301,7 @@ TEST_F(FlowTest, CaptureSpeedAndTheSwitchesAreSettingsAndTheCapturePatternsDoNot
     Click("PanelSettings/Panel/Gameplay/BigHandToggle");
     EXPECT_TRUE(SettingsData::IsCapturePatterns());
     EXPECT_TRUE(SettingsData::IsBigHand());
+    EXPECT_TRUE(LargeCursor()) << "the big cursor shows at once";
     ASSERT_TRUE(Click("PanelSettings/Panel/ButtonSettingsBack"));  // closing writes the save
     const int speed = SettingsData::CaptureSpeedIndex();
     engine::Engine::Shutdown();
@@ -304,6 +311,7 @@ TEST_F(FlowTest, CaptureSpeedAndTheSwitchesAreSettingsAndTheCapturePatternsDoNot
     Boot();
     EXPECT_EQ(SettingsData::CaptureSpeedIndex(), speed);
     EXPECT_TRUE(SettingsData::IsBigHand());
+    EXPECT_TRUE(LargeCursor()) << "the next run starts with the big cursor";
     EXPECT_FALSE(SettingsData::IsCapturePatterns());
 }
 
