@@ -14,7 +14,7 @@ void Piece(engine::Transform& parent, const char* name, Vec2 centre, Vec2 size, 
     UIKit::Picture(name, parent, centre, size, sprite, tint)->raycastTarget = false;
 }
 
-// Three overlapping round hills, the middle one highest.
+// Two far hills and a lower, nearer one in front of them, overlapping along the horizon.
 void Hills(engine::Transform& parent, float horizonY, Color far, Color near) {
     const engine::SpriteRef disc = GameArt::Get().disc;
     Piece(parent, "HillFar", {-560, horizonY - 40}, {1300, 380}, disc, far);

@@ -1,7 +1,8 @@
 #pragma once
-// The painted backdrops of the story scenes, made of the kit's round pieces: the intro's summer
-// meadow (far hills, clouds, flowers in the grass) and the outro's night over the same meadow
-// (stars, dark hills, a moon with its glow). Nothing here takes the pointer.
+// The painted backdrops of the title and story scenes, made of the kit's round pieces: the summer
+// meadow of the main menu and the intro (far hills, clouds, flowers in the grass) and the outro's
+// night over the same meadow (stars, dark hills, a moon with its glow). Nothing here takes the
+// pointer.
 #include <vector>
 
 #include "engine/core/Transform.h"
