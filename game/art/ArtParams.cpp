@@ -27,8 +27,10 @@ void ArtParams::Fill(UIParams& p) {
     p._colorApproach = Hex("#F6D55C");
     p._colorCatch = Hex("#5DBB63");
 
-    p._playerDataObject = {"You", "你", art.Find("Face1"), art.Find("Face1_attack"), art.Find("Face1_hit")};
-    p._playerDataObjectBoss = {"You", "你", art.Find("Face1Boss"), art.Find("Face1Boss_attack"), art.Find("Face1Boss_hit")};
+    // The player has a face of its own: the portraits of the table belong to the village's people.
+    p._playerDataObject = {"You", "你", art.playerFaces.neutral, art.playerFaces.attack, art.playerFaces.hit};
+    p._playerDataObjectBoss = {"You", "你", art.playerBossFaces.neutral, art.playerBossFaces.attack,
+                               art.playerBossFaces.hit};
 
     p._badgeSprites = art.badges;
     // The badges the tournament gives, 1 to 4: their texts are the shop's badge tips.

@@ -35,26 +35,8 @@ const Color kSkins[] = {Hex("#F5D0B0"), Hex("#E8B48A"), Hex("#C98E62"), Hex("#8D
 const Color kHair[] = {Hex("#3B2A20"), Hex("#8A5A2B"), Hex("#D9A441"), Hex("#222222"), Hex("#B0452E"), Hex("#6E6E6E")};
 const Color kBacks[] = {Hex("#9BC59D"), Hex("#8DB7D8"), Hex("#E6C17A"), Hex("#C6A3D9"), Hex("#E59C8C"), Hex("#A7D3C4")};
 
-void DrawPortrait(Painter& p, const std::string& name) {
-    const bool attack = name.ends_with("_attack");
-    const bool hit = name.ends_with("_hit");
-    const std::string base = name.substr(0, name.find('_'));
-    const bool boss = base.find("Boss") != std::string::npos || base.ends_with("b");
-    const unsigned h = Hash(base);
-    const float s = static_cast<float>(p.width());
-    p.RoundRect(0, 0, s, s, s * 0.12f, boss ? Hex("#4A3B5C") : kBacks[h % 6]);
-    if (attack) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FFE27A"), 0.45f));
-    if (hit) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FF6B6B"), 0.35f));
-    const Color skin = kSkins[(h / 7) % 5];
-    const Color hair = kHair[(h / 31) % 6];
-    p.RoundRect(s * 0.22f, s * 0.78f, s * 0.78f, s, s * 0.1f, Shade(kBacks[(h / 3) % 6], 0.7f));  // shoulders
-    p.Ellipse(s / 2, s * 0.5f, s * 0.26f, s * 0.3f, skin);
-    p.Ellipse(s / 2, s * 0.3f, s * 0.28f, s * 0.14f, hair);
-    if (boss) {
-        p.Triangle({s * 0.32f, s * 0.2f}, {s * 0.4f, s * 0.04f}, {s * 0.48f, s * 0.2f}, Hex("#F2C94C"));
-        p.Triangle({s * 0.42f, s * 0.2f}, {s * 0.5f, s * 0.02f}, {s * 0.58f, s * 0.2f}, Hex("#F2C94C"));
-        p.Triangle({s * 0.52f, s * 0.2f}, {s * 0.6f, s * 0.04f}, {s * 0.68f, s * 0.2f}, Hex("#F2C94C"));
-    }
+// Eyes and mouth of a portrait of size `s`: calm, shouting (attack) or squeezed shut (hit).
+void DrawFaceFeatures(Painter& p, float s, bool attack, bool hit) {
     const Color ink = Hex("#2B2B2B");
     if (hit) {  // eyes squeezed shut
         p.Line(s * 0.36f, s * 0.45f, s * 0.44f, s * 0.5f, 2, ink);
@@ -74,6 +56,55 @@ void DrawPortrait(Painter& p, const std::string& name) {
             p.Line(s * 0.57f, s * 0.65f, s * 0.5f, s * 0.68f, 2, ink);
         }
     }
+}
+
+void DrawPortrait(Painter& p, const std::string& name) {
+    const bool attack = name.ends_with("_attack");
+    const bool hit = name.ends_with("_hit");
+    const std::string base = name.substr(0, name.find('_'));
+    const bool boss = base.find("Boss") != std::string::npos || base.ends_with("b");
+    // A boss portrait is the same person as the plain one of its number ("Face5b" is "Face5"), in
+    // a crown before a dark backdrop: a boss met earlier on the ladder is known again.
+    std::string person = base;
+    if (person.ends_with("Boss")) person.resize(person.size() - 4);
+    else if (boss) person.pop_back();
+    const unsigned h = Hash(person);
+    const float s = static_cast<float>(p.width());
+    p.RoundRect(0, 0, s, s, s * 0.12f, boss ? Hex("#4A3B5C") : kBacks[h % 6]);
+    if (attack) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FFE27A"), 0.45f));
+    if (hit) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FF6B6B"), 0.35f));
+    const Color skin = kSkins[(h / 7) % 5];
+    const Color hair = kHair[(h / 31) % 6];
+    p.RoundRect(s * 0.22f, s * 0.78f, s * 0.78f, s, s * 0.1f, Shade(kBacks[(h / 3) % 6], 0.7f));  // shoulders
+    p.Ellipse(s / 2, s * 0.5f, s * 0.26f, s * 0.3f, skin);
+    p.Ellipse(s / 2, s * 0.3f, s * 0.28f, s * 0.14f, hair);
+    if (boss) {
+        p.Triangle({s * 0.32f, s * 0.2f}, {s * 0.4f, s * 0.04f}, {s * 0.48f, s * 0.2f}, Hex("#F2C94C"));
+        p.Triangle({s * 0.42f, s * 0.2f}, {s * 0.5f, s * 0.02f}, {s * 0.58f, s * 0.2f}, Hex("#F2C94C"));
+        p.Triangle({s * 0.52f, s * 0.2f}, {s * 0.6f, s * 0.04f}, {s * 0.68f, s * 0.2f}, Hex("#F2C94C"));
+    }
+    DrawFaceFeatures(p, s, attack, hit);
+}
+
+// The player's own portrait, the straw-hatted kid of the capture scene: calm, attacking or hit;
+// in a boss fight the same kid before a darker sky, brows set.
+void DrawPlayerPortrait(Painter& p, bool attack, bool hit, bool bossFight) {
+    const float s = static_cast<float>(p.width());
+    p.RoundRect(0, 0, s, s, s * 0.12f, bossFight ? Hex("#2F5D7C") : Hex("#8DB7D8"));
+    if (attack) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FFE27A"), 0.45f));
+    if (hit) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FF6B6B"), 0.35f));
+    p.RoundRect(s * 0.22f, s * 0.78f, s * 0.78f, s, s * 0.1f, Hex("#F6D55C"));  // the yellow shirt
+    p.Ellipse(s / 2, s * 0.52f, s * 0.26f, s * 0.29f, Hex("#F5D0B0"));
+    p.Ellipse(s / 2, s * 0.31f, s * 0.24f, s * 0.12f, Hex("#8A5A2B"));   // hair under the hat
+    p.Ellipse(s / 2, s * 0.27f, s * 0.42f, s * 0.07f, Hex("#E8B44C"));   // the brim
+    p.Ellipse(s / 2, s * 0.2f, s * 0.22f, s * 0.1f, Hex("#E8B44C"));     // the crown of the hat
+    p.Rect(s * 0.29f, s * 0.22f, s * 0.71f, s * 0.26f, Hex("#C0392B"));  // its band
+    if (bossFight && !hit) {  // brows set for the big fight
+        const Color ink = Hex("#2B2B2B");
+        p.Line(s * 0.34f, s * 0.41f, s * 0.45f, s * 0.44f, 2.5f, ink);
+        p.Line(s * 0.66f, s * 0.41f, s * 0.55f, s * 0.44f, 2.5f, ink);
+    }
+    DrawFaceFeatures(p, s, attack, hit);
 }
 
 Color EffectColour(std::string_view name) {
@@ -480,5 +511,12 @@ void GameArt::AddEverything() {
         if (index < 0) continue;
         _largeSpecies[id] = Add("SpeciesLarge_" + std::string(id), 192, 192, {},
                                 [index](Painter& p) { BugFigures::Draw(p, static_cast<std::size_t>(index), false); });
+    }
+    for (bool bossFight : {false, true}) {
+        Faces& faces = bossFight ? playerBossFaces : playerFaces;
+        const std::string name = bossFight ? "PlayerFaceBoss" : "PlayerFace";
+        faces.neutral = Add(name, 96, 96, {}, [bossFight](Painter& p) { DrawPlayerPortrait(p, false, false, bossFight); });
+        faces.attack = Add(name + "_attack", 96, 96, {}, [bossFight](Painter& p) { DrawPlayerPortrait(p, true, false, bossFight); });
+        faces.hit = Add(name + "_hit", 96, 96, {}, [bossFight](Painter& p) { DrawPlayerPortrait(p, false, true, bossFight); });
     }
 }

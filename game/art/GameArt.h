@@ -75,7 +75,12 @@ public:
     engine::SpriteRef white, panel, button, barTrack, barFill, checkmark, knob, finger;
     // A soft ground shadow (an ellipse fading to its edge) and a pet heart.
     engine::SpriteRef shadow, heart;
-    engine::SpriteRef disc, glow;  // a large plain disc (sun, moon) and a soft round glow
+    engine::SpriteRef disc, glow;
+    // The player's own portrait in its three moods, in ordinary fights and in boss fights.
+    struct Faces {
+        engine::SpriteRef neutral, attack, hit;
+    };
+    Faces playerFaces, playerBossFaces;  // a large plain disc (sun, moon) and a soft round glow
     // Page and browse arrows, pointing left and right (white, tinted by the button).
     engine::SpriteRef arrowLeft, arrowRight;
 
