@@ -437,7 +437,7 @@ void GameArt::AddEverything() {
         for (int r = 0; r < kRarityCount; ++r)
             bugPictures.push_back(Add(std::string("Bug") + EnumToString(static_cast<EBugType>(t + 1)) +
                                           EnumToString(static_cast<EBugRarity>(r + 1)),
-                                      128, 128, {}, [t, r](Painter& p) { DrawBugPicture(p, t, Hex(kRarityColours[r])); }));
+                                      96, 96, {}, [t, r](Painter& p) { DrawBugPicture(p, t, Hex(kRarityColours[r])); }));
     shadow = Add("Shadow", 64, 16, {}, [](Painter& p) {
         for (int k = 0; k < 4; ++k) p.Ellipse(32, 8, 31.0f - 6 * k, 7.5f - 1.5f * k, WithAlpha(Hex("#FFFFFF"), 0.3f));
     });
@@ -505,8 +505,9 @@ void GameArt::AddEverything() {
             for (int k = 0; k < kSettingBarSteps - 1; ++k)
                 p.RoundRect(4.0f + 23 * k, 2, 22.0f + 23 * k, 22, 4, k < step ? UIStyle::Leaf : UIStyle::Bark);
         }));
-    // The main menu's two bugs, shown 360 canvas pixels wide (they fit on the last shelf).
-    for (const char* id : {"PeacockButterfly", "HerculesBeetle"}) {
+    // The title screens' bugs, shown 240 to 360 canvas pixels wide: the main menu's two and the
+    // intro's four.
+    for (const char* id : {"PeacockButterfly", "HerculesBeetle", "HoneyBee", "CabbageWhite", "EmperorDragonfly", "ChineseMantis"}) {
         const int index = BugFigures::IndexOf(id);
         if (index < 0) continue;
         _largeSpecies[id] = Add("SpeciesLarge_" + std::string(id), 192, 192, {},

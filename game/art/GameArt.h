@@ -53,8 +53,8 @@ public:
     // The figure a species shows everywhere: its own figure, else (a species the game does not
     // ship) the picture of its type and rarity.
     engine::SpriteRef SpeciesPicture(const BugDataObject& species, bool shiny) const;
-    // A species' normal figure painted half as large again, for the two the main menu shows large;
-    // the usual figure for any other species.
+    // A species' normal figure painted half as large again, for the few the title screens show large
+    // (the main menu and the intro); the usual figure for any other species.
     engine::SpriteRef LargeSpeciesPicture(std::string_view speciesId) const;
 
     // Groups in the order the parameter holders list them.
@@ -64,7 +64,8 @@ public:
     std::vector<engine::SpriteRef> rankIcons;        // rank 1 first
     std::vector<engine::SpriteRef> bugTypeIcons;     // Bee .. Mantis
     std::vector<engine::SpriteRef> rarities;         // Common .. Legendary
-    std::vector<engine::SpriteRef> bugPictures;      // Bee .. Mantis, each Common .. Legendary
+    std::vector<engine::SpriteRef> bugPictures;      // Bee .. Mantis, each Common .. Legendary (96 px: only
+                                                     // species the game does not ship show them)
     std::vector<engine::SpriteRef> speciesPictures;  // in the bug table's order, each normal then shiny
     std::vector<engine::SpriteRef> tickets;          // Farm, Lake, Forest, Swamp
     std::vector<engine::SpriteRef> dailyCharacters;  // Sunday first

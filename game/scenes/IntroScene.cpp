@@ -31,7 +31,7 @@ void BuildIntroScene(engine::Scene&) {
         {"ChineseMantis", {660, 40}},
     };
     for (const auto& bug : bugs)
-        UIKit::Picture("Bug", s, bug.at, {240, 240}, art.SpeciesPicture(bug.species, false))->raycastTarget = false;
+        UIKit::Picture("Bug", s, bug.at, {240, 240}, art.LargeSpeciesPicture(bug.species))->raycastTarget = false;
 
     auto* intro = UIKit::Box("IntroMenuManager", root, {0, 0}, {0, 0})->AddComponent<IntroMenuManager>();
     intro->_sceneGroup = group;
