@@ -35,6 +35,13 @@ const Color kSkins[] = {Hex("#F5D0B0"), Hex("#E8B48A"), Hex("#C98E62"), Hex("#8D
 const Color kHair[] = {Hex("#3B2A20"), Hex("#8A5A2B"), Hex("#D9A441"), Hex("#222222"), Hex("#B0452E"), Hex("#6E6E6E")};
 const Color kBacks[] = {Hex("#9BC59D"), Hex("#8DB7D8"), Hex("#E6C17A"), Hex("#C6A3D9"), Hex("#E59C8C"), Hex("#A7D3C4")};
 
+// A portrait's rounded backdrop, lit warm while attacking and red while hit.
+void DrawPortraitBackdrop(Painter& p, float s, Color backdrop, bool attack, bool hit) {
+    p.RoundRect(0, 0, s, s, s * 0.12f, backdrop);
+    if (attack) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FFE27A"), 0.45f));
+    if (hit) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FF6B6B"), 0.35f));
+}
+
 // Eyes and mouth of a portrait of size `s`: calm, shouting (attack) or squeezed shut (hit).
 void DrawFaceFeatures(Painter& p, float s, bool attack, bool hit) {
     const Color ink = Hex("#2B2B2B");
@@ -70,9 +77,7 @@ void DrawPortrait(Painter& p, const std::string& name) {
     else if (boss) person.pop_back();
     const unsigned h = Hash(person);
     const float s = static_cast<float>(p.width());
-    p.RoundRect(0, 0, s, s, s * 0.12f, boss ? Hex("#4A3B5C") : kBacks[h % 6]);
-    if (attack) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FFE27A"), 0.45f));
-    if (hit) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FF6B6B"), 0.35f));
+    DrawPortraitBackdrop(p, s, boss ? Hex("#4A3B5C") : kBacks[h % 6], attack, hit);
     const Color skin = kSkins[(h / 7) % 5];
     const Color hair = kHair[(h / 31) % 6];
     p.RoundRect(s * 0.22f, s * 0.78f, s * 0.78f, s, s * 0.1f, Shade(kBacks[(h / 3) % 6], 0.7f));  // shoulders
@@ -90,9 +95,7 @@ void DrawPortrait(Painter& p, const std::string& name) {
 // in a boss fight the same kid before a darker sky, brows set.
 void DrawPlayerPortrait(Painter& p, bool attack, bool hit, bool bossFight) {
     const float s = static_cast<float>(p.width());
-    p.RoundRect(0, 0, s, s, s * 0.12f, bossFight ? Hex("#2F5D7C") : Hex("#8DB7D8"));
-    if (attack) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FFE27A"), 0.45f));
-    if (hit) p.Circle(s / 2, s / 2, s * 0.46f, WithAlpha(Hex("#FF6B6B"), 0.35f));
+    DrawPortraitBackdrop(p, s, bossFight ? Hex("#2F5D7C") : Hex("#8DB7D8"), attack, hit);
     p.RoundRect(s * 0.22f, s * 0.78f, s * 0.78f, s, s * 0.1f, Hex("#F6D55C"));  // the yellow shirt
     p.Ellipse(s / 2, s * 0.52f, s * 0.26f, s * 0.29f, Hex("#F5D0B0"));
     p.Ellipse(s / 2, s * 0.31f, s * 0.24f, s * 0.12f, Hex("#8A5A2B"));   // hair under the hat

@@ -196,6 +196,14 @@ bool AutoPlayer::OnMap() {
 
 bool AutoPlayer::RaiseVisitMoney() {
     TableHUDManager* hud = TableHUDManager::Instance();
+    // As the HUD's button and the panel's claim button do; false when the panel is not there.
+    const auto claim = [](auto* panel, const std::string& what) {
+        if (!panel) return false;
+        engine::Log::Info(what);
+        panel->Refresh();
+        panel->OnGetCoinRightNow();
+        return true;
+    };
     // A few steps a look at most, so a way that gives nothing cannot hold the bot here.
     for (int look = 0; look < 4; ++look) {
         const int missing = BotChoices::VisitShortfall();
@@ -204,17 +212,12 @@ bool AutoPlayer::RaiseVisitMoney() {
         switch (BotChoices::WhenShortOfVisit()) {
             case BotChoices::ShortOfVisit::Covered: return false;
             case BotChoices::ShortOfVisit::DailyReward:
-                if (!hud || !hud->_dailySouvenirsPanel) return false;
-                engine::Log::Info(shortText + "; the bot takes the daily rewards");
-                // As the calendar button and the claim button do.
-                hud->_dailySouvenirsPanel->Refresh();
-                hud->_dailySouvenirsPanel->OnGetCoinRightNow();
+                if (!claim(hud ? hud->_dailySouvenirsPanel.Get() : nullptr, shortText + "; the bot takes the daily rewards"))
+                    return false;
                 break;
             case BotChoices::ShortOfVisit::PiggyBank:
-                if (!hud || !hud->_summerPiggyBankPanel) return false;
-                engine::Log::Info(shortText + "; the bot empties the piggy bank");
-                hud->_summerPiggyBankPanel->Refresh();
-                hud->_summerPiggyBankPanel->OnGetCoinRightNow();
+                if (!claim(hud ? hud->_summerPiggyBankPanel.Get() : nullptr, shortText + "; the bot empties the piggy bank"))
+                    return false;
                 break;
             case BotChoices::ShortOfVisit::SellBugs: {
                 const BotChoices::TeamChange sale = BotChoices::KeepTeam(true);
@@ -225,14 +228,7 @@ bool AutoPlayer::RaiseVisitMoney() {
             case BotChoices::ShortOfVisit::Wait:
                 if (!_waitingForMoney) {
                     engine::Log::Info(shortText + "; waiting on the map for the piggy bank");
-                    if (!_keepsClock) {
-                        _keepsClock = true;
-                        if (!GameClock::HasOverride()) {
-                            const std::int64_t now = GameClock::NowUnix();
-                            GameClock::SetOverride(now, GameClock::UtcOffsetAt(now));
-                            _pinnedClock = true;
-                        }
-                    }
+                    StartKeepingClock();
                 }
                 return true;
             case BotChoices::ShortOfVisit::Nothing:
@@ -241,6 +237,15 @@ bool AutoPlayer::RaiseVisitMoney() {
         }
     }
     return false;
+}
+
+void AutoPlayer::StartKeepingClock() {
+    if (_keepsClock) return;
+    _keepsClock = true;
+    if (GameClock::HasOverride()) return;  // a clock pinned by a test or script moves, and stays theirs
+    const std::int64_t now = GameClock::NowUnix();
+    GameClock::SetOverride(now, GameClock::UtcOffsetAt(now));
+    _pinnedClock = true;
 }
 
 void AutoPlayer::KeepClock() {

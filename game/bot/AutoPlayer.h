@@ -45,6 +45,7 @@ private:
     // bot has to wait for them.
     bool RaiseVisitMoney();
     // The game's clock from the bot's first wait on: it moves with the frames.
+    void StartKeepingClock();
     void KeepClock();
     void OnFight();
     // While a dialogue runs: taps its box from time to time and tells the caller to wait.
