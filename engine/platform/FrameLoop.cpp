@@ -31,12 +31,12 @@ bool FrameLoop::Step() {
     }
 
     const double now = _platform.Now();
-    const double delta = _started ? now - _last : kFirstFrameDelta;
+    const double delta = _fixedStep > 0 ? _fixedStep : _started ? now - _last : kFirstFrameDelta;
     _started = true;
     _last = now;
 
     Engine::RunFrame(delta);
-    _platform.EndFrame(Time::targetFrameRate());
+    _platform.EndFrame(_fixedStep > 0 ? Platform::kUnpaced : Time::targetFrameRate());
     ++_frames;
     if (Engine::QuitRequested()) _quit = true;
     return true;

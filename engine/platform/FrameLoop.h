@@ -25,6 +25,12 @@ public:
     // Input on top of the backend's own, applied after its events in the next frame.
     void Inject(InputEvent event);
 
+    // Each frame moves the clock on by exactly `seconds`, whatever the wall clock says (0, the
+    // default: the platform's clock). The window tests draw through the real window on this
+    // virtual clock, so the game moves by frames as it does headless, however slowly the machine
+    // draws them.
+    void SetFixedStep(double seconds) { _fixedStep = seconds; }
+
     // 0 = no limit.
     void SetFrameLimit(std::int64_t frames) { _limit = frames; }
     std::int64_t frames() const { return _frames; }
@@ -40,6 +46,7 @@ private:
     std::int64_t _frames = 0;
     std::int64_t _limit = 0;
     double _last = 0;
+    double _fixedStep = 0;
     bool _started = false;
     bool _closed = false;
     bool _quit = false;

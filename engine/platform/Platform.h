@@ -31,7 +31,9 @@ public:
     virtual double Now() = 0;
     // Presents the frame (the window backend skips a frame the render pass found unchanged) and
     // paces to the target frame rate by sleeping to the frame's deadline (headless: one fixed
-    // clock step).
+    // clock step). kUnpaced presents without waiting: a frame loop on a fixed step of its own has
+    // no wall clock to keep pace with.
+    static constexpr int kUnpaced = -1;
     virtual void EndFrame(int targetFrameRate) = 0;
     virtual Renderer& renderer() = 0;
     virtual AudioOutput& audio() = 0;

@@ -37,6 +37,8 @@ public:
 
     int Ticks() const { return _ticks; }
     bool IsBarRunning() const { return _timer.IsRunning(); }
+    // Stops the bar where it is: the menu then stays until one of its buttons is pressed.
+    void StopBar();
     void DumpState(nlohmann::json& out) const override;
 
 protected:
@@ -45,7 +47,6 @@ protected:
 
 private:
     engine::Coroutine LoadingBar();
-    void StopBar();
     void ShowRecoveryNotice();
 
     engine::CoroutineHandle _timer;

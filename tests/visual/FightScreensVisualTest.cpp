@@ -82,10 +82,9 @@ protected:
     }
 
     engine::Bitmap Shot(const std::string& what) {
-        // Drawn through a frame loop of its own, whose first frame is one 60 Hz frame: the
-        // fixture's loop would count the time spent in shipped::Frames since the last shot as one
-        // long frame.
-        engine::FrameLoop(*platform).Run(3);
+        // The fixture's loop steps its clock 1/60 s a frame, so the time spent in shipped::Frames
+        // since the last shot does not count as one long frame.
+        EXPECT_TRUE(loop->Run(3));
         return WindowTest::Shot(what);
     }
 

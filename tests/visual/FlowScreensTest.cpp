@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_P(FlowScreens, EachScreenOfTheFlowIsDrawn) {
-    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAIN_MENU; }));
+    ASSERT_TRUE(ReachMainMenuAndHold());
     ASSERT_TRUE(loop->Run(3));
     // Main menu: the title's ink, the main panel's cream with its four buttons' captions.
     engine::Bitmap menu = Shot("main-menu");
@@ -147,8 +147,8 @@ TEST_P(FlowScreens, TheMenusDialogsTheGuideAndTheTipsAreDrawn) {
         damaged << "not a save";
     }
     StartGame(GetParam());
-    loop.emplace(*platform);
-    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAIN_MENU; }));
+    NewLoop();
+    ASSERT_TRUE(ReachMainMenuAndHold());
     ASSERT_TRUE(loop->Run(3));
     engine::Bitmap notice = Shot("recovery-notice");
     EXPECT_GT(Count(notice, Centred(0, 20, 980, 220), Ink), 1500) << "notice text";

@@ -47,7 +47,7 @@ protected:
         if (IsSkipped()) return;
         PinClock(1780308000);
         StartGame(GetParam());
-        ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAIN_MENU; }));
+        ASSERT_TRUE(ReachMainMenuAndHold());
         for (int i = 0; i < 900 && engine::SceneManager::IsTransitioning(); ++i) ASSERT_TRUE(loop->Step());
         ASSERT_TRUE(loop->Run(2));
         // The table's screens as a player past the first guides and the opening dialogues sees them.

@@ -63,7 +63,11 @@ protected:
 
 public:
     // The steps of a player's way through the game, each from where the last one ends.
-    void ToMainMenu() { ASSERT_TRUE(RunUntil([] { return Settled(SceneNames::SCENE_MAIN_MENU); })); }
+    // The main menu held where it is (it would go on by itself), so the test can look at it.
+    void ToMainMenu() {
+        ASSERT_TRUE(ReachMainMenuAndHold());
+        ASSERT_TRUE(RunUntil([] { return Settled(SceneNames::SCENE_MAIN_MENU); }));
+    }
     // From the main menu: the map as a player past the first guides and the opening dialogues sees it.
     void ToMap() {
         for (int guide = 1; guide <= 4; ++guide) PlayerData::AddCompleteGuideId(guide);

@@ -28,7 +28,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "game/flow/SceneNames.h"
 #include "game/localization/LocalInit.h"
+#include "game/menu/MainMenuManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/GameClock.h"
 #include "game/scenes/SceneCatalog.h"
@@ -67,6 +69,8 @@ struct WindowOptions {
 
 class WindowTest : public ::testing::Test {
 protected:
+    static constexpr double kFrameStep = 1.0 / 60.0;
+
     explicit WindowTest(WindowOptions options = {}) : _options(options) {}
 
     void SetUp() override {
@@ -76,7 +80,14 @@ protected:
         platform = engine::MakeSdlPlatform();
         if (!platform) GTEST_SKIP() << "no display";
         engine::Resources::Reset();
+        NewLoop();
+    }
+    // A fresh frame loop over the window. The game's clock moves 1/60 s a frame, as it does
+    // headless: what a test waits for is reached in the same number of frames on a fast machine
+    // and on two busy cores, and a screen a test looks at does not move on while it is drawn.
+    void NewLoop() {
         loop.emplace(*platform);
+        loop->SetFixedStep(kFrameStep);
     }
     void TearDown() override {
         loop.reset();
@@ -107,13 +118,25 @@ protected:
     // test ends.
     void PinClock(std::int64_t unixNow, std::int64_t utcOffsetSeconds = 0) { _clock.emplace(unixNow, utcOffsetSeconds); }
 
-    // Runs frames until `done`, at most `limit`; false when it is still not done.
-    bool RunUntil(const std::function<bool()>& done, int limit = 900) {
+    // Runs frames until `done`, at most `limit` (a minute of the game's clock by default: far
+    // more than any wait of the game, so only a game that is stuck runs out of it); false when
+    // it is still not done.
+    bool RunUntil(const std::function<bool()>& done, int limit = 3600) {
         for (int i = 0; i < limit && !done(); ++i)
             if (!loop->Step()) return false;
         return done();
     }
     static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
+    // Runs until the main menu is up, then holds it there: its bar stops, so the menu waits for
+    // the test as it waits for a player's press instead of going on by itself.
+    bool ReachMainMenuAndHold() {
+        const bool up = RunUntil([] {
+            return Scene() == SceneNames::SCENE_MAIN_MENU && MainMenuManager::Instance() &&
+                   MainMenuManager::Instance()->IsBarRunning();
+        });
+        if (up) MainMenuManager::Instance()->StopBar();
+        return up;
+    }
 
     // Lets the screen settle for `frames`, then captures the design canvas and writes it as the
     // options' picture name for `what` (by default "<what>-<language>.png").

@@ -1,27 +1,37 @@
 #!/usr/bin/env bash
-# Visual smoke test: draws through the real window under a virtual X display and checks pixels.
-#   tests/visual/smoke.sh [BUILD_DIR]
-# Runs the window test binary (bugsummer_visual_tests: a test scene and the gallery, checked by
-# pixels), then the program itself for a few frames with a screenshot (the window, the design
-# canvas, the gallery), checks each picture's size, and checks that SDL's offscreen driver falls
-# back to headless. Skips (exit 0) when no Xvfb is installed.
+# Window tests: draw through the real window under a virtual X display of their own and check
+# pixels.
+#   tests/visual/smoke.sh BUILD_DIR tests [GTEST_FILTER]
+#       the window test binary (bugsummer_visual_tests), or the tests the filter names
+#   tests/visual/smoke.sh BUILD_DIR program
+#       the program itself for a few frames with a screenshot (the window, the design canvas, the
+#       gallery): checks each picture's size, and that SDL's offscreen driver falls back to headless
+# Skips (exit 0) when no Xvfb is installed.
 set -euo pipefail
 build="${1:-build}"
+what="${2:-tests}"
 tests="$build/tests/bugsummer_visual_tests"
 program="$build/bugsummer"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "smoke: xvfb-run not installed, skipped"
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "smoke: Xvfb not installed, skipped"
   exit 0
 fi
-run_x() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
+run_x() { "$here/with_display.sh" "$@"; }
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"  # no sound card on a build machine
 
-if [[ -x "$tests" ]]; then
-  run_x "$tests"
-else
-  echo "smoke: $tests not built" >&2
-  exit 1
+if [[ "$what" == tests ]]; then
+  if [[ ! -x "$tests" ]]; then
+    echo "smoke: $tests not built" >&2
+    exit 1
+  fi
+  run_x "$tests" ${3:+"--gtest_filter=$3"}
+  exit 0
+fi
+if [[ "$what" != program ]]; then
+  echo "usage: smoke.sh BUILD_DIR tests [GTEST_FILTER] | smoke.sh BUILD_DIR program" >&2
+  exit 2
 fi
 
 if [[ -x "$program" ]]; then

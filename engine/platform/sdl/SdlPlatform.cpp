@@ -208,6 +208,7 @@ void SdlPlatform::EndFrame(int targetFrameRate) {
     // A frame that looks like the one on screen is not presented: the window keeps the picture.
     const bool presented = !RenderPass::lastFrameUnchanged();
     if (presented) SDL_GL_SwapWindow(_window);
+    if (targetFrameRate == kUnpaced) return;
     // Frames keep to the target rate (the display's when the game sets none) by one timed sleep
     // to each deadline: the kernel's timers wake us within a fraction of a millisecond, so nothing
     // is gained by spinning on the last stretch. With vsync a presented frame has already waited
