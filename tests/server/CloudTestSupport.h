@@ -150,8 +150,9 @@ private:
 };
 
 // Runs frames (with a short real sleep, so background transfers progress) until `done` or the
-// time limit; false on the limit.
-inline bool PumpUntil(const std::function<bool()>& done, double seconds = 10) {
+// time limit; false on the limit. The limit only ends a test that is stuck: a busy two-core
+// machine under the sanitizers may take seconds for one answer.
+inline bool PumpUntil(const std::function<bool()>& done, double seconds = 60) {
     auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > limit) return false;

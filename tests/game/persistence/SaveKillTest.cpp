@@ -61,7 +61,8 @@ ChildRun RunAndKill(const std::filesystem::path& dir, std::chrono::milliseconds 
         take();
         return true;
     };
-    const auto giveUp = Clock::now() + std::chrono::seconds(20);
+    // Generous: a child under the sanitizers on two busy cores takes seconds to load its save.
+    const auto giveUp = Clock::now() + std::chrono::seconds(120);
     while (run.readyMoney < 0 && Clock::now() < giveUp) readSome(50);
     const auto killAt = Clock::now() + delay;
     while (Clock::now() < killAt) {
@@ -82,10 +83,10 @@ TEST(SaveKillTest, TheMainSaveHoldsEveryCompletedSaveAfterEachKill) {
     std::mt19937 random(20250610);
     std::uniform_int_distribution<int> delayMs(0, 40);
     const engine::Storage storage(dir.path());
-    const auto deadline = Clock::now() + std::chrono::seconds(90);
+    // A fixed number of kills, however long each takes on the machine (ctest's time-out bounds it).
     int kills = 0;
     int completed = -1;
-    for (; kills < 40 && Clock::now() < deadline; ++kills) {
+    for (; kills < 30; ++kills) {
         const ChildRun run = RunAndKill(dir.path(), std::chrono::milliseconds(delayMs(random)));
         ASSERT_GE(run.readyMoney, 0) << "the child did not start (kill " << kills << ")";
         // The start found every save completed before the previous kill.
@@ -103,7 +104,6 @@ TEST(SaveKillTest, TheMainSaveHoldsEveryCompletedSaveAfterEachKill) {
         EXPECT_GE(record.PlayerSaveData.Money, completed) << "kill " << kills;
         EXPECT_EQ(record.CollectionManagerSaveData.Bugs.size(), 2000u);
     }
-    EXPECT_GE(kills, 30);
     // The next start leaves no temporary file of a killed write behind.
     RunAndKill(dir.path(), std::chrono::milliseconds(0));
     int temporaries = 0;

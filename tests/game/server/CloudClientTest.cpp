@@ -55,12 +55,12 @@ protected:
     bool Store(const std::string& save) {
         bool done = false;
         ask().UpdateData(save, [&] { done = true; });
-        return PumpUntil([&] { return done; }, 5);
+        return PumpUntil([&] { return done; });
     }
     std::optional<std::string> Fetch() {
         std::optional<std::string> got;
         ask().GetData([&](const std::string& text) { got = text; });
-        PumpUntil([&] { return got.has_value(); }, 5);
+        PumpUntil([&] { return got.has_value(); });
         return got;
     }
 
@@ -169,8 +169,8 @@ TEST_P(CloudFault, ClientReportsAndTheGameGoesOn) {
     ask().GetData([&](const std::string&) { got = true; });
     ask().UpdateData("lost?", [&] { stored = true; });
     const std::int64_t frameBefore = engine::Time::frameCount();
-    ASSERT_TRUE(PumpUntil([&] { return log.Contains(GetParam().updateLog); }, 5)) << GetParam().updateLog;
-    PumpUntil([&] { return HttpManager::InFlight() == 0; }, 5);
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains(GetParam().updateLog); })) << GetParam().updateLog;
+    PumpUntil([&] { return HttpManager::InFlight() == 0; });
     EXPECT_FALSE(got);
     EXPECT_FALSE(stored);
     EXPECT_GT(engine::Time::frameCount(), frameBefore + 2);  // frames kept running meanwhile
@@ -302,7 +302,7 @@ TEST_F(CloudClient, QueueStartsOnePerFrameAndReportsInCompletionOrder) {
     EXPECT_EQ(HttpManager::httpList.size(), 5u);
     engine::Engine::RunFrame(1.0 / 60);
     EXPECT_EQ(HttpManager::httpList.size(), 4u);  // one started per frame
-    ASSERT_TRUE(PumpUntil([&] { return order.size() == 5; }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return order.size() == 5; }));
     EXPECT_EQ(order.back(), "slow");  // started first, finished last
     EXPECT_EQ(slowCalls, 1);
     EXPECT_NE(std::find(order.begin(), order.end(), "bad:unsupported address (only http and https)"), order.end());

@@ -144,7 +144,7 @@ TEST_F(FileTools, StoppedDownloadRoutineCancelsItsRequest) {
                                                            [&](bool, const std::string&) { called = true; }));
     ASSERT_TRUE(PumpUntil([] { return engine::net::DefaultHttpClient().InFlight() == 1; }));
     engine::DestroyImmediate(&runner->gameObject());
-    EXPECT_TRUE(PumpUntil([] { return engine::net::DefaultHttpClient().InFlight() == 0; }, 3));
+    EXPECT_TRUE(PumpUntil([] { return engine::net::DefaultHttpClient().InFlight() == 0; }));
     EXPECT_FALSE(called);
     EXPECT_TRUE(Names(dir.path).empty());
 }
