@@ -26,6 +26,7 @@ foreach(dir nlohmann stb)
 endforeach()
 
 include(cmake/Assets.cmake)
+include(cmake/Music.cmake)
 
 # ---- the font: the first face of the collection, cut down to the characters the game shows ----
 file(GLOB_RECURSE _text_sources CONFIGURE_DEPENDS

@@ -62,6 +62,18 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
     return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClip::FromOggVorbis(std::string name, std::string bytes) {
+    std::unique_ptr<VorbisStream> stream = VorbisStream::Open(std::move(bytes));
+    if (!stream) return nullptr;
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip());
+    clip->_name = std::move(name);
+    clip->_channels = stream->channels();
+    clip->_frequency = stream->frequency();
+    clip->_frames = stream->frames();
+    clip->_stream = std::move(stream);
+    return clip;
+}
+
 std::shared_ptr<const AudioClip> AudioClip::Tone(std::string name, float hertz, float seconds, Waveform wave,
                                                  float amplitude, int frequency) {
     return Generate(std::move(name), hertz, hertz, seconds, wave, amplitude, frequency);

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/resources/Resources.h"
 #include "game/config/EnumNames.h"
 
 namespace {
@@ -56,22 +58,32 @@ AudioClipRef Tune(const std::string& name, float bpm, const std::vector<int>& me
     return AudioClip::FromSamples(name, std::move(samples), 1, kMusicRate);
 }
 
-// An ambiance bed: soft filtered noise with creature calls scattered over it.
+// An ambiance bed: soft filtered noise with creature calls scattered over it at random times and
+// pitches (the same every run: the noise source is seeded by the bed), so the loop does not tick
+// like a clock.
 AudioClipRef Ambiance(const std::string& name, float seconds, float noiseLevel, float callHz, int calls, bool croak) {
     std::vector<float> samples(static_cast<std::size_t>(seconds * kMusicRate), 0.0f);
     Noise noise;
+    for (char c : name) noise.state = noise.state * 31u + static_cast<unsigned char>(c);
     float low = 0;
     for (float& s : samples) {
         low += (noise.Next() - low) * 0.05f;  // a one-pole low-pass: wind or water rather than hiss
         s = low * noiseLevel;
     }
+    const auto random01 = [&noise] { return (noise.Next() + 1.0f) * 0.5f; };
     for (int c = 0; c < calls; ++c) {
-        const float start = seconds * (static_cast<float>(c) + 0.3f) / static_cast<float>(calls);
-        const float hz = callHz * (1.0f + 0.1f * static_cast<float>(c % 3));
+        // Each call somewhere in its own stretch of the loop, never cut by the loop's end.
+        const float slot = (seconds - 1.0f) / static_cast<float>(calls);
+        const float start = slot * (static_cast<float>(c) + 0.15f + 0.7f * random01());
+        const float hz = callHz * (0.88f + 0.24f * random01());
+        const float loud = 0.7f + 0.3f * random01();
         if (croak) {
-            AddNote(samples, start, 0.25f, hz, 0.2f, true);
+            const int croaks = 1 + static_cast<int>(random01() * 2.99f);
+            for (int k = 0; k < croaks; ++k) AddNote(samples, start + 0.3f * k, 0.25f, hz, 0.2f * loud, true);
         } else {
-            for (int k = 0; k < 3; ++k) AddNote(samples, start + 0.09f * k, 0.08f, hz * (1 + 0.05f * k), 0.12f);
+            const int chirps = 2 + static_cast<int>(random01() * 3.99f);
+            const float gap = 0.07f + 0.05f * random01();
+            for (int k = 0; k < chirps; ++k) AddNote(samples, start + gap * k, 0.08f, hz * (1 + 0.05f * k), 0.12f * loud);
         }
     }
     return AudioClip::FromSamples(name, std::move(samples), 1, kMusicRate);
@@ -185,8 +197,13 @@ GameSounds::GameSounds() {
 
     const int R = -1000;  // a rest
     const auto mn = [](EMusicName n) { return "Music" + EnumToString(n); };
+    // A scene's piece is the build's recording of it (music/<name>.ogg, played as a stream); a
+    // build made without the synthesiser plays the short generated tune instead.
     const auto tune = [&](EMusicName n, float bpm, std::vector<int> melody, std::vector<int> bass, bool squareLead) {
         _music[n] = later([=, melody = std::move(melody), bass = std::move(bass)] {
+            if (std::optional<std::string> bytes = engine::Resources::LoadText("music/" + EnumToString(n) + ".ogg")) {
+                if (AudioClipRef clip = AudioClip::FromOggVorbis(mn(n), std::move(*bytes))) return clip;
+            }
             return Tune(mn(n), bpm, melody, bass, squareLead);
         });
     };
@@ -201,8 +218,8 @@ GameSounds::GameSounds() {
     tune(EMusicName::FightWin, 126, {0, 4, 7, 12, 7, 12, 16, R, 14, 12, 11, 12, 7, 4, 0, R}, {0, 5, 7, 0}, false);
     tune(EMusicName::FightLose, 80, {7, 5, 3, 2, 0, R, -2, R, 0, 2, 3, 2, 0, R, R, R}, {0, -4, -5, 0}, false);
     tune(EMusicName::Ending, 88, {12, 11, 9, 7, 9, 11, 12, R, 7, 9, 11, 12, 14, 12, 11, R}, {0, 5, 7, 0}, false);
-    ambiance(EMusicName::Farm, 6, 0.15f, 2400, 4, false);
-    ambiance(EMusicName::Lake, 6, 0.3f, 1800, 2, false);
-    ambiance(EMusicName::Forest, 6, 0.22f, 3000, 5, false);
-    ambiance(EMusicName::Swamp, 6, 0.2f, 140, 4, true);
+    ambiance(EMusicName::Farm, 14, 0.15f, 2400, 7, false);
+    ambiance(EMusicName::Lake, 14, 0.3f, 1800, 4, false);
+    ambiance(EMusicName::Forest, 14, 0.22f, 3000, 9, false);
+    ambiance(EMusicName::Swamp, 14, 0.2f, 140, 7, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The game's sounds, generated: a short tone, chime or noise for every sound effect name, and a
-// looping tune or ambiance bed for every music name. The list is built on first use; each clip is
+// The game's sounds: a short generated tone, chime or noise for every sound effect name, the
+// build's recorded piece (or a generated tune) for every scene's music and a generated ambiance
+// bed for every destination. The list is built on first use; each clip is
 // synthesized only the first time it is asked for, then kept.
 #include <map>
 

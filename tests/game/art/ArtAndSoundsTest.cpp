@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderPass.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "game/art/GameArt.h"
 #include "game/audio/SoundsManager.h"
@@ -29,6 +30,20 @@ TEST(GameSoundsTest, EverySoundAndMusicNameHasAClip) {
         if (e.value == EMusicName::None) continue;
         ASSERT_NE(sounds.Music(e.value), nullptr) << e.name;
         EXPECT_GT(sounds.Music(e.value)->length(), 1.0f) << e.name;
+    }
+}
+
+// A build made with the synthesiser plays its recorded pieces, streamed; each loops long enough
+// not to be heard going round (the win and loss cues are shorter pieces of their own).
+TEST(GameSoundsTest, EveryScenesMusicIsTheBuildsRecordingWhenItMadeThem) {
+    if (!engine::Resources::LoadText("music/Menu.ogg")) GTEST_SKIP() << "this build has no recorded music";
+    for (const auto& e : EnumInfo<EMusicName>::entries) {
+        if (e.value == EMusicName::None || GameSounds::IsAmbiance(e.value)) continue;
+        const engine::AudioClipRef clip = GameSounds::Get().Music(e.value);
+        ASSERT_NE(clip, nullptr) << e.name;
+        EXPECT_TRUE(clip->streamed()) << e.name;
+        const bool cue = e.value == EMusicName::FightWin || e.value == EMusicName::FightLose;
+        EXPECT_GE(clip->length(), cue ? 25.0f : 60.0f) << e.name;
     }
 }
 
