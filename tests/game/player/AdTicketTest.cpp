@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalLanguage.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
 
 using P = PlayerData;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/config/ConfigManager.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/TournamentManager.h"
 
