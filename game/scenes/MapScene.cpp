@@ -150,6 +150,7 @@ void BuildHud(Transform& canvas) {
     hud->_dailySouvenirsPanel = DailySouvenirsPanel::Build(canvas);
     if (PlatformRewardPanels::ShownOnThisHost()) {
         hud->_tTSidebarPanel = TTSidebarPanel::Build(canvas);
+        hud->_tTSidebarPanel->onRewardTaken = [] { TableHUDManager::ChangeTTSidebarButton(); };
         BiliBiliRewardPanel::Build(canvas, false);
         BiliBiliRewardPanel::Build(canvas, true);
     }
