@@ -56,9 +56,7 @@ bool Available(ETablePanel panel) {
 
 // Closes every screen but `shown` and the map underneath, then opens `shown`.
 void Show(ETablePanel shown) {
-    for (ETablePanel p : {ETablePanel::Collection, ETablePanel::Terrarium, ETablePanel::FightSetup,
-                          ETablePanel::FightModeChooser, ETablePanel::FightSeasonSetup, ETablePanel::Shop})
-        if (p != shown) TableScreen::Close(p);
+    TableScreen::CloseAllBut(shown);
     // A destination's popup lives in the map's popup layer, above every screen of the table: it
     // goes with the map.
     if (shown != ETablePanel::Map) MapManager::CloseDestinationsInfo();
