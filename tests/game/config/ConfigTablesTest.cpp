@@ -31,10 +31,12 @@ protected:
         tables.Install();
         ASSERT_TRUE(config.LoadAll()) << (config.loadError() ? config.loadError()->Message() : "");
     }
-    static std::string WithHeader(int headerLines, std::vector<std::string> rows) {
-        std::vector<std::string> lines = Header(headerLines);
+    static std::string WithHeader(std::vector<std::string> lines, std::vector<std::string> rows) {
         lines.insert(lines.end(), rows.begin(), rows.end());
         return Table(lines);
+    }
+    static std::string WithHeader(int headerLines, std::vector<std::string> rows) {
+        return WithHeader(Header(headerLines), std::move(rows));
     }
 
     fixture::Tables tables;
@@ -274,7 +276,7 @@ TEST_F(ConfigTablesTest, CatchZonesFollowTheirIndexNotTheRowOrder) {
 
 TEST_F(ConfigTablesTest, CardEffectsUseZeroForShortOptionalLists) {
     tables.Set("卡片属性配置",
-               WithHeader(3, {Row(21, {{0, "201"}, {4, "2"}, {6, "3"}, {7, "0"}, {8, "1|0"}, {9, "103005|103001"},
+               WithHeader(fixture::CardTableHeader(), {Row(21, {{0, "201"}, {4, "2"}, {6, "3"}, {7, "0"}, {8, "1|0"}, {9, "103005|103001"},
                                        {11, "0|1"}, {13, "0|1"}, {14, "0|0"}, {15, "0|0"}, {16, "0|1"}, {17, "0|3"},
                                        {18, "1.5|2.5"}, {19, "0.7"}, {20, "99"}, {5, "0"}}),
                               Row(21, {{0, "202"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "0"}, {8, "0"}, {9, "103001"},
@@ -291,6 +293,37 @@ TEST_F(ConfigTablesTest, CardEffectsUseZeroForShortOptionalLists) {
     EXPECT_EQ(effects[1].Modifier.iconName, "");    // icon list too short: none
     EXPECT_TRUE(effects[1].Modifier.IsPermanent);
     EXPECT_EQ(config.GetCardData("1002")->cardEffectData[0].Modifier.iconName, "");
+}
+
+// The cards table is read by its header names: columns that trade places are still read as
+// what they are, and a header that lacks a column stops the loading and names the column.
+TEST_F(ConfigTablesTest, CardColumnsAreFoundByTheirHeaderNames) {
+    std::vector<std::string> header = fixture::CardTableHeader();
+    const auto swap = [&header](const std::string& a, const std::string& b) {
+        std::string& line = header[0];
+        const std::size_t i = line.find(a), j = line.find(b);
+        ASSERT_TRUE(i != std::string::npos && j != std::string::npos && i < j);
+        line.replace(j, b.size(), a);
+        line.replace(i, a.size(), b);
+    };
+    swap("能量消耗", "参数1");  // the cost stands in column 18 and the first parameter in column 4
+    tables.Set("卡片属性配置",
+               WithHeader(header, {Row(21, {{0, "201"}, {18, "2"}, {5, "0"}, {6, "3"}, {7, "1"}, {8, "1"}, {9, "103005"},
+                                            {11, "0"}, {13, "0"}, {14, "0"}, {15, "0"}, {16, "0"}, {17, "0"}, {4, "0.3"}}),
+                                   Row(21, {{0, "202"}, {18, "1"}, {5, "1"}, {6, "1"}, {7, "0"}, {8, "0"}, {9, "103001"},
+                                            {11, "1"}, {13, "0"}, {14, "2"}, {15, "0"}, {16, "0"}, {17, "5"}, {20, "0"}})}));
+    Load();
+    EXPECT_EQ(config.GetCardData("1001")->Cost, 2);
+    EXPECT_FLOAT_EQ(config.GetCardData("1001")->cardEffectData[0].FloatParam1, 0.3f);
+
+    std::vector<std::string> renamed = fixture::CardTableHeader();
+    renamed[0].replace(renamed[0].find("能量消耗"), std::string("能量消耗").size(), "消耗");
+    tables.Set("卡片属性配置", WithHeader(renamed, {}));
+    tables.Install();
+    ConfigTables fresh;
+    EXPECT_FALSE(fresh.LoadAll());
+    ASSERT_TRUE(fresh.loadError().has_value());
+    EXPECT_EQ(fresh.loadError()->Message(), "配置表错误: 卡片属性配置 第1行: 表头缺少列 能量消耗");
 }
 
 TEST_F(ConfigTablesTest, SpeciesInTwoDestinationsAreListedInBugTableOrder) {

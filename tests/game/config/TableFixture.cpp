@@ -37,6 +37,11 @@ std::vector<std::string> Header(int count) {
     return lines;
 }
 
+std::vector<std::string> CardTableHeader() {
+    return {"卡片编号V2#-#资源名#-#中文标题(备注)#-#英文标题(备注)#-#能量消耗#-#快速施放#-#卡片类别#-#对方受击#-#效果作用于对方#-#卡片效果#-#卡片效果(备注)#-#修正效果#-#修正效果(备注)#-#力量#-#防御#-#能量#-#是否永久#-#持续时间#-#参数1#-#参数2#-#图标",
+            "h1", "h2"};
+}
+
 Tables& Tables::Set(std::string_view name, std::string text) {
     _texts[std::string(name)] = std::move(text);
     return *this;
@@ -55,11 +60,12 @@ void Tables::Install() const {
 
 namespace {
 
-std::string WithHeader(int headerLines, std::initializer_list<std::string> rows) {
-    std::vector<std::string> lines = Header(headerLines);
+std::string WithHeader(std::vector<std::string> lines, std::initializer_list<std::string> rows) {
     lines.insert(lines.end(), rows.begin(), rows.end());
     return Table(lines);
 }
+
+std::string WithHeader(int headerLines, std::initializer_list<std::string> rows) { return WithHeader(Header(headerLines), rows); }
 
 }  // namespace
 
@@ -136,7 +142,7 @@ Tables Tables::Minimal() {
                          Row(17, {{0, "1002"}, {3, "Stand firm"}, {4, "站稳"}, {6, "Attack2"}, {7, "0"},
                                   {8, "0"}, {9, "0"}, {10, ""}, {11, "2"}, {16, "202"}})}));
     t.Set("卡片属性配置",
-          WithHeader(3, {Row(21, {{0, "201"}, {4, "2"}, {5, "0"}, {6, "3"}, {7, "1"}, {8, "1"}, {9, "103005"},
+          WithHeader(CardTableHeader(), {Row(21, {{0, "201"}, {4, "2"}, {5, "0"}, {6, "3"}, {7, "1"}, {8, "1"}, {9, "103005"},
                                   {11, "0"}, {13, "0"}, {14, "0"}, {15, "0"}, {16, "0"}, {17, "0"}, {18, "0.3"}}),
                          Row(21, {{0, "202"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "0"}, {8, "0"}, {9, "103001"},
                                   {11, "1"}, {13, "0"}, {14, "2"}, {15, "0"}, {16, "0"}, {17, "5"}, {20, "0"}})}));
