@@ -19,6 +19,8 @@ std::vector<std::string> Header(int count);
 // The three header lines of the cards table ("卡片属性配置"), the first with the column names its
 // loader looks up.
 std::vector<std::string> CardTableHeader();
+// The same for the species table ("虫子配置").
+std::vector<std::string> BugTableHeader();
 
 class Tables {
 public:
