@@ -220,7 +220,7 @@ TEST_F(ConfigTablesTest, SeasonRanksWithoutStarNumberHaveNoLimit) {
 
 TEST_F(ConfigTablesTest, OpponentTeamsTakeNamesAndShinyLevelsPerBug) {
     tables.Set("对手配置表",
-               WithHeader(3, {Row(23, {{0, "5"}, {2, "Boss"}, {4, "9"}, {5, "1"}, {6, "1"}, {7, "0"}, {8, "0"}, {9, "One"}, {10, "一号"}, {14, "11|12|11"},
+               WithHeader(fixture::OpponentTableHeader(), {Row(23, {{0, "5"}, {2, "Boss"}, {4, "9"}, {5, "1"}, {6, "1"}, {7, "0"}, {8, "0"}, {9, "One"}, {10, "一号"}, {14, "11|12|11"},
                                        {15, "1|2|3"}, {16, "0|0|0"}, {17, "0|0|0"}, {18, "0|0|0"}, {19, "0|1|3"},
                                        {20, "105002=4|105007=9"}, {21, "2"}, {22, "3"}}),
                               Row(23, {{0, "5"}, {14, "11"}}),
@@ -419,7 +419,7 @@ TEST_F(ConfigTablesTest, MalformedTablesNameTableAndLine) {
         {"语言表", WithHeader(2, {"lake#-#Lake#-#湖泊", "201#-#Kick#-#飞踢", "202#-#Guard#-#守护", "301#-#Ant#-#蚂蚁",
                                   "302#-#Bee#-#蜜蜂"}),
          "配置表错误: 地图配置表 第3行: 目的地名称 Farm"},  // fine until the destination needs its name
-        {"对手配置表", WithHeader(3, {Row(23, {{0, "1"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "0"}, {21, "0"}, {22, "0"}, {14, "11|12"}, {15, "1"}, {16, "0|0"}, {17, "0|0"},
+        {"对手配置表", WithHeader(fixture::OpponentTableHeader(), {Row(23, {{0, "1"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "0"}, {21, "0"}, {22, "0"}, {14, "11|12"}, {15, "1"}, {16, "0|0"}, {17, "0|0"},
                                                {18, "0|0"}, {19, "0|0"}})}),
          "配置表错误: 对手配置表 第4行: 列15只有1项，至少需要2项"},
         {"商店表", WithHeader(2, {"Boots#-#Shoes#-#a#-#b#-#c#-#d#-##-##-#e#-#f#-#1"}),

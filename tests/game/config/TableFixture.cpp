@@ -44,6 +44,11 @@ std::vector<std::string> CardTableHeader() {
 
 std::vector<std::string> BugTableHeader() { return {"虫子编号V2#-#资源名#-#中文名(备注)#-#英文名(备注)#-#类型#-#稀有度#-#力量#-#防御#-#能量#-##-#解锁天数#-#出没地点#-#最小尺寸#-#最大尺寸#-#卡片", "h1", "h2"}; }
 
+std::vector<std::string> OpponentTableHeader() {
+    return {"对手ID#-#备注#-#名称#-#中文名称#-#资料胜场#-#资料排名#-#是否首领#-#开场对话组#-#胜利对话组#-#虫子昵称#-#虫子中文昵称#-#头像(备注)#-#虫子(备注)#-#分类(备注)#-#虫子编号V1#-#虫子等级#-#力量个体值#-#防御个体值#-#能量个体值#-#闪光等级#-#战斗奖励#-#奖励徽章#-#赛季段位",
+            "h1", "h2"};
+}
+
 Tables& Tables::Set(std::string_view name, std::string text) {
     _texts[std::string(name)] = std::move(text);
     return *this;
@@ -168,7 +173,7 @@ Tables Tables::Minimal() {
     t.Set("每日奖励配置表", WithHeader(2, {"Coin#-#100#-#0"}));
     t.Set("段位配置", WithHeader(2, {"1#-#Bronze#-#3#-#0#-#105001=10#-##-##-#1#-#2"}));
     t.Set("对手配置表",
-          WithHeader(3, {Row(23, {{0, "1"}, {2, "Klem"}, {3, "克莱姆"}, {4, "3"}, {5, "30"}, {6, "0"}, {7, "100"},
+          WithHeader(OpponentTableHeader(), {Row(23, {{0, "1"}, {2, "Klem"}, {3, "克莱姆"}, {4, "3"}, {5, "30"}, {6, "0"}, {7, "100"},
                                   {8, "100"}, {9, "Tiny"}, {10, "小不点"}, {14, "11"}, {15, "1"}, {16, "1"},
                                   {17, "2"}, {18, "3"}, {19, "0"}, {20, "105001=50|105002=2"}, {21, "0"},
                                   {22, "1"}})}));

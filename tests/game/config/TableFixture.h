@@ -21,6 +21,8 @@ std::vector<std::string> Header(int count);
 std::vector<std::string> CardTableHeader();
 // The same for the species table ("虫子配置").
 std::vector<std::string> BugTableHeader();
+// The same for the opponents table ("对手配置表").
+std::vector<std::string> OpponentTableHeader();
 
 class Tables {
 public:
