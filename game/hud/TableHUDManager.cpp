@@ -24,7 +24,6 @@ namespace {
 struct State {
     ETableHUDScreen currentScreen = ETableHUDScreen::Map;
     EFightMode lastFightMode = EFightMode::None;
-    SummerPiggyBankDataObject piggyBankTable;
 };
 
 State& S() {
@@ -85,7 +84,7 @@ void TableHUDManager::SetFightMode(EFightMode eFightMode) { S().lastFightMode = 
 EFightMode TableHUDManager::LastFightMode() { return S().lastFightMode; }
 ETableHUDScreen TableHUDManager::CurrentScreen() { return S().currentScreen; }
 
-SummerPiggyBankDataObject& TableHUDManager::GetSummerPiggyBankDataObject() { return S().piggyBankTable; }
+SummerPiggyBankDataObject& TableHUDManager::GetSummerPiggyBankDataObject() { return SummerPiggyBankDataObject::Shared(); }
 
 void TableHUDManager::Initialize() {
     S().currentScreen = ETableHUDScreen::Map;
@@ -268,7 +267,7 @@ engine::Coroutine TableHUDManager::CountdownLoop() {
 }
 
 void TableHUDManager::UpdateSummerPiggyBank() {
-    const SummerPiggyBankData entry = S().piggyBankTable.CurrentEntry(PlayerData::SummerPiggyBankLevel());
+    const SummerPiggyBankData entry = SummerPiggyBankDataObject::Shared().CurrentEntry(PlayerData::SummerPiggyBankLevel());
     const std::int64_t now = GameClock::NowUnix();
     const std::int64_t start = SummerPiggyBankDataObject::PlayerStartUnix();
     const bool full = SummerPiggyBankDataObject::IsFull(entry, start, now);
