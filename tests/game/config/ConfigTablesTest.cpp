@@ -335,7 +335,7 @@ TEST_F(ConfigTablesTest, SpeciesInTwoDestinationsAreListedInBugTableOrder) {
                               Row(15, {{0, "301"}, {4, "2"}, {5, "1"}, {6, "1"}, {7, "1"}, {8, "1"}, {10, "1"},
                                        {11, "102001|102002"}, {12, "1"}, {13, "2"}, {14, "777"}})}));
     tables.Set("地图配置表",
-               WithHeader(2, {"102001#-#Farm#-#农场#-#1#-#1#-#3#-#1#-#50#-#0#-#0#-#0#-#Farm#-#FarmTicket#-#Farm#-#3#-#4",
+               WithHeader(fixture::MapTableHeader(), {"102001#-#Farm#-#农场#-#1#-#1#-#3#-#1#-#50#-#0#-#0#-#0#-#Farm#-#FarmTicket#-#Farm#-#3#-#4",
                               "102002#-#Lake#-#湖#-#2#-#2#-#5#-#1#-#80#-#1#-#0#-#0#-#Lake#-#LakeTicket#-#Lake#-#3#-#4",
                               "102001#-#Farm#-#农场#-#9#-#1#-#3#-#1#-#50#-#0#-#0#-#0#-#Farm#-#FarmTicket#-#Farm#-#3#-#4"}));
     LogCapture log;
@@ -364,7 +364,7 @@ TEST_F(ConfigTablesTest, RepeatedSpeciesAreLoggedAndSkipped) {
     tables.Set("虫子配置补充表(老表)",
                WithHeader(2, {Row(21, {{0, "11"}, {1, "ant"}, {10, "1"}, {17, "Ground"}, {18, "0"}, {20, "301"}}),
                               Row(21, {{0, "11"}, {1, "bee"}, {10, "1"}, {17, "Air"}, {18, "0"}, {20, "302"}})}));
-    tables.Set("地图配置表", WithHeader(2, {}));
+    tables.Set("地图配置表", WithHeader(fixture::MapTableHeader(), {}));
     LogCapture log;
     Load();
     EXPECT_TRUE(log.Contains("Bugs表，bugsId=11 重复"));
@@ -397,7 +397,7 @@ TEST_F(ConfigTablesTest, MalformedTablesNameTableAndLine) {
          "配置表错误: 虫子配置 第5行: 列6不是整数: 'strong'"},
         {"卡片特效表", WithHeader(2, {"1#-#Kick#-#1", "2#-#Sparkle#-#0"}),
          "配置表错误: 卡片特效表 第4行: 列1 'Sparkle' 不是 EAttackFX 的成员"},
-        {"地图配置表", WithHeader(2, {"102001#-#Farm#-#农场#-#1"}), "配置表错误: 地图配置表 第3行: 缺少列4"},
+        {"地图配置表", WithHeader(fixture::MapTableHeader(), {"102001#-#Farm#-#农场#-#1"}), "配置表错误: 地图配置表 第3行: 缺少列4"},
         {"卡片属性配置补充表(老表)",
          WithHeader(2, {Row(17, {{0, "1001"}, {6, "Attack1"}, {7, "0"}, {8, "0"}, {9, "0"}, {11, "5"}, {16, "201"}})}),
          "配置表错误: 卡片属性配置补充表(老表) 第3行: 卡片特效 5 在卡片特效表中不存在"},

@@ -49,6 +49,11 @@ std::vector<std::string> OpponentTableHeader() {
             "h1", "h2"};
 }
 
+std::vector<std::string> MapTableHeader() {
+    return {"地点编号#-#名称(备注)#-#中文名(备注)#-#所需靴子等级#-#虫子最低等级#-#虫子最高等级#-#每次消耗门票#-#门票兑换价格#-#区域移动#-#区域缩放#-#区域闪现#-#地点枚举(备注)#-#门票类型#-#环境音#-#广告门票上限#-#广告冷却(小时)",
+            "h1"};
+}
+
 Tables& Tables::Set(std::string_view name, std::string text) {
     _texts[std::string(name)] = std::move(text);
     return *this;
@@ -168,7 +173,7 @@ Tables Tables::Minimal() {
     t.Set("虫子升级消耗糖果配置表", WithHeader(2, {"1#-#10#-#20#-#30#-#40#-#50"}));
     t.Set("虫子售价配置表", WithHeader(1, {"1#-#1#-#2#-#3#-#4#-#5"}));
     t.Set("地图配置表",
-          WithHeader(2, {"102001#-#Farm#-#农场#-#1#-#1#-#3#-#1#-#50#-#0#-#0#-#0#-#Farm#-#FarmTicket#-#Farm#-#3#-#4"}));
+          WithHeader(MapTableHeader(), {"102001#-#Farm#-#农场#-#1#-#1#-#3#-#1#-#50#-#0#-#0#-#0#-#Farm#-#FarmTicket#-#Farm#-#3#-#4"}));
     t.Set("夏日存钱罐配置表", WithHeader(2, {"1#-#10#-#100#-#500"}));
     t.Set("每日奖励配置表", WithHeader(2, {"Coin#-#100#-#0"}));
     t.Set("段位配置", WithHeader(2, {"1#-#Bronze#-#3#-#0#-#105001=10#-##-##-#1#-#2"}));

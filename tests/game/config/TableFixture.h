@@ -23,6 +23,8 @@ std::vector<std::string> CardTableHeader();
 std::vector<std::string> BugTableHeader();
 // The same for the opponents table ("对手配置表").
 std::vector<std::string> OpponentTableHeader();
+// The two header lines of the destinations table ("地图配置表").
+std::vector<std::string> MapTableHeader();
 
 class Tables {
 public:
