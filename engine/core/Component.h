@@ -5,13 +5,17 @@
 // and LateUpdate (each frame while active and enabled), OnDisable, OnDestroy (once, if Awake ran)
 // and OnApplicationQuit.
 #include <cstdint>
+#include <type_traits>
+
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
+// A component that runs routines includes Coroutine.h; the rest never see the routine machinery.
+class Coroutine;
+class CoroutineHandle;
 class GameObject;
 class Transform;
 namespace detail {

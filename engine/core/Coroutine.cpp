@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "engine/core/detail/World.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ bool Satisfied(WaitState& w, CoroutinePhase phase) {
         case WaitKind::Realtime: return frame > w.frame && Time::realtimeSinceStartup() + kEpsilon >= w.target;
         case WaitKind::Until: return !w.pred || w.pred();
         case WaitKind::While: return !w.pred || !w.pred();
-        case WaitKind::Tween: return !w.tween.IsActive();
+        case WaitKind::Tween: return !Tween(w.tween).IsActive();
         case WaitKind::EndOfFrame:
         case WaitKind::Nested: return false;
     }
@@ -58,7 +59,7 @@ bool Satisfied(WaitState& w, CoroutinePhase phase) {
 void Resume(Coroutine::Handle h, WaitState& w) {
     w.kind = WaitKind::None;
     w.pred = nullptr;
-    w.tween = Tween();
+    w.tween.reset();
     h.resume();
 }
 
@@ -213,9 +214,10 @@ ReadyAwaiter Coroutine::promise_type::await_transform(WaitWhile w) {
 ReadyAwaiter Coroutine::promise_type::await_transform(const Tween& t) {
     if (!t.IsActive()) return {true};
     detail::Stamp(wait, WaitKind::Tween);
-    wait.tween = t;
+    wait.tween = t.core();
     return {false};
 }
+ReadyAwaiter Coroutine::promise_type::await_transform(const Sequence& s) { return await_transform(static_cast<Tween>(s)); }
 Coroutine::promise_type::NestedAwaiter Coroutine::promise_type::await_transform(Coroutine&& nested) {
     child = std::move(nested);
     if (!child.valid()) return {this, true};

@@ -14,9 +14,14 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Tween.h"
-
 namespace engine {
+
+// Awaitable tweens; a routine that awaits one includes Tween.h, the routine machinery does not.
+class Tween;
+class Sequence;
+namespace detail {
+struct TweenCore;
+}
 
 struct WaitForSeconds {
     float seconds;
@@ -41,7 +46,7 @@ struct WaitState {
     std::int64_t frame = 0;
     std::uint64_t tick = 0;
     std::function<bool()> pred;
-    Tween tween;
+    std::shared_ptr<TweenCore> tween;  // the awaited tween's core
 };
 struct CoroutineState;
 struct ReadyAwaiter {
@@ -90,7 +95,7 @@ struct Coroutine::promise_type {
     detail::ReadyAwaiter await_transform(WaitUntil w);
     detail::ReadyAwaiter await_transform(WaitWhile w);
     detail::ReadyAwaiter await_transform(const Tween& t);
-    detail::ReadyAwaiter await_transform(const Sequence& s) { return await_transform(static_cast<Tween>(s)); }
+    detail::ReadyAwaiter await_transform(const Sequence& s);
     struct NestedAwaiter {
         promise_type* self;
         bool ready;

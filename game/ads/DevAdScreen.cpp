@@ -1,5 +1,6 @@
 #include "game/ads/DevAdScreen.h"
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -10,6 +10,7 @@
 #include "game/collection/CollectionManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
+#include "game/persistence/BugSaveData.h"
 #include "game/player/PlayerData.h"
 
 const BugDataObjectPtr& BugData::DataObject() const {

@@ -12,7 +12,8 @@
 #include "game/bugs/FightStats.h"
 #include "game/config/OrderedMap.h"
 #include "game/config/RarityInt.h"
-#include "game/persistence/BugSaveData.h"
+
+struct BugSaveData;  // the save record: game/persistence/BugSaveData.h
 
 class BugData {
 public:

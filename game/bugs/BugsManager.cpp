@@ -10,6 +10,7 @@
 #include "game/catching/CaptureParams.h"
 #include "game/config/ConfigTables.h"
 #include "game/fight/CardDataObject.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 

@@ -14,7 +14,8 @@
 #include "game/bugs/BugDataObject.h"
 #include "game/bugs/ShinyTuning.h"
 #include "game/core/SingletonMultiScene.h"
-#include "game/persistence/BugsManagerSaveData.h"
+
+struct BugsManagerSaveData;  // the save record: game/persistence/BugsManagerSaveData.h
 
 class ConfigTables;
 

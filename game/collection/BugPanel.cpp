@@ -26,13 +26,6 @@
 using engine::Vec2;
 using UIKit::ButtonKind;
 
-namespace CollectionRefusal {
-void Refuse(std::string_view key) {
-    SoundsManager::PlaySound(ESoundName::ImpossibleAction);
-    TipsManager::ShowTips(LocalInit::Get(key));
-}
-}  // namespace CollectionRefusal
-
 // ---- BugNameDisplay --------------------------------------------------------------------------------
 
 namespace {
@@ -241,7 +234,19 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
     panel->_buttonRight = UIKit::IconButton("ButtonRight", dialog.root->transform(), {870, 0}, {80, 120}, art.arrowRight,
                                             call(&BugPanel::OnButtonRightClicked), ButtonKind::Primary, ESoundName::BookPage);
 
-    panel->_shiny = ShinyUpgradeController::Build(p, *panel, *right);
+    ShinyUpgradeHost shinyHost;
+    shinyHost.target = [self] { return self ? self->Bug() : BugDataPtr(); };
+    shinyHost.upgradeAllowed = [self] { return !(self && self->_buttonShinyUpgrade && !self->_buttonShinyUpgrade->interactable); };
+    shinyHost.hideArrows = [self] {
+        if (!self) return;
+        if (self->_buttonLeft) self->_buttonLeft->gameObject().SetActive(false);
+        if (self->_buttonRight) self->_buttonRight->gameObject().SetActive(false);
+    };
+    shinyHost.refresh = [self] {
+        if (self) self->Refresh();
+    };
+    shinyHost.dialogLayer = panel->gameObject().transform().parent();
+    panel->_shiny = ShinyUpgradeController::Build(p, std::move(shinyHost), *right);
     panel->_buttonShinyUpgrade->onClick.AddListener([self] {
         if (self && self->_shiny) self->_shiny->OnButtonShinyUpgradeOpenClicked();
     });

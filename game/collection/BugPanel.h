@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/bugs/BugData.h"
+#include "game/collection/CollectionRefusal.h"
 
 namespace engine {
 class Transform;
@@ -160,8 +161,3 @@ public:
     bool IsOpen() const;
 
 };
-
-// A refusal the player sees: the impossible-action sound and a tip with the key's text.
-namespace CollectionRefusal {
-void Refuse(std::string_view key);
-}

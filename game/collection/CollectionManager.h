@@ -10,7 +10,8 @@
 #include "game/bugs/FightStats.h"
 #include "game/collection/ECollectionSort.h"
 #include "game/core/SingletonMultiScene.h"
-#include "game/persistence/CollectionManagerSaveData.h"
+
+struct CollectionManagerSaveData;  // the save record: game/persistence/CollectionManagerSaveData.h
 
 class CollectionManager : public SingletonMultiScene<CollectionManager> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
-// Type words of table headers ("int", "float", ...). Kept for the table tools; no loader reads a
-// header's content.
+// Type words of table headers ("int", "float", ...), the table format's own list. Nothing in
+// the game calls it: the loaders read columns by position and never look at a header's type.
 #include <string_view>
 
 class Config {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Log.h"
 #include "game/server/ServerAsk.h"
 

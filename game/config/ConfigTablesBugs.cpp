@@ -2,6 +2,7 @@
 // the per-level candy costs and sell prices.
 #include "engine/core/Log.h"
 #include "game/config/ConfigTables.h"
+#include "game/config/TableColumns.h"
 #include "game/config/TableLimits.h"
 #include "game/config/TableLoop.h"
 
@@ -131,9 +132,16 @@ bool ConfigTables::LoadBugConfigV2() {
     _bugConfigV2.clear();
     auto table = OpenTable("虫子配置", FOLDER_NUMBERS);
     if (!table) return false;
+    // Columns by their header names (the table's first line).
+    TableColumns columns(*table);
+    const int cV2 = columns["虫子编号V2"], cRefFileName = columns["资源名"], cType = columns["类型"],
+              cRarity = columns["稀有度"], cStrength = columns["力量"], cDefense = columns["防御"],
+              cEnergy = columns["能量"], cDayLocked = columns["解锁天数"], cMaps = columns["出没地点"],
+              cSizeMin = columns["最小尺寸"], cSizeMax = columns["最大尺寸"], cCards = columns["卡片"];
+    if (columns.error()) return Fail(columns.error());
     auto error = ForEachRow(*table, 3, [&](TableRow& row) {
-        if (row.IsEmpty(0)) return;
-        int v2 = row.Int(0);
+        if (row.IsEmpty(cV2)) return;
+        int v2 = row.Int(cV2);
         if (row.failed()) return;
         if (_bugConfigV2.contains(v2)) {
             Log::Error("虫子配置，v2id=" + std::to_string(v2) + " 重复");
@@ -141,20 +149,20 @@ bool ConfigTables::LoadBugConfigV2() {
         }
         BugConfigPOV2 bug;
         bug.V2ID = v2;
-        bug.RefFileName = row.Str(1);
-        bug.BugType = row.Int(4);
-        bug.BugRarity = row.Int(5);
-        bug.Strength = row.Int(6);
-        bug.Defense = row.Int(7);
-        bug.Energy = row.Int(8);
-        bug.DayLocked = row.Int(10);
-        bug.Maps = row.Ints(11);
-        bug.SizeMin = row.Float(12);
-        bug.SizeMax = row.Float(13);
+        bug.RefFileName = row.Str(cRefFileName);
+        bug.BugType = row.Int(cType);
+        bug.BugRarity = row.Int(cRarity);
+        bug.Strength = row.Int(cStrength);
+        bug.Defense = row.Int(cDefense);
+        bug.Energy = row.Int(cEnergy);
+        bug.DayLocked = row.Int(cDayLocked);
+        bug.Maps = row.Ints(cMaps);
+        bug.SizeMin = row.Float(cSizeMin);
+        bug.SizeMax = row.Float(cSizeMax);
         for (float size : {bug.SizeMin, bug.SizeMax})
             if (!row.failed() && (size < 0 || size > TableLimits::kMaxBugSize))
                 row.Fail("体型 " + std::to_string(size) + " 超出范围 0 到 " + std::to_string(TableLimits::kMaxBugSize));
-        bug.CardDataIds = row.Ints(14);
+        bug.CardDataIds = row.Ints(cCards);
         if (row.failed()) return;
         auto name = LookupName(std::to_string(v2));
         if (!name) {

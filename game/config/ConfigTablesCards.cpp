@@ -1,6 +1,7 @@
 // Step 5 of the loading: the card supplement, card and card-effect tables, joined into cards.
 #include "engine/core/Log.h"
 #include "game/config/ConfigTables.h"
+#include "game/config/TableColumns.h"
 #include "game/config/TableLoop.h"
 #include "game/fight/EffectSpriteID.h"
 
@@ -115,9 +116,18 @@ bool ConfigTables::LoadCardConfigV2() {
     _cardConfigV2.clear();
     auto table = OpenTable("卡片属性配置", FOLDER_NUMBERS);
     if (!table) return false;
+    // Columns by their header names (the table's first line).
+    TableColumns columns(*table);
+    const int cV2 = columns["卡片编号V2"], cRefFileName = columns["资源名"], cCost = columns["能量消耗"],
+              cQuickCast = columns["快速施放"], cCategory = columns["卡片类别"], cOpponentOuch = columns["对方受击"],
+              cOnOpponent = columns["效果作用于对方"], cEffect = columns["卡片效果"], cModifier = columns["修正效果"],
+              cStrength = columns["力量"], cDefense = columns["防御"], cEnergy = columns["能量"],
+              cPermanent = columns["是否永久"], cDuration = columns["持续时间"], cParam1 = columns["参数1"],
+              cParam2 = columns["参数2"], cIcon = columns["图标"];
+    if (columns.error()) return Fail(columns.error());
     auto error = ForEachRow(*table, 3, [&](TableRow& row) {
-        if (row.IsEmpty(0)) return;
-        int v2 = row.Int(0);
+        if (row.IsEmpty(cV2)) return;
+        int v2 = row.Int(cV2);
         if (row.failed()) return;
         if (_cardConfigV2.contains(v2)) {
             Log::Error("卡片属性配置表，v2id=" + std::to_string(v2) + " 重复");
@@ -125,30 +135,30 @@ bool ConfigTables::LoadCardConfigV2() {
         }
         CardConfigPOV2 card;
         card.V2ID = v2;
-        card.RefFileName = row.Str(1);
-        card.Cost = row.Int(4);
-        card.IsQuickCast = row.Int(5);
-        card.ECardCategory = row.Int(6);
-        card.ShouldOpponentOuch = row.Int(7);
-        card.IsOnOpponent = row.Ints(8);
-        card.ECardEffect = row.Ints(9);
-        card.EModifierEffect = row.Ints(11);
-        card.Strength = row.Ints(13);
-        card.Defense = row.Ints(14);
-        card.Energy = row.Ints(15);
-        card.IsPermanent = row.Ints(16);
-        card.Duration = row.Ints(17);
-        card.FloatParam1 = row.Floats(18);
-        card.FloatParam2 = row.Floats(19);
-        card.Icon = row.Ints(20);
+        card.RefFileName = row.Str(cRefFileName);
+        card.Cost = row.Int(cCost);
+        card.IsQuickCast = row.Int(cQuickCast);
+        card.ECardCategory = row.Int(cCategory);
+        card.ShouldOpponentOuch = row.Int(cOpponentOuch);
+        card.IsOnOpponent = row.Ints(cOnOpponent);
+        card.ECardEffect = row.Ints(cEffect);
+        card.EModifierEffect = row.Ints(cModifier);
+        card.Strength = row.Ints(cStrength);
+        card.Defense = row.Ints(cDefense);
+        card.Energy = row.Ints(cEnergy);
+        card.IsPermanent = row.Ints(cPermanent);
+        card.Duration = row.Ints(cDuration);
+        card.FloatParam1 = row.Floats(cParam1);
+        card.FloatParam2 = row.Floats(cParam2);
+        card.Icon = row.Ints(cIcon);
         const std::size_t effects = card.ECardEffect.size();
-        row.RequireItems(8, card.IsOnOpponent.size(), effects);
-        row.RequireItems(11, card.EModifierEffect.size(), effects);
-        row.RequireItems(13, card.Strength.size(), effects);
-        row.RequireItems(14, card.Defense.size(), effects);
-        row.RequireItems(15, card.Energy.size(), effects);
-        row.RequireItems(16, card.IsPermanent.size(), effects);
-        row.RequireItems(17, card.Duration.size(), effects);
+        row.RequireItems(cOnOpponent, card.IsOnOpponent.size(), effects);
+        row.RequireItems(cModifier, card.EModifierEffect.size(), effects);
+        row.RequireItems(cStrength, card.Strength.size(), effects);
+        row.RequireItems(cDefense, card.Defense.size(), effects);
+        row.RequireItems(cEnergy, card.Energy.size(), effects);
+        row.RequireItems(cPermanent, card.IsPermanent.size(), effects);
+        row.RequireItems(cDuration, card.Duration.size(), effects);
         if (row.failed()) return;
         auto title = LookupName(std::to_string(v2));
         if (!title) {

@@ -1,6 +1,7 @@
 // Step 7 of the loading: the destinations and the species found at each.
 #include "engine/core/Log.h"
 #include "game/config/ConfigTables.h"
+#include "game/config/TableColumns.h"
 #include "game/config/TableLimits.h"
 #include "game/config/TableLoop.h"
 
@@ -53,9 +54,18 @@ bool ConfigTables::LoadMapConfig() {
     _mapConfigV2.clear();
     auto table = OpenTable("地图配置表", FOLDER_NUMBERS);
     if (!table) return false;
+    // Columns by their header names (the table's first line).
+    TableColumns columns(*table);
+    const int cId = columns["地点编号"], cName = columns["名称(备注)"], cNameCN = columns["中文名(备注)"],
+              cBoots = columns["所需靴子等级"], cLevelMin = columns["虫子最低等级"], cLevelMax = columns["虫子最高等级"],
+              cTicketCost = columns["每次消耗门票"], cTicketExchange = columns["门票兑换价格"],
+              cMove = columns["区域移动"], cShrink = columns["区域缩放"], cFade = columns["区域闪现"],
+              cDestination = columns["地点枚举(备注)"], cTicket = columns["门票类型"], cMusic = columns["环境音"],
+              cAdTicketMax = columns["广告门票上限"], cAdTicketInterval = columns["广告冷却(小时)"];
+    if (columns.error()) return Fail(columns.error());
     auto error = ForEachRow(*table, 2, [&](TableRow& row) {
-        if (row.IsEmpty(0)) return;
-        int number = row.Int(0);
+        if (row.IsEmpty(cId)) return;
+        int number = row.Int(cId);
         if (row.failed()) return;
         auto id = ConfigHelper::ParseEnum<EDestinationName>(number);
         if (_mapConfigV2.contains(id)) {
@@ -64,21 +74,21 @@ bool ConfigTables::LoadMapConfig() {
         }
         MapConfigPOV2 map;
         map.V2ID = id;
-        map.Name = row.Str(1);
-        map.NameCN = row.Str(2);
-        map.RequiredBootLevel = row.Int(3);
-        map.LevelMin = row.IntIn(4, 0, TableLimits::kMaxBugLevel);
-        map.LevelMax = row.IntIn(5, 0, TableLimits::kMaxBugLevel);
-        map.TicketCost = row.Int(6);
-        map.TicketExchange = row.Int(7);
-        map.ShouldMove = row.Int(8);
-        map.ShouldShrink = row.Int(9);
-        map.ShouldFade = row.Int(10);
-        map.EDestinationName = row.Str(11);
-        map.ETicket = row.NameOf<ETicket>(12);
-        map.MusicName = row.NameOf<EMusicName>(13);
-        map.AdTicketMax = row.Int(14);
-        map.AdTicketInterval = row.Float(15);
+        map.Name = row.Str(cName);
+        map.NameCN = row.Str(cNameCN);
+        map.RequiredBootLevel = row.Int(cBoots);
+        map.LevelMin = row.IntIn(cLevelMin, 0, TableLimits::kMaxBugLevel);
+        map.LevelMax = row.IntIn(cLevelMax, 0, TableLimits::kMaxBugLevel);
+        map.TicketCost = row.Int(cTicketCost);
+        map.TicketExchange = row.Int(cTicketExchange);
+        map.ShouldMove = row.Int(cMove);
+        map.ShouldShrink = row.Int(cShrink);
+        map.ShouldFade = row.Int(cFade);
+        map.EDestinationName = row.Str(cDestination);
+        map.ETicket = row.NameOf<ETicket>(cTicket);
+        map.MusicName = row.NameOf<EMusicName>(cMusic);
+        map.AdTicketMax = row.Int(cAdTicketMax);
+        map.AdTicketInterval = row.Float(cAdTicketInterval);
         map.line = row.lineNumber();
         if (!row.failed()) _mapConfigV2.insert(id, std::move(map));
     });

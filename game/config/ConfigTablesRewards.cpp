@@ -1,9 +1,11 @@
 // Loaders of the piggy bank, daily reward, season rank and opponent tables.
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "game/bugs/BugData.h"
 #include "game/config/ConfigTables.h"
+#include "game/config/TableColumns.h"
 #include "game/config/TableLimits.h"
 #include "game/config/TableLoop.h"
 
@@ -66,9 +68,19 @@ bool ConfigTables::LoadOpponents() {
     auto table = OpenTable("对手配置表", FOLDER_NUMBERS);
     if (!table) return false;
     if (table->lines.size() < 4) return true;
+    // Columns by their header names (the table's first line).
+    TableColumns columns(*table);
+    const int cId = columns["对手ID"], cName = columns["名称"], cNameCN = columns["中文名称"],
+              cWins = columns["资料胜场"], cRank = columns["资料排名"], cBoss = columns["是否首领"],
+              cDialogueStart = columns["开场对话组"], cDialogueWin = columns["胜利对话组"],
+              cBugNames = columns["虫子昵称"], cBugNamesCN = columns["虫子中文昵称"], cFace = columns["头像(备注)"],
+              cBugs = columns["虫子编号V1"], cLevels = columns["虫子等级"], cStrength = columns["力量个体值"],
+              cDefense = columns["防御个体值"], cEnergy = columns["能量个体值"], cShiny = columns["闪光等级"],
+              cRewards = columns["战斗奖励"], cBadge = columns["奖励徽章"], cSeasonRank = columns["赛季段位"];
+    if (columns.error()) return Fail(columns.error());
     auto error = ForEachRow(*table, 3, [&](TableRow& row) {
-        if (row.IsEmpty(0) || row.IsEmpty(14)) return;
-        int id = row.Int(0);
+        if (row.IsEmpty(cId) || row.IsEmpty(cBugs)) return;
+        int id = row.Int(cId);
         if (row.failed()) return;
         if (_opponentDatas.contains(id)) {
             Log::Error("InitOpponentDatas--OpponentDatas--Key重复oid=" + std::to_string(id));
@@ -76,32 +88,31 @@ bool ConfigTables::LoadOpponents() {
         }
         auto opponent = std::make_shared<IOpponentData>();
         opponent->Id = id;
-        opponent->ProfileName = row.Str(2);
-        opponent->ProfileNameCN = row.Str(3);
-        opponent->Face = row.Str(11);
-        opponent->ProfileWins = row.Int(4);
-        opponent->ProfileRank = row.Int(5);
-        opponent->IsBoss = row.Flag(6);
-        opponent->DialogueTypeKeyStart = row.Int(7);
-        opponent->DialogueTypeKeyWin = row.Int(8);
-        std::vector<std::string> names = row.Strs(9);
-        std::vector<std::string> namesCN = row.Strs(10);
-        std::vector<int> bugs = row.Ints(14);
-        std::vector<int> levels = row.Ints(15);
-        std::vector<int> strength = row.Ints(16);
-        std::vector<int> defense = row.Ints(17);
-        std::vector<int> energy = row.Ints(18);
-        std::vector<int> shiny = row.Ints(19);
-        for (int col = 15; col <= 19; ++col) {
-            static constexpr int kBugListColumns = 5;
-            const std::vector<int>* lists[kBugListColumns] = {&levels, &strength, &defense, &energy, &shiny};
-            row.RequireItems(col, lists[col - 15]->size(), bugs.size());
-        }
-        std::string rewards = row.Str(20);
+        opponent->ProfileName = row.Str(cName);
+        opponent->ProfileNameCN = row.Str(cNameCN);
+        opponent->Face = row.Str(cFace);
+        opponent->ProfileWins = row.Int(cWins);
+        opponent->ProfileRank = row.Int(cRank);
+        opponent->IsBoss = row.Flag(cBoss);
+        opponent->DialogueTypeKeyStart = row.Int(cDialogueStart);
+        opponent->DialogueTypeKeyWin = row.Int(cDialogueWin);
+        std::vector<std::string> names = row.Strs(cBugNames);
+        std::vector<std::string> namesCN = row.Strs(cBugNamesCN);
+        std::vector<int> bugs = row.Ints(cBugs);
+        std::vector<int> levels = row.Ints(cLevels);
+        std::vector<int> strength = row.Ints(cStrength);
+        std::vector<int> defense = row.Ints(cDefense);
+        std::vector<int> energy = row.Ints(cEnergy);
+        std::vector<int> shiny = row.Ints(cShiny);
+        // Every per-bug list holds an item for each bug.
+        const std::pair<int, const std::vector<int>*> lists[] = {
+            {cLevels, &levels}, {cStrength, &strength}, {cDefense, &defense}, {cEnergy, &energy}, {cShiny, &shiny}};
+        for (const auto& [col, list] : lists) row.RequireItems(col, list->size(), bugs.size());
+        std::string rewards = row.Str(cRewards);
         opponent->RewardMoney = ConfigHelper::GetRewardItemExpressionCount(rewards, RewardItemEnum::Money);
         opponent->RewardCandies = ConfigHelper::GetRewardItemExpressionCount(rewards, RewardItemEnum::Candy);
-        opponent->RewardBadge = row.Int(21);
-        opponent->SeasonRank = row.Int(22);
+        opponent->RewardBadge = row.Int(cBadge);
+        opponent->SeasonRank = row.Int(cSeasonRank);
         if (row.failed()) return;
         for (std::size_t j = 0; j < bugs.size(); ++j) {
             // Shiny-level item 0 is a plain bug; n > 0 a shiny bug of shiny level n - 1.

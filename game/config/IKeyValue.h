@@ -1,5 +1,6 @@
 #pragma once
-// A named text setting.
+// A named text setting, one of the table records. No shipped table holds key-value rows, so
+// nothing reads one; the record is kept with the others.
 #include <string>
 
 struct IKeyValue {

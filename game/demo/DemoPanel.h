@@ -2,6 +2,7 @@
 // Information pages of the demo build, each shown once per run of the program: the start page on
 // the first map visit, the new-bugs page on the map on day 15, the fight page on the first fight.
 // Game time stands still while a page is open.
+// The full game places none of these pages (the demo build did); the demo tests build one.
 #include <string>
 
 #include "engine/core/Component.h"

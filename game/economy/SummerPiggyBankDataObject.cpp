@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/config/ConfigManager.h"
 #include "game/player/PlayerData.h"
@@ -14,7 +15,15 @@ namespace {
 // Whole seconds since the bank started filling; a start in the future counts as now.
 std::int64_t Elapsed(std::int64_t startUnix, std::int64_t nowUnix) { return std::max<std::int64_t>(0, nowUnix - startUnix); }
 
+SummerPiggyBankDataObject& SharedState() {
+    static SummerPiggyBankDataObject shared;
+    return shared;
+}
+const engine::ResetHandler kReset([] { SharedState() = SummerPiggyBankDataObject{}; });
+
 }  // namespace
+
+SummerPiggyBankDataObject& SummerPiggyBankDataObject::Shared() { return SharedState(); }
 
 const std::vector<SummerPiggyBankData>& SummerPiggyBankDataObject::SummerPiggyBankDatas() const {
     if (!_loaded) {

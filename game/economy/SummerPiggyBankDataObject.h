@@ -11,6 +11,10 @@
 
 class SummerPiggyBankDataObject {
 public:
+    // The one the game reads (the map's HUD and the piggy-bank panel); a new one at each engine
+    // reset, so the table is read again.
+    static SummerPiggyBankDataObject& Shared();
+
     // The table of the running game (read on first use and kept; Reload forgets it).
     const std::vector<SummerPiggyBankData>& SummerPiggyBankDatas() const;
     void SetSummerPiggyBankDatas(std::vector<SummerPiggyBankData> datas);  // allowed, but logged

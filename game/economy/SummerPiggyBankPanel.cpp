@@ -8,7 +8,6 @@
 #include "game/ads/AdsBridge.h"
 #include "game/economy/RewardGrant.h"
 #include "game/economy/SummerPiggyBankDataObject.h"
-#include "game/hud/TableHUDManager.h"
 #include "game/map/MapArt.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/GameClock.h"
@@ -19,11 +18,11 @@
 namespace {
 
 SummerPiggyBankData Current() {
-    return TableHUDManager::GetSummerPiggyBankDataObject().CurrentEntry(PlayerData::SummerPiggyBankLevel());
+    return SummerPiggyBankDataObject::Shared().CurrentEntry(PlayerData::SummerPiggyBankLevel());
 }
 
 bool AtHighestLevel() {
-    return PlayerData::SummerPiggyBankLevel() >= TableHUDManager::GetSummerPiggyBankDataObject().HighestLevel();
+    return PlayerData::SummerPiggyBankLevel() >= SummerPiggyBankDataObject::Shared().HighestLevel();
 }
 
 }  // namespace
@@ -107,7 +106,7 @@ void SummerPiggyBankPanel::Empty(int amount) {
     OnUpdateSummerPiggyBank();
     Refresh();
     StartTimer();
-    TableHUDManager::GetSummerPiggyBank();
+    if (onEmptied) onEmptied();
 }
 
 void SummerPiggyBankPanel::OnGetCoinRightNow() {

@@ -3,6 +3,8 @@
 // of its level. The player empties it (twice the coins by watching a video) and buys levels
 // (or gets one by video); the video buttons are there only with an advertisement host. Its
 // counter ticks once a second while the panel is shown.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
@@ -15,6 +17,8 @@ public:
     engine::Ref<engine::Button> _upgradeButton, _freeUpgradeButton;
     engine::Ref<engine::Button> _takeButton, _takeDoubleButton;
     int _coin = 0;
+    // Called after the coins are taken; the map scene restarts the HUD's piggy-bank countdown.
+    std::function<void()> onEmptied;
 
     void Refresh();
     void Open();

@@ -160,7 +160,8 @@ void CardEffects::ApplyEffect(const CardEffectData& effect, bool isPlayedByPlaye
         case ECardEffect::EnergyGainBees: AddEnergy(target, CountOwnBugs(self, IsBee)); break;
         case ECardEffect::RemoveOpponentsModifiers: FightModifiersManager::RemoveAllModifiers(!self); break;
         case ECardEffect::WinPush: FightManager::GainPusher(self); break;
-        default: break;  // None, NOTHING1 and values outside the list do nothing
+        case ECardEffect::None:
+        case ECardEffect::NOTHING1: break;  // as does a number outside the list
     }
 }
 

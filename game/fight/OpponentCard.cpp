@@ -1,5 +1,6 @@
 #include "game/fight/OpponentCard.h"
 
+#include "engine/core/Coroutine.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightOpponentCardsManager.h"
 #include "game/fight/FightParams.h"

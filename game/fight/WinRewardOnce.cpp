@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "game/ads/AdsBridge.h"
 #include "game/player/PlayerData.h"

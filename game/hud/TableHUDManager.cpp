@@ -24,7 +24,6 @@ namespace {
 struct State {
     ETableHUDScreen currentScreen = ETableHUDScreen::Map;
     EFightMode lastFightMode = EFightMode::None;
-    SummerPiggyBankDataObject piggyBankTable;
 };
 
 State& S() {
@@ -56,9 +55,7 @@ bool Available(ETablePanel panel) {
 
 // Closes every screen but `shown` and the map underneath, then opens `shown`.
 void Show(ETablePanel shown) {
-    for (ETablePanel p : {ETablePanel::Collection, ETablePanel::Terrarium, ETablePanel::FightSetup,
-                          ETablePanel::FightModeChooser, ETablePanel::FightSeasonSetup, ETablePanel::Shop})
-        if (p != shown) TableScreen::Close(p);
+    TableScreen::CloseAllBut(shown);
     // A destination's popup lives in the map's popup layer, above every screen of the table: it
     // goes with the map.
     if (shown != ETablePanel::Map) MapManager::CloseDestinationsInfo();
@@ -87,7 +84,7 @@ void TableHUDManager::SetFightMode(EFightMode eFightMode) { S().lastFightMode = 
 EFightMode TableHUDManager::LastFightMode() { return S().lastFightMode; }
 ETableHUDScreen TableHUDManager::CurrentScreen() { return S().currentScreen; }
 
-SummerPiggyBankDataObject& TableHUDManager::GetSummerPiggyBankDataObject() { return S().piggyBankTable; }
+SummerPiggyBankDataObject& TableHUDManager::GetSummerPiggyBankDataObject() { return SummerPiggyBankDataObject::Shared(); }
 
 void TableHUDManager::Initialize() {
     S().currentScreen = ETableHUDScreen::Map;
@@ -270,7 +267,7 @@ engine::Coroutine TableHUDManager::CountdownLoop() {
 }
 
 void TableHUDManager::UpdateSummerPiggyBank() {
-    const SummerPiggyBankData entry = S().piggyBankTable.CurrentEntry(PlayerData::SummerPiggyBankLevel());
+    const SummerPiggyBankData entry = SummerPiggyBankDataObject::Shared().CurrentEntry(PlayerData::SummerPiggyBankLevel());
     const std::int64_t now = GameClock::NowUnix();
     const std::int64_t start = SummerPiggyBankDataObject::PlayerStartUnix();
     const bool full = SummerPiggyBankDataObject::IsFull(entry, start, now);

@@ -39,6 +39,13 @@ void TableScreen::Close(ETablePanel panel) {
     if (TableScreen* screen = Find(panel); screen && screen->IsOpen()) screen->CloseScreen();
 }
 
+void TableScreen::CloseAllBut(ETablePanel shown) {
+    for (std::size_t i = 0; i < gScreens.size(); ++i) {
+        const auto panel = static_cast<ETablePanel>(i);
+        if (panel != shown && panel != ETablePanel::Map) Close(panel);
+    }
+}
+
 void TableScreens::Register(ETablePanel panel, Builder builder) {
     for (auto& [existing, b] : gBuilders)
         if (existing == panel) {

@@ -35,6 +35,8 @@ public:
     static TableScreen* Find(ETablePanel panel);
     static void Open(ETablePanel panel);
     static void Close(ETablePanel panel);
+    // Closes every screen of the loaded scenes but `shown` and the map underneath, in panel order.
+    static void CloseAllBut(ETablePanel shown);
 
 
 protected:

@@ -2,6 +2,8 @@
 // Shows one of two pictures set on the element: `_imgCN` when the game shows Chinese, `_img`
 // otherwise, on the UI picture or the world sprite of its object. Like LocalTxtSelf it applies
 // again on every enable.
+// No picture of this game differs by language, so no scene places one; it is kept as the
+// localisation's picture counterpart of LocalTxtSelf, ready for a picture with words on it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"

@@ -2,6 +2,8 @@
 // Fills the text element on its object with one of two texts set on the element: `_strCN` when
 // the game shows Chinese, `_str` otherwise. It never remembers the language it applied, so it
 // applies again on every enable.
+// The game's texts come from the language table (LocalTxt), so no scene places one; it is kept
+// for a text that has no key, and the localisation test covers it.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -1,7 +1,10 @@
 #pragma once
 // The field list of a save record: each record names its fields, in the order they are written,
-// next to their declarations. SaveJson walks these lists to write and read the save file, so a
-// field is added in one place only.
+// next to their declarations. SaveJson walks these lists to write and read the save file, so the
+// file's side of a new field is its declaration and its line in Fields(). The game's side is
+// still written by hand: the manager that owns the value hands it over and takes it back
+// (PrepareSaveData, LoadSave), the default save gives a start value that is not zero
+// (DefaultSave.cpp), the repair on load bounds it (SaveRepair.cpp) and the script dump shows it.
 #include <string_view>
 #include <tuple>
 

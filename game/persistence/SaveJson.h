@@ -5,8 +5,10 @@
 // Writing goes straight to compact JSON text, fields in declaration order.
 //
 // Reading parses the text with simdjson (in the browser, the same surface over nlohmann::json,
-// game/persistence/WebJsonDom.h) and routes each member to the field it names. A missing
-// field keeps its zero value, an unknown one is ignored, null gives the zero value, and when a key
+// game/persistence/WebJsonDom.h) and routes each member to the field it names. The record starts
+// as declared (every save field is declared zero, false or empty), so a missing field keeps that
+// value, not the default save's (a save without "Money" reads 0, where a new game starts with
+// 150); an unknown field is ignored, null gives the zero value, and when a key
 // comes twice the last one counts (a record given twice is replaced, not merged). A field of the
 // wrong kind (a text where a number belongs, a number out of range, a fraction for a whole
 // number) fails the read and names the field by its path, because such a file is damaged and

@@ -17,7 +17,8 @@
 
 #include "game/core/SingletonMultiScene.h"
 #include "game/persistence/ESaveRecoveryNotice.h"
-#include "game/persistence/MainSaveData.h"
+
+struct MainSaveData;  // the save record: game/persistence/MainSaveData.h
 
 class SaveManager : public SingletonMultiScene<SaveManager> {
 public:

@@ -4,8 +4,9 @@
 // reward panels share it: one claim per calendar day, 50 money the first time, 10 after.
 #include <string>
 
-#include "game/persistence/PlatformRewardSaveData.h"
 #include "game/tools/Singleton.h"
+
+struct PlatformRewardSaveData;  // the save record: game/persistence/PlatformRewardSaveData.h
 
 class PlatformRewardManager : public TarrowmillGame::Tools::Singleton<PlatformRewardManager> {
 public:

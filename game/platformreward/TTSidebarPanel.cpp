@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/config/ConfigManager.h"
-#include "game/hud/TableHUDManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/platformreward/PlatformRewardManager.h"
 #include "game/player/PlayerData.h"
@@ -41,7 +40,7 @@ void TTSidebarPanel::OnGetRewardClick() {
     PlayerData::SetHasGetTTSideReward(true);
     PlayerData::ChangeTicket(REWARD_TICKETS, ETicket::ForestTicket);
     SaveManager::SaveMain(false);
-    TableHUDManager::ChangeTTSidebarButton();
+    if (onRewardTaken) onRewardTaken();
 }
 
 TTSidebarPanel* TTSidebarPanel::Build(engine::Transform& parent) {

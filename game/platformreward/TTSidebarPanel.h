@@ -4,6 +4,8 @@
 // answers (opened from the side bar, shortcut added) never arrive in this build, so the panels are
 // placed only where a host has them; on the desktop the development switch
 // BUGSUMMER_PLATFORM_PANELS=on places them and answers yes, to try them out.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -16,6 +18,8 @@ public:
     engine::Ref<engine::Image> _rewardIcon;
     engine::Ref<engine::Text> _rewardCount;
     bool navigateCompleted = false;  // the host's answer
+    // Called once the tickets are granted and saved; the map scene hides the HUD's gift button.
+    std::function<void()> onRewardTaken;
 
     void Open();
     void Refresh();

@@ -1,5 +1,7 @@
 #pragma once
 // Calendar labels of in-game days: day 0 is the first of June 2025.
+// The HUD shows the day as a number (PlayerData::DayText), so only the clock test calls this; it is
+// kept for a calendar label.
 #include <string>
 
 class DateHelper {

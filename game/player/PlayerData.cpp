@@ -11,6 +11,7 @@
 #include "game/audio/SoundsManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/GameClock.h"
 

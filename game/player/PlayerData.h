@@ -17,7 +17,8 @@
 #include "game/economy/EDestinationName.h"
 #include "game/economy/EPlayerEquipment.h"
 #include "game/economy/ETicket.h"
-#include "game/persistence/PlayerSaveData.h"
+
+struct PlayerSaveData;  // the save record: game/persistence/PlayerSaveData.h
 
 // Argument-less change notification.
 using OnPlayerDataChangedEventHandler = engine::Event<>;

@@ -147,9 +147,11 @@ void BuildHud(Transform& canvas) {
 
     // Panels opened from the HUD: outside its layer, so hiding the HUD leaves them usable.
     hud->_summerPiggyBankPanel = SummerPiggyBankPanel::Build(canvas);
+    hud->_summerPiggyBankPanel->onEmptied = [] { TableHUDManager::GetSummerPiggyBank(); };
     hud->_dailySouvenirsPanel = DailySouvenirsPanel::Build(canvas);
     if (PlatformRewardPanels::ShownOnThisHost()) {
         hud->_tTSidebarPanel = TTSidebarPanel::Build(canvas);
+        hud->_tTSidebarPanel->onRewardTaken = [] { TableHUDManager::ChangeTTSidebarButton(); };
         BiliBiliRewardPanel::Build(canvas, false);
         BiliBiliRewardPanel::Build(canvas, true);
     }

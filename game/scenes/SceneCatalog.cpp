@@ -11,7 +11,6 @@
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/OutroScene.h"
-#include "game/scenes/PlaceholderScene.h"
 #include "game/scenes/TableScreenCatalog.h"
 
 void SceneCatalog::RegisterScenes() {

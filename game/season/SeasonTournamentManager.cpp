@@ -10,6 +10,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/player/GameClock.h"
 #include "game/tournament/TournamentManager.h"
 

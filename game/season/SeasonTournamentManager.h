@@ -9,8 +9,9 @@
 
 #include "game/config/SeasonRankConfigPO.h"
 #include "game/core/SingletonMultiScene.h"
-#include "game/persistence/SeasonTournamentManagerSaveData.h"
 #include "game/tournament/OpponentDataObject.h"
+
+struct SeasonTournamentManagerSaveData;  // the save record: game/persistence/SeasonTournamentManagerSaveData.h
 
 class SeasonTournamentManager : public SingletonMultiScene<SeasonTournamentManager> {
 public:

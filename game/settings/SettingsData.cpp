@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/persistence/SaveManager.h"
+#include "game/persistence/MainSaveData.h"
 
 namespace {
 

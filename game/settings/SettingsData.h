@@ -3,7 +3,8 @@
 // no-gimmicks switch and the big hand travel in the save; capture patterns and metric units
 // last only until the process ends.
 #include "game/core/SingletonMultiScene.h"
-#include "game/persistence/SettingsSaveData.h"
+
+struct SettingsSaveData;  // the save record: game/persistence/SettingsSaveData.h
 
 class SettingsData : public SingletonMultiScene<SettingsData> {
 public:

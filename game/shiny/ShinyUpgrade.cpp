@@ -9,8 +9,8 @@
 #include "game/art/GameArt.h"
 #include "game/audio/SoundsManager.h"
 #include "game/bugs/BugsParams.h"
-#include "game/collection/BugPanel.h"
 #include "game/collection/CollectionManager.h"
+#include "game/collection/CollectionRefusal.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
 #include "game/uikit/UIKit.h"
@@ -126,12 +126,12 @@ std::string ShinyUpgradeController::TipText(double totalWeight, int f, int s, bo
     return text;
 }
 
-ShinyUpgradeController* ShinyUpgradeController::Build(engine::Transform& p, BugPanel& panel, engine::GameObject& normalSide) {
+ShinyUpgradeController* ShinyUpgradeController::Build(engine::Transform& p, ShinyUpgradeHost host, engine::GameObject& normalSide) {
     engine::GameObject* area = UIKit::Box("ShinyUpgradePart", p, {360, 0}, {800, 900});
     auto* shiny = area->AddComponent<ShinyUpgradeController>();
     shiny->ShinyUpgradePart = area;
     shiny->_normalSide = &normalSide;
-    shiny->_bugPanel = &panel;
+    shiny->_host = std::move(host);
     engine::Ref<ShinyUpgradeController> self(shiny);
     engine::Transform& a = area->transform();
     UIKit::LocalLabel("Title", a, {0, 400}, {760, 64}, "ui_shiny_upgrade", UIStyle::FontSubheading);
@@ -149,7 +149,7 @@ ShinyUpgradeController* ShinyUpgradeController::Build(engine::Transform& p, BugP
     shiny->_confirm->interactable = false;
 
     // The before-and-after view and the warning sit above the panel.
-    engine::Transform& layer = *panel.gameObject().transform().parent();
+    engine::Transform& layer = *shiny->_host.dialogLayer;
     {
         UIKit::Dialog d = UIKit::MakeDialog("ShinyResult", layer, {1200, 720}, "ui_shiny_upgrade_result", UIStyle::LayerDialog);
         auto* result = d.root->AddComponent<BugPanelShinyUpgradeResult>();
@@ -184,18 +184,12 @@ ShinyUpgradeController* ShinyUpgradeController::Build(engine::Transform& p, BugP
     return shiny;
 }
 
-const BugDataPtr& ShinyUpgradeController::Target() const {
-    static const BugDataPtr kNone;
-    return _bugPanel ? _bugPanel->Bug() : kNone;
-}
+BugDataPtr ShinyUpgradeController::Target() const { return _host.target ? _host.target() : BugDataPtr(); }
 
 void ShinyUpgradeController::RefreshRightPanelState(bool openShinyUpgrade) {
     if (ShinyUpgradePart) ShinyUpgradePart->SetActive(openShinyUpgrade);
     if (_normalSide) _normalSide->SetActive(!openShinyUpgrade);
-    if (_bugPanel) {
-        if (_bugPanel->_buttonLeft && openShinyUpgrade) _bugPanel->_buttonLeft->gameObject().SetActive(false);
-        if (_bugPanel->_buttonRight && openShinyUpgrade) _bugPanel->_buttonRight->gameObject().SetActive(false);
-    }
+    if (openShinyUpgrade && _host.hideArrows) _host.hideArrows();
     for (auto& item : _items)
         if (item) engine::Destroy(&item->gameObject());
     _items.clear();
@@ -212,7 +206,7 @@ void ShinyUpgradeController::RefreshRightPanelState(bool openShinyUpgrade) {
 void ShinyUpgradeController::OnButtonShinyUpgradeOpenClicked() {
     const BugDataPtr target = Target();
     if (!target) return;
-    if (_bugPanel && _bugPanel->_buttonShinyUpgrade && !_bugPanel->_buttonShinyUpgrade->interactable) {
+    if (_host.upgradeAllowed && !_host.upgradeAllowed()) {
         engine::Log::Info("Shiny upgrade refused: boots or star limit");
         CollectionRefusal::Refuse("shiny_upgrade_tooltip");
         return;
@@ -332,7 +326,7 @@ void ShinyUpgradeController::DoShinyUpgradeConfirm() {
     SaveManager::SaveMain(false);
     engine::Log::Info("Shiny upgrade: " + target->DisplayName() + " shines with " + std::to_string(target->GetShinyStarCount()) +
                       " stars, " + std::to_string(materials.size()) + " bugs used");
-    if (_bugPanel) _bugPanel->Refresh();
+    if (_host.refresh) _host.refresh();
     RefreshRightPanelState(false);
     if (_result) {
         _result->Refresh(before, target);
@@ -346,7 +340,7 @@ void ShinyUpgradeController::ForceUpgradeShiny() {
     const BugDataPtr before = target->Copy();
     target->UpgradeShiny();
     SaveManager::SaveMain(false);
-    if (_bugPanel) _bugPanel->Refresh();
+    if (_host.refresh) _host.refresh();
     if (_result) {
         _result->Refresh(before, target);
         _result->Open();

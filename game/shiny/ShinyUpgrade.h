@@ -17,7 +17,15 @@
 #include "game/collection/CollectionWidgets.h"
 #include "game/tutorial/DialogTip.h"
 
-class BugPanel;
+// What the upgrade area asks of the bug panel it sits in; the panel fills it when it builds the
+// area, so the upgrade knows nothing of the panel's buttons.
+struct ShinyUpgradeHost {
+    std::function<BugDataPtr()> target;    // the bug the panel shows (none once the panel is gone)
+    std::function<bool()> upgradeAllowed;  // the panel's upgrade button takes clicks
+    std::function<void()> hideArrows;      // the panel's previous and next buttons
+    std::function<void()> refresh;         // the panel shows the upgraded bug
+    engine::Transform* dialogLayer = nullptr;  // the result and the warning open here, above the panel
+};
 
 // The factors by rarity (a data asset; these are its defaults).
 struct ShinyUpgradeFactorSO {
@@ -74,7 +82,7 @@ public:
     engine::Ref<engine::GameObject> ShinyUpgradePart;  // the upgrade area
     engine::Ref<engine::GameObject> _normalSide;       // the panel's right side it replaces
     engine::Ref<engine::Transform> _itemsParent;
-    engine::Ref<BugPanel> _bugPanel;
+    ShinyUpgradeHost _host;
     ShinyUpgradeFactorSO _factor;
     engine::Ref<engine::Text> _tip;
     engine::Ref<engine::Button> _confirm, _pageLeft, _pageRight;
@@ -82,7 +90,7 @@ public:
     engine::Ref<BugPanelShinyHighLevelTip> _warning;
 
     // Builds the area inside the bug panel `p`, beside its right side `normalSide`.
-    static ShinyUpgradeController* Build(engine::Transform& p, BugPanel& panel, engine::GameObject& normalSide);
+    static ShinyUpgradeController* Build(engine::Transform& p, ShinyUpgradeHost host, engine::GameObject& normalSide);
 
     // The weight of a material of star count k for a target of star count s with factor f.
     static double Weight(int f, int s, int k);
@@ -110,7 +118,7 @@ private:
     void DoShinyUpgradeConfirm();
     void RefreshTip(bool noCandidates);
     void ShowPage();
-    const BugDataPtr& Target() const;
+    BugDataPtr Target() const;
 
     std::vector<engine::Ref<BugCollectionDisplay4ShinyItem>> _items;
     std::vector<engine::Ref<BugCollectionDisplay4ShinyItem>> _selectedItems;

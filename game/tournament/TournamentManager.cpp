@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/persistence/SaveManager.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
 
 namespace {

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "game/core/SingletonMultiScene.h"
-#include "game/persistence/TournamentManagerSaveData.h"
 #include "game/tournament/OpponentDataObject.h"
 #include "game/tutorial/GuideData.h"
+
+struct TournamentManagerSaveData;  // the save record: game/persistence/TournamentManagerSaveData.h
 
 class TournamentManager : public SingletonMultiScene<TournamentManager> {
 public:

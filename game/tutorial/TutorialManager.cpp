@@ -8,6 +8,7 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/flow/SceneNames.h"
 #include "game/persistence/SaveManager.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
 #include "game/tournament/TournamentManager.h"
 

@@ -8,7 +8,8 @@
 #include <functional>
 
 #include "game/core/SingletonMultiScene.h"
-#include "game/persistence/TutorialManagerSaveData.h"
+
+struct TutorialManagerSaveData;  // the save record: game/persistence/TutorialManagerSaveData.h
 
 // The dialogue keys of the tutorial's dialogues in the dialogue table (set in the scene).
 struct TutorialDialogueKeys {

@@ -1,5 +1,6 @@
 #include "game/widgets/SelectionClearer.h"
 
+#include "engine/core/Coroutine.h"
 #include "engine/ui/EventSystem.h"
 
 void SelectionClearer::Check(engine::Component& owner, const engine::GameObject* selected) {

@@ -1,5 +1,7 @@
 #pragma once
 // Moves a whole group of world pictures forward or back in the drawing order at once.
+// No scene of the game reorders a group today, so nothing adds one; it is kept as the widget set's
+// tool for it.
 #include "engine/core/Component.h"
 
 class SpritesOrderer : public engine::Component {

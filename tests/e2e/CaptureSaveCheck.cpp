@@ -12,6 +12,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "game/config/ConfigManager.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "game/achievements/AchievementsManager.h"
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/tutorial/TutorialManager.h"
 
 using namespace collectiontest;

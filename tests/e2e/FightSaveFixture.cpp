@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/tournament/TournamentManager.h"
 

@@ -19,6 +19,7 @@
 #include "game/fightsetup/FightSetupUIManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/hud/TableHUDManager.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
 #include "game/season/DialogSeasonFightWin.h"
 #include "game/season/FightSeasonStartEndManager.h"

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "game/flow/SceneNames.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/hud/TableScreen.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/scenes/GalleryScene.h"

@@ -24,6 +24,7 @@
 #include "game/flow/GlobalData.h"
 #include "game/fightsetup/FightSeasonSetupUIManager.h"
 #include "game/fightsetup/FightSetupUIManager.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/tutorial/DialogTip.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/map/MapManager.h"

@@ -179,7 +179,9 @@ TEST_F(BootTest, EnteringAnotherSceneFirstGoesBackToTheLoadingScene) {
 }
 
 TEST_F(BootTest, MalformedTableStopsLoadingAndShowsTheError) {
-    tables.Set("虫子配置", fixture::Table({"h0", "h1", "h2", "301#-#x#-#x#-#x#-#two"}));
+    std::vector<std::string> species = fixture::BugTableHeader();
+    species.push_back("301#-#x#-#x#-#x#-#two");
+    tables.Set("虫子配置", fixture::Table(species));
     tables.Install();
     LogCapture log;
     SceneManager::LoadScene(0);

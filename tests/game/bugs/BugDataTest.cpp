@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalLanguage.h"
+#include "game/persistence/MainSaveData.h"
 
 using bugstest::BugsTestWorld;
 using bugstest::SpeciesSpec;

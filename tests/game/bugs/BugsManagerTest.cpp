@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BugsTestWorld.h"
+#include "game/persistence/MainSaveData.h"
 
 using bugstest::BugsTestWorld;
 

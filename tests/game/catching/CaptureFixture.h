@@ -26,6 +26,7 @@
 #include "game/flow/GlobalData.h"
 #include "game/flow/SceneNames.h"
 #include "game/map/DestinationDataObject.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/scenes/CaptureScene.h"

@@ -2,6 +2,7 @@
 
 #include "../bugs/BugsTestWorld.h"
 #include "engine/core/Log.h"
+#include "game/persistence/MainSaveData.h"
 
 using C = CollectionManager;
 using engine::LogCapture;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../bugs/BugsTestWorld.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 
 namespace {

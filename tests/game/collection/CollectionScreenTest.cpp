@@ -13,6 +13,7 @@
 #include "game/collection/BugPanel.h"
 #include "game/collection/CollectionUIManager.h"
 #include "game/collection/CollectionWidgets.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/settings/SettingsData.h"
 #include "game/shiny/ShinyUpgrade.h"
 #include "game/terrarium/PokedexPanel.h"

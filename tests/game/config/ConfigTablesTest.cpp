@@ -31,10 +31,12 @@ protected:
         tables.Install();
         ASSERT_TRUE(config.LoadAll()) << (config.loadError() ? config.loadError()->Message() : "");
     }
-    static std::string WithHeader(int headerLines, std::vector<std::string> rows) {
-        std::vector<std::string> lines = Header(headerLines);
+    static std::string WithHeader(std::vector<std::string> lines, std::vector<std::string> rows) {
         lines.insert(lines.end(), rows.begin(), rows.end());
         return Table(lines);
+    }
+    static std::string WithHeader(int headerLines, std::vector<std::string> rows) {
+        return WithHeader(Header(headerLines), std::move(rows));
     }
 
     fixture::Tables tables;
@@ -218,7 +220,7 @@ TEST_F(ConfigTablesTest, SeasonRanksWithoutStarNumberHaveNoLimit) {
 
 TEST_F(ConfigTablesTest, OpponentTeamsTakeNamesAndShinyLevelsPerBug) {
     tables.Set("对手配置表",
-               WithHeader(3, {Row(23, {{0, "5"}, {2, "Boss"}, {4, "9"}, {5, "1"}, {6, "1"}, {7, "0"}, {8, "0"}, {9, "One"}, {10, "一号"}, {14, "11|12|11"},
+               WithHeader(fixture::OpponentTableHeader(), {Row(23, {{0, "5"}, {2, "Boss"}, {4, "9"}, {5, "1"}, {6, "1"}, {7, "0"}, {8, "0"}, {9, "One"}, {10, "一号"}, {14, "11|12|11"},
                                        {15, "1|2|3"}, {16, "0|0|0"}, {17, "0|0|0"}, {18, "0|0|0"}, {19, "0|1|3"},
                                        {20, "105002=4|105007=9"}, {21, "2"}, {22, "3"}}),
                               Row(23, {{0, "5"}, {14, "11"}}),
@@ -274,7 +276,7 @@ TEST_F(ConfigTablesTest, CatchZonesFollowTheirIndexNotTheRowOrder) {
 
 TEST_F(ConfigTablesTest, CardEffectsUseZeroForShortOptionalLists) {
     tables.Set("卡片属性配置",
-               WithHeader(3, {Row(21, {{0, "201"}, {4, "2"}, {6, "3"}, {7, "0"}, {8, "1|0"}, {9, "103005|103001"},
+               WithHeader(fixture::CardTableHeader(), {Row(21, {{0, "201"}, {4, "2"}, {6, "3"}, {7, "0"}, {8, "1|0"}, {9, "103005|103001"},
                                        {11, "0|1"}, {13, "0|1"}, {14, "0|0"}, {15, "0|0"}, {16, "0|1"}, {17, "0|3"},
                                        {18, "1.5|2.5"}, {19, "0.7"}, {20, "99"}, {5, "0"}}),
                               Row(21, {{0, "202"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "0"}, {8, "0"}, {9, "103001"},
@@ -293,16 +295,47 @@ TEST_F(ConfigTablesTest, CardEffectsUseZeroForShortOptionalLists) {
     EXPECT_EQ(config.GetCardData("1002")->cardEffectData[0].Modifier.iconName, "");
 }
 
+// The cards table is read by its header names: columns that trade places are still read as
+// what they are, and a header that lacks a column stops the loading and names the column.
+TEST_F(ConfigTablesTest, CardColumnsAreFoundByTheirHeaderNames) {
+    std::vector<std::string> header = fixture::CardTableHeader();
+    const auto swap = [&header](const std::string& a, const std::string& b) {
+        std::string& line = header[0];
+        const std::size_t i = line.find(a), j = line.find(b);
+        ASSERT_TRUE(i != std::string::npos && j != std::string::npos && i < j);
+        line.replace(j, b.size(), a);
+        line.replace(i, a.size(), b);
+    };
+    swap("能量消耗", "参数1");  // the cost stands in column 18 and the first parameter in column 4
+    tables.Set("卡片属性配置",
+               WithHeader(header, {Row(21, {{0, "201"}, {18, "2"}, {5, "0"}, {6, "3"}, {7, "1"}, {8, "1"}, {9, "103005"},
+                                            {11, "0"}, {13, "0"}, {14, "0"}, {15, "0"}, {16, "0"}, {17, "0"}, {4, "0.3"}}),
+                                   Row(21, {{0, "202"}, {18, "1"}, {5, "1"}, {6, "1"}, {7, "0"}, {8, "0"}, {9, "103001"},
+                                            {11, "1"}, {13, "0"}, {14, "2"}, {15, "0"}, {16, "0"}, {17, "5"}, {20, "0"}})}));
+    Load();
+    EXPECT_EQ(config.GetCardData("1001")->Cost, 2);
+    EXPECT_FLOAT_EQ(config.GetCardData("1001")->cardEffectData[0].FloatParam1, 0.3f);
+
+    std::vector<std::string> renamed = fixture::CardTableHeader();
+    renamed[0].replace(renamed[0].find("能量消耗"), std::string("能量消耗").size(), "消耗");
+    tables.Set("卡片属性配置", WithHeader(renamed, {}));
+    tables.Install();
+    ConfigTables fresh;
+    EXPECT_FALSE(fresh.LoadAll());
+    ASSERT_TRUE(fresh.loadError().has_value());
+    EXPECT_EQ(fresh.loadError()->Message(), "配置表错误: 卡片属性配置 第1行: 表头缺少列 能量消耗");
+}
+
 TEST_F(ConfigTablesTest, SpeciesInTwoDestinationsAreListedInBugTableOrder) {
     tables.Set("语言表", WithHeader(2, {"farm#-#Farm#-#农场", "lake#-#Lake#-#湖泊", "201#-#Kick#-#飞踢",
                                         "202#-#Guard#-#守护", "301#-#Ant#-#蚂蚁", "302#-#Bee#-#蜜蜂"}));
     tables.Set("虫子配置",
-               WithHeader(3, {Row(15, {{0, "302"}, {4, "1"}, {5, "2"}, {6, "1"}, {7, "1"}, {8, "1"}, {10, "1"},
+               WithHeader(fixture::BugTableHeader(), {Row(15, {{0, "302"}, {4, "1"}, {5, "2"}, {6, "1"}, {7, "1"}, {8, "1"}, {10, "1"},
                                        {11, "102002|102001"}, {12, "1"}, {13, "2"}, {14, "201"}}),
                               Row(15, {{0, "301"}, {4, "2"}, {5, "1"}, {6, "1"}, {7, "1"}, {8, "1"}, {10, "1"},
                                        {11, "102001|102002"}, {12, "1"}, {13, "2"}, {14, "777"}})}));
     tables.Set("地图配置表",
-               WithHeader(2, {"102001#-#Farm#-#农场#-#1#-#1#-#3#-#1#-#50#-#0#-#0#-#0#-#Farm#-#FarmTicket#-#Farm#-#3#-#4",
+               WithHeader(fixture::MapTableHeader(), {"102001#-#Farm#-#农场#-#1#-#1#-#3#-#1#-#50#-#0#-#0#-#0#-#Farm#-#FarmTicket#-#Farm#-#3#-#4",
                               "102002#-#Lake#-#湖#-#2#-#2#-#5#-#1#-#80#-#1#-#0#-#0#-#Lake#-#LakeTicket#-#Lake#-#3#-#4",
                               "102001#-#Farm#-#农场#-#9#-#1#-#3#-#1#-#50#-#0#-#0#-#0#-#Farm#-#FarmTicket#-#Farm#-#3#-#4"}));
     LogCapture log;
@@ -331,7 +364,7 @@ TEST_F(ConfigTablesTest, RepeatedSpeciesAreLoggedAndSkipped) {
     tables.Set("虫子配置补充表(老表)",
                WithHeader(2, {Row(21, {{0, "11"}, {1, "ant"}, {10, "1"}, {17, "Ground"}, {18, "0"}, {20, "301"}}),
                               Row(21, {{0, "11"}, {1, "bee"}, {10, "1"}, {17, "Air"}, {18, "0"}, {20, "302"}})}));
-    tables.Set("地图配置表", WithHeader(2, {}));
+    tables.Set("地图配置表", WithHeader(fixture::MapTableHeader(), {}));
     LogCapture log;
     Load();
     EXPECT_TRUE(log.Contains("Bugs表，bugsId=11 重复"));
@@ -357,14 +390,14 @@ TEST_F(ConfigTablesTest, MalformedTablesNameTableAndLine) {
     };
     const std::vector<Case> cases = {
         {"虫子配置",
-         WithHeader(3, {Row(15, {{0, "301"}, {4, "2"}, {5, "1"}, {6, "10"}, {7, "8"}, {8, "6"}, {10, "1"},
+         WithHeader(fixture::BugTableHeader(), {Row(15, {{0, "301"}, {4, "2"}, {5, "1"}, {6, "10"}, {7, "8"}, {8, "6"}, {10, "1"},
                                  {11, "102001"}, {12, "1.0"}, {13, "2.0"}, {14, "201"}}),
                         Row(15, {{0, "302"}, {4, "1"}, {5, "2"}, {6, "strong"}, {7, "9"}, {8, "7"}, {10, "1"},
                                  {11, "102001"}, {12, "1.5"}, {13, "2.5"}, {14, "201"}})}),
          "配置表错误: 虫子配置 第5行: 列6不是整数: 'strong'"},
         {"卡片特效表", WithHeader(2, {"1#-#Kick#-#1", "2#-#Sparkle#-#0"}),
          "配置表错误: 卡片特效表 第4行: 列1 'Sparkle' 不是 EAttackFX 的成员"},
-        {"地图配置表", WithHeader(2, {"102001#-#Farm#-#农场#-#1"}), "配置表错误: 地图配置表 第3行: 缺少列4"},
+        {"地图配置表", WithHeader(fixture::MapTableHeader(), {"102001#-#Farm#-#农场#-#1"}), "配置表错误: 地图配置表 第3行: 缺少列4"},
         {"卡片属性配置补充表(老表)",
          WithHeader(2, {Row(17, {{0, "1001"}, {6, "Attack1"}, {7, "0"}, {8, "0"}, {9, "0"}, {11, "5"}, {16, "201"}})}),
          "配置表错误: 卡片属性配置补充表(老表) 第3行: 卡片特效 5 在卡片特效表中不存在"},
@@ -386,7 +419,7 @@ TEST_F(ConfigTablesTest, MalformedTablesNameTableAndLine) {
         {"语言表", WithHeader(2, {"lake#-#Lake#-#湖泊", "201#-#Kick#-#飞踢", "202#-#Guard#-#守护", "301#-#Ant#-#蚂蚁",
                                   "302#-#Bee#-#蜜蜂"}),
          "配置表错误: 地图配置表 第3行: 目的地名称 Farm"},  // fine until the destination needs its name
-        {"对手配置表", WithHeader(3, {Row(23, {{0, "1"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "0"}, {21, "0"}, {22, "0"}, {14, "11|12"}, {15, "1"}, {16, "0|0"}, {17, "0|0"},
+        {"对手配置表", WithHeader(fixture::OpponentTableHeader(), {Row(23, {{0, "1"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "0"}, {21, "0"}, {22, "0"}, {14, "11|12"}, {15, "1"}, {16, "0|0"}, {17, "0|0"},
                                                {18, "0|0"}, {19, "0|0"}})}),
          "配置表错误: 对手配置表 第4行: 列15只有1项，至少需要2项"},
         {"商店表", WithHeader(2, {"Boots#-#Shoes#-#a#-#b#-#c#-#d#-##-##-#e#-#f#-#1"}),

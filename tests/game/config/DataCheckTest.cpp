@@ -56,7 +56,7 @@ TEST(DataCheck, CardTextsMustPrintTheNumbersTheirEffectsGive) {
             v1.push_back(fixture::Row(17, {{0, id}, {3, en}, {4, en}, {6, "Attack1"}, {7, "0"}, {8, "0"}, {9, "0"},
                                            {11, "1"}, {16, v2}}));
         tables.Set("卡片属性配置补充表(老表)", fixture::Table(v1));
-        std::vector<std::string> v2 = fixture::Header(3);
+        std::vector<std::string> v2 = fixture::CardTableHeader();
         v2.push_back(fixture::Row(21, {{0, "201"}, {4, "2"}, {5, "0"}, {6, "3"}, {7, "1"}, {8, "0"}, {9, "103005"},
                                        {11, "0"}, {13, "0"}, {14, "0"}, {15, "0"}, {16, "0"}, {17, "0"}, {18, "1.5"}}));
         v2.push_back(fixture::Row(21, {{0, "202"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "0"}, {8, "0"}, {9, "103001"},

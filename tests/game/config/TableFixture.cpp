@@ -37,6 +37,23 @@ std::vector<std::string> Header(int count) {
     return lines;
 }
 
+std::vector<std::string> CardTableHeader() {
+    return {"卡片编号V2#-#资源名#-#中文标题(备注)#-#英文标题(备注)#-#能量消耗#-#快速施放#-#卡片类别#-#对方受击#-#效果作用于对方#-#卡片效果#-#卡片效果(备注)#-#修正效果#-#修正效果(备注)#-#力量#-#防御#-#能量#-#是否永久#-#持续时间#-#参数1#-#参数2#-#图标",
+            "h1", "h2"};
+}
+
+std::vector<std::string> BugTableHeader() { return {"虫子编号V2#-#资源名#-#中文名(备注)#-#英文名(备注)#-#类型#-#稀有度#-#力量#-#防御#-#能量#-##-#解锁天数#-#出没地点#-#最小尺寸#-#最大尺寸#-#卡片", "h1", "h2"}; }
+
+std::vector<std::string> OpponentTableHeader() {
+    return {"对手ID#-#备注#-#名称#-#中文名称#-#资料胜场#-#资料排名#-#是否首领#-#开场对话组#-#胜利对话组#-#虫子昵称#-#虫子中文昵称#-#头像(备注)#-#虫子(备注)#-#分类(备注)#-#虫子编号V1#-#虫子等级#-#力量个体值#-#防御个体值#-#能量个体值#-#闪光等级#-#战斗奖励#-#奖励徽章#-#赛季段位",
+            "h1", "h2"};
+}
+
+std::vector<std::string> MapTableHeader() {
+    return {"地点编号#-#名称(备注)#-#中文名(备注)#-#所需靴子等级#-#虫子最低等级#-#虫子最高等级#-#每次消耗门票#-#门票兑换价格#-#区域移动#-#区域缩放#-#区域闪现#-#地点枚举(备注)#-#门票类型#-#环境音#-#广告门票上限#-#广告冷却(小时)",
+            "h1"};
+}
+
 Tables& Tables::Set(std::string_view name, std::string text) {
     _texts[std::string(name)] = std::move(text);
     return *this;
@@ -55,11 +72,12 @@ void Tables::Install() const {
 
 namespace {
 
-std::string WithHeader(int headerLines, std::initializer_list<std::string> rows) {
-    std::vector<std::string> lines = Header(headerLines);
+std::string WithHeader(std::vector<std::string> lines, std::initializer_list<std::string> rows) {
     lines.insert(lines.end(), rows.begin(), rows.end());
     return Table(lines);
 }
+
+std::string WithHeader(int headerLines, std::initializer_list<std::string> rows) { return WithHeader(Header(headerLines), rows); }
 
 }  // namespace
 
@@ -136,7 +154,7 @@ Tables Tables::Minimal() {
                          Row(17, {{0, "1002"}, {3, "Stand firm"}, {4, "站稳"}, {6, "Attack2"}, {7, "0"},
                                   {8, "0"}, {9, "0"}, {10, ""}, {11, "2"}, {16, "202"}})}));
     t.Set("卡片属性配置",
-          WithHeader(3, {Row(21, {{0, "201"}, {4, "2"}, {5, "0"}, {6, "3"}, {7, "1"}, {8, "1"}, {9, "103005"},
+          WithHeader(CardTableHeader(), {Row(21, {{0, "201"}, {4, "2"}, {5, "0"}, {6, "3"}, {7, "1"}, {8, "1"}, {9, "103005"},
                                   {11, "0"}, {13, "0"}, {14, "0"}, {15, "0"}, {16, "0"}, {17, "0"}, {18, "0.3"}}),
                          Row(21, {{0, "202"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "0"}, {8, "0"}, {9, "103001"},
                                   {11, "1"}, {13, "0"}, {14, "2"}, {15, "0"}, {16, "0"}, {17, "5"}, {20, "0"}})}));
@@ -148,19 +166,19 @@ Tables Tables::Minimal() {
                          Row(21, {{0, "12"}, {1, "bee"}, {4, "Apis"}, {5, "蜜蜂属"}, {6, "Busy"}, {7, "忙"},
                                   {10, "1"}, {17, "Air"}, {18, "0"}, {20, "302"}})}));
     t.Set("虫子配置",
-          WithHeader(3, {Row(15, {{0, "301"}, {4, "2"}, {5, "1"}, {6, "10"}, {7, "8"}, {8, "6"}, {10, "1"},
+          WithHeader(BugTableHeader(), {Row(15, {{0, "301"}, {4, "2"}, {5, "1"}, {6, "10"}, {7, "8"}, {8, "6"}, {10, "1"},
                                   {11, "102001"}, {12, "1.0"}, {13, "2.0"}, {14, "201|202"}}),
                          Row(15, {{0, "302"}, {4, "1"}, {5, "2"}, {6, "12"}, {7, "9"}, {8, "7"}, {10, "1"},
                                   {11, "102001"}, {12, "1.5"}, {13, "2.5"}, {14, "202|201"}})}));
     t.Set("虫子升级消耗糖果配置表", WithHeader(2, {"1#-#10#-#20#-#30#-#40#-#50"}));
     t.Set("虫子售价配置表", WithHeader(1, {"1#-#1#-#2#-#3#-#4#-#5"}));
     t.Set("地图配置表",
-          WithHeader(2, {"102001#-#Farm#-#农场#-#1#-#1#-#3#-#1#-#50#-#0#-#0#-#0#-#Farm#-#FarmTicket#-#Farm#-#3#-#4"}));
+          WithHeader(MapTableHeader(), {"102001#-#Farm#-#农场#-#1#-#1#-#3#-#1#-#50#-#0#-#0#-#0#-#Farm#-#FarmTicket#-#Farm#-#3#-#4"}));
     t.Set("夏日存钱罐配置表", WithHeader(2, {"1#-#10#-#100#-#500"}));
     t.Set("每日奖励配置表", WithHeader(2, {"Coin#-#100#-#0"}));
     t.Set("段位配置", WithHeader(2, {"1#-#Bronze#-#3#-#0#-#105001=10#-##-##-#1#-#2"}));
     t.Set("对手配置表",
-          WithHeader(3, {Row(23, {{0, "1"}, {2, "Klem"}, {3, "克莱姆"}, {4, "3"}, {5, "30"}, {6, "0"}, {7, "100"},
+          WithHeader(OpponentTableHeader(), {Row(23, {{0, "1"}, {2, "Klem"}, {3, "克莱姆"}, {4, "3"}, {5, "30"}, {6, "0"}, {7, "100"},
                                   {8, "100"}, {9, "Tiny"}, {10, "小不点"}, {14, "11"}, {15, "1"}, {16, "1"},
                                   {17, "2"}, {18, "3"}, {19, "0"}, {20, "105001=50|105002=2"}, {21, "0"},
                                   {22, "1"}})}));

@@ -16,6 +16,15 @@ std::string Table(const std::vector<std::string>& lines);
 std::string Row(int columns, std::initializer_list<std::pair<int, std::string_view>> cells);
 // `count` header lines ("h0", "h1", ...).
 std::vector<std::string> Header(int count);
+// The three header lines of the cards table ("卡片属性配置"), the first with the column names its
+// loader looks up.
+std::vector<std::string> CardTableHeader();
+// The same for the species table ("虫子配置").
+std::vector<std::string> BugTableHeader();
+// The same for the opponents table ("对手配置表").
+std::vector<std::string> OpponentTableHeader();
+// The two header lines of the destinations table ("地图配置表").
+std::vector<std::string> MapTableHeader();
 
 class Tables {
 public:

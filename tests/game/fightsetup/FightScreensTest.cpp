@@ -8,6 +8,7 @@
 
 #include "../persistence/SaveTestEnv.h"
 #include "ShippedGame.h"
+#include "game/persistence/MainSaveData.h"
 #include "tests/ScreenTexts.h"
 #include "engine/core/Animator.h"
 #include "engine/core/Log.h"

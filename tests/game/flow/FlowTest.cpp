@@ -25,6 +25,7 @@
 #include "game/demo/DemoBugImport.h"
 #include "game/persistence/DataCenter.h"
 #include "game/persistence/DemoSaveData.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveJson.h"
 #include "game/player/PlayerData.h"
 #include "game/player/TimeManager.h"

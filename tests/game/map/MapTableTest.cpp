@@ -13,6 +13,7 @@
 #include "game/map/DestinationDataObject.h"
 #include "game/map/MapDestination.h"
 #include "game/map/MapManager.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/ShopUIManager.h"
 #include "game/tutorial/GuidUIManager.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../persistence/SaveTestEnv.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/platformreward/PlatformRewardManager.h"
 #include "game/player/PlayerData.h"
 

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalLanguage.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
 
 using P = PlayerData;
@@ -24,9 +25,9 @@ protected:
         tables.Set("语言表", fixture::Table({"h0", "h1", "farm#-#Farm#-#农场", "201#-#Kick#-#飞踢", "202#-#Guard#-#守护",
                                              "301#-#Ant#-#蚂蚁", "302#-#Bee#-#蜜蜂", "gain#-#Get#-#获得"}));
         // Farm: at most 3 tickets by advertisement, then 24 hours to wait.
-        tables.Set("地图配置表", fixture::Table({"h0", "h1",
-                                                  "102001#-#Farm#-#农场#-#1#-#1#-#3#-#1#-#50#-#0#-#0#-#0#-#Farm#-#"
-                                                  "FarmTicket#-#Farm#-#3#-#24"}));
+        std::vector<std::string> maps = fixture::MapTableHeader();
+        maps.push_back("102001#-#Farm#-#农场#-#1#-#1#-#3#-#1#-#50#-#0#-#0#-#0#-#Farm#-#FarmTicket#-#Farm#-#3#-#24");
+        tables.Set("地图配置表", fixture::Table(maps));
         tables.Install();
         _config = engine::GameObject::Create("Config")->AddComponent<ConfigManager>();
         ASSERT_TRUE(_config->LoadAll());

@@ -7,6 +7,7 @@
 #include "game/achievements/AchievementsManager.h"
 #include "game/audio/SoundsManager.h"
 #include "game/persistence/DataCenter.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
 
 using P = PlayerData;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/config/ConfigManager.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/TournamentManager.h"
 
@@ -34,7 +35,7 @@ protected:
                             std::to_string(20 + r) + "#-#" + rewards[r - 1] + "#-##-##-#" +
                             std::to_string(std::max(r - 1, 1)) + "#-#" + std::to_string(r + 1));
         }
-        std::vector<std::string> opponents = fixture::Header(3);
+        std::vector<std::string> opponents = fixture::OpponentTableHeader();
         for (int i = 0; i < 6; ++i) opponents.push_back(Opponent(101 + i, 120 - 5 * i, i / 2, i < 3 ? 1 : 2));
         fixture::Tables().Set("段位配置", fixture::Table(ranks)).Set("对手配置表", fixture::Table(opponents)).Install();
         auto* go = engine::GameObject::Create("ConfigManager");

@@ -2,6 +2,7 @@
 
 #include "../persistence/SaveTestEnv.h"
 #include "engine/storage/Prefs.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/settings/PreferencesController.h"
 #include "game/settings/SettingsData.h"
 
