@@ -20,6 +20,10 @@ public:
     AudioClipHandle(engine::AudioClipRef clip);
     // A handle whose clip `maker` makes on first use.
     static AudioClipHandle Deferred(Maker maker);
+    // A handle whose clip is what `preferred` makes, once it makes one. Until then (a recording
+    // that has not arrived yet: a browser fetches the music after the game has started) every
+    // ask tries `preferred` again and answers with what `fallback` made the first time.
+    static AudioClipHandle Preferring(Maker preferred, Maker fallback);
 
     // The clip, made now if this is the first time it is asked for (null when there is none).
     const engine::AudioClipRef& Get() const;
@@ -28,7 +32,7 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
-    // Whether the clip exists already, without making it.
+    // Whether the clip exists already, without making it (for Preferring: the preferred one).
     bool IsMade() const;
 
 private:
@@ -37,6 +41,10 @@ private:
         Maker maker;
         engine::AudioClipRef clip;
         std::atomic<bool> made{false};
+        // Preferring only: the clip to try for at each ask, and the stand-in meanwhile.
+        Maker preferred;
+        engine::AudioClipRef standIn;
+        std::mutex preferring;
     };
     std::shared_ptr<State> _state;
 };

@@ -197,15 +197,16 @@ GameSounds::GameSounds() {
 
     const int R = -1000;  // a rest
     const auto mn = [](EMusicName n) { return "Music" + EnumToString(n); };
-    // A scene's piece is the build's recording of it (music/<name>.ogg, played as a stream); a
-    // build made without the synthesiser plays the short generated tune instead.
+    // A scene's piece is the build's recording of it (music/<name>.ogg, played as a stream). Until
+    // it is there (a build made without the synthesiser, or a browser still fetching the music)
+    // the scene plays a short generated tune.
     const auto tune = [&](EMusicName n, float bpm, std::vector<int> melody, std::vector<int> bass, bool squareLead) {
-        _music[n] = later([=, melody = std::move(melody), bass = std::move(bass)] {
-            if (std::optional<std::string> bytes = engine::Resources::LoadText("music/" + EnumToString(n) + ".ogg")) {
-                if (AudioClipRef clip = AudioClip::FromOggVorbis(mn(n), std::move(*bytes))) return clip;
-            }
-            return Tune(mn(n), bpm, melody, bass, squareLead);
-        });
+        _music[n] = AudioClipHandle::Preferring(
+            [n, mn]() -> AudioClipRef {
+                std::optional<std::string> bytes = engine::Resources::LoadText("music/" + EnumToString(n) + ".ogg");
+                return bytes ? AudioClip::FromOggVorbis(mn(n), std::move(*bytes)) : nullptr;
+            },
+            [=, melody = std::move(melody), bass = std::move(bass)] { return Tune(mn(n), bpm, melody, bass, squareLead); });
     };
     const auto ambiance = [&](EMusicName n, float seconds, float noiseLevel, float callHz, int calls, bool croak) {
         _music[n] = later([=] { return Ambiance(mn(n), seconds, noiseLevel, callHz, calls, croak); });

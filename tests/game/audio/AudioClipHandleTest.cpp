@@ -54,6 +54,35 @@ TEST(AudioClipHandleTest, EmptyHandlesAndFailedRecipesMeanNoClip) {
     EXPECT_EQ(finished.Get(), ready);
 }
 
+// A recording that arrives late (a browser fetches the music after the start): the stand-in plays
+// until then, made once; from the first ask that finds the recording on, it is the clip for good.
+TEST(AudioClipHandleTest, APreferredClipReplacesItsStandInOnceItCanBeMade) {
+    bool arrived = false;
+    int tries = 0, standIns = 0;
+    const engine::AudioClipRef recording = engine::AudioClip::Tone("recording", 330, 0.1f);
+    const AudioClipHandle handle = AudioClipHandle::Preferring(
+        [&]() -> engine::AudioClipRef {
+            ++tries;
+            return arrived ? recording : nullptr;
+        },
+        [&] {
+            ++standIns;
+            return engine::AudioClip::Tone("stand-in", 440, 0.1f);
+        });
+    ASSERT_NE(handle.Get(), nullptr);
+    EXPECT_EQ(handle->name(), "stand-in");
+    EXPECT_EQ(handle->name(), "stand-in");
+    EXPECT_FALSE(handle.IsMade());
+    EXPECT_EQ(standIns, 1);
+    arrived = true;
+    EXPECT_EQ(handle.Get(), recording);
+    const int triesWhenFound = tries;
+    EXPECT_EQ(handle.Get(), recording);
+    EXPECT_EQ(tries, triesWhenFound) << "found once, never asked again";
+    EXPECT_TRUE(handle.IsMade());
+    EXPECT_EQ(standIns, 1);
+}
+
 // The managers list the game's own clips: what they play is the clip the sound list makes for
 // that name, and once made it is the same clip on every play.
 TEST(AudioClipHandleTest, ManagersPlayTheGeneratedClipOfEachName) {
