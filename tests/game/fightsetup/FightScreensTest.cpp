@@ -45,6 +45,7 @@
 #include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/season/SeasonWidgets.h"
 #include "game/uikit/UIKit.h"
 #include "game/uikit/UIStyle.h"
@@ -112,6 +113,8 @@ protected:
     static void Fight(const OpponentDataObjectPtr& opponent) {
         ASSERT_NE(opponent, nullptr);
         GlobalData::SetOpponent(opponent);
+        // A player past the first fight's tutorial (the end-to-end fight test taps through it).
+        TutorialManager::SetIsTutoFightDone(true);
         engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
         Frames(2);
     }
@@ -489,6 +492,7 @@ TEST_F(ShippedTest, ASeasonWinOnTheFifthWinInARowPlaysThePromotion) {
     ASSERT_NE(opponent, nullptr);
     GlobalData::SetSeasonOpponent(opponent);
     GlobalData::SetSeasonFightOnGoing(true);
+    TutorialManager::SetIsTutoFightDone(true);
     engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
     Frames(2);
     EXPECT_EQ(FightAudio::SoundCount(ESoundName::FightSpecial), 0);
