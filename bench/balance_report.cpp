@@ -9,6 +9,7 @@
 //   balance_report --economy [--months M] [--skill S] [--out FILE.md]
 //   balance_report --kinds [--months M] [--skill S] [--out FILE.md]
 //   balance_report --swaps [--seeds N] [--out FILE.md]
+//   balance_report --season [--seeds N] [--out FILE.md]
 //
 // Prints one line per opponent as it finishes and, with --out, writes the whole table as Markdown.
 // Each line also names the opponent's species that the player could not have met yet (living
@@ -25,6 +26,9 @@
 // With --swaps it takes fixed teams of middling values (the careful player's team on the day of
 // Nora, Klem, Hugo, Farmer Bram, Captain Wren and Mabel) and swaps one bug at a time for each other
 // species of its rarity with a stat sum within 15 %, printing how far the win rate moves.
+// With --season it plays the season ladder with the careful player's team of day 31 and of day 15
+// (the model month): win rates at each rank, the coins a fight brings there, and the weeks to
+// ranks 5 to 25 at 20, 50 and 100 fights a week.
 // Skill S (default 0.7) is the chance that one press of the catch bar lands inside its zone.
 // Exit code 1 when the tables do not load.
 #include <algorithm>
@@ -44,6 +48,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -57,6 +62,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/TournamentManager.h"
 #include "support/BenchDataDir.h"
 
@@ -71,6 +77,7 @@ struct Options {
     bool economy = false;
     bool kinds = false;
     bool swaps = false;
+    bool season = false;
     bool monthsGiven = false;
     float skill = 0.7f;
 };
@@ -121,6 +128,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.kinds = true;
         } else if (arg == "--swaps") {
             o.swaps = true;
+        } else if (arg == "--season") {
+            o.season = true;
         } else if (arg == "--opponent" && hasValue && ParseInt(argv[i + 1], o.only) && o.only >= 0) {
             ++i;
         } else if (arg == "--economy") {
@@ -139,7 +148,8 @@ bool Parse(int argc, char** argv, Options& o) {
             std::cerr << "usage: balance_report [--seeds N] [--months M] [--skill S] [--opponent INDEX] [--out FILE.md] [--search]\n"
                          "       balance_report --economy [--months M] [--skill S] [--out FILE.md]\n"
                          "       balance_report --kinds [--months M] [--skill S] [--out FILE.md]\n"
-                         "       balance_report --swaps [--seeds N] [--out FILE.md]\n";
+                         "       balance_report --swaps [--seeds N] [--out FILE.md]\n"
+                         "       balance_report --season [--seeds N] [--out FILE.md]\n";
             return false;
         }
     }
@@ -416,6 +426,106 @@ std::string SwapReport(const std::vector<OpponentDataObjectPtr>& ladder, int see
     return out.str();
 }
 
+
+// ---- the season ----------------------------------------------------------------------------------
+
+// The season ladder played by a team week after week: each fight a matched opponent (a rank drawn
+// from the player's rank's range, then one of its opponents), won with the team's measured rate
+// against that opponent; the stars move by the season manager's own PreviewWinState, a loss takes
+// a star (a rank down from none), the week's end drops five ranks. Prints the weeks to each rank
+// and the coins a fight brings at each rank (the reward when won, less the fee).
+std::string SeasonReport(const std::string& title, const std::vector<BugDataPtr>& team, int seeds, double tournamentDaily) {
+    const ConfigManager* tables = ConfigManager::single();
+    std::map<int, float> rate;  // opponent id -> win rate
+    for (const auto& [rank, ids] : tables->SeasonRankOpponentDict())
+        for (int id : ids)
+            if (!rate.contains(id)) rate[id] = BalanceTool::Run(team, std::make_shared<OpponentDataObject>(id), seeds, 1).WinRate();
+    const auto config = [&](int rank) { return tables->SeasonRankConfigDict().find(rank); };
+    int topRank = 1;
+    while (config(topRank + 1)) ++topRank;
+    std::ostringstream out;
+    out << title << " [" << TeamText(team) << "]\n\n| rank | win rate | fee | reward when won | coins per fight |\n|---|---|---|---|---|\n";
+    double topCoins = 0;
+    for (int rank = 1; rank <= topRank; ++rank) {
+        const SeasonRankConfigPO* c = config(rank);
+        double r = 0, reward = 0;
+        int n = 0;
+        for (int k = c->MinRank; k <= c->MaxRank; ++k) {
+            const std::vector<int>* ids = tables->SeasonRankOpponentDict().find(k);
+            if (!ids) continue;
+            for (int id : *ids) {
+                r += rate[id];
+                reward += rate[id] * OpponentDataObject(id).RewardMoney();
+                ++n;
+            }
+        }
+        if (!n) continue;
+        r /= n;
+        reward /= n;
+        const double coins = reward - c->EntranceFee;
+        if (rank == topRank) topCoins = coins;
+        if (rank % 5 == 0 || rank == 1 || rank == topRank)
+            out << "| " << rank << " | " << Fixed(100 * r, 0) << "% | " << c->EntranceFee << " | "
+                << Fixed(r > 0 ? reward / r : 0, 0) << " | " << Fixed(coins, 0) << " |\n";
+    }
+    out << "\nCoins per fight at the top rank: " << Fixed(topCoins, 0) << " (the tournament's average daily reward: "
+        << Fixed(tournamentDaily, 0) << ")\n\n";
+    // Weeks to each rank, the median of 21 runs of 30 weeks.
+    const int marks[] = {5, 10, 15, 20, 25};
+    out << "| fights a week |";
+    for (int m : marks) out << " weeks to rank " << m << " |";
+    out << "\n|---|---|---|---|---|---|\n";
+    for (int perWeek : {20, 50, 100}) {
+        std::map<int, std::vector<int>> weeks;
+        for (int run = 0; run < 21; ++run) {
+            engine::Random::InitState(9000 + static_cast<std::uint64_t>(run));
+            int rank = 1, star = 0, streak = 0;
+            std::map<int, int> reached;
+            for (int week = 1; week <= 30; ++week) {
+                for (int f = 0; f < perWeek; ++f) {
+                    const SeasonRankConfigPO* c = config(rank);
+                    const int k = engine::Random::Range(c->MinRank, c->MaxRank + 1);
+                    const std::vector<int>* ids = tables->SeasonRankOpponentDict().find(k);
+                    if (!ids || ids->empty()) continue;
+                    const int id = (*ids)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ids->size())))];
+                    if (engine::Random::value() < rate[id]) {
+                        int toRank = rank, toStar = star;
+                        SeasonTournamentManager::PreviewWinState(rank, star, streak, toRank, toStar);
+                        rank = toRank;
+                        star = toStar;
+                        streak = streak == SeasonTournamentManager::WIN_STREAK_BONUS_THRESHOLD - 1 ? 0 : streak + 1;
+                    } else {
+                        streak = 0;
+                        if (--star < 0) {
+                            if (rank > 1) {
+                                --rank;
+                                star = std::max(0, config(rank)->StarMax - 1);
+                            } else {
+                                star = 0;
+                            }
+                        }
+                    }
+                    for (int m : marks)
+                        if (rank >= m && !reached.contains(m)) reached[m] = week;
+                }
+                rank = std::max(SeasonTournamentManager::MINIMUM_RANK, rank - SeasonTournamentManager::RANK_DECREASE);
+                star = 0;
+                streak = 0;
+            }
+            for (int m : marks) weeks[m].push_back(reached.contains(m) ? reached[m] : 99);
+        }
+        out << "| " << perWeek << " |";
+        for (int m : marks) {
+            auto& w = weeks[m];
+            std::sort(w.begin(), w.end());
+            const int median = w[w.size() / 2];
+            out << ' ' << (median >= 99 ? std::string("not in 30") : std::to_string(median)) << " |";
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
 bool WriteOut(const std::string& path, const std::string& text) {
     if (path.empty()) return true;
     std::ofstream file(path);
@@ -450,7 +560,7 @@ int main(int argc, char** argv) {
     GameDataSetup::Ensure(*config);
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
 
-    if (options.kinds || options.swaps) {
+    if (options.kinds || options.swaps || options.season) {
         engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_LOADING), [](engine::Scene&) {});
         engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_FIGHT), FightScene::Build);
         const TournamentManager* t = TournamentManager::Instance();
@@ -458,6 +568,15 @@ int main(int argc, char** argv) {
         std::string text;
         if (options.kinds) text += KindsReport(ladder, options.monthsGiven ? options.months : 40, options.skill);
         if (options.swaps) text += (text.empty() ? "" : "\n") + SwapReport(ladder, options.seeds);
+        if (options.season) {
+            const BalanceMonth::Month month = BalanceMonth::Play(options.skill, 1000);
+            double daily = 0;
+            for (const auto& o : ladder) daily += o->RewardMoney();
+            daily /= std::max<std::size_t>(1, ladder.size());
+            text += (text.empty() ? "" : "\n") +
+                    SeasonReport("Season, the careful player's team of day 31", month.days.back().team, options.seeds, daily) + "\n" +
+                    SeasonReport("Season, the careful player's team of day 15", month.days[14].team, options.seeds, daily);
+        }
         std::cout << text;
         const bool written = WriteOut(options.out, text);
         engine::Engine::Shutdown();
