@@ -22,7 +22,8 @@
 // casual, never fields a Honey Bee; BotChoices), every fight fought through the fight scene and a
 // lost one taken again after another visit, and prints per opponent and kind the first-try win
 // rate and the fights needed, the months stuck (twelve losses in a row), coins and candies day by
-// day, and the bounds as met or not.
+// day, and the bounds the ladder aims at as met or not. BALANCE_SHOW_DAY=N in the environment
+// also prints, on the error stream, each month's team and fights on day N.
 // With --swaps it takes fixed teams of middling values (the careful player's team on the day of
 // Nora, Klem, Hugo, Farmer Bram, Captain Wren and Mabel) and swaps one bug at a time for each other
 // species of its rarity with a stat sum within 15 %, printing how far the win rate moves.
@@ -253,6 +254,10 @@ std::string KindsReport(const std::vector<OpponentDataObjectPtr>& ladder, int mo
     for (EPlayerKind kind : BotChoices::kPlayerKinds) {
         for (int m = 0; m < monthsPerKind; ++m) {
             played[kind].push_back(BalanceMonth::Fought(kind, skill, 5000 + static_cast<std::uint64_t>(m)));
+            if (std::getenv("BALANCE_SHOW_DAY"))
+                for (const auto& r : played[kind].back().days)
+                    if (r.day == std::atoi(std::getenv("BALANCE_SHOW_DAY")))
+                        std::cerr << "\n  day " << r.day << ": " << r.fights << " fights [" << TeamText(r.team) << "] boots " << r.bootsLevel;
             std::cerr << '.' << std::flush;
         }
         std::cerr << ' ' << BotChoices::KindName(kind) << '\n';
@@ -334,6 +339,31 @@ std::string KindsReport(const std::vector<OpponentDataObjectPtr>& ladder, int mo
             << (above.empty() ? "-" : above) << " | " << bosses << " | " << (under25.empty() ? "-" : under25) << " | "
             << longest << " days | " << Fixed(static_cast<double>(broke) / months.size(), 1) << " | "
             << Fixed(minutes / 60.0 / months.size(), 1) << " |\n";
+    }
+    // The destination each badge opens, visited on the day after the badge (the badge day of the
+    // new boots): the share of the months that reached that day.
+    out << "\nThe new destination visited on the first day its boots can be had (months that reached the day)\n\n| kind |";
+    std::vector<std::size_t> badgeDays;
+    for (std::size_t d = 0; d + 1 < days; ++d)
+        if (ladder[d]->RewardBadge() > 0 && ladder[d]->RewardBadge() < 4) badgeDays.push_back(d + 1);
+    for (std::size_t d : badgeDays) out << " day " << d + 1 << " |";
+    out << "\n|---|";
+    for (std::size_t i = 0; i < badgeDays.size(); ++i) out << "---|";
+    out << '\n';
+    for (EPlayerKind kind : BotChoices::kPlayerKinds) {
+        out << "| " << BotChoices::KindName(kind) << " |";
+        for (std::size_t d : badgeDays) {
+            const EDestinationName opened = static_cast<EDestinationName>(static_cast<int>(EDestinationName::Farm) +
+                                                                          ladder[d - 1]->RewardBadge());
+            int n = 0, visited = 0;
+            for (const auto& m : played[kind])
+                if (d < m.days.size()) {
+                    ++n;
+                    if (m.days[d].visited == opened) ++visited;
+                }
+            out << ' ' << EnumToString(opened) << ' ' << (n ? Fixed(100.0 * visited / n, 0) + "%" : "-") << " |";
+        }
+        out << '\n';
     }
     // Coins and candies at the end of each day (after the day's win), and the fights it took.
     out << "\nCoins / candies held at the end of each day (mean of the months that reached it)\n\n| day |";

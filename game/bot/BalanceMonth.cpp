@@ -27,7 +27,7 @@ bool Visit(BalanceMonth::Day& row, float skill) {
     if (!destination) return false;
     PlayerData::ChangeTicket(-destination->TicketCount(), destination->Ticket());
     GlobalData::SetDestination(destination);
-    row.visited = destination->DestinationName();
+    if (row.visited == EDestinationName::None) row.visited = destination->DestinationName();  // the day's first visit
     PlayerData::NewCaptureSession();
     GachaManager::Initialize();
     GachaManager::GenerateGacha();

@@ -486,7 +486,7 @@ TEST_F(SeasonSetupTest, TheRankWidgetShowsStarsOrACountAndTheStreakFromTwoWins) 
 // the promotion and the new rank's first star, with the star and win sounds.
 TEST_F(ShippedTest, ASeasonWinOnTheFifthWinInARowPlaysThePromotion) {
     Load();
-    SeasonState(4, 2, 4);
+    SeasonState(4, 1, 4);  // rank 4 holds two stars: one plus the streak's two runs over by one
     StandardTeam();
     OpponentDataObjectPtr opponent = SeasonTournamentManager::GetRandomSeasonOpponent();
     ASSERT_NE(opponent, nullptr);
