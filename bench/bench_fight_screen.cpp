@@ -36,6 +36,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/scenes/FightScene.h"
 #include "game/tournament/TournamentManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 #include "support/AllocationCounter.h"
 #include "support/BenchDataDir.h"
@@ -107,6 +108,7 @@ void RunFightScreenFrames(benchmark::State& state, bool drawn) {
     }
     // After the engine's start, which clears the drawing hook.
     if (drawn) engine::RenderPass::EnsureInstalled(renderer);
+    TutorialManager::SetIsTutoFightDone(true);  // the first fight's dialogue would stop the clock
     engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
     for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
     FightStartEndManager::Instance()->StopAllCoroutines();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/bot/BotChoices.h"
 #include "game/bugs/BugData.h"
 #include "game/economy/EDestinationName.h"
 
@@ -31,15 +32,29 @@ public:
         int coinsBeforeFight = 0, candiesBeforeFight = 0;  // what the player holds going into the fight
         int coinsAfter = 0, candiesAfter = 0;              // after the fight's reward
         std::vector<BugDataPtr> team;                      // copies, as fielded in the day's fight
+        // Fought months only: the fights this day's opponent took (the last one won unless the
+        // month got stuck), and whether the first of them was won.
+        int fights = 0;
+        bool wonFirstTry = false;
+        int brokeFights = 0;    // lost fights after which the coins did not cover a visit
+        int minutesWaited = 0;  // the piggy bank's minutes that then paid for the visit
     };
     struct Month {
         std::uint64_t seed = 0;
         float skill = 0;
+        BotChoices::EPlayerKind kind = BotChoices::EPlayerKind::Careful;
         std::vector<Day> days;
+        bool stuck = false;  // twelve fights lost in a row before day 31 was reached
     };
+    static constexpr int kStuckAfterLosses = 12;
 
-    // One month; `skill` is the chance that one press of the catch bar lands in its zone.
+    // One month; `skill` is the chance that one press of the catch bar lands in its zone. Every
+    // tournament fight is won at the first try.
     static Month Play(float skill, std::uint64_t seed);
+    // One month of a kind of player whose every fight is fought through the real fight scene
+    // (registered by the caller) with the fight bot: a lost fight is taken again the same day
+    // after another visit, as the bot does, until it is won or twelve in a row are lost.
+    static Month Fought(BotChoices::EPlayerKind kind, float skill, std::uint64_t seed);
     // The chance that the skill catches a bug of that many distances with no retry: every press
     // must land inside its zone; the net widens the zones, turning some misses into hits.
     static float CatchChance(int distances, float skill, int netLevel);

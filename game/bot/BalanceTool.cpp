@@ -11,6 +11,7 @@
 #include "game/fight/FightTeamsManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/SceneNames.h"
+#include "game/tutorial/TutorialManager.h"
 
 BalanceTool::FightResult BalanceTool::RunFight(const std::vector<BugDataPtr>& team, const OpponentDataObjectPtr& opponent,
                                                std::uint64_t seed, float maxSeconds) {
@@ -21,6 +22,8 @@ BalanceTool::FightResult BalanceTool::RunFight(const std::vector<BugDataPtr>& te
     }
     GlobalData::SetSeasonFightOnGoing(false);
     GlobalData::SetOpponent(opponent);
+    // A player past the first fight's tutorial: its dialogue would hold the fight's clock.
+    TutorialManager::SetIsTutoFightDone(true);
     engine::SceneManager::LoadScene(SceneNames::SCENE_FIGHT);
     FightResult result;
     engine::Engine::RunFrame(kStep);  // the scene becomes active at the end of this frame

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "game/bugs/BugData.h"
+#include "game/bugs/BugDataObject.h"
 #include "game/bugs/BugsParams.h"
 #include "game/collection/CollectionManager.h"
 #include "game/config/ConfigManager.h"
@@ -22,6 +24,8 @@
 namespace {
 
 constexpr int kTeamSize = 3;
+constexpr std::size_t kCasualKeeps = 6;
+constexpr std::size_t kCasualPicksFrom = 5;
 constexpr EDestinationName kFarthestFirst[] = {EDestinationName::Swamp, EDestinationName::Forest, EDestinationName::Lake,
                                                EDestinationName::Farm};
 constexpr EPlayerEquipment kTools[] = {EPlayerEquipment::Glass, EPlayerEquipment::Net, EPlayerEquipment::Book};
@@ -103,10 +107,20 @@ bool DailyRewardOffered() {
 
 }  // namespace
 
-int BotChoices::ShopTools() {
+const char* BotChoices::KindName(EPlayerKind kind) {
+    switch (kind) {
+        case EPlayerKind::Careful: return "careful";
+        case EPlayerKind::Casual: return "casual";
+        case EPlayerKind::NoHoneyBee: return "no honey bee";
+    }
+    return "?";
+}
+
+int BotChoices::ShopTools(EPlayerKind kind) {
     const EquipmentDataObject boots(EPlayerEquipment::Boots);
     const int money = PlayerData::Money();
     while (boots.BuyLevelUp(boots.RequiresBadge()) == ELevelUpCheck::Ok) {}
+    if (kind == EPlayerKind::Casual) return money - PlayerData::Money();
     // A tool is bought when the money above the reserve also covers the next step of every tool
     // before it, so cheap book levels never starve the glass.
     const EquipmentDataObject tools[] = {EquipmentDataObject(kTools[0]), EquipmentDataObject(kTools[1]),
@@ -138,21 +152,45 @@ std::shared_ptr<DestinationDataObject> BotChoices::BuyVisitTickets() {
     return nullptr;
 }
 
-BotChoices::TeamChange BotChoices::KeepTeam(bool sellRest) {
+BotChoices::TeamChange BotChoices::KeepTeam(bool sellRest, EPlayerKind kind) {
     TeamChange change;
     std::vector<BugDataPtr> bugs = CollectionManager::Bugs();
     std::stable_sort(bugs.begin(), bugs.end(), [](const BugDataPtr& a, const BugDataPtr& b) { return Worth(*a) > Worth(*b); });
     CollectionManager::ClearTeam();
     const int candies = PlayerData::Candies();
     const int teamSize = std::min(kTeamSize, CollectionManager::MaxBugsPerTeam());
-    for (const BugDataPtr& bug : bugs) {
-        if (static_cast<int>(CollectionManager::FightTeam().size()) < teamSize && CollectionManager::CanSelectBug(bug)) {
-            CollectionManager::SelectBug(bug);
-            continue;
+    const auto fieldable = [kind](const BugDataPtr& bug) {
+        return kind != EPlayerKind::NoHoneyBee || !bug->DataObject() || bug->DataObject()->BugSpeciesID() != "HoneyBee";
+    };
+    // The bugs the team is drawn from, strongest first, and how many bugs the player keeps.
+    std::vector<BugDataPtr> pool;
+    for (const BugDataPtr& bug : bugs)
+        if (fieldable(bug)) pool.push_back(bug);
+    std::size_t kept = static_cast<std::size_t>(teamSize);
+    if (kind == EPlayerKind::Casual) {
+        kept = kCasualKeeps;
+        // Three of the best five, at random.
+        const std::size_t best = std::min<std::size_t>(pool.size(), kCasualPicksFrom);
+        for (std::size_t i = 0; i + 1 < best; ++i)
+            std::swap(pool[i], pool[static_cast<std::size_t>(engine::Random::Range(static_cast<int>(i), static_cast<int>(best)))]);
+    }
+    for (const BugDataPtr& bug : pool) {
+        if (static_cast<int>(CollectionManager::FightTeam().size()) >= teamSize) break;
+        if (CollectionManager::CanSelectBug(bug)) CollectionManager::SelectBug(bug);
+    }
+    if (sellRest) {
+        std::size_t keptSoFar = 0;
+        for (const BugDataPtr& bug : bugs) {
+            const bool inTeam = std::find(CollectionManager::FightTeam().begin(), CollectionManager::FightTeam().end(), bug) !=
+                                CollectionManager::FightTeam().end();
+            // The careful kinds keep the team only; the casual player its strongest six.
+            if (inTeam || (kind == EPlayerKind::Casual && keptSoFar < kept)) {
+                ++keptSoFar;
+                continue;
+            }
+            CollectionManager::SellBug(bug, 1);
+            ++change.sold;
         }
-        if (!sellRest) continue;
-        CollectionManager::SellBug(bug, 1);
-        ++change.sold;
     }
     change.candiesFromSales = PlayerData::Candies() - candies;
     return change;
@@ -180,6 +218,8 @@ BotChoices::Levels BotChoices::LevelTeam(bool catchingUp) {
     levels.coinsOnCandies = money - PlayerData::Money();
     return levels;
 }
+
+int BotChoices::PiggyBankCoinsPerMinute() { return std::max(0, PiggyBank()._coin_Rate); }
 
 int BotChoices::VisitShortfall() {
     const SummerPiggyBankData bank = PiggyBank();

@@ -16,14 +16,23 @@
 // - Short of a visit after a lost fight (no money, no tickets, videos not counted): today's daily
 //   rewards, then the piggy bank once it holds what the visit lacks (or is full), then the bugs
 //   outside the team; still short, the player waits for the piggy bank to fill.
+//
+// Other kinds of player, for the balance report (the bot plays the careful one):
+// - casual: keeps its six strongest bugs, fields three of its best five at random each day, buys
+//   boots, tickets and candies but never glass, net or book;
+// - no honey bee: the careful player who never fields a Honey Bee.
 #include <memory>
 
 class DestinationDataObject;
 
 namespace BotChoices {
 
+enum class EPlayerKind { Careful, Casual, NoHoneyBee };
+inline constexpr EPlayerKind kPlayerKinds[] = {EPlayerKind::Careful, EPlayerKind::Casual, EPlayerKind::NoHoneyBee};
+const char* KindName(EPlayerKind kind);
+
 // Coins spent.
-int ShopTools();
+int ShopTools(EPlayerKind kind = EPlayerKind::Careful);
 
 // Exchanges money for the tickets of the farthest visit the boots reach and the money covers; the
 // destination, its tickets in hand (not yet spent), or none.
@@ -33,8 +42,9 @@ struct TeamChange {
     int sold = 0;
     int candiesFromSales = 0;
 };
-// The strongest bugs become the team. With `sellRest`, every other bug is sold.
-TeamChange KeepTeam(bool sellRest);
+// The strongest bugs become the team (for the casual player: three of its best five at random).
+// With `sellRest`, every bug the kind does not keep is sold.
+TeamChange KeepTeam(bool sellRest, EPlayerKind kind = EPlayerKind::Careful);
 
 struct Levels {
     int gained = 0;
@@ -61,5 +71,7 @@ ShortOfVisit WhenShortOfVisit();
 // missing tickets the money and a full piggy bank cover (else the cheapest, in several fills). 0
 // when a visit is covered; -1 when nothing will cover one (no destination, a bank that never fills).
 int VisitShortfall();
+// The coins the piggy bank gains a minute at its current level.
+int PiggyBankCoinsPerMinute();
 
 }  // namespace BotChoices

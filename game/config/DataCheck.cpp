@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/bugs/BugData.h"
+#include "game/bugs/BugsParams.h"
 #include "game/config/CardTextCheck.h"
 #include "game/config/ConfigTables.h"
 #include "game/fight/EffectSpriteID.h"
@@ -106,6 +107,25 @@ void CheckShopAndMaps(const ConfigTables& tables, Problems& problems) {
     }
 }
 
+// An opponent's bug keeps to the individual values a caught bug of its rarity can have: a common
+// bug with 6 would be stronger than any the player can ever own.
+void CheckOpponentValues(const ConfigTables& tables, const std::string& who, const BugData& bug, Problems& problems) {
+    const std::string* species = tables.SpeciesByV2().find(bug.BugsId);
+    if (!species) species = tables.SpeciesByV1().find(bug.BugsId);
+    if (!species) return;  // reported above
+    const auto record = tables.BugsDict().find(*species);
+    if (!record || !*record) return;
+    const EBugRarity rarity = (*record)->BugRarity;
+    const int max = BugsParams::GetIVMaxByRarity(rarity);
+    const ::FightStats& ivs = bug.IVs();
+    const std::pair<const char*, int> values[] = {{"strength", ivs.Strength}, {"defense", ivs.Defense}, {"energy", ivs.Energy}};
+    for (const auto& [stat, value] : values) {
+        if (value >= 0 && value <= max) continue;
+        problems.push_back(who + "'s " + *species + " has a " + stat + " value of " + std::to_string(value) + ", outside 0 to " +
+                           std::to_string(max) + " (the " + std::string(EnumToString(rarity)) + " maximum)");
+    }
+}
+
 void CheckOpponents(const ConfigTables& tables, Problems& problems) {
     for (const auto& [id, opponent] : tables.OpponentDatas()) {
         const std::string who = "对手配置表: opponent " + std::to_string(id);
@@ -113,6 +133,7 @@ void CheckOpponents(const ConfigTables& tables, Problems& problems) {
             if (!tables.SpeciesByV2().contains(bug->BugsId) && !tables.SpeciesByV1().contains(bug->BugsId))
                 problems.push_back(who + " has bug number " + std::to_string(bug->BugsId) + ", which is no species");
             if (bug->Level() < 1) problems.push_back(who + " has a bug of level " + std::to_string(bug->Level()));
+            CheckOpponentValues(tables, who, *bug, problems);
         }
         for (int group : {opponent->DialogueTypeKeyStart, opponent->DialogueTypeKeyWin})
             if (group != 0 && !tables.GetDialogues(group))

@@ -28,6 +28,7 @@
 #include "game/player/TimeManager.h"
 #include "game/flow/SceneNames.h"
 #include "game/season/SeasonTournamentManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/tournament/OpponentDataObject.h"
 #include "game/tournament/TournamentManager.h"
 
@@ -74,11 +75,16 @@ void FightManager::InitializeScene() {
     CardEffects::Initialize();
     Initialize();
 
-    // No scene-start tutorial is offered here, so time comes back at once.
+    // Time stands still while the first fight's tutorial talks; the ready-go start waits in game
+    // time, so the fight begins once the dialogue is tapped through. Without a dialogue time comes
+    // back at once.
     TimeManager::StopTime();
-    TimeManager::ResetTime();
-
-    if (GlobalData::IsSeasonFightOnGoing() && !SeasonEndScreen()) RefuseSeasonFight();
+    if (GlobalData::IsSeasonFightOnGoing() && !SeasonEndScreen()) {
+        TimeManager::ResetTime();
+        RefuseSeasonFight();
+        return;
+    }
+    if (!TutorialManager::TrySceneStartTutorial([] { TimeManager::ResetTime(); })) TimeManager::ResetTime();
 }
 
 void FightManager::RefuseSeasonFight() {

@@ -154,7 +154,7 @@ MenuPanelCredits* BuildCreditsPanel(Transform& canvas) {
     credits->_animationTrigger = "Credits";
     // The link addresses are this panel's settings: the pages of what the game is made with.
     credits->_links = {"https://www.libsdl.org", "https://github.com/nlohmann/json", "https://github.com/google/benchmark",
-                       "https://github.com/google/googletest", "https://openfontlicense.org"};
+                       "https://github.com/google/googletest", "https://www.apache.org/licenses/LICENSE-2.0"};
     const char* keys[] = {"ui_credits_sdl", "ui_credits_json", "ui_credits_benchmark", "ui_credits_googletest",
                           "ui_credits_font"};
     Transform& body = *dialog.body;

@@ -95,34 +95,49 @@ double ShinyUpgradeController::Weight(int f, int s, int k) {
     return 1.0 / (std::pow(static_cast<double>(f + 1), static_cast<double>(s - k)) * f);
 }
 
-std::string ShinyUpgradeController::TipText(double totalWeight, int f, int s, bool noCandidates) {
-    const auto materialLine = [](int stars, int count) {
+namespace {
+long long Power(long long base, int exponent) {
+    long long out = 1;
+    for (int i = 0; i < exponent; ++i) out *= base;
+    return out;
+}
+int SaneFactor(int f) { return f <= 0 ? 2 : f; }
+}  // namespace
+
+long long ShinyUpgradeController::WeightUnits(int f, int s, int k) {
+    (void)s;
+    return Power(SaneFactor(f) + 1, std::max(k, 0));
+}
+
+long long ShinyUpgradeController::UnitsNeeded(int f, int s) {
+    f = SaneFactor(f);
+    return f * Power(f + 1, std::max(s, 0));
+}
+
+std::string ShinyUpgradeController::TipText(long long units, int f, int s, bool noCandidates) {
+    const auto materialLine = [](int stars, long long count) {
         const std::string what = stars == 0 ? LocalInit::Get("shiny_upgrade_normal") : std::to_string(stars) + LocalInit::Get("shiny_upgrade_star");
         return UIKit::FormatText("{0}：<color=#00B52F>{1}{2}</color>", {what, std::to_string(count), LocalInit::Get("shiny_upgrade_count")});
     };
     if (noCandidates)
         return LocalInit::Get("shiny_upgrade_no_material") + "\n" + LocalInit::Get("shiny_upgrade_required_conditions") + "\n" +
                materialLine(s, std::max(f, 1));
-    const int percent = static_cast<int>(std::floor(totalWeight * 100 + 1e-9));
+    const long long needed = UnitsNeeded(f, s);
+    const long long percent = units * 100 / needed;
     const char* colour = percent >= 100 ? "#00B52F" : percent >= 50 ? "#FFA500" : "#FF0000";
     std::string text = UIKit::FormatText("{0}：<color={1}>{2}%</color>", {LocalInit::Get("shiny_upgrade_progress"), colour, std::to_string(percent)});
-    if (totalWeight >= 1) return text + "\n" + LocalInit::Get("shiny_upgrade_material_enough");
+    if (units >= needed) return text + "\n" + LocalInit::Get("shiny_upgrade_material_enough");
     text += "\n" + LocalInit::Get("shiny_upgrade_required_conditions");
-    double b = 1 - totalWeight;
-    std::map<int, int, std::greater<int>> counts;
-    int lowest = -1;
-    for (int k = s; k >= 0; --k) {
-        const double w = Weight(f, s, k);
-        const int n = static_cast<int>(std::floor((b + 0.0001) / w));
-        if (n > 0) {
-            counts[k] = n;
-            b -= n * w;
-            lowest = k;
-        }
-        if (b < 0.0001) break;
+    // What is still missing, the fewest bugs first: as many of the target's own star count as fit,
+    // then the next lower ones. A normal bug is worth one unit, so the count always comes out even.
+    long long missing = needed - units;
+    for (int k = s; k >= 0 && missing > 0; --k) {
+        const long long w = WeightUnits(f, s, k);
+        const long long n = missing / w;
+        if (n <= 0) continue;
+        text += "\n" + materialLine(k, n);
+        missing -= n * w;
     }
-    if (b > 0.0001 && lowest >= 0) counts[lowest] += static_cast<int>(std::ceil(b / Weight(f, s, lowest)));
-    for (const auto& [stars, count] : counts) text += "\n" + materialLine(stars, count);
     return text;
 }
 
@@ -195,7 +210,8 @@ void ShinyUpgradeController::RefreshRightPanelState(bool openShinyUpgrade) {
     _items.clear();
     _selectedItems.clear();
     _selectedStarCounts.clear();
-    _totalWeight = 0;
+    _totalUnits = 0;
+    _neededUnits = 0;
     _page = 0;
     if (_confirm) _confirm->interactable = false;
     if (_tip) _tip->SetText("");
@@ -267,7 +283,7 @@ void ShinyUpgradeController::OnItemSelected(BugCollectionDisplay4ShinyItem& item
     engine::Ref<BugCollectionDisplay4ShinyItem> ref(&item);
     const auto at = std::find(_selectedItems.begin(), _selectedItems.end(), ref);
     if (selected) {
-        if (_totalWeight >= 1) {  // enough already: nothing beyond what is needed
+        if (IsEnough()) {  // enough already: nothing beyond what is needed
             item.SetSelected(false);
             return;
         }
@@ -277,27 +293,28 @@ void ShinyUpgradeController::OnItemSelected(BugCollectionDisplay4ShinyItem& item
     }
     const int f = _factor.GetFactorByRarity(target->Rarity());
     const int s = target->GetShinyStarCount();
-    _totalWeight = 0;
+    _neededUnits = UnitsNeeded(f, s);
+    _totalUnits = 0;
     _selectedStarCounts.clear();
     for (const auto& chosen : _selectedItems) {
         const int k = chosen->Bug()->GetShinyStarCount();
-        _totalWeight += Weight(f, s, k);
+        _totalUnits += WeightUnits(f, s, k);
         ++_selectedStarCounts[k];
     }
     RefreshTip(false);
-    if (_confirm) _confirm->interactable = _totalWeight >= 1;
+    if (_confirm) _confirm->interactable = IsEnough();
     SoundsManager::PlaySound(selected ? ESoundName::ClicHigh : ESoundName::ClicLow);
 }
 
 void ShinyUpgradeController::RefreshTip(bool noCandidates) {
     const BugDataPtr& target = Target();
     if (!_tip || !target) return;
-    _tip->SetText(TipText(_totalWeight, _factor.GetFactorByRarity(target->Rarity()), target->GetShinyStarCount(), noCandidates));
+    _tip->SetText(TipText(_totalUnits, _factor.GetFactorByRarity(target->Rarity()), target->GetShinyStarCount(), noCandidates));
 }
 
 void ShinyUpgradeController::OnButtonShinyUpgradeConfirmClicked() {
     if (!Target()) return;
-    if (_totalWeight < 1 || _selectedItems.empty()) {
+    if (!IsEnough() || _selectedItems.empty()) {
         engine::Log::Info("Shiny upgrade refused: not enough material");
         CollectionRefusal::Refuse("ui_shiny_refused_weight");
         return;
@@ -315,7 +332,7 @@ void ShinyUpgradeController::OnButtonShinyUpgradeConfirmClicked() {
 
 void ShinyUpgradeController::DoShinyUpgradeConfirm() {
     const BugDataPtr target = Target();
-    if (!target || _totalWeight < 1) return;
+    if (!target || !IsEnough()) return;
     std::vector<BugDataPtr> materials;
     for (const auto& item : _selectedItems)
         if (item && item->Bug() && item->Bug() != target) materials.push_back(item->Bug());
@@ -347,9 +364,13 @@ void ShinyUpgradeController::ForceUpgradeShiny() {
     }
 }
 
+double ShinyUpgradeController::TotalWeight() const {
+    return _neededUnits > 0 ? static_cast<double>(_totalUnits) / static_cast<double>(_neededUnits) : 0.0;
+}
+
 void ShinyUpgradeController::DumpState(nlohmann::json& out) const {
     out["open"] = IsOpen();
     out["materials"] = _items.size();
     out["selected"] = _selectedItems.size();
-    out["totalWeight"] = _totalWeight;
+    out["totalWeight"] = TotalWeight();
 }

@@ -4,6 +4,10 @@
 // k the material's and f the factor of the bug's rarity; a selection weighing 1 in total makes the
 // bug shine one star more. The materials leave the collection only when the upgrade is confirmed,
 // and the result is saved at once.
+//
+// Weights are counted in whole units of 1 ÷ (f × (f + 1)^S): a material of star count k is worth
+// (f + 1)^k units and the upgrade needs f × (f + 1)^S. Summing the fractions in floating point
+// made six sixths come out a hair below one, which left the confirm button off.
 #include <functional>
 #include <map>
 #include <string>
@@ -94,8 +98,11 @@ public:
 
     // The weight of a material of star count k for a target of star count s with factor f.
     static double Weight(int f, int s, int k);
-    // The tip's lines for a total weight (and, with no candidates, the "no material" lines).
-    static std::string TipText(double totalWeight, int f, int s, bool noCandidates);
+    // The same weight in exact units, and the units a whole upgrade needs.
+    static long long WeightUnits(int f, int s, int k);
+    static long long UnitsNeeded(int f, int s);
+    // The tip's lines for a selection worth `units` (and, with no candidates, the "no material" lines).
+    static std::string TipText(long long units, int f, int s, bool noCandidates);
 
     void RefreshRightPanelState(bool openShinyUpgrade);
     void OnItemSelected(BugCollectionDisplay4ShinyItem& item, bool selected);
@@ -108,7 +115,8 @@ public:
     void ForceUpgradeShiny();
 
     bool IsOpen() const { return ShinyUpgradePart && ShinyUpgradePart->activeSelf(); }
-    double TotalWeight() const { return _totalWeight; }
+    double TotalWeight() const;
+    bool IsEnough() const { return _neededUnits > 0 && _totalUnits >= _neededUnits; }
     const std::vector<engine::Ref<BugCollectionDisplay4ShinyItem>>& Items() const { return _items; }
     std::size_t SelectedCount() const { return _selectedItems.size(); }
 
@@ -123,6 +131,7 @@ private:
     std::vector<engine::Ref<BugCollectionDisplay4ShinyItem>> _items;
     std::vector<engine::Ref<BugCollectionDisplay4ShinyItem>> _selectedItems;
     std::map<int, int> _selectedStarCounts;
-    double _totalWeight = 0;
+    long long _totalUnits = 0;
+    long long _neededUnits = 0;  // 0 until a target's upgrade is open
     int _page = 0;
 };

@@ -26,6 +26,7 @@
 #include "game/season/SeasonInfoAnimController.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/TournamentManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -136,6 +137,12 @@ TEST_F(E2eFightScreens, TournamentSeasonRetryAndTheWeeksReward) {
     // The opponent has a word first; the fight follows the dialogue.
     EXPECT_TRUE(ClickThroughDialogue());
     ASSERT_TRUE(WaitScene(SceneNames::SCENE_FIGHT, 2)) << Joined(log);
+    // The first fight of the game: Mabel explains the push, and the fight waits for her.
+    Frames(60);
+    EXPECT_TRUE(TutorialManager::IsTutoFightDone());
+    EXPECT_TRUE(DialogueManager::IsRunning()) << "the fight tutorial";
+    EXPECT_FALSE(FightManager::IsFightOngoing());
+    EXPECT_TRUE(ClickThroughDialogue());
     FightTo(true);
     Click("EndWin/ButtonWin");
     // The beaten opponent's words, then the map on a new day.
@@ -159,6 +166,7 @@ TEST_F(E2eFightScreens, TournamentSeasonRetryAndTheWeeksReward) {
     EXPECT_EQ(PlayerData::Money(), money - fee);
     EXPECT_TRUE(FightSeasonSetupUIManager::IsMatching());
     ASSERT_TRUE(WaitScene(SceneNames::SCENE_FIGHT, 8));
+    EXPECT_FALSE(DialogueManager::IsRunning()) << "the fight tutorial comes once";
     EXPECT_TRUE(GlobalData::IsSeasonFightOnGoing());
     const OpponentDataObjectPtr matched = GlobalData::OpponentDataObject();
     ASSERT_NE(matched, nullptr);

@@ -9,6 +9,7 @@
 #include "game/map/DestinationDataObject.h"
 #include "game/map/MapManager.h"
 #include "game/player/PlayerData.h"
+#include "game/shop/EquipmentDataObject.h"
 
 namespace {
 
@@ -41,14 +42,18 @@ TEST_F(E2eMap, FromANewSaveThroughTheWholeTable) {
     Seconds(0.5);
     ASSERT_TRUE(Click("ItemBoots/Card"));
     Frames(2);
+    const int beforeBoots = PlayerData::Money();
+    const EquipmentDataObject boots(EPlayerEquipment::Boots);
     ASSERT_TRUE(Click("ItemBoots/Info/Popup/Upgrade/Cost/ButtonLevelUp"));
-    EXPECT_EQ(PlayerData::Money(), 150);
+    const int left = beforeBoots - boots.GetLevelUpCost(1);
+    EXPECT_EQ(PlayerData::Money(), left);
     EXPECT_EQ(PlayerData::BootsLevel(), 2);
-    EXPECT_EQ(TextOf("Shop/Content/Money/Amount"), "150");
-    // The next pair costs 500: the grey button, the money tip, nothing changed.
+    EXPECT_EQ(TextOf("Shop/Content/Money/Amount"), std::to_string(left));
+    // The next pair costs more than is left: the grey button, the money tip, nothing changed.
+    ASSERT_GT(boots.GetLevelUpCost(2), left);
     ASSERT_TRUE(Click("ItemBoots/Info/Popup/Upgrade/Cost/ButtonLevelUpGrey"));
     EXPECT_TRUE(TipShown(log, "tips3"));
-    EXPECT_EQ(PlayerData::Money(), 150);
+    EXPECT_EQ(PlayerData::Money(), left);
     EXPECT_EQ(PlayerData::BootsLevel(), 2);
     ASSERT_TRUE(Click("Shop/Content/ButtonBack"));
     Seconds(0.5);

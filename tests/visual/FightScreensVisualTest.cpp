@@ -113,6 +113,7 @@ protected:
     }
     static void LoadFight(const OpponentDataObjectPtr& opponent) {
         GlobalData::SetOpponent(opponent);
+        TutorialManager::SetIsTutoFightDone(true);  // past the first fight's tutorial
         engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
         shipped::Frames(2);
     }
@@ -231,6 +232,7 @@ TEST_P(FightScreensVisual, ASeasonWinShowsTheStarsEarned) {
     ASSERT_NE(opponent, nullptr);
     GlobalData::SetSeasonOpponent(opponent);
     GlobalData::SetSeasonFightOnGoing(true);
+    TutorialManager::SetIsTutoFightDone(true);
     engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
     shipped::Frames(2);
     WaitForStart();

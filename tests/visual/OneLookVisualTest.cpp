@@ -74,6 +74,7 @@ public:
         TutorialManager::SetIsTutoMapDone(true);
         TutorialManager::SetIsTutoShopDone(true);
         TutorialManager::SetIsTutoFightSetupDone(true);
+        TutorialManager::SetIsTutoFightDone(true);
         SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
         ASSERT_TRUE(RunUntil([] { return Settled(SceneNames::SCENE_MAP); }));
     }

@@ -3,8 +3,12 @@
 // going to the team's levels first, and a player short of a visit's tickets finding the coins.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "../catching/CaptureFixture.h"
 #include "game/bot/BotChoices.h"
+#include "game/bugs/BugDataObject.h"
 #include "game/bugs/BugsManager.h"
 #include "game/bugs/BugsParams.h"
 #include "game/collection/CollectionManager.h"
@@ -51,6 +55,39 @@ TEST_F(BotChoicesTest, TheThreeStrongestMakeTheTeamAndTheRestAreSoldForCandies) 
     Own("HouseFly", 1);
     EXPECT_EQ(BotChoices::KeepTeam(false).sold, 0);
     EXPECT_EQ(CollectionManager::Bugs().size(), 4u);
+}
+
+// The balance report's other kinds of player: the casual one keeps six and fields three of its
+// best five; the no-honey-bee one never fields a Honey Bee (and sells it, keeping the team only).
+TEST_F(BotChoicesTest, EachKindKeepsAndFieldsItsOwnWay) {
+    for (const char* species : {"ChineseMantis", "MittenCrab", "HoneyBee"}) Own(species, 1);  // eight bugs
+    Hold(0, 0);
+    std::set<std::string> fielded;
+    for (int draw = 0; draw < 12; ++draw) {
+        BotChoices::KeepTeam(false, BotChoices::EPlayerKind::Casual);
+        ASSERT_EQ(CollectionManager::FightTeam().size(), 3u);
+        for (const BugDataPtr& bug : CollectionManager::FightTeam()) fielded.insert(bug->DataObject()->BugSpeciesID());
+    }
+    EXPECT_GT(fielded.size(), 3u) << "the casual team changes from day to day";
+    EXPECT_LE(fielded.size(), 5u) << "but only among the best five";
+    EXPECT_EQ(BotChoices::KeepTeam(true, BotChoices::EPlayerKind::Casual).sold, 2);
+    EXPECT_EQ(CollectionManager::Bugs().size(), 6u);
+
+    CollectionManager::LoadSave(CollectionManagerSaveData{});
+    for (const char* species : {"HoneyBee", "HoneyBee", "SevenSpotLadybird", "CabbageWhite", "HouseFly"}) Own(species, 3);
+    BotChoices::KeepTeam(true, BotChoices::EPlayerKind::NoHoneyBee);
+    ASSERT_EQ(CollectionManager::FightTeam().size(), 3u);
+    for (const BugDataPtr& bug : CollectionManager::FightTeam()) EXPECT_NE(bug->DataObject()->BugSpeciesID(), "HoneyBee");
+    EXPECT_EQ(CollectionManager::Bugs().size(), 3u);
+}
+
+TEST_F(BotChoicesTest, TheCasualPlayerBuysNoToolsButStillItsBoots) {
+    Hold(5000, 0);
+    const int before = PlayerData::GlassLevel() + PlayerData::NetLevel() + PlayerData::BookLevel();
+    BotChoices::ShopTools(BotChoices::EPlayerKind::Casual);
+    EXPECT_EQ(PlayerData::GlassLevel() + PlayerData::NetLevel() + PlayerData::BookLevel(), before);
+    BotChoices::ShopTools(BotChoices::EPlayerKind::Careful);
+    EXPECT_GT(PlayerData::GlassLevel() + PlayerData::NetLevel() + PlayerData::BookLevel(), before);
 }
 
 TEST_F(BotChoicesTest, AfterALostFightTheToolsMoneyBuysCandiesButTheVisitsStayPaid) {

@@ -2,6 +2,7 @@
 // map table, driven through their buttons as the player would, on the shipped tables.
 #include "CollectionScreenFixture.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/input/Input.h"
@@ -438,23 +439,32 @@ TEST_F(CollectionScreen, ShinyTipAsksForWhatIsMissingAndColoursTheProgress) {
     };
     const std::string normal = LocalInit::Get("shiny_upgrade_normal"), star = LocalInit::Get("shiny_upgrade_star"),
                       count = LocalInit::Get("shiny_upgrade_count");
+    // Weights in units of 1 ÷ (f × (f + 1)^S): a normal target needs 2 units, a one-star one 6.
+    EXPECT_EQ(ShinyUpgradeController::UnitsNeeded(2, 0), 2);
+    EXPECT_EQ(ShinyUpgradeController::UnitsNeeded(2, 2), 18);
+    EXPECT_EQ(ShinyUpgradeController::WeightUnits(2, 2, 1), 3);
+    EXPECT_EQ(ShinyUpgradeController::UnitsNeeded(1, 2), 4);
     auto tip = lines(ShinyUpgradeController::TipText(0, 2, 0, false));
     ASSERT_EQ(tip.size(), 3u);
     EXPECT_NE(tip[0].find("#FF0000"), std::string::npos);
     EXPECT_EQ(tip[2], normal + "：<color=#00B52F>2" + count + "</color>");
     // A one-star target with one normal bug selected: 16 %, one 1-star and two normal bugs.
-    tip = lines(ShinyUpgradeController::TipText(1.0 / 6, 2, 1, false));
+    tip = lines(ShinyUpgradeController::TipText(1, 2, 1, false));
     ASSERT_EQ(tip.size(), 4u);
     EXPECT_NE(tip[0].find(">16%<"), std::string::npos) << tip[0];
     EXPECT_EQ(tip[2], "1" + star + "：<color=#00B52F>1" + count + "</color>");
     EXPECT_EQ(tip[3], normal + "：<color=#00B52F>2" + count + "</color>");
-    EXPECT_NE(ShinyUpgradeController::TipText(0.5, 2, 0, false).find("#FFA500"), std::string::npos) << "50 % exactly";
-    tip = lines(ShinyUpgradeController::TipText(1, 2, 0, false));
+    EXPECT_NE(ShinyUpgradeController::TipText(1, 2, 0, false).find("#FFA500"), std::string::npos) << "50 % exactly";
+    EXPECT_NE(ShinyUpgradeController::TipText(5, 2, 1, false).find(">83%<"), std::string::npos);
+    tip = lines(ShinyUpgradeController::TipText(2, 2, 0, false));
     ASSERT_EQ(tip.size(), 2u);
     EXPECT_NE(tip[0].find("#00B52F"), std::string::npos);
     EXPECT_EQ(tip[1], LocalInit::Get("shiny_upgrade_material_enough"));
-    tip = lines(ShinyUpgradeController::TipText(1 - 0.00005, 2, 0, false));
-    EXPECT_EQ(tip.size(), 2u) << "short by a rounding crumb: no material lines";
+    // One unit short always names the bug that is missing: never the bare required-conditions line.
+    tip = lines(ShinyUpgradeController::TipText(17, 2, 2, false));
+    ASSERT_EQ(tip.size(), 3u);
+    EXPECT_NE(tip[0].find(">94%<"), std::string::npos) << tip[0];
+    EXPECT_EQ(tip[2], normal + "：<color=#00B52F>1" + count + "</color>");
     tip = lines(ShinyUpgradeController::TipText(0, 2, 1, true));
     ASSERT_EQ(tip.size(), 3u);
     EXPECT_EQ(tip[0], LocalInit::Get("shiny_upgrade_no_material"));
@@ -507,6 +517,77 @@ TEST_F(ShinyUpgradeScreen, TwoNormalBugsMakeACommonBugShineAndLeaveTheCollection
     EXPECT_TRUE(Panel()._picture->ShowsShiny()) << "the panel shows the new look";
     const MainSaveData saved = SavedGame();
     EXPECT_EQ(saved.CollectionManagerSaveData.Bugs.size(), 3u);
+}
+
+// Every selection whose weights add up to exactly 100 % turns the confirm button on, whatever order
+// the tiles are clicked in (summed as fractions, six sixths came out a hair short of one).
+TEST_F(CollectionScreen, EverySelectionWorthExactlyOneUpgradeInAnyOrder) {
+    struct Case {
+        const char* species;  // one species per case, so the cases' materials never mix
+        int targetStars;
+        std::vector<int> materialStars;
+    };
+    const std::vector<Case> cases = {
+        {"HoneyBee", 0, {0, 0}},                       // common (f = 2): two normal bugs
+        {"CabbageWhite", 1, {0, 0, 0, 0, 0, 0}},       // six normal for a one-star target
+        {"PillBug", 1, {1, 0, 0, 0}},                  // one one-star and three normal
+        {"SevenSpotLadybird", 2, {2, 1, 1, 1}},        // one two-star and three one-star
+        {"HouseFly", 2, {1, 1, 1, 1, 1, 1}},           // six one-star
+        {"StagBeetle", 2, {2, 1, 1, 0, 0, 0}},         // rare (f = 2): 9 + 2 × 3 + 3 × 1 of 18 units
+        {"HerculesBeetle", 2, {1, 0, 0}},              // epic (f = 1): 1/2 + 1/4 + 1/4
+        {"GoliathBeetle", 1, {0, 0}},                  // legendary (f = 1): two halves
+    };
+    SetPlayer(9, 2);
+    const auto ownWithStars = [this](const char* species, int stars, int session) {
+        BugDataPtr bug = Own(species, 1, false, session);
+        for (int i = 0; i < stars; ++i) bug->UpgradeShiny();
+        return bug;
+    };
+    std::vector<BugDataPtr> targets;
+    int session = 1;
+    for (const Case& c : cases) {
+        targets.push_back(ownWithStars(c.species, c.targetStars, 100));
+        for (int stars : c.materialStars) ownWithStars(c.species, stars, session++);
+    }
+    OpenCollection();
+    const auto press = [this](engine::GameObject& go) {
+        ASSERT_TRUE(go.activeInHierarchy()) << "a hidden tile";
+        ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(go));
+        Frames(1);
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.species);
+        Screen().OpenBugPanel(targets[i]);
+        ShinyUpgradeController& shiny = *Panel()._shiny;
+        std::vector<int> order = c.materialStars;
+        std::sort(order.begin(), order.end());
+        int orders = 0;
+        do {
+            ++orders;
+            shiny.RefreshRightPanelState(false);
+            Click("ButtonShinyUpgrade");
+            ASSERT_TRUE(shiny.IsOpen());
+            ASSERT_EQ(shiny.Items().size(), c.materialStars.size());
+            for (std::size_t n = 0; n < order.size(); ++n) {
+                EXPECT_FALSE(shiny._confirm->interactable) << "before material " << n;
+                const auto tile = std::find_if(shiny.Items().begin(), shiny.Items().end(), [&](const auto& item) {
+                    return !item->IsSelected() && item->Bug()->GetShinyStarCount() == order[n];
+                });
+                ASSERT_NE(tile, shiny.Items().end());
+                press((*tile)->gameObject());
+            }
+            EXPECT_TRUE(shiny._confirm->interactable) << "order " << orders;
+            EXPECT_EQ(shiny.TotalWeight(), 1.0);
+            EXPECT_NE(shiny._tip->text().find(">100%<"), std::string::npos) << shiny._tip->text();
+            EXPECT_NE(shiny._tip->text().find(LocalInit::Get("shiny_upgrade_material_enough")), std::string::npos);
+            EXPECT_EQ(shiny._tip->text().find(LocalInit::Get("shiny_upgrade_required_conditions")), std::string::npos);
+        } while (std::next_permutation(order.begin(), order.end()));
+        Click("ButtonShinyConfirm");
+        EXPECT_EQ(targets[i]->GetShinyStarCount(), c.targetStars + 1);
+        EXPECT_TRUE(CollectionManager::GetShinyableBugsList(targets[i]).empty()) << "every material was used";
+        if (Find("ShinyResult")->activeSelf()) Click("ButtonResultClose");
+    }
 }
 
 TEST_F(ShinyUpgradeScreen, LevelledMaterialsAskFirstAndCancellingKeepsEverything) {

@@ -46,6 +46,33 @@ TEST(DataCheck, FindsGapsInASmallTableSet) {
     EXPECT_TRUE(HasProblem(problems, "rank 1 can draw opponent rank 2"));
 }
 
+// An opponent's bug keeps to its rarity's individual values: 5 for a common bug, 10 for an
+// uncommon one (the game's defaults), and never below 0.
+TEST(DataCheck, OpponentValuesStayWithinTheirRaritysMaximum) {
+    const auto problemsWith = [](const char* bugs, const char* strength, const char* defense, const char* energy) {
+        fixture::Tables tables = fixture::Tables::Minimal();
+        tables.Set("对手配置表",
+                   fixture::Table({"h0", "h1", "h2",
+                                   fixture::Row(23, {{0, "1"}, {2, "Klem"}, {3, "克莱姆"}, {4, "3"}, {5, "30"}, {6, "0"}, {7, "100"},
+                                                     {8, "100"}, {14, bugs}, {15, "1|1"},
+                                                     {16, strength}, {17, defense}, {18, energy}, {19, "0|0"},
+                                                     {20, "105001=50"}, {21, "0"}, {22, "1"}})}));
+        tables.Install();
+        auto problems = DataCheck::Run();
+        engine::Resources::Reset();
+        std::vector<std::string> out;
+        for (const auto& p : problems)
+            if (p.find("对手配置表") != std::string::npos) out.push_back(p);
+        return out;
+    };
+    EXPECT_EQ(Joined(problemsWith("11|12", "5|10", "0|10", "5|0")), "") << "at the maximum is fine";
+    const auto problems = problemsWith("11|12", "6|11", "5|-1", "5|10");
+    ASSERT_EQ(problems.size(), 3u) << Joined(problems);
+    EXPECT_TRUE(HasProblem(problems, "opponent 1's ant has a strength value of 6, outside 0 to 5 (the Common maximum)"));
+    EXPECT_TRUE(HasProblem(problems, "opponent 1's bee has a strength value of 11, outside 0 to 10 (the Uncommon maximum)"));
+    EXPECT_TRUE(HasProblem(problems, "opponent 1's bee has a defense value of -1"));
+}
+
 // A card's text must print what its effects give: the knockback, a random range with the Tailwind
 // value, stat levels as percentages and their duration.
 TEST(DataCheck, CardTextsMustPrintTheNumbersTheirEffectsGive) {

@@ -46,6 +46,7 @@
 #include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/season/SeasonWidgets.h"
 #include "game/uikit/UIKit.h"
 #include "game/uikit/UIStyle.h"
@@ -113,6 +114,8 @@ protected:
     static void Fight(const OpponentDataObjectPtr& opponent) {
         ASSERT_NE(opponent, nullptr);
         GlobalData::SetOpponent(opponent);
+        // A player past the first fight's tutorial (the end-to-end fight test taps through it).
+        TutorialManager::SetIsTutoFightDone(true);
         engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
         Frames(2);
     }
@@ -484,12 +487,13 @@ TEST_F(SeasonSetupTest, TheRankWidgetShowsStarsOrACountAndTheStreakFromTwoWins) 
 // the promotion and the new rank's first star, with the star and win sounds.
 TEST_F(ShippedTest, ASeasonWinOnTheFifthWinInARowPlaysThePromotion) {
     Load();
-    SeasonState(4, 2, 4);
+    SeasonState(4, 1, 4);  // rank 4 holds two stars: one plus the streak's two runs over by one
     StandardTeam();
     OpponentDataObjectPtr opponent = SeasonTournamentManager::GetRandomSeasonOpponent();
     ASSERT_NE(opponent, nullptr);
     GlobalData::SetSeasonOpponent(opponent);
     GlobalData::SetSeasonFightOnGoing(true);
+    TutorialManager::SetIsTutoFightDone(true);
     engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
     Frames(2);
     EXPECT_EQ(FightAudio::SoundCount(ESoundName::FightSpecial), 0);

@@ -16,6 +16,7 @@
 #include "game/economy/SummerPiggyBankPanel.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/player/PlayerData.h"
+#include "game/shop/EquipmentDataObject.h"
 #include "game/shop/BookChances.h"
 #include "game/localization/LocalInit.h"
 #include "game/shop/ShopItem.h"
@@ -128,10 +129,12 @@ TEST_F(ShopTest, BootsNeedTheBadgeThenMoneyAndARefusalChangesNothing) {
     ShopUIManager::Refresh();
     ASSERT_TRUE(Shown("ItemBoots/Info/Popup/Upgrade/Cost/ButtonLevelUp"));
     ASSERT_TRUE(Click("ItemBoots/Info/Popup/Upgrade/Cost/ButtonLevelUp"));
-    EXPECT_EQ(PlayerData::Money(), 150);
+    const int left = 350 - EquipmentDataObject(EPlayerEquipment::Boots).GetLevelUpCost(1);  // the table's price
+    EXPECT_LT(left, 350);
+    EXPECT_EQ(PlayerData::Money(), left);
     EXPECT_EQ(PlayerData::BootsLevel(), 2);
-    EXPECT_EQ(TextOf("Shop/Content/Money/Amount"), "150");
-    EXPECT_EQ(TextOf("Hud/TopBar/Money/Amount"), "150");
+    EXPECT_EQ(TextOf("Shop/Content/Money/Amount"), std::to_string(left));
+    EXPECT_EQ(TextOf("Hud/TopBar/Money/Amount"), std::to_string(left));
     EXPECT_EQ(TextOf("ItemBoots/Card/Level"), UIKit::Format("ui_level_n", {"2"}));
     // Boots 2 need badge 2 now: refused with the badge tip before the price.
     log.Clear();
