@@ -52,7 +52,7 @@ TEST(DataCheck, OpponentValuesStayWithinTheirRaritysMaximum) {
     const auto problemsWith = [](const char* bugs, const char* strength, const char* defense, const char* energy) {
         fixture::Tables tables = fixture::Tables::Minimal();
         tables.Set("对手配置表",
-                   fixture::Table({"h0", "h1", "h2",
+                   fixture::Table({fixture::OpponentTableHeader()[0], "h1", "h2",
                                    fixture::Row(23, {{0, "1"}, {2, "Klem"}, {3, "克莱姆"}, {4, "3"}, {5, "30"}, {6, "0"}, {7, "100"},
                                                      {8, "100"}, {14, bugs}, {15, "1|1"},
                                                      {16, strength}, {17, defense}, {18, energy}, {19, "0|0"},
