@@ -1,10 +1,5 @@
 #include "server/CloudService.h"
 
-#include <arpa/inet.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -17,24 +12,6 @@
 namespace cloud {
 
 namespace {
-
-// The HTTP library listens with a backlog of 5, so a burst of new players overflows the accept
-// queue and their connections stall for a second in SYN retransmits. Calling listen again on the
-// bound socket raises the backlog; the socket is found by its port.
-void RaiseListenBacklog(int port) {
-    for (int fd = 0; fd < 4096; ++fd) {
-        int accepting = 0;
-        socklen_t size = sizeof accepting;
-        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) != 0 || !accepting) continue;
-        sockaddr_storage addr{};
-        socklen_t len = sizeof addr;
-        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) continue;
-        int bound = 0;
-        if (addr.ss_family == AF_INET) bound = ntohs(reinterpret_cast<sockaddr_in*>(&addr)->sin_port);
-        else if (addr.ss_family == AF_INET6) bound = ntohs(reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port);
-        if (bound == port) ::listen(fd, SOMAXCONN);
-    }
-}
 
 std::string Answer(int ret, const std::string& msg) {
     nlohmann::ordered_json body;
@@ -60,14 +37,30 @@ bool IsSignText(const std::string& s) {
 
 }  // namespace
 
-void LogLine(const std::string& text) {
+namespace {
+std::mutex& LogLock() {
     static std::mutex lock;
+    return lock;
+}
+std::function<void(const std::string&)>& LogSink() {
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+}  // namespace
+
+void SetLogSink(std::function<void(const std::string&)> sink) {
+    std::lock_guard<std::mutex> guard(LogLock());
+    LogSink() = std::move(sink);
+}
+
+void LogLine(const std::string& text) {
     std::time_t now = std::time(nullptr);
     char stamp[32];
     std::tm utc{};
     gmtime_r(&now, &utc);
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard<std::mutex> guard(LogLock());
+    if (LogSink()) return LogSink()(text);
     std::fprintf(stderr, "%s bugsummer-cloud: %s\n", stamp, text.c_str());
 }
 
@@ -80,6 +73,27 @@ std::int64_t CloudService::Now() const {
     if (_settings.clock) return _settings.clock();
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void CloudService::LogRefusal(const std::string& text) {
+    const std::int64_t second = Now() / 1000;
+    long long dropped = 0;
+    {
+        std::lock_guard<std::mutex> guard(_refusalLock);
+        if (second != _refusalSecond) {
+            _refusalSecond = second;
+            _refusalsLogged = 0;
+        }
+        if (_refusalsLogged >= _settings.refusalLogsPerSecond) {
+            ++_refusalsDropped;
+            return;
+        }
+        ++_refusalsLogged;
+        dropped = _refusalsDropped;
+        _refusalsDropped = 0;
+    }
+    if (dropped > 0) LogLine(std::to_string(dropped) + " more refused requests were not logged");
+    LogLine(text);
 }
 
 std::string CloudService::Handle(const std::string& cmd, const std::string& body) {
@@ -102,12 +116,12 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
     if (data != doc.end() && data->get_ref<const std::string&>().find('\0') != std::string::npos)
         return Answer(RET_BAD_REQUEST, "data holds a NUL character");
     if (!IsSignText(signature) || !SameText(signature, cloudsign::Sign(player, ts, _settings.salt))) {
-        LogLine("refused " + cmd + ": bad signature");
+        LogRefusal("refused " + cmd + ": bad signature");
         return Answer(RET_BAD_SIGN, "bad signature");
     }
     const std::int64_t now = Now();
     if (ts < now - _settings.replayWindowMs || ts > now + _settings.replayWindowMs) {
-        LogLine("refused " + cmd + ": timestamp outside the window");
+        LogRefusal("refused " + cmd + ": timestamp outside the window");
         return Answer(RET_STALE, "timestamp outside the window");
     }
     // Timestamps older than the window are refused above, so their claims can go.
@@ -129,7 +143,7 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
                 LogLine("TCset: a later save of the player is stored, this older one is dropped");
                 return Answer(RET_OK, kNewerSaveKept);
             case StoreStatus::Replay:
-                LogLine("refused TCset: replayed request");
+                LogRefusal("refused TCset: replayed request");
                 return Answer(RET_REPLAY, "replayed request");
             case StoreStatus::Failed: break;
         }
@@ -140,7 +154,7 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
     switch (read.status) {
         case StoreStatus::Ok: return Answer(RET_OK, read.data);
         case StoreStatus::Replay:
-            LogLine("refused TCget: replayed request");
+            LogRefusal("refused TCget: replayed request");
             return Answer(RET_REPLAY, "replayed request");
         case StoreStatus::Superseded:  // a read never gives it
         case StoreStatus::Failed: break;
@@ -159,66 +173,56 @@ bool CloudService::Bind(std::string& error) {
         error = "no salt set";
         return false;
     }
-    _server = std::make_unique<httplib::Server>();
-    const int threads = _settings.threads < 1 ? 1 : _settings.threads;
-    _server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    _server->set_payload_max_length(_settings.maxBodyBytes);
-    _server->set_read_timeout(_settings.readTimeoutSeconds, 0);
-    _server->set_write_timeout(_settings.readTimeoutSeconds, 0);
-    _server->set_keep_alive_timeout(2);
-    _server->set_tcp_nodelay(true);  // answers leave at once, not after the peer's delayed ACK
-
+    FrontLimits limits;
+    limits.maxBodyBytes = _settings.maxBodyBytes;
+    limits.maxHeaderBytes = _settings.maxHeaderBytes;
+    limits.maxHeaderCount = _settings.maxHeaderCount;
+    limits.maxTargetBytes = _settings.maxTargetBytes;
+    limits.requestSeconds = _settings.requestSeconds;
+    limits.maxConnections = _settings.maxConnections;
+    limits.threads = _settings.threads;
     SetConfigJson(_settings.configJson);
-    _server->Get(_settings.configPath, [this](const httplib::Request&, httplib::Response& res) {
-        std::string config;
-        {
-            std::lock_guard<std::mutex> guard(_configLock);
-            config = _config;
-        }
-        if (config.empty()) {
-            res.status = 404;
-            return;
-        }
-        res.set_content(config, "application/json");
-    });
-    _server->Post(_settings.dataPath, [this](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(Handle(req.get_param_value("cmd"), req.body), "application/json");
-    });
-
-    if (_settings.port == 0) {
-        _port = _server->bind_to_any_port(_settings.host);
-        if (_port <= 0) {
-            error = "cannot bind " + _settings.host;
-            return false;
-        }
-    } else {
-        if (!_server->bind_to_port(_settings.host, _settings.port)) {
-            error = "cannot bind " + _settings.host + ":" + std::to_string(_settings.port);
-            return false;
-        }
-        _port = _settings.port;
-    }
-    RaiseListenBacklog(_port);
+    _front = std::make_unique<HttpFront>(
+        limits,
+        [this](const FrontRequest& req) {
+            FrontAnswer answer;
+            if (req.path == _settings.configPath && (req.method == "GET" || req.method == "HEAD")) {
+                std::lock_guard<std::mutex> guard(_configLock);
+                answer.body = _config;
+                if (_config.empty()) answer.status = 404;
+            } else if (req.path == _settings.dataPath && req.method == "POST") {
+                answer.body = Handle(req.Param("cmd"), req.body);
+            } else if (req.path == _settings.dataPath || req.path == _settings.configPath) {
+                answer.status = 405;
+            } else {
+                answer.status = 404;
+            }
+            if (answer.status != 200) answer.contentType = "text/plain";
+            return answer;
+        },
+        [this](int status, const char* reason) {
+            LogRefusal("refused a request (HTTP " + std::to_string(status) + "): " + reason);
+        });
+    if (!_front->Bind(_settings.host, _settings.port, error)) return false;
+    _port = _front->Port();
     return true;
 }
 
 bool CloudService::Start(std::string& error) {
     if (!Bind(error)) return false;
-    _thread = std::thread([this] { _server->listen_after_bind(); });
-    while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _front->Start();
     return true;
 }
 
 bool CloudService::Run(std::string& error) {
     if (!Bind(error)) return false;
     LogLine("listening on " + _settings.host + ":" + std::to_string(_port));
-    _server->listen_after_bind();
+    _front->Run();
     return true;
 }
 
 void CloudService::Stop() {
-    if (_server) _server->stop();
-    if (_thread.joinable()) _thread.join();
+    if (_front) _front->Stop();
 }
 
 }  // namespace cloud

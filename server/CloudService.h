@@ -4,7 +4,8 @@
 //   POST <dataPath>?cmd=TCget   the player's stored text
 //   POST <dataPath>?cmd=TCset   replaces the player's stored text
 // A data request is the game's signed record {openid, timestamp, sign, data}; the answer is
-// {"ret": code, "msg": text} with HTTP 200. A request with a bad signature, a timestamp outside
+// {"ret": code, "msg": text} with HTTP 200 (requests refused before they are read get 4xx, see
+// HttpFront). A request with a bad signature, a timestamp outside
 // the replay window, a (player, timestamp) already served, or a malformed body gets its error
 // code and changes nothing. A save only moves forward in the request's timestamp: a TCset older
 // than the stored save answers RET_OK with kNewerSaveKept in msg and changes nothing (see Handle).
@@ -18,10 +19,8 @@
 #include <thread>
 
 #include "server/CloudStorage.h"
+#include "server/HttpFront.h"
 
-namespace httplib {
-class Server;
-}
 
 namespace cloud {
 
@@ -47,9 +46,14 @@ struct ServiceSettings {
     std::string configPath = "/config";
     std::string dataPath = "/data";
     std::int64_t replayWindowMs = 5 * 60 * 1000;
-    std::size_t maxBodyBytes = 4u << 20;
-    int threads = 64;
-    int readTimeoutSeconds = 5;
+    std::size_t maxBodyBytes = 4u << 20;       // after unpacking a gzip or deflate body too
+    std::size_t maxHeaderBytes = 16u << 10;
+    std::size_t maxHeaderCount = 64;
+    std::size_t maxTargetBytes = 8192;
+    int threads = 16;                          // the event loop's threads
+    int requestSeconds = 10;                   // a whole request must arrive in this time
+    int maxConnections = 2048;
+    int refusalLogsPerSecond = 10;             // more refusals in a second are counted, not logged
     std::size_t maxOpenIdBytes = 256;
     std::function<std::int64_t()> clock;      // milliseconds; the system clock when empty
 };
@@ -67,6 +71,8 @@ public:
     bool Run(std::string& error);
     void Stop();
     int Port() const { return _port; }
+    // Connections open now (each one waiting or being served).
+    int OpenConnections() const { return _front ? _front->OpenConnections() : 0; }
     // Replaces the configuration record served from now on.
     void SetConfigJson(std::string json);
 
@@ -76,18 +82,26 @@ public:
 private:
     bool Bind(std::string& error);
     std::int64_t Now() const;
+    // A log line for a refused request; at most refusalLogsPerSecond a second, the rest counted
+    // and told in one line when the next second's first refusal is logged.
+    void LogRefusal(const std::string& text);
 
     ServiceSettings _settings;
     std::unique_ptr<CloudStorage> _storage;
-    std::unique_ptr<httplib::Server> _server;
+    std::unique_ptr<HttpFront> _front;
     std::mutex _configLock;
     std::string _config;
-    std::thread _thread;
     int _port = 0;
     std::atomic<std::int64_t> _lastForget{0};
+    std::mutex _refusalLock;
+    std::int64_t _refusalSecond = 0;
+    int _refusalsLogged = 0;
+    long long _refusalsDropped = 0;
 };
 
 // Thread-safe log line on stderr with a UTC time stamp.
 void LogLine(const std::string& text);
+// Sends the log lines to `sink` instead of stderr (tests); an empty sink restores stderr.
+void SetLogSink(std::function<void(const std::string&)> sink);
 
 }  // namespace cloud
