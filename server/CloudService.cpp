@@ -7,6 +7,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "engine/net/Hmac.h"
 #include "game/server/RequestSign.h"
 
 namespace cloud {
@@ -98,6 +99,10 @@ void CloudService::LogRefusal(const std::string& text) {
 
 std::string CloudService::Handle(const std::string& cmd, const std::string& body) {
     if (cmd != "TCget" && cmd != "TCset") return Answer(RET_UNKNOWN_CMD, "unknown cmd");
+    if (!_settings.recordSigning) {
+        LogRefusal("refused " + cmd + ": record signing is turned off");
+        return Answer(RET_BAD_SIGN, "record signing is turned off");
+    }
     nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return Answer(RET_BAD_REQUEST, "body is not a JSON object");
     auto openid = doc.find("openid");
@@ -110,7 +115,9 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
     const std::string player = openid->get<std::string>();
     const std::int64_t ts = timestamp->get<std::int64_t>();
     const std::string signature = sign->get<std::string>();
-    if (player.empty() || player.size() > _settings.maxOpenIdBytes || player.find('\0') != std::string::npos)
+    // "acct:" names the players of accounts: the shared salt must never reach their saves.
+    if (player.empty() || player.size() > _settings.maxOpenIdBytes || player.find('\0') != std::string::npos ||
+        player.rfind("acct:", 0) == 0)
         return Answer(RET_BAD_REQUEST, "bad openid");
     // A NUL character has no place in a save text, and not every database can hold one.
     if (data != doc.end() && data->get_ref<const std::string&>().find('\0') != std::string::npos)
@@ -119,6 +126,12 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
         LogRefusal("refused " + cmd + ": bad signature");
         return Answer(RET_BAD_SIGN, "bad signature");
     }
+    const std::string* stored = data == doc.end() ? nullptr : &data->get_ref<const std::string&>();
+    return Serve(cmd, player, ts, stored);
+}
+
+std::string CloudService::Serve(const std::string& cmd, const std::string& player, std::int64_t ts,
+                                const std::string* data) {
     const std::int64_t now = Now();
     if (ts < now - _settings.replayWindowMs || ts > now + _settings.replayWindowMs) {
         LogRefusal("refused " + cmd + ": timestamp outside the window");
@@ -130,8 +143,8 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
         _storage->Forget(now - 2 * _settings.replayWindowMs);
 
     if (cmd == "TCset") {
-        if (data == doc.end()) return Answer(RET_BAD_REQUEST, "missing data");
-        switch (_storage->Store(player, ts, data->get<std::string>())) {
+        if (!data) return Answer(RET_BAD_REQUEST, "missing data");
+        switch (_storage->Store(player, ts, *data)) {
             case StoreStatus::Ok: return Answer(RET_OK, "");
             case StoreStatus::Superseded:
                 // The game sends its uploads side by side, so one can overtake an earlier one; the
@@ -163,14 +176,96 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
     return Answer(RET_STORAGE, "storage error");
 }
 
+namespace {
+
+bool IsHex(const std::string& s, std::size_t size) {
+    if (s.size() != size) return false;
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+bool ParseTime(const std::string& text, std::int64_t& out) {
+    if (text.empty() || text.size() > 18) return false;
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+std::string CloudService::HandleAccount(const std::string& cmd, const std::string& account, const std::string& time,
+                                        const std::string& sign, const std::string& body) {
+    if (cmd != "TCget" && cmd != "TCset") return Answer(RET_UNKNOWN_CMD, "unknown cmd");
+    std::int64_t ts = 0;
+    if (!IsHex(account, 32) || !ParseTime(time, ts) || !IsHex(sign, 64))
+        return Answer(RET_BAD_REQUEST, "malformed account headers");
+    bool failed = false;
+    std::optional<std::string> secret = _storage->AccountSecret(account, failed);
+    if (failed) {
+        LogLine(cmd + " failed: storage error");
+        return Answer(RET_STORAGE, "storage error");
+    }
+    // An unknown account is told apart from a bad signature by nothing: the same answer, after
+    // the same work.
+    const std::string expected =
+        cloudsign::AccountSign(secret ? *secret : std::string(64, '0'), "POST", cmd, account, ts, body);
+    if (!secret || !SameText(sign, expected)) {
+        LogRefusal("refused " + cmd + ": bad account signature");
+        return Answer(RET_BAD_SIGN, "bad signature");
+    }
+    std::string data;
+    if (cmd == "TCset") {
+        nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+        auto it = doc.is_object() ? doc.find("data") : doc.end();
+        if (!doc.is_object() || it == doc.end() || !it->is_string()) return Answer(RET_BAD_REQUEST, "missing data");
+        data = it->get<std::string>();
+        if (data.find('\0') != std::string::npos) return Answer(RET_BAD_REQUEST, "data holds a NUL character");
+    }
+    // Account players live apart from record-signed openids, so neither can reach the other.
+    return Serve(cmd, "acct:" + account, ts, cmd == "TCset" ? &data : nullptr);
+}
+
+std::string CloudService::CreateAccount() {
+    const std::int64_t now = Now();
+    bool busy = false;
+    {
+        std::lock_guard<std::mutex> guard(_accountLock);
+        if (now / 1000 != _accountSecond) {
+            _accountSecond = now / 1000;
+            _accountsThisSecond = 0;
+        }
+        busy = _accountsThisSecond >= _settings.accountsPerSecond;
+        if (!busy) ++_accountsThisSecond;
+    }
+    if (busy) {
+        LogRefusal("refused TCnew: too many new accounts this second");
+        return Answer(RET_BUSY, "too many new accounts, try again later");
+    }
+    const std::string account = engine::net::RandomHex(16);
+    const std::string secret = engine::net::RandomHex(32);
+    if (account.empty() || secret.empty() || !_storage->CreateAccount(account, secret, now)) {
+        LogLine("TCnew failed: storage error");
+        return Answer(RET_STORAGE, "storage error");
+    }
+    nlohmann::ordered_json made;
+    made["account"] = account;
+    made["secret"] = secret;
+    return Answer(RET_OK, made.dump());
+}
+
 void CloudService::SetConfigJson(std::string json) {
     std::lock_guard<std::mutex> guard(_configLock);
     _config = std::move(json);
 }
 
 bool CloudService::Bind(std::string& error) {
-    if (_settings.salt.empty()) {
-        error = "no salt set";
+    if (_settings.recordSigning && _settings.salt.empty()) {
+        error = "no salt set (record signing needs one)";
         return false;
     }
     FrontLimits limits;
@@ -191,7 +286,13 @@ bool CloudService::Bind(std::string& error) {
                 answer.body = _config;
                 if (_config.empty()) answer.status = 404;
             } else if (req.path == _settings.dataPath && req.method == "POST") {
-                answer.body = Handle(req.Param("cmd"), req.body);
+                const std::string cmd = req.Param("cmd");
+                const std::string account = req.Header(cloudsign::kAccountHeader);
+                if (cmd == "TCnew") answer.body = CreateAccount();
+                else if (!account.empty())
+                    answer.body = HandleAccount(cmd, account, req.Header(cloudsign::kTimeHeader),
+                                                req.Header(cloudsign::kSignHeader), req.body);
+                else answer.body = Handle(cmd, req.body);
             } else if (req.path == _settings.dataPath || req.path == _settings.configPath) {
                 answer.status = 405;
             } else {

@@ -3,7 +3,10 @@
 //   GET  <configPath>           the configuration record (the JSON file it was started with)
 //   POST <dataPath>?cmd=TCget   the player's stored text
 //   POST <dataPath>?cmd=TCset   replaces the player's stored text
-// A data request is the game's signed record {openid, timestamp, sign, data}; the answer is
+//   POST <dataPath>?cmd=TCnew   creates a player account and answers its id and secret
+// A data request is signed with the player's account secret (see game/server/RequestSign.h), or,
+// where the service allows record signing, it is the host's signed record {openid, timestamp,
+// sign, data}; the answer is
 // {"ret": code, "msg": text} with HTTP 200 (requests refused before they are read get 4xx, see
 // HttpFront). A request with a bad signature, a timestamp outside
 // the replay window, a (player, timestamp) already served, or a malformed body gets its error
@@ -33,6 +36,7 @@ enum Ret : int {
     RET_REPLAY = 4,         // this player's timestamp was served before
     RET_UNKNOWN_CMD = 5,    // cmd other than TCget / TCset
     RET_STORAGE = 6,        // the database failed; nothing was changed
+    RET_BUSY = 7,           // too many new accounts at once; try again later
 };
 
 // The msg of a TCset that came after a later save of the same player (a plain store has "").
@@ -55,6 +59,9 @@ struct ServiceSettings {
     int maxConnections = 2048;
     int refusalLogsPerSecond = 10;             // more refusals in a second are counted, not logged
     std::size_t maxOpenIdBytes = 256;
+    // Record signing (the shared salt) for hosts that vouch for the player; off: only accounts.
+    bool recordSigning = true;
+    int accountsPerSecond = 20;               // new accounts a second, at most
     std::function<std::int64_t()> clock;      // milliseconds; the system clock when empty
 };
 
@@ -76,12 +83,19 @@ public:
     // Replaces the configuration record served from now on.
     void SetConfigJson(std::string json);
 
-    // The decision for one data request (exposed for tests): the answer body.
+    // The decision for one data request (exposed for tests): the answer body. Handle takes a
+    // record-signed body; HandleAccount a request signed with an account's secret (the three
+    // X-Cloud headers); CreateAccount answers TCnew with {"account","secret"} in msg.
     std::string Handle(const std::string& cmd, const std::string& body);
+    std::string HandleAccount(const std::string& cmd, const std::string& account, const std::string& time,
+                              const std::string& sign, const std::string& body);
+    std::string CreateAccount();
 
 private:
     bool Bind(std::string& error);
     std::int64_t Now() const;
+    // The part after the signature: the time window, then the store or the read of `player`.
+    std::string Serve(const std::string& cmd, const std::string& player, std::int64_t ts, const std::string* data);
     // A log line for a refused request; at most refusalLogsPerSecond a second, the rest counted
     // and told in one line when the next second's first refusal is logged.
     void LogRefusal(const std::string& text);
@@ -95,6 +109,9 @@ private:
     std::atomic<std::int64_t> _lastForget{0};
     std::mutex _refusalLock;
     std::int64_t _refusalSecond = 0;
+    std::mutex _accountLock;
+    std::int64_t _accountSecond = 0;
+    int _accountsThisSecond = 0;
     int _refusalsLogged = 0;
     long long _refusalsDropped = 0;
 };

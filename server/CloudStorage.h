@@ -5,6 +5,7 @@
 // database. Every operation is safe to call from many threads at once.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace cloud {
@@ -29,6 +30,11 @@ public:
     virtual ReadResult Read(const std::string& player, std::int64_t timestamp) = 0;
     // Drops claimed timestamps older than `before` (milliseconds); they are outside the window.
     virtual void Forget(std::int64_t before) = 0;
+
+    // Player accounts: each one's own signing secret. Create is false when the id exists or the
+    // database failed; Secret is nothing for an unknown id (and `failed` when the database failed).
+    virtual bool CreateAccount(const std::string& account, const std::string& secret, std::int64_t createdMs) = 0;
+    virtual std::optional<std::string> AccountSecret(const std::string& account, bool& failed) = 0;
 };
 
 // SQLite in WAL mode in the file at `path` (created if missing); `connections` connections are

@@ -95,6 +95,12 @@ std::string FrontRequest::Param(const std::string& name) const {
     return {};
 }
 
+std::string FrontRequest::Header(const std::string& name) const {
+    for (const auto& [key, value] : headers)
+        if (beast::iequals(key, name)) return value;
+    return {};
+}
+
 struct HttpFront::Impl {
     FrontLimits limits;
     Handler handler;
@@ -170,6 +176,7 @@ private:
         std::size_t q = target.find('?');
         request.path = std::string(target.substr(0, q));
         if (q != std::string_view::npos) request.query = std::string(target.substr(q + 1));
+        for (const auto& field : req) request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
         auto encoding = req.find(http::field::content_encoding);
         if (encoding == req.end() || encoding->value().empty() || SameNoCase(encoding->value(), "identity")) {
             request.body = std::move(req.body());

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace cloud {
@@ -34,6 +35,9 @@ struct FrontRequest {
     std::string path;    // the target before '?'
     std::string query;   // the raw text after '?'
     std::string body;    // unpacked
+    std::vector<std::pair<std::string, std::string>> headers;
+    // A header's value (name in any case; "" when absent).
+    std::string Header(const std::string& name) const;
     // The value of a query parameter, percent-decoded ("" when absent).
     std::string Param(const std::string& name) const;
 };

@@ -21,7 +21,11 @@ constexpr const char* kSchema =
     " player TEXT NOT NULL,"
     " ts BIGINT NOT NULL,"
     " PRIMARY KEY (player, ts));"
-    "CREATE INDEX IF NOT EXISTS used_requests_ts ON used_requests (ts);";
+    "CREATE INDEX IF NOT EXISTS used_requests_ts ON used_requests (ts);"
+    "CREATE TABLE IF NOT EXISTS accounts ("
+    " account TEXT PRIMARY KEY,"
+    " secret TEXT NOT NULL,"
+    " created_ms BIGINT NOT NULL);";
 
 class Result {
 public:
@@ -127,6 +131,38 @@ public:
         const char* values[] = {ts.c_str()};
         Result(PQexecParams(c->conn, "DELETE FROM used_requests WHERE ts < $1::bigint", 1, nullptr, values, nullptr,
                             nullptr, 0));
+    }
+
+    bool CreateAccount(const std::string& account, const std::string& secret, std::int64_t createdMs) override {
+        if (HasNul(account) || HasNul(secret)) return false;
+        auto c = pool.Take();
+        if (!c->Ready()) return false;
+        std::string created = std::to_string(createdMs);
+        const char* values[] = {account.c_str(), secret.c_str(), created.c_str()};
+        Result r(PQexecParams(c->conn,
+                              "INSERT INTO accounts (account, secret, created_ms) VALUES ($1, $2, $3::bigint) "
+                              "ON CONFLICT DO NOTHING",
+                              3, nullptr, values, nullptr, nullptr, 0));
+        return r.Command() && std::strcmp(PQcmdTuples(r.get()), "1") == 0;
+    }
+
+    std::optional<std::string> AccountSecret(const std::string& account, bool& failed) override {
+        failed = false;
+        if (HasNul(account)) return std::nullopt;
+        auto c = pool.Take();
+        if (!c->Ready()) {
+            failed = true;
+            return std::nullopt;
+        }
+        const char* values[] = {account.c_str()};
+        Result r(PQexecParams(c->conn, "SELECT secret FROM accounts WHERE account = $1", 1, nullptr, values, nullptr,
+                              nullptr, 0));
+        if (!r.Rows()) {
+            failed = true;
+            return std::nullopt;
+        }
+        if (PQntuples(r.get()) != 1) return std::nullopt;
+        return std::string(PQgetvalue(r.get(), 0, 0), static_cast<std::size_t>(PQgetlength(r.get(), 0, 0)));
     }
 };
 

@@ -21,7 +21,11 @@ constexpr const char* kSchema =
     " player TEXT NOT NULL,"
     " ts INTEGER NOT NULL,"
     " PRIMARY KEY (player, ts)) WITHOUT ROWID;"
-    "CREATE INDEX IF NOT EXISTS used_requests_ts ON used_requests (ts);";
+    "CREATE INDEX IF NOT EXISTS used_requests_ts ON used_requests (ts);"
+    "CREATE TABLE IF NOT EXISTS accounts ("
+    " account TEXT PRIMARY KEY NOT NULL,"
+    " secret TEXT NOT NULL,"
+    " created_ms INTEGER NOT NULL);";
 
 class Statement {
 public:
@@ -42,11 +46,11 @@ private:
 
 struct Connection {
     sqlite3* db = nullptr;
-    std::unique_ptr<Statement> begin, commit, rollback, claim, upsert, select, forget;
+    std::unique_ptr<Statement> begin, commit, rollback, claim, upsert, select, forget, addAccount, secret;
 
     ~Connection() {
         begin.reset(); commit.reset(); rollback.reset(); claim.reset();
-        upsert.reset(); select.reset(); forget.reset();
+        upsert.reset(); select.reset(); forget.reset(); addAccount.reset(); secret.reset();
         if (db) sqlite3_close(db);
     }
 
@@ -61,8 +65,11 @@ struct Connection {
             "WHERE excluded.updated_ms > saves.updated_ms");
         select = std::make_unique<Statement>(db, "SELECT data FROM saves WHERE player = ?1");
         forget = std::make_unique<Statement>(db, "DELETE FROM used_requests WHERE ts < ?1");
+        addAccount = std::make_unique<Statement>(db,
+            "INSERT OR IGNORE INTO accounts (account, secret, created_ms) VALUES (?1, ?2, ?3)");
+        secret = std::make_unique<Statement>(db, "SELECT secret FROM accounts WHERE account = ?1");
         return begin->ok() && commit->ok() && rollback->ok() && claim->ok() && upsert->ok() && select->ok() &&
-               forget->ok();
+               forget->ok() && addAccount->ok() && secret->ok();
     }
 
     bool Step(Statement& s) {
@@ -149,6 +156,34 @@ public:
         std::lock_guard<std::mutex> guard(writeLock);
         sqlite3_bind_int64(c->forget->get(), 1, before);
         c->Step(*c->forget);
+    }
+
+    bool CreateAccount(const std::string& account, const std::string& secret, std::int64_t createdMs) override {
+        auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(writeLock);
+        sqlite3_stmt* add = c->addAccount->get();
+        sqlite3_bind_text(add, 1, account.data(), static_cast<int>(account.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(add, 2, secret.data(), static_cast<int>(secret.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(add, 3, createdMs);
+        return c->Step(*c->addAccount) && sqlite3_changes(c->db) == 1;
+    }
+
+    // A plain read: no transaction and no write lock (WAL readers never wait for the writer).
+    std::optional<std::string> AccountSecret(const std::string& account, bool& failed) override {
+        failed = false;
+        auto c = pool.Take();
+        sqlite3_stmt* sel = c->secret->get();
+        sqlite3_bind_text(sel, 1, account.data(), static_cast<int>(account.size()), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(sel);
+        std::optional<std::string> secret;
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(sel, 0);
+            secret = std::string(text ? reinterpret_cast<const char*>(text) : "");
+        } else if (rc != SQLITE_DONE) {
+            failed = true;
+        }
+        c->secret->Reset();
+        return secret;
     }
 };
 

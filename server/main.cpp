@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "  --threads N          request threads (default 16)\n"
     "  --request-timeout S  seconds a whole request may take to arrive (default 10)\n"
     "  --max-connections N  open connections at most (default 2048)\n"
-    "  --full-sync          SQLite: every commit waits for the disk\n";
+    "  --full-sync          SQLite: every commit waits for the disk\n"
+    "  --no-record-sign     accept only account-signed requests (no shared salt needed)\n";
 
 bool ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--full-sync") {
             fullSync = true;
+        } else if (arg == "--no-record-sign") {
+            settings.recordSigning = false;
         } else if (!value(v)) {
             return Fail("unknown option or missing value: " + arg + "\n" + kUsage);
         } else if (arg == "--host") {
@@ -116,7 +119,8 @@ int main(int argc, char** argv) {
     } else if (const char* salt = std::getenv("BUGSUMMER_CLOUD_SALT")) {
         settings.salt = salt;
     }
-    if (settings.salt.empty()) return Fail("no salt: set BUGSUMMER_CLOUD_SALT or --salt-file");
+    if (settings.salt.empty() && settings.recordSigning)
+        return Fail("no salt: set BUGSUMMER_CLOUD_SALT or --salt-file (or --no-record-sign)");
 
     std::string error;
     std::unique_ptr<cloud::CloudStorage> storage =

@@ -355,3 +355,96 @@ TEST(CloudAttack, RefusalLogIsRateLimited) {
 }
 
 }  // namespace
+
+// ---- accounts ---------------------------------------------------------------------------------
+
+namespace {
+
+struct Account {
+    std::string id, secret;
+};
+
+Account NewAccount(cloud::CloudService& service) {
+    nlohmann::json answer = nlohmann::json::parse(service.CreateAccount());
+    EXPECT_EQ(answer["ret"], 0);
+    nlohmann::json made = nlohmann::json::parse(answer["msg"].get<std::string>());
+    return {made["account"], made["secret"]};
+}
+
+struct Signed {
+    std::string cmd, account, time, sign, body;
+};
+
+Signed SignFor(const Account& a, const std::string& cmd, std::int64_t ts, const std::string& body) {
+    return {cmd, a.id, std::to_string(ts), cloudsign::AccountSign(a.secret, "POST", cmd, a.id, ts, body), body};
+}
+
+std::string Send(cloud::CloudService& service, const Signed& r) {
+    return service.HandleAccount(r.cmd, r.account, r.time, r.sign, r.body);
+}
+
+int RetOf(const std::string& answer) { return nlohmann::json::parse(answer)["ret"].get<int>(); }
+std::string MsgOf(const std::string& answer) { return nlohmann::json::parse(answer)["msg"].get<std::string>(); }
+std::string DataBody(const std::string& data) { return nlohmann::json({{"data", data}}).dump(); }
+
+TEST(CloudAccounts, EachAccountReachesOnlyItsOwnSave) {
+    cloudtest::TempDir dir;
+    std::string error;
+    const std::int64_t now = 1'760'000'000'000;
+    cloud::ServiceSettings settings;
+    settings.salt = kSalt;
+    settings.clock = [now] { return now; };
+    cloud::CloudService service(settings, cloud::OpenSqliteStorage(dir.File("db"), 2, false, error));
+    Account a = NewAccount(service), b = NewAccount(service);
+    ASSERT_EQ(a.id.size(), 32u);
+    ASSERT_EQ(a.secret.size(), 64u);
+    ASSERT_NE(a.id, b.id);
+
+    Signed store = SignFor(a, "TCset", now - 50, DataBody("A's save"));
+    ASSERT_EQ(Send(service, store), R"({"ret":0,"msg":""})");
+    EXPECT_EQ(MsgOf(Send(service, SignFor(a, "TCget", now - 49, ""))), "A's save");
+    EXPECT_EQ(MsgOf(Send(service, SignFor(b, "TCget", now - 48, ""))), "");
+
+    // A captured store replayed, or carrying other data, another command or another account.
+    EXPECT_EQ(RetOf(Send(service, store)), cloud::RET_REPLAY);
+    Signed otherData = SignFor(a, "TCset", now - 40, DataBody("mine"));
+    otherData.body = DataBody("attacker's");
+    EXPECT_EQ(RetOf(Send(service, otherData)), cloud::RET_BAD_SIGN);
+    Signed otherCmd = SignFor(a, "TCset", now - 39, "");
+    otherCmd.cmd = "TCget";
+    EXPECT_EQ(RetOf(Send(service, otherCmd)), cloud::RET_BAD_SIGN);
+    Signed bIntoA = SignFor(b, "TCset", now - 38, DataBody("B writes A"));
+    bIntoA.account = a.id;
+    EXPECT_EQ(RetOf(Send(service, bIntoA)), cloud::RET_BAD_SIGN);
+    Signed bReadsA = SignFor(b, "TCget", now - 37, "");
+    bReadsA.account = a.id;
+    EXPECT_EQ(RetOf(Send(service, bReadsA)), cloud::RET_BAD_SIGN);
+    Signed unknown = SignFor({std::string(32, 'f'), b.secret}, "TCget", now - 36, "");
+    EXPECT_EQ(RetOf(Send(service, unknown)), cloud::RET_BAD_SIGN);
+    EXPECT_EQ(RetOf(Send(service, SignFor(a, "TCset", now - 400'000, DataBody("old")))), cloud::RET_STALE);
+    Signed malformed = SignFor(a, "TCset", now - 35, DataBody("x"));
+    malformed.time = "12a";
+    EXPECT_EQ(RetOf(Send(service, malformed)), cloud::RET_BAD_REQUEST);
+    // The shared salt reaches no account's save.
+    EXPECT_EQ(RetOf(service.Handle("TCget", Body("acct:" + a.id, now - 30, ""))), cloud::RET_BAD_REQUEST);
+    EXPECT_EQ(MsgOf(Send(service, SignFor(a, "TCget", now - 20, ""))), "A's save");
+}
+
+TEST(CloudAccounts, RecordSigningCanBeTurnedOffAndNewAccountsAreRateLimited) {
+    cloudtest::TempDir dir;
+    std::string error;
+    std::int64_t now = 1'760'000'000'000;
+    cloud::ServiceSettings settings;
+    settings.recordSigning = false;  // no salt at all
+    settings.accountsPerSecond = 3;
+    settings.clock = [&now] { return now; };
+    cloud::CloudService service(settings, cloud::OpenSqliteStorage(dir.File("db"), 2, false, error));
+    EXPECT_EQ(RetOf(service.Handle("TCset", Body("Thistlerun+p", now, "x"))), cloud::RET_BAD_SIGN);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(RetOf(service.CreateAccount()), 0);
+    EXPECT_EQ(RetOf(service.CreateAccount()), cloud::RET_BUSY);
+    now += 1000;
+    Account a = NewAccount(service);
+    EXPECT_EQ(RetOf(Send(service, SignFor(a, "TCset", now, DataBody("ok")))), 0);
+}
+
+}  // namespace
