@@ -137,11 +137,6 @@ std::string CloudService::Serve(const std::string& cmd, const std::string& playe
         LogRefusal("refused " + cmd + ": timestamp outside the window");
         return Answer(RET_STALE, "timestamp outside the window");
     }
-    // Timestamps older than the window are refused above, so their claims can go.
-    std::int64_t last = _lastForget.load();
-    if (now - last > 60 * 1000 && _lastForget.compare_exchange_strong(last, now))
-        _storage->Forget(now - 2 * _settings.replayWindowMs);
-
     if (cmd == "TCset") {
         if (!data) return Answer(RET_BAD_REQUEST, "missing data");
         switch (_storage->Store(player, ts, *data)) {
@@ -163,15 +158,8 @@ std::string CloudService::Serve(const std::string& cmd, const std::string& playe
         LogLine("TCset failed: storage error");
         return Answer(RET_STORAGE, "storage error");
     }
-    ReadResult read = _storage->Read(player, ts);
-    switch (read.status) {
-        case StoreStatus::Ok: return Answer(RET_OK, read.data);
-        case StoreStatus::Replay:
-            LogRefusal("refused TCget: replayed request");
-            return Answer(RET_REPLAY, "replayed request");
-        case StoreStatus::Superseded:  // a read never gives it
-        case StoreStatus::Failed: break;
-    }
+    ReadResult read = _storage->Read(player);
+    if (read.status == StoreStatus::Ok) return Answer(RET_OK, read.data);
     LogLine("TCget failed: storage error");
     return Answer(RET_STORAGE, "storage error");
 }
@@ -276,12 +264,17 @@ bool CloudService::Bind(std::string& error) {
     limits.requestSeconds = _settings.requestSeconds;
     limits.maxConnections = _settings.maxConnections;
     limits.threads = _settings.threads;
-    SetConfigJson(_settings.configJson);
     _front = std::make_unique<HttpFront>(
         limits,
         [this](const FrontRequest& req) {
             FrontAnswer answer;
-            if (req.path == _settings.configPath && (req.method == "GET" || req.method == "HEAD")) {
+            if (req.path == _settings.healthPath && req.method == "GET") {
+                const bool healthy = _storage->Healthy();
+                answer.status = healthy ? 200 : 503;
+                answer.body = healthy ? "ok" : "storage unavailable";
+                answer.contentType = "text/plain";
+                if (!healthy) LogRefusal("health check: the database does not answer");
+            } else if (req.path == _settings.configPath && (req.method == "GET" || req.method == "HEAD")) {
                 std::lock_guard<std::mutex> guard(_configLock);
                 answer.body = _config;
                 if (_config.empty()) answer.status = 404;
@@ -306,7 +299,27 @@ bool CloudService::Bind(std::string& error) {
         });
     if (!_front->Bind(_settings.host, _settings.port, error)) return false;
     _port = _front->Port();
+    // The record can name the service itself without repeating --port.
+    std::string config = _settings.configJson;
+    for (std::size_t at; (at = config.find("${PORT}")) != std::string::npos;)
+        config.replace(at, 7, std::to_string(_port));
+    SetConfigJson(std::move(config));
+    StartPurger();
     return true;
+}
+
+void CloudService::StartPurger() {
+    if (_purger.joinable()) return;
+    _purger = std::thread([this] {
+        std::unique_lock<std::mutex> guard(_purgeLock);
+        while (!_stopping) {
+            guard.unlock();
+            // Timestamps older than the window are refused before storage, so their claims can go.
+            _storage->Forget(Now() - 2 * _settings.replayWindowMs);
+            guard.lock();
+            _purgeWake.wait_for(guard, std::chrono::seconds(30), [this] { return _stopping; });
+        }
+    });
 }
 
 bool CloudService::Start(std::string& error) {
@@ -324,6 +337,12 @@ bool CloudService::Run(std::string& error) {
 
 void CloudService::Stop() {
     if (_front) _front->Stop();
+    {
+        std::lock_guard<std::mutex> guard(_purgeLock);
+        _stopping = true;
+    }
+    _purgeWake.notify_all();
+    if (_purger.joinable()) _purger.join();
 }
 
 }  // namespace cloud

@@ -1,6 +1,8 @@
 #pragma once
 // bugsummer-cloud: the game's configuration and cloud-save service. It answers
-//   GET  <configPath>           the configuration record (the JSON file it was started with)
+//   GET  <configPath>           the configuration record (the JSON file it was started with;
+//                               "${PORT}" in it stands for the port the service listens on)
+//   GET  /health                200 "ok" when the database answers, else 503
 //   POST <dataPath>?cmd=TCget   the player's stored text
 //   POST <dataPath>?cmd=TCset   replaces the player's stored text
 //   POST <dataPath>?cmd=TCnew   creates a player account and answers its id and secret
@@ -14,6 +16,7 @@
 // than the stored save answers RET_OK with kNewerSaveKept in msg and changes nothing (see Handle).
 // Neither the salt nor any body is ever logged.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,6 +51,7 @@ struct ServiceSettings {
     std::string salt;                         // required
     std::string configJson;                   // the configuration record (404 while empty)
     std::string configPath = "/config";
+    std::string healthPath = "/health";
     std::string dataPath = "/data";
     std::int64_t replayWindowMs = 5 * 60 * 1000;
     std::size_t maxBodyBytes = 4u << 20;       // after unpacking a gzip or deflate body too
@@ -106,7 +110,12 @@ private:
     std::mutex _configLock;
     std::string _config;
     int _port = 0;
-    std::atomic<std::int64_t> _lastForget{0};
+    // Old replay claims are dropped by a thread of their own, never inside a request.
+    void StartPurger();
+    std::thread _purger;
+    std::mutex _purgeLock;
+    std::condition_variable _purgeWake;
+    bool _stopping = false;
     std::mutex _refusalLock;
     std::int64_t _refusalSecond = 0;
     std::mutex _accountLock;

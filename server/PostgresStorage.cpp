@@ -102,26 +102,24 @@ public:
         return changed ? StoreStatus::Ok : StoreStatus::Superseded;
     }
 
-    ReadResult Read(const std::string& player, std::int64_t timestamp) override {
+    ReadResult Read(const std::string& player) override {
         ReadResult result;
         if (HasNul(player)) return result;
         auto c = pool.Take();
-        if (!c->Ready() || !c->Exec("BEGIN")) return result;
-        result.status = c->Claim(player, std::to_string(timestamp));
-        if (result.status != StoreStatus::Ok) {
-            c->Exec("ROLLBACK");
-            return result;
-        }
+        if (!c->Ready()) return result;
         const char* values[] = {player.c_str()};
         Result sel(PQexecParams(c->conn, "SELECT data FROM saves WHERE player = $1", 1, nullptr, values, nullptr,
                                 nullptr, 0));
-        if (!sel.Rows() || !c->Exec("COMMIT")) {
-            c->Exec("ROLLBACK");
-            return ReadResult{};
-        }
+        if (!sel.Rows()) return result;
+        result.status = StoreStatus::Ok;
         if (PQntuples(sel.get()) == 1)
             result.data.assign(PQgetvalue(sel.get(), 0, 0), static_cast<std::size_t>(PQgetlength(sel.get(), 0, 0)));
         return result;
+    }
+
+    bool Healthy() override {
+        auto c = pool.Take();
+        return c->Ready() && Result(PQexec(c->conn, "SELECT 1 FROM saves LIMIT 1")).Rows();
     }
 
     void Forget(std::int64_t before) override {

@@ -2,6 +2,7 @@
 // slow clients, too many connections and floods of refused requests each get a bounded answer
 // and change nothing a player stored.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -445,6 +446,68 @@ TEST(CloudAccounts, RecordSigningCanBeTurnedOffAndNewAccountsAreRateLimited) {
     now += 1000;
     Account a = NewAccount(service);
     EXPECT_EQ(RetOf(Send(service, SignFor(a, "TCset", now, DataBody("ok")))), 0);
+}
+
+}  // namespace
+
+// ---- start-up checks and the service's own endpoints -------------------------------------------
+
+namespace {
+
+TEST(CloudSqlite, RefusesADamagedOrEmptyFileNamingItAndKeepsItsOwnerOnly) {
+    cloudtest::TempDir dir;
+    std::string error;
+    const std::string path = dir.File("saves.db");
+    {
+        auto storage = cloud::OpenSqliteStorage(path, 1, false, error);
+        ASSERT_TRUE(storage) << error;
+        for (int i = 0; i < 300; ++i) storage->Store("Thistlerun+p" + std::to_string(i), 1, std::string(2000, 'a' + i % 26));
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_TRUE(cloud::OpenSqliteStorage(path, 1, false, error)) << error;
+
+    // A bad page in the middle.
+    {
+        FILE* f = std::fopen(path.c_str(), "r+b");
+        ASSERT_TRUE(f);
+        std::fseek(f, 3 * 4096, SEEK_SET);
+        std::string junk(4096, '\x55');
+        std::fwrite(junk.data(), 1, junk.size(), f);
+        std::fclose(f);
+    }
+    error.clear();
+    EXPECT_FALSE(cloud::OpenSqliteStorage(path, 1, false, error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+
+    // An empty file is a database cut short, not a new one.
+    const std::string empty = dir.File("empty.db");
+    std::fclose(std::fopen(empty.c_str(), "wb"));
+    error.clear();
+    EXPECT_FALSE(cloud::OpenSqliteStorage(empty, 1, false, error));
+    EXPECT_NE(error.find(empty), std::string::npos) << error;
+}
+
+TEST(CloudHttp, HealthTouchesStorageAndTheConfigurationNamesTheRealPort) {
+    cloudtest::TempDir dir;
+    std::string error;
+    cloud::ServiceSettings settings;
+    settings.salt = kSalt;
+    settings.port = 0;
+    settings.configJson = R"({"groupsInfo":[{"groud_url":["http://127.0.0.1:${PORT}/data"]}]})";
+    cloud::CloudService service(settings, cloud::OpenSqliteStorage(dir.File("db"), 2, false, error));
+    ASSERT_TRUE(service.Start(error)) << error;
+    int fd = Connect(service.Port());
+    cloudtest::RawServer::Send(fd, "GET /health HTTP/1.1\r\nHost: x\r\n\r\n"
+                                   "GET /config HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    std::string answer = ReadAll(fd);
+    ::close(fd);
+    EXPECT_EQ(answer.substr(0, answer.find("\r\n")), "HTTP/1.1 200 OK");
+    EXPECT_NE(answer.find("\r\n\r\nok"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("http://127.0.0.1:" + std::to_string(service.Port()) + "/data"), std::string::npos)
+        << answer;
 }
 
 }  // namespace
