@@ -47,7 +47,10 @@ public:
 std::unique_ptr<CloudStorage> OpenSqliteStorage(const std::string& path, int connections, bool fullSync,
                                                 std::string& error);
 // PostgreSQL through libpq; `conninfo` is a libpq connection text. Creates its tables if missing.
+// Every statement gets `timeoutMs` (the server's statement_timeout, and a deadline of our own for
+// a server that stops answering), connecting as long, rounded up to 2 s at least; a connection
+// the server dropped is opened again before it is used.
 std::unique_ptr<CloudStorage> OpenPostgresStorage(const std::string& conninfo, int connections,
-                                                  std::string& error);
+                                                  std::string& error, int timeoutMs = 5000);
 
 }  // namespace cloud

@@ -295,3 +295,34 @@ INSTANTIATE_TEST_SUITE_P(Backends, CloudStorageBackend, ::testing::Values(Backen
                          });
 
 }  // namespace
+
+namespace {
+
+// After a database restart nothing fails; a database that hangs fails each request within its
+// time-out instead of holding it, and is used again once it answers.
+TEST(CloudPostgres, RestartLosesNoRequestAndAHangingDatabaseFailsInTime) {
+    std::string why;
+    auto server = cloudtest::PostgresServer::Start(why);
+    if (!server) GTEST_SKIP() << why;
+    std::string error;
+    auto storage = cloud::OpenPostgresStorage(server->conninfo, 2, error, 1000);
+    ASSERT_TRUE(storage) << error;
+    ASSERT_EQ(storage->Store("Thistlerun+pg", 1, "before"), cloud::StoreStatus::Ok);
+    ASSERT_EQ(storage->Read("Thistlerun+pg").data, "before");
+    ASSERT_TRUE(server->Restart());
+    EXPECT_EQ(storage->Read("Thistlerun+pg").data, "before");
+    EXPECT_EQ(storage->Store("Thistlerun+pg", 2, "after"), cloud::StoreStatus::Ok);
+    EXPECT_TRUE(storage->Healthy());
+
+    server->Signal(SIGSTOP);
+    EXPECT_EQ(storage->Read("Thistlerun+pg").status, cloud::StoreStatus::Failed);
+    EXPECT_EQ(storage->Store("Thistlerun+pg", 3, "frozen"), cloud::StoreStatus::Failed);
+    EXPECT_FALSE(storage->Healthy());
+    server->Signal(SIGCONT);
+    cloud::ReadResult read;
+    for (int i = 0; i < 10 && read.status != cloud::StoreStatus::Ok; ++i) read = storage->Read("Thistlerun+pg");
+    EXPECT_EQ(read.status, cloud::StoreStatus::Ok);
+    EXPECT_EQ(read.data, "after");
+}
+
+}  // namespace
