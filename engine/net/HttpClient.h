@@ -6,6 +6,7 @@
 // not followed (a 3xx answer is a failure): a signed body is never re-sent to another server.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +23,10 @@ struct HttpRequest {
     // A longer answer stops the transfer as an error ("response too large"), so a hostile server
     // cannot make the game hold (or log) more than this.
     std::size_t maxResponseBytes = 8u << 20;
+    // Runs once the answer is in, before the transfer counts as done, on the backend's own thread
+    // (the worker on the desktop): the owner parses a large answer there rather than in a frame.
+    // It may change the result (say, drop the body it has taken what it needs from).
+    std::function<void(struct HttpResult&)> prepare;
 };
 
 struct HttpResult {

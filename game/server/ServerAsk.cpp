@@ -354,8 +354,16 @@ void ServerAsk::GetData(std::function<void(const std::string&)> success, bool is
         http.headers = JsonHeaders();
     }
     http.timeout = timeoutSeconds;
-    http.onComplete = [success](const std::string& text) {
-        std::optional<RspUserData> response = ParseUserData(text);
+    // A save can be megabytes: it is parsed on the HTTP client's thread, and the frame only takes
+    // the text out. The slot is written before the transfer is done and read after.
+    auto parsed = std::make_shared<std::optional<RspUserData>>();
+    http.prepare = [parsed](engine::net::HttpResult& result) {
+        if (!result.ok) return;
+        *parsed = ParseUserData(result.body);
+        if (*parsed) result.body.clear();  // the text lives on in the slot
+    };
+    http.onComplete = [success, parsed](const std::string& text) {
+        std::optional<RspUserData> response = std::move(*parsed);
         if (!response) {
             engine::Log::Error("GetData: the answer is not a data record: " + engine::Excerpt(text));
         } else if (response->ret == 0) {

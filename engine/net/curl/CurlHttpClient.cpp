@@ -158,7 +158,16 @@ private:
             result.error = running->errorBuffer[0] ? running->errorBuffer : curl_easy_strerror(code);
         }
         auto transfer = running->transfer;
+        auto prepare = std::move(running->request.prepare);
         Release(easy);
+        if (prepare) {
+            try {
+                prepare(result);
+            } catch (...) {
+                result.ok = false;
+                result.error = "the answer could not be read";
+            }
+        }
         Finish(transfer, std::move(result));
     }
 

@@ -383,3 +383,25 @@ TEST_F(CloudClient, QueueStartsOnePerFrameAndReportsInCompletionOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The answer is read on the client's own thread: the frame gets it already prepared.
+TEST(HttpPrepare, RunsOffTheMainThreadBeforeTheTransferIsDone) {
+    RawServer server(RawServer::Answer(R"({"ret":0,"msg":"big save"})"));
+    engine::net::HttpRequest request;
+    request.url = server.Url("/data");
+    const auto main = std::this_thread::get_id();
+    std::thread::id ranOn = main;
+    request.prepare = [&](engine::net::HttpResult& result) {
+        ranOn = std::this_thread::get_id();
+        result.body = "prepared:" + result.body;
+    };
+    auto transfer = engine::net::DefaultHttpClient().Start(request);
+    while (!transfer->Done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NE(ranOn, main);
+    EXPECT_EQ(transfer->Result().body, R"(prepared:{"ret":0,"msg":"big save"})");
+    engine::net::SetHttpClient(nullptr);
+}
+
+}  // namespace
