@@ -11,7 +11,8 @@ WORK=$(mktemp -d); trap 'kill $(cat "$WORK"/pids) 2>/dev/null; rm -rf "$WORK"' E
 g++ -O2 -std=c++20 -o "$WORK/bare" "$HERE/bare_httplib.cpp" $(pkg-config --cflags --libs cpp-httplib) -lpthread
 SERVER_CPUS=${SERVER_CPUS:-0-3}; WRK_CPUS=${WRK_CPUS:-4-7}
 taskset -c "$SERVER_CPUS" "$WORK/bare" 18790 & echo $! >> "$WORK/pids"
-if [ -n "${BUGSUMMER_CLOUD_PG:-}" ]; then STORE="--postgres $BUGSUMMER_CLOUD_PG"; else STORE="--db $WORK/cloud.db"; fi
+# The service reads BUGSUMMER_CLOUD_PG itself.
+if [ -n "${BUGSUMMER_CLOUD_PG:-}" ]; then STORE=""; else STORE="--db $WORK/cloud.db"; fi
 taskset -c "$SERVER_CPUS" "$BUILD/server/bugsummer-cloud" --no-record-sign --port 18791 $STORE \
   --threads 8 --max-connections 4096 2> "$WORK/cloud.log" & echo $! >> "$WORK/pids"
 sleep 1
