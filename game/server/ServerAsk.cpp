@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/Prefs.h"
 #include "game/flow/SceneNames.h"
 #include "game/server/HttpManager.h"
 #include "game/server/RequestSign.h"
@@ -159,6 +160,40 @@ std::map<std::string, std::string> ServerAsk::AccountHeaders(const std::string& 
     return headers;
 }
 
+namespace {
+bool IsLowerHex(const std::string& text, std::size_t size) {
+    if (text.size() != size) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+}  // namespace
+
+bool ServerAsk::LoadAccount() {
+    std::string account = engine::Prefs::GetString(PREF_CLOUD_ACCOUNT);
+    std::string secret = engine::Prefs::GetString(PREF_CLOUD_SECRET);
+    if (!IsLowerHex(account, 32) || !IsLowerHex(secret, 64)) {
+        if (!account.empty() || !secret.empty()) engine::Log::Warning("ServerAsk: the kept cloud account is not well-formed, not used");
+        return false;
+    }
+    SetAccount(std::move(account), std::move(secret));
+    return true;
+}
+
+bool ServerAsk::KeepAccount() const {
+    if (!HasAccount()) return false;
+    engine::Prefs::SetString(PREF_CLOUD_ACCOUNT, _account);
+    engine::Prefs::SetString(PREF_CLOUD_SECRET, _secret);
+    return engine::Prefs::Save();
+}
+
+void ServerAsk::ForgetAccount() {
+    SetAccount("", "");
+    engine::Prefs::DeleteKey(PREF_CLOUD_ACCOUNT);
+    engine::Prefs::DeleteKey(PREF_CLOUD_SECRET);
+    engine::Prefs::Save();
+}
+
 void ServerAsk::CreateAccount(std::function<void(const std::string&, const std::string&)> success,
                               std::function<void(const std::string&)> fail) {
     if (_apiUrl.empty()) {
@@ -188,6 +223,7 @@ void ServerAsk::CreateAccount(std::function<void(const std::string&, const std::
             return;
         }
         SetAccount(account, secret);
+        if (!KeepAccount()) engine::Log::Error("CreateAccount: the account could not be kept in the preferences");
         engine::Log::Info("CreateAccount: account " + account);
         if (success) success(account, secret);
     };

@@ -102,8 +102,17 @@ public:
     void SetAccount(std::string account, std::string secret);
     bool HasAccount() const { return !_account.empty() && !_secret.empty(); }
     const std::string& Account() const { return _account; }
-    // Asks the data server (ApiUrl) for a new account; `success` receives its id and secret
-    // (keep them: the server cannot give the secret again), `fail` an error text.
+    // The account kept in the preferences ("CloudAccount", "CloudSecret"): LoadAccount uses it
+    // when both are there and well-formed; KeepAccount writes the one in use; ForgetAccount
+    // removes it (and stops using it).
+    static constexpr const char* PREF_CLOUD_ACCOUNT = "CloudAccount";
+    static constexpr const char* PREF_CLOUD_SECRET = "CloudSecret";
+    bool LoadAccount();
+    bool KeepAccount() const;
+    void ForgetAccount();
+    // Asks the data server (ApiUrl) for a new account, then uses it and keeps it in the
+    // preferences (the server cannot give the secret again); `success` receives its id and
+    // secret, `fail` an error text.
     void CreateAccount(std::function<void(const std::string& account, const std::string& secret)> success,
                        std::function<void(const std::string&)> fail);
 

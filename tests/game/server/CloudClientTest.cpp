@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/Prefs.h"
 #include "game/server/HttpManager.h"
 #include "game/server/ServerAsk.h"
 
@@ -32,6 +33,7 @@ class CloudClient : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Init();
+        engine::Prefs::ResetForTests(dir.path);  // an account made is kept here, not in the player's data
         cloud = std::make_unique<cloudtest::Cloud>(dir.File("cloud.db"));
         ask().SetSalt(cloudtest::kSalt);
         ask().SetConfigUrls({cloud->Base() + "/config"});
@@ -41,6 +43,7 @@ protected:
         // Closes the client's kept-alive connections, so the service stops at once.
         engine::net::SetHttpClient(nullptr);
         cloud.reset();
+        engine::Prefs::ResetForTests();
     }
 
     // Fetches the configuration and chooses the server for `openId`.
@@ -281,6 +284,26 @@ TEST_F(CloudClient, AccountStoresAndReadsBackWithItsOwnSecret) {
     EXPECT_EQ(Fetch(), save);
     EXPECT_FALSE(log.Contains(secret));
     EXPECT_FALSE(log.Contains(otherSecret));
+}
+
+// The account made is kept in the preferences: a later run signs with it again.
+TEST_F(CloudClient, AccountIsKeptInThePreferencesForTheNextRun) {
+    Connect("player7");
+    std::string account, secret;
+    ask().CreateAccount([&](const std::string& a, const std::string& s) { account = a, secret = s; }, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !account.empty(); }));
+    ASSERT_TRUE(Store("kept save"));
+    EXPECT_EQ(engine::Prefs::GetString(ServerAsk::PREF_CLOUD_ACCOUNT), account);
+
+    engine::Prefs::ResetForTests(dir.path);  // read back from the file, as a new run does
+    ask().SetAccount("", "");
+    EXPECT_FALSE(ask().HasAccount());
+    ASSERT_TRUE(ask().LoadAccount());
+    EXPECT_EQ(ask().Account(), account);
+    EXPECT_EQ(Fetch(), "kept save");
+    ask().ForgetAccount();
+    EXPECT_FALSE(ask().HasAccount());
+    EXPECT_FALSE(ask().LoadAccount());
 }
 
 TEST_F(CloudClient, ConfigurationFaultsReachTheFailCallback) {
