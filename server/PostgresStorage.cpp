@@ -257,7 +257,11 @@ std::unique_ptr<CloudStorage> OpenPostgresStorage(const std::string& conninfo, i
         }
         PQsetNoticeProcessor(c->conn, [](void*, const char*) {}, nullptr);  // "already exists" notes
         if (i == 0) {
+            // Copies of the service starting side by side would race in CREATE TABLE IF NOT
+            // EXISTS (one of them fails on the catalogue's unique index): they take turns.
+            Result(PQexec(c->conn, "SELECT pg_advisory_lock(4242029)"));
             Result r(PQexec(c->conn, kSchema));
+            Result(PQexec(c->conn, "SELECT pg_advisory_unlock(4242029)"));
             if (!r.Command()) {
                 error = std::string("cannot create the tables: ") + PQerrorMessage(c->conn);
                 return nullptr;
