@@ -67,11 +67,18 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         return _inner->Store(p, ts, d);
     }
-    cloud::ReadResult Read(const std::string& p, std::int64_t ts) override {
+    cloud::ReadResult Read(const std::string& p) override {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        return _inner->Read(p, ts);
+        return _inner->Read(p);
     }
     void Forget(std::int64_t before) override { _inner->Forget(before); }
+    bool CreateAccount(const std::string& a, const std::string& s, std::int64_t t) override {
+        return _inner->CreateAccount(a, s, t);
+    }
+    std::optional<std::string> AccountSecret(const std::string& a, bool& failed) override {
+        return _inner->AccountSecret(a, failed);
+    }
+    bool Healthy() override { return _inner->Healthy(); }
 
 private:
     std::unique_ptr<cloud::CloudStorage> _inner;

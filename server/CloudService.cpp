@@ -1,10 +1,5 @@
 #include "server/CloudService.h"
 
-#include <arpa/inet.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -12,29 +7,12 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "engine/net/Hmac.h"
 #include "game/server/RequestSign.h"
 
 namespace cloud {
 
 namespace {
-
-// The HTTP library listens with a backlog of 5, so a burst of new players overflows the accept
-// queue and their connections stall for a second in SYN retransmits. Calling listen again on the
-// bound socket raises the backlog; the socket is found by its port.
-void RaiseListenBacklog(int port) {
-    for (int fd = 0; fd < 4096; ++fd) {
-        int accepting = 0;
-        socklen_t size = sizeof accepting;
-        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) != 0 || !accepting) continue;
-        sockaddr_storage addr{};
-        socklen_t len = sizeof addr;
-        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) continue;
-        int bound = 0;
-        if (addr.ss_family == AF_INET) bound = ntohs(reinterpret_cast<sockaddr_in*>(&addr)->sin_port);
-        else if (addr.ss_family == AF_INET6) bound = ntohs(reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port);
-        if (bound == port) ::listen(fd, SOMAXCONN);
-    }
-}
 
 std::string Answer(int ret, const std::string& msg) {
     nlohmann::ordered_json body;
@@ -60,14 +38,30 @@ bool IsSignText(const std::string& s) {
 
 }  // namespace
 
-void LogLine(const std::string& text) {
+namespace {
+std::mutex& LogLock() {
     static std::mutex lock;
+    return lock;
+}
+std::function<void(const std::string&)>& LogSink() {
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+}  // namespace
+
+void SetLogSink(std::function<void(const std::string&)> sink) {
+    std::lock_guard<std::mutex> guard(LogLock());
+    LogSink() = std::move(sink);
+}
+
+void LogLine(const std::string& text) {
     std::time_t now = std::time(nullptr);
     char stamp[32];
     std::tm utc{};
     gmtime_r(&now, &utc);
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard<std::mutex> guard(LogLock());
+    if (LogSink()) return LogSink()(text);
     std::fprintf(stderr, "%s bugsummer-cloud: %s\n", stamp, text.c_str());
 }
 
@@ -82,8 +76,33 @@ std::int64_t CloudService::Now() const {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+void CloudService::LogRefusal(const std::string& text) {
+    const std::int64_t second = Now() / 1000;
+    long long dropped = 0;
+    {
+        std::lock_guard<std::mutex> guard(_refusalLock);
+        if (second != _refusalSecond) {
+            _refusalSecond = second;
+            _refusalsLogged = 0;
+        }
+        if (_refusalsLogged >= _settings.refusalLogsPerSecond) {
+            ++_refusalsDropped;
+            return;
+        }
+        ++_refusalsLogged;
+        dropped = _refusalsDropped;
+        _refusalsDropped = 0;
+    }
+    if (dropped > 0) LogLine(std::to_string(dropped) + " more refused requests were not logged");
+    LogLine(text);
+}
+
 std::string CloudService::Handle(const std::string& cmd, const std::string& body) {
     if (cmd != "TCget" && cmd != "TCset") return Answer(RET_UNKNOWN_CMD, "unknown cmd");
+    if (!_settings.recordSigning) {
+        LogRefusal("refused " + cmd + ": record signing is turned off");
+        return Answer(RET_BAD_SIGN, "record signing is turned off");
+    }
     nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return Answer(RET_BAD_REQUEST, "body is not a JSON object");
     auto openid = doc.find("openid");
@@ -96,28 +115,31 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
     const std::string player = openid->get<std::string>();
     const std::int64_t ts = timestamp->get<std::int64_t>();
     const std::string signature = sign->get<std::string>();
-    if (player.empty() || player.size() > _settings.maxOpenIdBytes || player.find('\0') != std::string::npos)
+    // "acct:" names the players of accounts: the shared salt must never reach their saves.
+    if (player.empty() || player.size() > _settings.maxOpenIdBytes || player.find('\0') != std::string::npos ||
+        player.rfind("acct:", 0) == 0)
         return Answer(RET_BAD_REQUEST, "bad openid");
     // A NUL character has no place in a save text, and not every database can hold one.
     if (data != doc.end() && data->get_ref<const std::string&>().find('\0') != std::string::npos)
         return Answer(RET_BAD_REQUEST, "data holds a NUL character");
     if (!IsSignText(signature) || !SameText(signature, cloudsign::Sign(player, ts, _settings.salt))) {
-        LogLine("refused " + cmd + ": bad signature");
+        LogRefusal("refused " + cmd + ": bad signature");
         return Answer(RET_BAD_SIGN, "bad signature");
     }
+    const std::string* stored = data == doc.end() ? nullptr : &data->get_ref<const std::string&>();
+    return Serve(cmd, player, ts, stored);
+}
+
+std::string CloudService::Serve(const std::string& cmd, const std::string& player, std::int64_t ts,
+                                const std::string* data) {
     const std::int64_t now = Now();
     if (ts < now - _settings.replayWindowMs || ts > now + _settings.replayWindowMs) {
-        LogLine("refused " + cmd + ": timestamp outside the window");
+        LogRefusal("refused " + cmd + ": timestamp outside the window");
         return Answer(RET_STALE, "timestamp outside the window");
     }
-    // Timestamps older than the window are refused above, so their claims can go.
-    std::int64_t last = _lastForget.load();
-    if (now - last > 60 * 1000 && _lastForget.compare_exchange_strong(last, now))
-        _storage->Forget(now - 2 * _settings.replayWindowMs);
-
     if (cmd == "TCset") {
-        if (data == doc.end()) return Answer(RET_BAD_REQUEST, "missing data");
-        switch (_storage->Store(player, ts, data->get<std::string>())) {
+        if (!data) return Answer(RET_BAD_REQUEST, "missing data");
+        switch (_storage->Store(player, ts, *data)) {
             case StoreStatus::Ok: return Answer(RET_OK, "");
             case StoreStatus::Superseded:
                 // The game sends its uploads side by side, so one can overtake an earlier one; the
@@ -129,24 +151,99 @@ std::string CloudService::Handle(const std::string& cmd, const std::string& body
                 LogLine("TCset: a later save of the player is stored, this older one is dropped");
                 return Answer(RET_OK, kNewerSaveKept);
             case StoreStatus::Replay:
-                LogLine("refused TCset: replayed request");
+                LogRefusal("refused TCset: replayed request");
                 return Answer(RET_REPLAY, "replayed request");
             case StoreStatus::Failed: break;
         }
         LogLine("TCset failed: storage error");
         return Answer(RET_STORAGE, "storage error");
     }
-    ReadResult read = _storage->Read(player, ts);
-    switch (read.status) {
-        case StoreStatus::Ok: return Answer(RET_OK, read.data);
-        case StoreStatus::Replay:
-            LogLine("refused TCget: replayed request");
-            return Answer(RET_REPLAY, "replayed request");
-        case StoreStatus::Superseded:  // a read never gives it
-        case StoreStatus::Failed: break;
-    }
+    ReadResult read = _storage->Read(player);
+    if (read.status == StoreStatus::Ok) return Answer(RET_OK, read.data);
     LogLine("TCget failed: storage error");
     return Answer(RET_STORAGE, "storage error");
+}
+
+namespace {
+
+bool IsHex(const std::string& s, std::size_t size) {
+    if (s.size() != size) return false;
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+bool ParseTime(const std::string& text, std::int64_t& out) {
+    if (text.empty() || text.size() > 18) return false;
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+std::string CloudService::HandleAccount(const std::string& cmd, const std::string& account, const std::string& time,
+                                        const std::string& sign, const std::string& body) {
+    if (cmd != "TCget" && cmd != "TCset") return Answer(RET_UNKNOWN_CMD, "unknown cmd");
+    std::int64_t ts = 0;
+    if (!IsHex(account, 32) || !ParseTime(time, ts) || !IsHex(sign, 64))
+        return Answer(RET_BAD_REQUEST, "malformed account headers");
+    bool failed = false;
+    std::optional<std::string> secret = _storage->AccountSecret(account, failed);
+    if (failed) {
+        LogLine(cmd + " failed: storage error");
+        return Answer(RET_STORAGE, "storage error");
+    }
+    // An unknown account is told apart from a bad signature by nothing: the same answer, after
+    // the same work.
+    const std::string expected =
+        cloudsign::AccountSign(secret ? *secret : std::string(64, '0'), "POST", cmd, account, ts, body);
+    if (!secret || !SameText(sign, expected)) {
+        LogRefusal("refused " + cmd + ": bad account signature");
+        return Answer(RET_BAD_SIGN, "bad signature");
+    }
+    std::string data;
+    if (cmd == "TCset") {
+        nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+        auto it = doc.is_object() ? doc.find("data") : doc.end();
+        if (!doc.is_object() || it == doc.end() || !it->is_string()) return Answer(RET_BAD_REQUEST, "missing data");
+        data = it->get<std::string>();
+        if (data.find('\0') != std::string::npos) return Answer(RET_BAD_REQUEST, "data holds a NUL character");
+    }
+    // Account players live apart from record-signed openids, so neither can reach the other.
+    return Serve(cmd, "acct:" + account, ts, cmd == "TCset" ? &data : nullptr);
+}
+
+std::string CloudService::CreateAccount() {
+    const std::int64_t now = Now();
+    bool busy = false;
+    {
+        std::lock_guard<std::mutex> guard(_accountLock);
+        if (now / 1000 != _accountSecond) {
+            _accountSecond = now / 1000;
+            _accountsThisSecond = 0;
+        }
+        busy = _accountsThisSecond >= _settings.accountsPerSecond;
+        if (!busy) ++_accountsThisSecond;
+    }
+    if (busy) {
+        LogRefusal("refused TCnew: too many new accounts this second");
+        return Answer(RET_BUSY, "too many new accounts, try again later");
+    }
+    const std::string account = engine::net::RandomHex(16);
+    const std::string secret = engine::net::RandomHex(32);
+    if (account.empty() || secret.empty() || !_storage->CreateAccount(account, secret, now)) {
+        LogLine("TCnew failed: storage error");
+        return Answer(RET_STORAGE, "storage error");
+    }
+    nlohmann::ordered_json made;
+    made["account"] = account;
+    made["secret"] = secret;
+    return Answer(RET_OK, made.dump());
 }
 
 void CloudService::SetConfigJson(std::string json) {
@@ -155,70 +252,97 @@ void CloudService::SetConfigJson(std::string json) {
 }
 
 bool CloudService::Bind(std::string& error) {
-    if (_settings.salt.empty()) {
-        error = "no salt set";
+    if (_settings.recordSigning && _settings.salt.empty()) {
+        error = "no salt set (record signing needs one)";
         return false;
     }
-    _server = std::make_unique<httplib::Server>();
-    const int threads = _settings.threads < 1 ? 1 : _settings.threads;
-    _server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    _server->set_payload_max_length(_settings.maxBodyBytes);
-    _server->set_read_timeout(_settings.readTimeoutSeconds, 0);
-    _server->set_write_timeout(_settings.readTimeoutSeconds, 0);
-    _server->set_keep_alive_timeout(2);
-    _server->set_tcp_nodelay(true);  // answers leave at once, not after the peer's delayed ACK
-
-    SetConfigJson(_settings.configJson);
-    _server->Get(_settings.configPath, [this](const httplib::Request&, httplib::Response& res) {
-        std::string config;
-        {
-            std::lock_guard<std::mutex> guard(_configLock);
-            config = _config;
-        }
-        if (config.empty()) {
-            res.status = 404;
-            return;
-        }
-        res.set_content(config, "application/json");
-    });
-    _server->Post(_settings.dataPath, [this](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(Handle(req.get_param_value("cmd"), req.body), "application/json");
-    });
-
-    if (_settings.port == 0) {
-        _port = _server->bind_to_any_port(_settings.host);
-        if (_port <= 0) {
-            error = "cannot bind " + _settings.host;
-            return false;
-        }
-    } else {
-        if (!_server->bind_to_port(_settings.host, _settings.port)) {
-            error = "cannot bind " + _settings.host + ":" + std::to_string(_settings.port);
-            return false;
-        }
-        _port = _settings.port;
-    }
-    RaiseListenBacklog(_port);
+    FrontLimits limits;
+    limits.maxBodyBytes = _settings.maxBodyBytes;
+    limits.maxHeaderBytes = _settings.maxHeaderBytes;
+    limits.maxHeaderCount = _settings.maxHeaderCount;
+    limits.maxTargetBytes = _settings.maxTargetBytes;
+    limits.requestSeconds = _settings.requestSeconds;
+    limits.maxConnections = _settings.maxConnections;
+    limits.threads = _settings.threads;
+    _front = std::make_unique<HttpFront>(
+        limits,
+        [this](const FrontRequest& req) {
+            FrontAnswer answer;
+            if (req.path == _settings.healthPath && req.method == "GET") {
+                const bool healthy = _storage->Healthy();
+                answer.status = healthy ? 200 : 503;
+                answer.body = healthy ? "ok" : "storage unavailable";
+                answer.contentType = "text/plain";
+                if (!healthy) LogRefusal("health check: the database does not answer");
+            } else if (req.path == _settings.configPath && (req.method == "GET" || req.method == "HEAD")) {
+                std::lock_guard<std::mutex> guard(_configLock);
+                answer.body = _config;
+                if (_config.empty()) answer.status = 404;
+            } else if (req.path == _settings.dataPath && req.method == "POST") {
+                const std::string cmd = req.Param("cmd");
+                const std::string account = req.Header(cloudsign::kAccountHeader);
+                if (cmd == "TCnew") answer.body = CreateAccount();
+                else if (!account.empty())
+                    answer.body = HandleAccount(cmd, account, req.Header(cloudsign::kTimeHeader),
+                                                req.Header(cloudsign::kSignHeader), req.body);
+                else answer.body = Handle(cmd, req.body);
+            } else if (req.path == _settings.dataPath || req.path == _settings.configPath) {
+                answer.status = 405;
+            } else {
+                answer.status = 404;
+            }
+            if (answer.status != 200) answer.contentType = "text/plain";
+            return answer;
+        },
+        [this](int status, const char* reason) {
+            LogRefusal("refused a request (HTTP " + std::to_string(status) + "): " + reason);
+        });
+    if (!_front->Bind(_settings.host, _settings.port, error)) return false;
+    _port = _front->Port();
+    // The record can name the service itself without repeating --port.
+    std::string config = _settings.configJson;
+    for (std::size_t at; (at = config.find("${PORT}")) != std::string::npos;)
+        config.replace(at, 7, std::to_string(_port));
+    SetConfigJson(std::move(config));
+    StartPurger();
     return true;
+}
+
+void CloudService::StartPurger() {
+    if (_purger.joinable()) return;
+    _purger = std::thread([this] {
+        std::unique_lock<std::mutex> guard(_purgeLock);
+        while (!_stopping) {
+            guard.unlock();
+            // Timestamps older than the window are refused before storage, so their claims can go.
+            _storage->Forget(Now() - 2 * _settings.replayWindowMs);
+            guard.lock();
+            _purgeWake.wait_for(guard, std::chrono::seconds(30), [this] { return _stopping; });
+        }
+    });
 }
 
 bool CloudService::Start(std::string& error) {
     if (!Bind(error)) return false;
-    _thread = std::thread([this] { _server->listen_after_bind(); });
-    while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _front->Start();
     return true;
 }
 
 bool CloudService::Run(std::string& error) {
     if (!Bind(error)) return false;
     LogLine("listening on " + _settings.host + ":" + std::to_string(_port));
-    _server->listen_after_bind();
+    _front->Run();
     return true;
 }
 
 void CloudService::Stop() {
-    if (_server) _server->stop();
-    if (_thread.joinable()) _thread.join();
+    if (_front) _front->Stop();
+    {
+        std::lock_guard<std::mutex> guard(_purgeLock);
+        _stopping = true;
+    }
+    _purgeWake.notify_all();
+    if (_purger.joinable()) _purger.join();
 }
 
 }  // namespace cloud

@@ -1,15 +1,22 @@
 #pragma once
 // bugsummer-cloud: the game's configuration and cloud-save service. It answers
-//   GET  <configPath>           the configuration record (the JSON file it was started with)
+//   GET  <configPath>           the configuration record (the JSON file it was started with;
+//                               "${PORT}" in it stands for the port the service listens on)
+//   GET  /health                200 "ok" when the database answers, else 503
 //   POST <dataPath>?cmd=TCget   the player's stored text
 //   POST <dataPath>?cmd=TCset   replaces the player's stored text
-// A data request is the game's signed record {openid, timestamp, sign, data}; the answer is
-// {"ret": code, "msg": text} with HTTP 200. A request with a bad signature, a timestamp outside
+//   POST <dataPath>?cmd=TCnew   creates a player account and answers its id and secret
+// A data request is signed with the player's account secret (see game/server/RequestSign.h), or,
+// where the service allows record signing, it is the host's signed record {openid, timestamp,
+// sign, data}; the answer is
+// {"ret": code, "msg": text} with HTTP 200 (requests refused before they are read get 4xx, see
+// HttpFront). A request with a bad signature, a timestamp outside
 // the replay window, a (player, timestamp) already served, or a malformed body gets its error
 // code and changes nothing. A save only moves forward in the request's timestamp: a TCset older
 // than the stored save answers RET_OK with kNewerSaveKept in msg and changes nothing (see Handle).
 // Neither the salt nor any body is ever logged.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,10 +25,8 @@
 #include <thread>
 
 #include "server/CloudStorage.h"
+#include "server/HttpFront.h"
 
-namespace httplib {
-class Server;
-}
 
 namespace cloud {
 
@@ -34,6 +39,7 @@ enum Ret : int {
     RET_REPLAY = 4,         // this player's timestamp was served before
     RET_UNKNOWN_CMD = 5,    // cmd other than TCget / TCset
     RET_STORAGE = 6,        // the database failed; nothing was changed
+    RET_BUSY = 7,           // too many new accounts at once; try again later
 };
 
 // The msg of a TCset that came after a later save of the same player (a plain store has "").
@@ -45,12 +51,21 @@ struct ServiceSettings {
     std::string salt;                         // required
     std::string configJson;                   // the configuration record (404 while empty)
     std::string configPath = "/config";
+    std::string healthPath = "/health";
     std::string dataPath = "/data";
     std::int64_t replayWindowMs = 5 * 60 * 1000;
-    std::size_t maxBodyBytes = 4u << 20;
-    int threads = 64;
-    int readTimeoutSeconds = 5;
+    std::size_t maxBodyBytes = 4u << 20;       // after unpacking a gzip or deflate body too
+    std::size_t maxHeaderBytes = 16u << 10;
+    std::size_t maxHeaderCount = 64;
+    std::size_t maxTargetBytes = 8192;
+    int threads = 16;                          // the event loop's threads
+    int requestSeconds = 10;                   // a whole request must arrive in this time
+    int maxConnections = 2048;
+    int refusalLogsPerSecond = 10;             // more refusals in a second are counted, not logged
     std::size_t maxOpenIdBytes = 256;
+    // Record signing (the shared salt) for hosts that vouch for the player; off: only accounts.
+    bool recordSigning = true;
+    int accountsPerSecond = 20;               // new accounts a second, at most
     std::function<std::int64_t()> clock;      // milliseconds; the system clock when empty
 };
 
@@ -67,27 +82,52 @@ public:
     bool Run(std::string& error);
     void Stop();
     int Port() const { return _port; }
+    // Connections open now (each one waiting or being served).
+    int OpenConnections() const { return _front ? _front->OpenConnections() : 0; }
     // Replaces the configuration record served from now on.
     void SetConfigJson(std::string json);
 
-    // The decision for one data request (exposed for tests): the answer body.
+    // The decision for one data request (exposed for tests): the answer body. Handle takes a
+    // record-signed body; HandleAccount a request signed with an account's secret (the three
+    // X-Cloud headers); CreateAccount answers TCnew with {"account","secret"} in msg.
     std::string Handle(const std::string& cmd, const std::string& body);
+    std::string HandleAccount(const std::string& cmd, const std::string& account, const std::string& time,
+                              const std::string& sign, const std::string& body);
+    std::string CreateAccount();
 
 private:
     bool Bind(std::string& error);
     std::int64_t Now() const;
+    // The part after the signature: the time window, then the store or the read of `player`.
+    std::string Serve(const std::string& cmd, const std::string& player, std::int64_t ts, const std::string* data);
+    // A log line for a refused request; at most refusalLogsPerSecond a second, the rest counted
+    // and told in one line when the next second's first refusal is logged.
+    void LogRefusal(const std::string& text);
 
     ServiceSettings _settings;
     std::unique_ptr<CloudStorage> _storage;
-    std::unique_ptr<httplib::Server> _server;
+    std::unique_ptr<HttpFront> _front;
     std::mutex _configLock;
     std::string _config;
-    std::thread _thread;
     int _port = 0;
-    std::atomic<std::int64_t> _lastForget{0};
+    // Old replay claims are dropped by a thread of their own, never inside a request.
+    void StartPurger();
+    std::thread _purger;
+    std::mutex _purgeLock;
+    std::condition_variable _purgeWake;
+    bool _stopping = false;
+    std::mutex _refusalLock;
+    std::int64_t _refusalSecond = 0;
+    std::mutex _accountLock;
+    std::int64_t _accountSecond = 0;
+    int _accountsThisSecond = 0;
+    int _refusalsLogged = 0;
+    long long _refusalsDropped = 0;
 };
 
 // Thread-safe log line on stderr with a UTC time stamp.
 void LogLine(const std::string& text);
+// Sends the log lines to `sink` instead of stderr (tests); an empty sink restores stderr.
+void SetLogSink(std::function<void(const std::string&)> sink);
 
 }  // namespace cloud

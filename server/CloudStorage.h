@@ -5,6 +5,7 @@
 // database. Every operation is safe to call from many threads at once.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace cloud {
@@ -25,19 +26,31 @@ public:
     // a later timestamp than the stored save's: uploads that arrive out of order never put an
     // older save over a newer one (Superseded).
     virtual StoreStatus Store(const std::string& player, std::int64_t timestamp, const std::string& data) = 0;
-    // In one transaction: claims (player, timestamp) and reads the player's data.
-    virtual ReadResult Read(const std::string& player, std::int64_t timestamp) = 0;
+    // Reads the player's data: a plain read that writes nothing and never waits for a writer (a
+    // replayed read only gives again what the first one gave, so reads claim nothing).
+    virtual ReadResult Read(const std::string& player) = 0;
     // Drops claimed timestamps older than `before` (milliseconds); they are outside the window.
     virtual void Forget(std::int64_t before) = 0;
+
+    // Player accounts: each one's own signing secret. Create is false when the id exists or the
+    // database failed; Secret is nothing for an unknown id (and `failed` when the database failed).
+    virtual bool CreateAccount(const std::string& account, const std::string& secret, std::int64_t createdMs) = 0;
+    virtual std::optional<std::string> AccountSecret(const std::string& account, bool& failed) = 0;
+    // True when the database answers a read now.
+    virtual bool Healthy() = 0;
 };
 
-// SQLite in WAL mode in the file at `path` (created if missing); `connections` connections are
-// shared by the request threads. `fullSync` makes every commit wait for the disk. Nothing and an
-// error text in `error` when the database cannot be opened.
+// SQLite in WAL mode in the file at `path` (created if missing, readable by its owner only);
+// `connections` connections are shared by the request threads. `fullSync` makes every commit
+// wait for the disk. Nothing and an error text in `error` (naming the file) when the database
+// cannot be opened or fails its integrity check (a 0-byte file counts as damaged).
 std::unique_ptr<CloudStorage> OpenSqliteStorage(const std::string& path, int connections, bool fullSync,
                                                 std::string& error);
 // PostgreSQL through libpq; `conninfo` is a libpq connection text. Creates its tables if missing.
+// Every statement gets `timeoutMs` (the server's statement_timeout, and a deadline of our own for
+// a server that stops answering), connecting as long, rounded up to 2 s at least; a connection
+// the server dropped is opened again before it is used.
 std::unique_ptr<CloudStorage> OpenPostgresStorage(const std::string& conninfo, int connections,
-                                                  std::string& error);
+                                                  std::string& error, int timeoutMs = 5000);
 
 }  // namespace cloud

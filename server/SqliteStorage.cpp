@@ -1,6 +1,12 @@
 // The default storage: one SQLite file in WAL mode, readers and the writer side by side.
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 #include "server/CloudStorage.h"
@@ -21,7 +27,11 @@ constexpr const char* kSchema =
     " player TEXT NOT NULL,"
     " ts INTEGER NOT NULL,"
     " PRIMARY KEY (player, ts)) WITHOUT ROWID;"
-    "CREATE INDEX IF NOT EXISTS used_requests_ts ON used_requests (ts);";
+    "CREATE INDEX IF NOT EXISTS used_requests_ts ON used_requests (ts);"
+    "CREATE TABLE IF NOT EXISTS accounts ("
+    " account TEXT PRIMARY KEY NOT NULL,"
+    " secret TEXT NOT NULL,"
+    " created_ms INTEGER NOT NULL);";
 
 class Statement {
 public:
@@ -42,11 +52,11 @@ private:
 
 struct Connection {
     sqlite3* db = nullptr;
-    std::unique_ptr<Statement> begin, commit, rollback, claim, upsert, select, forget;
+    std::unique_ptr<Statement> begin, commit, rollback, claim, upsert, select, forget, addAccount, secret, health;
 
     ~Connection() {
         begin.reset(); commit.reset(); rollback.reset(); claim.reset();
-        upsert.reset(); select.reset(); forget.reset();
+        upsert.reset(); select.reset(); forget.reset(); addAccount.reset(); secret.reset(); health.reset();
         if (db) sqlite3_close(db);
     }
 
@@ -61,8 +71,12 @@ struct Connection {
             "WHERE excluded.updated_ms > saves.updated_ms");
         select = std::make_unique<Statement>(db, "SELECT data FROM saves WHERE player = ?1");
         forget = std::make_unique<Statement>(db, "DELETE FROM used_requests WHERE ts < ?1");
+        addAccount = std::make_unique<Statement>(db,
+            "INSERT OR IGNORE INTO accounts (account, secret, created_ms) VALUES (?1, ?2, ?3)");
+        secret = std::make_unique<Statement>(db, "SELECT secret FROM accounts WHERE account = ?1");
+        health = std::make_unique<Statement>(db, "SELECT count(*) FROM (SELECT 1 FROM saves LIMIT 1)");
         return begin->ok() && commit->ok() && rollback->ok() && claim->ok() && upsert->ok() && select->ok() &&
-               forget->ok();
+               forget->ok() && addAccount->ok() && secret->ok() && health->ok();
     }
 
     bool Step(Statement& s) {
@@ -87,9 +101,9 @@ struct Connection {
 class SqliteStorage final : public CloudStorage {
 public:
     ConnectionPool<Connection> pool;
-    // Every request writes (at least its claim), and SQLite takes one writer at a time: writers
-    // of this process queue here instead of spinning in SQLite's busy wait. The busy time-out
-    // still covers another process on the same file.
+    // SQLite takes one writer at a time: writers of this process queue here instead of spinning
+    // in SQLite's busy wait (reads never take it). The busy time-out still covers another process
+    // on the same file.
     std::mutex writeLock;
 
     StoreStatus Store(const std::string& player, std::int64_t timestamp, const std::string& data) override {
@@ -118,16 +132,9 @@ public:
         return changed ? StoreStatus::Ok : StoreStatus::Superseded;
     }
 
-    ReadResult Read(const std::string& player, std::int64_t timestamp) override {
+    ReadResult Read(const std::string& player) override {
         ReadResult result;
         auto c = pool.Take();
-        std::lock_guard<std::mutex> guard(writeLock);
-        if (!c->Step(*c->begin)) return result;
-        result.status = c->Claim(player, timestamp);
-        if (result.status != StoreStatus::Ok) {
-            c->Rollback();
-            return result;
-        }
         sqlite3_stmt* sel = c->select->get();
         sqlite3_bind_text(sel, 1, player.data(), static_cast<int>(player.size()), SQLITE_TRANSIENT);
         int rc = sqlite3_step(sel);
@@ -137,11 +144,16 @@ public:
             if (bytes) result.data.assign(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
         }
         c->select->Reset();
-        if ((rc != SQLITE_ROW && rc != SQLITE_DONE) || !c->Step(*c->commit)) {
-            c->Rollback();
-            result = ReadResult{};
-        }
+        result.status = rc == SQLITE_ROW || rc == SQLITE_DONE ? StoreStatus::Ok : StoreStatus::Failed;
+        if (result.status != StoreStatus::Ok) result.data.clear();
         return result;
+    }
+
+    bool Healthy() override {
+        auto c = pool.Take();
+        int rc = sqlite3_step(c->health->get());
+        c->health->Reset();
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
     }
 
     void Forget(std::int64_t before) override {
@@ -149,6 +161,34 @@ public:
         std::lock_guard<std::mutex> guard(writeLock);
         sqlite3_bind_int64(c->forget->get(), 1, before);
         c->Step(*c->forget);
+    }
+
+    bool CreateAccount(const std::string& account, const std::string& secret, std::int64_t createdMs) override {
+        auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(writeLock);
+        sqlite3_stmt* add = c->addAccount->get();
+        sqlite3_bind_text(add, 1, account.data(), static_cast<int>(account.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(add, 2, secret.data(), static_cast<int>(secret.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(add, 3, createdMs);
+        return c->Step(*c->addAccount) && sqlite3_changes(c->db) == 1;
+    }
+
+    // A plain read: no transaction and no write lock (WAL readers never wait for the writer).
+    std::optional<std::string> AccountSecret(const std::string& account, bool& failed) override {
+        failed = false;
+        auto c = pool.Take();
+        sqlite3_stmt* sel = c->secret->get();
+        sqlite3_bind_text(sel, 1, account.data(), static_cast<int>(account.size()), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(sel);
+        std::optional<std::string> secret;
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(sel, 0);
+            secret = std::string(text ? reinterpret_cast<const char*>(text) : "");
+        } else if (rc != SQLITE_DONE) {
+            failed = true;
+        }
+        c->secret->Reset();
+        return secret;
     }
 };
 
@@ -162,8 +202,51 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
 
 }  // namespace
 
+// The file is made here, readable and writable by its owner only (SQLite gives its -wal and -shm
+// files the same rights). A file that is there but empty is not taken for a new database: that
+// is what a truncated one looks like, and serving it would answer every player "nothing stored".
+bool PrepareFile(const std::string& path, std::string& error) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISREG(st.st_mode) && st.st_size == 0) {
+            error = "the database " + path + " is empty (0 bytes), so it is damaged or cut short; restore it "
+                    "from a backup, or move it aside to start a new one";
+            return false;
+        }
+        return true;
+    }
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) {
+        error = "cannot create " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (fd >= 0) ::close(fd);
+    return true;
+}
+
+bool CheckIntegrity(sqlite3* db, const std::string& path, std::string& error) {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+        error = "the database " + path + " is damaged: " + sqlite3_errmsg(db);
+        return false;
+    }
+    std::string problems;
+    int rc;
+    while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(check, 0);
+        std::string line = text ? reinterpret_cast<const char*>(text) : "";
+        if (line != "ok" && problems.size() < 300) problems += (problems.empty() ? "" : "; ") + line;
+    }
+    if (rc != SQLITE_DONE && problems.empty()) problems = sqlite3_errmsg(db);
+    sqlite3_finalize(check);
+    if (problems.empty()) return true;
+    error = "the database " + path + " is damaged (" + problems + "); restore it from a backup";
+    return false;
+}
+
 std::unique_ptr<CloudStorage> OpenSqliteStorage(const std::string& path, int connections, bool fullSync,
                                                 std::string& error) {
+    if (path != ":memory:" && !PrepareFile(path, error)) return nullptr;
     auto storage = std::make_unique<SqliteStorage>();
     if (connections < 1) connections = 1;
     for (int i = 0; i < connections; ++i) {
@@ -174,9 +257,16 @@ std::unique_ptr<CloudStorage> OpenSqliteStorage(const std::string& path, int con
             return nullptr;
         }
         sqlite3_busy_timeout(c->db, 10000);
-        if (!Exec(c->db, "PRAGMA journal_mode=WAL;", error)) return nullptr;
+        if (i == 0 && !CheckIntegrity(c->db, path, error)) return nullptr;
+        if (!Exec(c->db, "PRAGMA journal_mode=WAL;", error)) {
+            error = path + ": " + error;
+            return nullptr;
+        }
         if (!Exec(c->db, fullSync ? "PRAGMA synchronous=FULL;" : "PRAGMA synchronous=NORMAL;", error)) return nullptr;
-        if (i == 0 && !Exec(c->db, kSchema, error)) return nullptr;
+        if (i == 0 && !Exec(c->db, kSchema, error)) {
+            error = path + ": " + error;
+            return nullptr;
+        }
         if (!c->Prepare()) {
             error = std::string("cannot prepare statements: ") + sqlite3_errmsg(c->db);
             return nullptr;

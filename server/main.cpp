@@ -1,5 +1,4 @@
 // bugsummer-cloud: serves the game's configuration record and its cloud saves.
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -21,14 +20,11 @@ constexpr const char* kUsage =
     "  --salt-file FILE     file holding the request salt (else BUGSUMMER_CLOUD_SALT)\n"
     "  --replay-window S    seconds a request timestamp may differ from now (default 300)\n"
     "  --max-body BYTES     largest request body (default 4194304)\n"
-    "  --threads N          request threads (default 64)\n"
-    "  --full-sync          SQLite: every commit waits for the disk\n";
-
-cloud::CloudService* g_service = nullptr;
-
-void OnSignal(int) {
-    if (g_service) g_service->Stop();
-}
+    "  --threads N          request threads (default 16)\n"
+    "  --request-timeout S  seconds a whole request may take to arrive (default 10)\n"
+    "  --max-connections N  open connections at most (default 2048)\n"
+    "  --full-sync          SQLite: every commit waits for the disk\n"
+    "  --no-record-sign     accept only account-signed requests (no shared salt needed)\n";
 
 bool ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -78,6 +74,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--full-sync") {
             fullSync = true;
+        } else if (arg == "--no-record-sign") {
+            settings.recordSigning = false;
         } else if (!value(v)) {
             return Fail("unknown option or missing value: " + arg + "\n" + kUsage);
         } else if (arg == "--host") {
@@ -101,6 +99,12 @@ int main(int argc, char** argv) {
         } else if (arg == "--max-body") {
             if (!ParseNumber(v, 1024, 1ll << 30, n)) return Fail("bad body limit: " + v);
             settings.maxBodyBytes = static_cast<std::size_t>(n);
+        } else if (arg == "--request-timeout") {
+            if (!ParseNumber(v, 1, 3600, n)) return Fail("bad request time-out: " + v);
+            settings.requestSeconds = static_cast<int>(n);
+        } else if (arg == "--max-connections") {
+            if (!ParseNumber(v, 1, 1000000, n)) return Fail("bad connection limit: " + v);
+            settings.maxConnections = static_cast<int>(n);
         } else if (arg == "--threads") {
             if (!ParseNumber(v, 1, 1024, n)) return Fail("bad thread count: " + v);
             settings.threads = static_cast<int>(n);
@@ -115,7 +119,8 @@ int main(int argc, char** argv) {
     } else if (const char* salt = std::getenv("BUGSUMMER_CLOUD_SALT")) {
         settings.salt = salt;
     }
-    if (settings.salt.empty()) return Fail("no salt: set BUGSUMMER_CLOUD_SALT or --salt-file");
+    if (settings.salt.empty() && settings.recordSigning)
+        return Fail("no salt: set BUGSUMMER_CLOUD_SALT or --salt-file (or --no-record-sign)");
 
     std::string error;
     std::unique_ptr<cloud::CloudStorage> storage =
@@ -125,9 +130,7 @@ int main(int argc, char** argv) {
     cloud::LogLine(postgres.empty() ? "storage: SQLite " + dbPath : std::string("storage: PostgreSQL"));
 
     cloud::CloudService service(settings, std::move(storage));
-    g_service = &service;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    // SIGINT and SIGTERM stop it (the front waits for them on its event loop).
     if (!service.Run(error)) return Fail(error);
     cloud::LogLine("stopped");
     return 0;

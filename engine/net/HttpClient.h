@@ -2,9 +2,11 @@
 // The HTTP client the game talks through: a request is started, runs in the background, and its
 // transfer is polled from the main thread. One backend per platform: libcurl's multi interface on
 // the desktop (engine/net/curl); a browser build plugs in a fetch backend through SetHttpClient.
-// Only http:// and https:// addresses are accepted; anything else fails at once.
+// Only http:// and https:// addresses are accepted; anything else fails at once. Redirects are
+// not followed (a 3xx answer is a failure): a signed body is never re-sent to another server.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +20,13 @@ struct HttpRequest {
     std::string body;            // sent as is for POST
     std::vector<std::pair<std::string, std::string>> headers;
     int timeoutSeconds = 15;     // whole transfer; 0 or less means no limit
+    // A longer answer stops the transfer as an error ("response too large"), so a hostile server
+    // cannot make the game hold (or log) more than this.
+    std::size_t maxResponseBytes = 8u << 20;
+    // Runs once the answer is in, before the transfer counts as done, on the backend's own thread
+    // (the worker on the desktop): the owner parses a large answer there rather than in a frame.
+    // It may change the result (say, drop the body it has taken what it needs from).
+    std::function<void(struct HttpResult&)> prepare;
 };
 
 struct HttpResult {

@@ -65,6 +65,7 @@ void HttpManager::StartOne(HttpBase http) {
     if (http.httpType == HttpType::POST) request.body = http.data;
     request.timeoutSeconds = http.timeout;
     for (const auto& header : http.headers) request.headers.push_back(header);
+    request.prepare = std::move(http.prepare);
     auto transfer = engine::net::DefaultHttpClient().Start(std::move(request));
     _running.push_back({std::move(http), std::move(transfer)});
 }

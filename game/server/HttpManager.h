@@ -28,6 +28,8 @@ public:
         std::function<void(const std::string&)> onComplete;  // the response body
         std::function<void(const std::string&)> onError;     // an error text
         std::map<std::string, std::string> headers;
+        // Optional: runs on the HTTP client's thread once the answer is in (see HttpRequest).
+        std::function<void(engine::net::HttpResult&)> prepare;
     };
 
     // Queues the request (creating the runner on first use) and returns at once.

@@ -7,11 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/Prefs.h"
 #include "game/flow/SceneNames.h"
 #include "game/server/HttpManager.h"
 #include "game/server/RequestSign.h"
@@ -138,12 +140,104 @@ std::string ServerAsk::ToJson(const ReqUserData& request) {
     return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::int64_t ServerAsk::NextTimestamp() {
+    std::int64_t now = GetNowTimeMilliseconds();
+    _lastTimestamp = now > _lastTimestamp ? now : _lastTimestamp + 1;
+    return _lastTimestamp;
+}
+
+void ServerAsk::SetAccount(std::string account, std::string secret) {
+    _account = std::move(account);
+    _secret = std::move(secret);
+}
+
+std::map<std::string, std::string> ServerAsk::AccountHeaders(const std::string& cmd, const std::string& body) {
+    const std::int64_t time = NextTimestamp();
+    std::map<std::string, std::string> headers = JsonHeaders();
+    headers[cloudsign::kAccountHeader] = _account;
+    headers[cloudsign::kTimeHeader] = std::to_string(time);
+    headers[cloudsign::kSignHeader] = cloudsign::AccountSign(_secret, "POST", cmd, _account, time, body);
+    return headers;
+}
+
+namespace {
+bool IsLowerHex(const std::string& text, std::size_t size) {
+    if (text.size() != size) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+}  // namespace
+
+bool ServerAsk::LoadAccount() {
+    std::string account = engine::Prefs::GetString(PREF_CLOUD_ACCOUNT);
+    std::string secret = engine::Prefs::GetString(PREF_CLOUD_SECRET);
+    if (!IsLowerHex(account, 32) || !IsLowerHex(secret, 64)) {
+        if (!account.empty() || !secret.empty()) engine::Log::Warning("ServerAsk: the kept cloud account is not well-formed, not used");
+        return false;
+    }
+    SetAccount(std::move(account), std::move(secret));
+    return true;
+}
+
+bool ServerAsk::KeepAccount() const {
+    if (!HasAccount()) return false;
+    engine::Prefs::SetString(PREF_CLOUD_ACCOUNT, _account);
+    engine::Prefs::SetString(PREF_CLOUD_SECRET, _secret);
+    return engine::Prefs::Save();
+}
+
+void ServerAsk::ForgetAccount() {
+    SetAccount("", "");
+    engine::Prefs::DeleteKey(PREF_CLOUD_ACCOUNT);
+    engine::Prefs::DeleteKey(PREF_CLOUD_SECRET);
+    engine::Prefs::Save();
+}
+
+void ServerAsk::CreateAccount(std::function<void(const std::string&, const std::string&)> success,
+                              std::function<void(const std::string&)> fail) {
+    if (_apiUrl.empty()) {
+        engine::Log::Error("CreateAccount apiurl 未配置");
+        if (fail) fail("no data server");
+        return;
+    }
+    HttpManager::HttpBase http;
+    http.url = _apiUrl + "?cmd=TCnew";
+    http.httpType = HttpManager::HttpType::POST;
+    http.headers = JsonHeaders();
+    http.timeout = timeoutSeconds;
+    http.onComplete = [this, success, fail](const std::string& text) {
+        std::optional<RspUserData> response = ParseUserData(text);
+        nlohmann::json made = response && response->ret == 0 ? nlohmann::json::parse(response->msg, nullptr, false)
+                                                             : nlohmann::json();
+        auto field = [&](const char* name) {
+            auto it = made.is_object() ? made.find(name) : made.end();
+            return it != made.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        const std::string account = field("account"), secret = field("secret");
+        if (account.empty() || secret.empty()) {
+            const std::string why = response ? "CreateAccount: ret " + std::to_string(response->ret)
+                                             : "CreateAccount: the answer is not a data record: " + engine::Excerpt(text);
+            engine::Log::Error(why);
+            if (fail) fail(why);
+            return;
+        }
+        SetAccount(account, secret);
+        if (!KeepAccount()) engine::Log::Error("CreateAccount: the account could not be kept in the preferences");
+        engine::Log::Info("CreateAccount: account " + account);
+        if (success) success(account, secret);
+    };
+    http.onError = [fail](const std::string& error) {
+        engine::Log::Error("CreateAccount: " + error);
+        if (fail) fail(error);
+    };
+    HttpManager::Request(std::move(http));
+}
+
 std::string ServerAsk::ReqJson(const std::string& dt) {
     ReqUserData request;
     request.openid = gameId + "+" + _openId;
-    std::int64_t now = GetNowTimeMilliseconds();
-    request.timestamp = now > _lastTimestamp ? now : _lastTimestamp + 1;
-    _lastTimestamp = request.timestamp;
+    request.timestamp = NextTimestamp();
     request.data = dt;
     request.sign = Sign(request.openid, request.timestamp, _salt);
     return ToJson(request);
@@ -282,20 +376,32 @@ void ServerAsk::GetData(std::function<void(const std::string&)> success, bool is
         if (success) success("");
         return;
     }
-    if (_salt.empty()) {
+    if (!HasAccount() && _salt.empty()) {
         engine::Log::Error("GetData: no request salt set");
         return;
     }
     HttpManager::HttpBase http;
     http.url = _apiUrl + "?cmd=TCget";
     http.httpType = HttpManager::HttpType::POST;
-    http.data = ReqJson("");
-    http.headers = JsonHeaders();
+    if (HasAccount()) {
+        http.headers = AccountHeaders("TCget", "");
+    } else {
+        http.data = ReqJson("");
+        http.headers = JsonHeaders();
+    }
     http.timeout = timeoutSeconds;
-    http.onComplete = [success](const std::string& text) {
-        std::optional<RspUserData> response = ParseUserData(text);
+    // A save can be megabytes: it is parsed on the HTTP client's thread, and the frame only takes
+    // the text out. The slot is written before the transfer is done and read after.
+    auto parsed = std::make_shared<std::optional<RspUserData>>();
+    http.prepare = [parsed](engine::net::HttpResult& result) {
+        if (!result.ok) return;
+        *parsed = ParseUserData(result.body);
+        if (*parsed) result.body.clear();  // the text lives on in the slot
+    };
+    http.onComplete = [success, parsed](const std::string& text) {
+        std::optional<RspUserData> response = std::move(*parsed);
         if (!response) {
-            engine::Log::Error("GetData: the answer is not a data record");
+            engine::Log::Error("GetData: the answer is not a data record: " + engine::Excerpt(text));
         } else if (response->ret == 0) {
             if (success) success(response->msg);
         } else {
@@ -321,15 +427,20 @@ void ServerAsk::UpdateData(const std::string& json, std::function<void()> succes
         engine::Log::Error("UpdateData apiurl 未配置");
         return;
     }
-    if (_salt.empty()) {
+    if (!HasAccount() && _salt.empty()) {
         engine::Log::Error("UpdateData: no request salt set");
         return;
     }
     HttpManager::HttpBase http;
     http.url = _apiUrl + "?cmd=TCset";
     http.httpType = HttpManager::HttpType::POST;
-    http.data = ReqJson(json);
-    http.headers = JsonHeaders();
+    if (HasAccount()) {
+        http.data = nlohmann::json({{"data", json}}).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        http.headers = AccountHeaders("TCset", http.data);
+    } else {
+        http.data = ReqJson(json);
+        http.headers = JsonHeaders();
+    }
     http.timeout = timeoutSeconds;
     // The body's length in characters (UTF-16 units, as the log has always counted them).
     std::size_t units = 0;
@@ -341,7 +452,8 @@ void ServerAsk::UpdateData(const std::string& json, std::function<void()> succes
     std::snprintf(size, sizeof size, "%.2f", static_cast<double>(units) / 1024.0);
     engine::Log::Info(std::string("UpdateData [POST] [size:") + size + " KB]");
     http.onComplete = [success](const std::string& text) {
-        engine::Log::Info("完成" + text);
+        // Only a short excerpt: the answer is the server's to choose, and may be huge.
+        engine::Log::Info("完成" + engine::Excerpt(text, 200));
         // Only a store the server confirmed counts as done.
         std::optional<RspUserData> response = ParseUserData(text);
         if (response && response->ret == 0) {

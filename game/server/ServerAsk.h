@@ -10,6 +10,7 @@
 // SetSalt replace them. The salt is never written to the log.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,6 +95,27 @@ public:
     // so no two requests of a run carry the same signature.
     std::string ReqJson(const std::string& dt);
 
+    // ---- player account ------------------------------------------------------------------
+    // With an account set, GetData and UpdateData sign with its own secret (HMAC over the
+    // command, the time and the whole body) instead of the shared salt. The secret is never
+    // written to the log.
+    void SetAccount(std::string account, std::string secret);
+    bool HasAccount() const { return !_account.empty() && !_secret.empty(); }
+    const std::string& Account() const { return _account; }
+    // The account kept in the preferences ("CloudAccount", "CloudSecret"): LoadAccount uses it
+    // when both are there and well-formed; KeepAccount writes the one in use; ForgetAccount
+    // removes it (and stops using it).
+    static constexpr const char* PREF_CLOUD_ACCOUNT = "CloudAccount";
+    static constexpr const char* PREF_CLOUD_SECRET = "CloudSecret";
+    bool LoadAccount();
+    bool KeepAccount() const;
+    void ForgetAccount();
+    // Asks the data server (ApiUrl) for a new account, then uses it and keeps it in the
+    // preferences (the server cannot give the secret again); `success` receives its id and
+    // secret, `fail` an error text.
+    void CreateAccount(std::function<void(const std::string& account, const std::string& secret)> success,
+                       std::function<void(const std::string&)> fail);
+
     // Settings. Addresses other than http(s) are dropped with an error line.
     void SetConfigUrls(const std::vector<std::string>& urls);
     void SetSalt(std::string salt) { _salt = std::move(salt); }
@@ -112,6 +134,9 @@ public:
 
 private:
     void LoadSettings();
+    std::int64_t NextTimestamp();
+    // The headers of an account-signed POST of `cmd` with `body`.
+    std::map<std::string, std::string> AccountHeaders(const std::string& cmd, const std::string& body);
 
     std::string _apiUrl;
     std::string _openId;
@@ -119,4 +144,6 @@ private:
     std::string _rankUrl;
     std::string _salt;
     std::int64_t _lastTimestamp = 0;
+    std::string _account;
+    std::string _secret;
 };

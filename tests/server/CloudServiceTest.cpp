@@ -196,23 +196,34 @@ protected:
 TEST_P(CloudStorageBackend, StoresReadsAndRefusesReplays) {
     OPEN_OR_SKIP(storage);
     const std::string player = "Thistlerun+" + std::to_string(::getpid()) + "-a";
-    EXPECT_EQ(storage->Read(player, 1).data, "");
+    EXPECT_EQ(storage->Read(player).status, cloud::StoreStatus::Ok);
+    EXPECT_EQ(storage->Read(player).data, "");
     const std::string save = "{\"name\":\"小虫\",\"q\":\"\\\"\"}\n";
     EXPECT_EQ(storage->Store(player, 2, save), cloud::StoreStatus::Ok);
     EXPECT_EQ(storage->Store(player, 2, "replayed"), cloud::StoreStatus::Replay);
-    EXPECT_EQ(storage->Read(player, 2).status, cloud::StoreStatus::Replay);
-    cloud::ReadResult read = storage->Read(player, 3);
+    cloud::ReadResult read = storage->Read(player);
     EXPECT_EQ(read.status, cloud::StoreStatus::Ok);
     EXPECT_EQ(read.data, save);
     // Another player may use the same timestamp.
     EXPECT_EQ(storage->Store(player + "b", 2, "other"), cloud::StoreStatus::Ok);
-    EXPECT_EQ(storage->Read(player, 4).data, save);
+    EXPECT_EQ(storage->Read(player).data, save);
     // Forgotten claims are gone (the service refuses such old timestamps before storage); the save
     // still only moves to a later timestamp than its own.
     storage->Forget(3);
     EXPECT_EQ(storage->Store(player, 2, "again"), cloud::StoreStatus::Superseded);
+    EXPECT_EQ(storage->Store(player, 3, "again"), cloud::StoreStatus::Ok);
     EXPECT_EQ(storage->Store(player, 3, "again"), cloud::StoreStatus::Replay);
-    EXPECT_EQ(storage->Read(player, 5).data, save);
+    EXPECT_EQ(storage->Read(player).data, "again");
+    EXPECT_TRUE(storage->Healthy());
+    // Accounts: one secret each, an id made only once, an unknown id has none.
+    bool failed = true;
+    const std::string account = "acc" + std::to_string(::getpid());
+    EXPECT_TRUE(storage->CreateAccount(account, "s3cret", 1));
+    EXPECT_FALSE(storage->CreateAccount(account, "other", 2));
+    EXPECT_EQ(storage->AccountSecret(account, failed), "s3cret");
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(storage->AccountSecret(account + "x", failed), std::nullopt);
+    EXPECT_FALSE(failed);
 }
 
 TEST_P(CloudStorageBackend, LateOlderUploadKeepsTheNewerSave) {
@@ -260,9 +271,9 @@ TEST_P(CloudStorageBackend, ConcurrentWritersLoseNothing) {
     }
     for (auto& th : threads) th.join();
     EXPECT_EQ(failures.load(), 0);
-    EXPECT_EQ(storage->Read(prefix + "shared", 100000).data, std::to_string((kThreads - 1) * 1000 + kWrites));
+    EXPECT_EQ(storage->Read(prefix + "shared").data, std::to_string((kThreads - 1) * 1000 + kWrites));
     for (int t = 0; t < kThreads; ++t)
-        EXPECT_EQ(storage->Read(prefix + std::to_string(t), 100000).data, "t" + std::to_string(t) + "w25");
+        EXPECT_EQ(storage->Read(prefix + std::to_string(t)).data, "t" + std::to_string(t) + "w25");
 }
 
 TEST_P(CloudStorageBackend, ServiceUnderLoadOfTwoHundredPlayers) {
@@ -282,5 +293,36 @@ INSTANTIATE_TEST_SUITE_P(Backends, CloudStorageBackend, ::testing::Values(Backen
                          [](const ::testing::TestParamInfo<Backend>& info) {
                              return std::string(info.param == Backend::Sqlite ? "Sqlite" : "Postgres");
                          });
+
+}  // namespace
+
+namespace {
+
+// After a database restart nothing fails; a database that hangs fails each request within its
+// time-out instead of holding it, and is used again once it answers.
+TEST(CloudPostgres, RestartLosesNoRequestAndAHangingDatabaseFailsInTime) {
+    std::string why;
+    auto server = cloudtest::PostgresServer::Start(why);
+    if (!server) GTEST_SKIP() << why;
+    std::string error;
+    auto storage = cloud::OpenPostgresStorage(server->conninfo, 2, error, 1000);
+    ASSERT_TRUE(storage) << error;
+    ASSERT_EQ(storage->Store("Thistlerun+pg", 1, "before"), cloud::StoreStatus::Ok);
+    ASSERT_EQ(storage->Read("Thistlerun+pg").data, "before");
+    ASSERT_TRUE(server->Restart());
+    EXPECT_EQ(storage->Read("Thistlerun+pg").data, "before");
+    EXPECT_EQ(storage->Store("Thistlerun+pg", 2, "after"), cloud::StoreStatus::Ok);
+    EXPECT_TRUE(storage->Healthy());
+
+    server->Signal(SIGSTOP);
+    EXPECT_EQ(storage->Read("Thistlerun+pg").status, cloud::StoreStatus::Failed);
+    EXPECT_EQ(storage->Store("Thistlerun+pg", 3, "frozen"), cloud::StoreStatus::Failed);
+    EXPECT_FALSE(storage->Healthy());
+    server->Signal(SIGCONT);
+    cloud::ReadResult read;
+    for (int i = 0; i < 10 && read.status != cloud::StoreStatus::Ok; ++i) read = storage->Read("Thistlerun+pg");
+    EXPECT_EQ(read.status, cloud::StoreStatus::Ok);
+    EXPECT_EQ(read.data, "after");
+}
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,6 +70,33 @@ public:
 
     int port = 0;
     std::string conninfo;
+
+    // Stops and starts the server again (every open connection is dropped).
+    bool Restart() {
+        return Run("pg_ctl -D '" + _dir.File("data") + "' -m fast -w -t 30 restart > /dev/null 2>&1");
+    }
+    // Stops (SIGSTOP) or continues (SIGCONT) the server and each of its processes, found by the
+    // process id in its postmaster.pid and their parent process ids: a database that hangs.
+    void Signal(int signal) {
+        std::ifstream pidFile(_dir.File("data") + "/postmaster.pid");
+        long postmaster = 0;
+        pidFile >> postmaster;
+        if (postmaster <= 0) return;
+        ::kill(static_cast<pid_t>(postmaster), signal);
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string text;
+            std::getline(stat, text);
+            std::size_t close = text.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream rest(text.substr(close + 2));
+            char state;
+            long parent = 0;
+            rest >> state >> parent;
+            if (parent == postmaster) ::kill(static_cast<pid_t>(std::stol(entry.path().filename().string())), signal);
+        }
+    }
 
 private:
     PostgresServer() = default;

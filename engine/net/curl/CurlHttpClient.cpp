@@ -14,8 +14,6 @@ namespace engine::net {
 
 namespace {
 
-constexpr std::size_t kMaxResponseBytes = 64u << 20;  // a bigger answer is cut off as an error
-
 struct Running {
     std::shared_ptr<HttpTransfer> transfer;
     HttpRequest request;
@@ -29,7 +27,7 @@ struct Running {
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* running = static_cast<Running*>(user);
     std::size_t bytes = size * count;
-    if (running->body.size() + bytes > kMaxResponseBytes) {
+    if (running->body.size() + bytes > running->request.maxResponseBytes) {
         running->tooLarge = true;
         return 0;  // stops the transfer
     }
@@ -112,9 +110,10 @@ private:
         const HttpRequest& request = running.request;
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+        // No redirects: a signed request goes to the address the game chose, or nowhere.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        if (request.maxResponseBytes > 0)
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running.errorBuffer);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
@@ -151,7 +150,7 @@ private:
             result.ok = result.status >= 200 && result.status < 300;
             if (!result.ok) result.error = "HTTP " + std::to_string(result.status);
             result.body = std::move(running->body);
-        } else if (running->tooLarge) {
+        } else if (running->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             result.error = "response too large";
         } else if (code == CURLE_ABORTED_BY_CALLBACK) {
             result.error = "request cancelled";
@@ -159,7 +158,16 @@ private:
             result.error = running->errorBuffer[0] ? running->errorBuffer : curl_easy_strerror(code);
         }
         auto transfer = running->transfer;
+        auto prepare = std::move(running->request.prepare);
         Release(easy);
+        if (prepare) {
+            try {
+                prepare(result);
+            } catch (...) {
+                result.ok = false;
+                result.error = "the answer could not be read";
+            }
+        }
         Finish(transfer, std::move(result));
     }
 

@@ -124,6 +124,7 @@ private:
             }
         }
         running->fetch = nullptr;
+        if (running->request.prepare) running->request.prepare(result);
         running->transfer->Finish(std::move(result), ++_completed);
     }
 

@@ -16,7 +16,9 @@ TEST(HttpAddress, OnlyHttpAndHttpsWithAHost) {
 }
 
 TEST(HttpAddress, OtherAddressesFailAtOnceWithoutANetwork) {
-    auto transfer = DefaultHttpClient().Start({"GET", "file:///etc/hostname", "", {}, 5});
+    HttpRequest request;
+    request.url = "file:///etc/hostname";
+    auto transfer = DefaultHttpClient().Start(request);
     ASSERT_TRUE(transfer->Done());
     EXPECT_FALSE(transfer->Result().ok);
     EXPECT_EQ(transfer->Result().error, "unsupported address (only http and https)");

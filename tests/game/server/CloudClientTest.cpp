@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/Prefs.h"
 #include "game/server/HttpManager.h"
 #include "game/server/ServerAsk.h"
 
@@ -32,6 +33,7 @@ class CloudClient : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Init();
+        engine::Prefs::ResetForTests(dir.path);  // an account made is kept here, not in the player's data
         cloud = std::make_unique<cloudtest::Cloud>(dir.File("cloud.db"));
         ask().SetSalt(cloudtest::kSalt);
         ask().SetConfigUrls({cloud->Base() + "/config"});
@@ -41,6 +43,7 @@ protected:
         // Closes the client's kept-alive connections, so the service stops at once.
         engine::net::SetHttpClient(nullptr);
         cloud.reset();
+        engine::Prefs::ResetForTests();
     }
 
     // Fetches the configuration and chooses the server for `openId`.
@@ -211,8 +214,97 @@ INSTANTIATE_TEST_SUITE_P(
                           ::close(fd);
                       });
                   },
-                  "失败HTTP 500"}),
+                  "失败HTTP 500"},
+        // A redirect is not followed: the signed body never reaches the other server, whose
+        // "ret 0" would otherwise count as a store.
+        FaultCase{"RedirectsElsewhere",
+                  [] {
+                      static RawServer elsewhere(RawServer::Answer(R"({"ret":0,"msg":""})"));
+                      return std::make_unique<RawServer>([](int fd) {
+                          RawServer::ReadRequest(fd);
+                          RawServer::Send(fd, "HTTP/1.1 307 Temporary Redirect\r\nLocation: " + elsewhere.Url("/data") +
+                                                  "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                          ::close(fd);
+                      });
+                  },
+                  "失败HTTP 307"},
+        FaultCase{"AnswersTooMuch",
+                  [] {
+                      return std::make_unique<RawServer>([](int fd) {
+                          RawServer::ReadRequest(fd);
+                          std::string body = R"({"ret":0,"msg":")" + std::string(9u << 20, 'm') + "\"}";
+                          RawServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                                                  "\r\nConnection: close\r\n\r\n" + body);
+                          ::close(fd);
+                      });
+                  },
+                  "失败response too large"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// A long answer is logged as a short excerpt, never whole.
+TEST_F(CloudClient, LogQuotesOnlyAnExcerptOfTheAnswer) {
+    Connect("player7");
+    RawServer server(RawServer::Answer(R"({"ret":0,"msg":")" + std::string(100000, 'z') + "\"}"));
+    ServerAsk::RspConfigData config;
+    config.groupsInfo = {{1, {55}, {server.Url("/data")}}};
+    ask().configData = config;
+    ask().SetServerAPI();
+    engine::LogCapture log;
+    ASSERT_TRUE(Store("short"));
+    EXPECT_TRUE(log.Contains("完成"));
+    EXPECT_FALSE(log.Contains(std::string(1000, 'z')));
+}
+
+// With an account, the game signs with the account's own secret: no shared salt is needed, the
+// save reads back, and another account's secret reaches only its own save.
+TEST_F(CloudClient, AccountStoresAndReadsBackWithItsOwnSecret) {
+    Connect("player7");
+    ask().SetSalt("");
+    std::string account, secret;
+    ask().CreateAccount([&](const std::string& a, const std::string& s) { account = a, secret = s; },
+                        [](const std::string& e) { FAIL() << e; });
+    ASSERT_TRUE(PumpUntil([&] { return !account.empty(); }));
+    EXPECT_TRUE(ask().HasAccount());
+    const std::string save = Save(5);
+    ASSERT_TRUE(Store(save));
+    EXPECT_EQ(Fetch(), save);
+
+    std::string other, otherSecret;
+    ask().CreateAccount([&](const std::string& a, const std::string& s) { other = a, otherSecret = s; }, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !other.empty(); }));
+    EXPECT_EQ(Fetch(), "");  // the new account's own, empty save
+    // The other secret with the first account's id: refused, the first save untouched.
+    engine::LogCapture log;
+    ask().SetAccount(account, otherSecret);
+    bool stored = false;
+    ask().UpdateData("overwrite", [&] { stored = true; });
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("UpdateData: ret 2"); }, 5));
+    EXPECT_FALSE(stored);
+    ask().SetAccount(account, secret);
+    EXPECT_EQ(Fetch(), save);
+    EXPECT_FALSE(log.Contains(secret));
+    EXPECT_FALSE(log.Contains(otherSecret));
+}
+
+// The account made is kept in the preferences: a later run signs with it again.
+TEST_F(CloudClient, AccountIsKeptInThePreferencesForTheNextRun) {
+    Connect("player7");
+    std::string account, secret;
+    ask().CreateAccount([&](const std::string& a, const std::string& s) { account = a, secret = s; }, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !account.empty(); }));
+    ASSERT_TRUE(Store("kept save"));
+    EXPECT_EQ(engine::Prefs::GetString(ServerAsk::PREF_CLOUD_ACCOUNT), account);
+
+    engine::Prefs::ResetForTests(dir.path);  // read back from the file, as a new run does
+    ask().SetAccount("", "");
+    EXPECT_FALSE(ask().HasAccount());
+    ASSERT_TRUE(ask().LoadAccount());
+    EXPECT_EQ(ask().Account(), account);
+    EXPECT_EQ(Fetch(), "kept save");
+    ask().ForgetAccount();
+    EXPECT_FALSE(ask().HasAccount());
+    EXPECT_FALSE(ask().LoadAccount());
+}
 
 TEST_F(CloudClient, ConfigurationFaultsReachTheFailCallback) {
     struct Case {
@@ -311,6 +403,28 @@ TEST_F(CloudClient, QueueStartsOnePerFrameAndReportsInCompletionOrder) {
     EXPECT_EQ(slowCalls, 1);
     ASSERT_NE(HttpManager::httpObj.Get(), nullptr);
     EXPECT_EQ(HttpManager::httpObj->GetName(), "HttpManager");
+}
+
+}  // namespace
+
+namespace {
+
+// The answer is read on the client's own thread: the frame gets it already prepared.
+TEST(HttpPrepare, RunsOffTheMainThreadBeforeTheTransferIsDone) {
+    RawServer server(RawServer::Answer(R"({"ret":0,"msg":"big save"})"));
+    engine::net::HttpRequest request;
+    request.url = server.Url("/data");
+    const auto main = std::this_thread::get_id();
+    std::thread::id ranOn = main;
+    request.prepare = [&](engine::net::HttpResult& result) {
+        ranOn = std::this_thread::get_id();
+        result.body = "prepared:" + result.body;
+    };
+    auto transfer = engine::net::DefaultHttpClient().Start(request);
+    while (!transfer->Done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NE(ranOn, main);
+    EXPECT_EQ(transfer->Result().body, R"(prepared:{"ret":0,"msg":"big save"})");
+    engine::net::SetHttpClient(nullptr);
 }
 
 }  // namespace
