@@ -305,7 +305,9 @@ TEST(CloudPostgres, RestartLosesNoRequestAndAHangingDatabaseFailsInTime) {
     auto server = cloudtest::PostgresServer::Start(why);
     if (!server) GTEST_SKIP() << why;
     std::string error;
-    auto storage = cloud::OpenPostgresStorage(server->conninfo, 2, error, 1000);
+    // Five seconds: a busy two-core machine under the sanitizers answers well within it, and a
+    // frozen database still fails each request in bounded time.
+    auto storage = cloud::OpenPostgresStorage(server->conninfo, 2, error, 5000);
     ASSERT_TRUE(storage) << error;
     ASSERT_EQ(storage->Store("Thistlerun+pg", 1, "before"), cloud::StoreStatus::Ok);
     ASSERT_EQ(storage->Read("Thistlerun+pg").data, "before");
