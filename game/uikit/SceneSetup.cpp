@@ -27,7 +27,10 @@ void SceneSetup::SharedHolders() {
 engine::GameObject* SceneSetup::Basics(engine::Color cameraColour) {
     SharedHolders();
     engine::GameObject::Create("CursorManager")->AddComponent<CursorManager>();
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    // The keyboard's focus ring in the look's colours: sun yellow, outlined in ink.
+    events->navigation().ringColor = UIStyle::Sun;
+    events->navigation().ringOutline = UIStyle::Ink;
     engine::GameObject* cameraGo = engine::GameObject::Create("Main Camera");
     cameraGo->tag = "MainCamera";
     cameraGo->AddComponent<engine::Camera>()->backgroundColor = cameraColour;

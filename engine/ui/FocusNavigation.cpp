@@ -1,0 +1,275 @@
+#include "engine/ui/FocusNavigation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <unordered_set>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+// Above every layer a screen uses, the curtain included.
+constexpr int kRingSortingOrder = 30000;
+
+GameObject* Parent(GameObject* go) {
+    Transform* p = go->transform().parent();
+    return p ? &p->gameObject() : nullptr;
+}
+
+// The control a pointer press on go would reach: the nearest object on or above go that takes
+// pointer presses, when that object is a navigable control (else null: a veil's click blocker,
+// a disabled button and a plain picture are nothing to focus).
+GameObject* ControlOf(GameObject* go) {
+    for (GameObject* g = go; g != nullptr; g = Parent(g)) {
+        bool takesPresses = false;
+        for (const auto& c : g->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (const auto* s = dynamic_cast<const Selectable*>(c.get())) return s->IsInteractable() ? g : nullptr;
+            if (const auto* n = dynamic_cast<const INavigable*>(c.get())) return n->IsNavigable() ? g : nullptr;
+            if (dynamic_cast<const IPointerClickHandler*>(c.get()) != nullptr ||
+                dynamic_cast<const IPointerDownHandler*>(c.get()) != nullptr)
+                takesPresses = true;
+        }
+        if (takesPresses) return nullptr;
+    }
+    return nullptr;
+}
+
+const RectTransform* RectOf(const GameObject& go) { return ComponentCast<const RectTransform>(&go.transform()); }
+
+Vec2 CentreOf(const GameObject& go) {
+    const RectTransform* rt = RectOf(go);
+    return rt ? rt->GetWorldRect().center() : Vec2{};
+}
+
+bool IsBackName(std::string_view name) {
+    return name.find("Back") != std::string_view::npos || name.find("Close") != std::string_view::npos ||
+           name.find("Cancel") != std::string_view::npos || name == "ButtonNo";
+}
+
+bool AnyDown(std::initializer_list<Key> keys) {
+    return std::any_of(keys.begin(), keys.end(), [](Key k) { return Input::GetKeyDown(k); });
+}
+
+void UseAll(std::initializer_list<Key> keys) {
+    for (Key k : keys) Input::UseKeyDown(k);
+}
+
+}  // namespace
+
+bool FocusNavigation::IsReachable(const EventSystem& es, GameObject& go) const {
+    if (!go.activeInHierarchy()) return false;
+    const RectTransform* rt = RectOf(go);
+    if (rt == nullptr) return false;
+    const Rect r = rt->GetWorldRect();
+    if (r.width <= 0 || r.height <= 0) return false;
+    const Vec2 size = Canvas::canvasSize();
+    // The centre first; then points nearer the corners, for a control whose centre carries a
+    // badge of another control (a count on a card).
+    static constexpr Vec2 kSpots[] = {{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+    for (Vec2 s : kSpots) {
+        const Vec2 p{r.x + r.width * s.x, r.y + r.height * s.y};
+        if (p.x < 0 || p.y < 0 || p.x >= size.x || p.y >= size.y) continue;
+        if (ControlOf(es.Raycast(p)) == &go) return true;
+    }
+    return false;
+}
+
+std::vector<GameObject*> FocusNavigation::Reachable(const EventSystem& es) const {
+    Canvas::ForceUpdateCanvases();
+    std::vector<Graphic*> graphics;
+    Canvas::CollectAllGraphics(graphics);
+    std::vector<GameObject*> out;
+    std::unordered_set<GameObject*> seen;
+    for (Graphic* g : graphics) {
+        if (!g->IsRaycastable()) continue;
+        GameObject* control = ControlOf(&g->gameObject());
+        if (control == nullptr || !seen.insert(control).second) continue;
+        if (IsReachable(es, *control)) out.push_back(control);
+    }
+    return out;
+}
+
+std::vector<GameObject*> FocusNavigation::ReadingOrder(const EventSystem& es) const {
+    std::vector<GameObject*> out = Reachable(es);
+    // Controls whose centres lie within a band of each other's height share a row.
+    constexpr float kRowBand = 24.0f;
+    std::stable_sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) {
+        const Vec2 ca = CentreOf(*a), cb = CentreOf(*b);
+        if (std::fabs(ca.y - cb.y) > kRowBand) return ca.y > cb.y;
+        return ca.x < cb.x;
+    });
+    return out;
+}
+
+GameObject* FocusNavigation::BackButton(const EventSystem& es) const {
+    const std::vector<GameObject*> controls = Reachable(es);
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (IsBackName((*it)->GetName())) return *it;
+    return nullptr;
+}
+
+void FocusNavigation::SetFocus(EventSystem& es, GameObject* go) {
+    _focus = go;
+    UpdateRing(es);
+}
+
+void FocusNavigation::Move(EventSystem& es, Vec2 direction) {
+    GameObject* from = _focus.Get();
+    if (from == nullptr || !IsReachable(es, *from)) {
+        const auto order = ReadingOrder(es);
+        SetFocus(es, order.empty() ? nullptr : order.front());
+        return;
+    }
+    const Vec2 c = CentreOf(*from);
+    GameObject* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (GameObject* go : Reachable(es)) {
+        if (go == from) continue;
+        const Vec2 v = CentreOf(*go) - c;
+        const float along = v.x * direction.x + v.y * direction.y;
+        if (along <= 1.0f) continue;
+        const float across = std::fabs(v.x * direction.y - v.y * direction.x);
+        // Straight ahead wins over nearer but far off to the side.
+        const float score = along + 2.0f * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = go;
+        }
+    }
+    if (best != nullptr) SetFocus(es, best);
+}
+
+void FocusNavigation::Step(EventSystem& es, int delta) {
+    const auto order = ReadingOrder(es);
+    if (order.empty()) {
+        SetFocus(es, nullptr);
+        return;
+    }
+    const auto it = std::find(order.begin(), order.end(), _focus.Get());
+    const int n = static_cast<int>(order.size());
+    int index = 0;
+    if (it == order.end()) index = delta > 0 ? 0 : n - 1;
+    else index = ((static_cast<int>(it - order.begin()) + delta) % n + n) % n;
+    SetFocus(es, order[static_cast<std::size_t>(index)]);
+}
+
+void FocusNavigation::Process(EventSystem& es) {
+    // The pointer takes over: the ring goes until the next navigation key.
+    if (Input::GetMouseButtonDown(0) && _focus.Get() != nullptr) SetFocus(es, nullptr);
+    // A text field being typed into keeps its keys (Space is a space, Return ends the entry).
+    if (GameObject* sel = es.currentSelectedGameObject(); sel != nullptr && sel->GetComponent<InputField>() != nullptr) {
+        UpdateRing(es);
+        return;
+    }
+    const bool shift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
+    if (AnyDown({Key::Left, Key::GamepadDpadLeft})) {
+        Move(es, {-1, 0});
+        UseAll({Key::Left, Key::GamepadDpadLeft});
+    } else if (AnyDown({Key::Right, Key::GamepadDpadRight})) {
+        Move(es, {1, 0});
+        UseAll({Key::Right, Key::GamepadDpadRight});
+    } else if (AnyDown({Key::Up, Key::GamepadDpadUp})) {
+        Move(es, {0, 1});
+        UseAll({Key::Up, Key::GamepadDpadUp});
+    } else if (AnyDown({Key::Down, Key::GamepadDpadDown})) {
+        Move(es, {0, -1});
+        UseAll({Key::Down, Key::GamepadDpadDown});
+    } else if (Input::GetKeyDown(Key::Tab)) {
+        Step(es, shift ? -1 : 1);
+        Input::UseKeyDown(Key::Tab);
+    } else if (AnyDown({Key::GamepadLeftShoulder, Key::GamepadRightShoulder})) {
+        Step(es, Input::GetKeyDown(Key::GamepadLeftShoulder) ? -1 : 1);
+        UseAll({Key::GamepadLeftShoulder, Key::GamepadRightShoulder});
+    } else if (AnyDown({Key::Return, Key::KeypadEnter, Key::Space, Key::GamepadA})) {
+        // Only a focused control takes the press; without one the keys stay the scene's (Space
+        // stops the catch bar).
+        if (GameObject* go = _focus.Get(); go != nullptr && IsReachable(es, *go)) {
+            UseAll({Key::Return, Key::KeypadEnter, Key::Space, Key::GamepadA});
+            es.SimulateClick(*go);
+        }
+    } else if (AnyDown({Key::Escape, Key::GamepadB})) {
+        // The screen's back button, when it shows one; otherwise the scene decides (the pause
+        // menu opens on Escape).
+        if (GameObject* back = BackButton(es)) {
+            UseAll({Key::Escape, Key::GamepadB});
+            es.SimulateClick(*back);
+        }
+    }
+    UpdateRing(es);
+}
+
+void FocusNavigation::UpdateRing(EventSystem& es) {
+    GameObject* focus = _focus.Get();
+    if (focus != nullptr && !IsReachable(es, *focus)) {
+        _focus.Reset();
+        focus = nullptr;
+    }
+    if (focus == nullptr) {
+        if (GameObject* ring = _ring.Get(); ring != nullptr && ring->activeSelf()) ring->SetActive(false);
+        return;
+    }
+    if (_ring.Get() == nullptr) {
+        GameObject* ring = GameObject::Create<RectTransform>("FocusRing", &es.gameObject().transform());
+        ring->AddComponent<Canvas>()->sortingOrder = kRingSortingOrder;
+        _bars.clear();
+        for (int i = 0; i < 8; ++i) {
+            GameObject* bar = GameObject::Create<RectTransform>(i < 4 ? "FocusRingOutline" : "FocusRingBand", &ring->transform());
+            auto& rt = static_cast<RectTransform&>(bar->transform());
+            rt.SetAnchors({0, 0}, {0, 0});
+            rt.SetPivot({0, 0});
+            Image* image = bar->AddComponent<Image>();
+            image->raycastTarget = false;
+            _bars.emplace_back(image);
+        }
+        _ring = ring;
+        _ringRect = Rect{};
+    }
+    GameObject* ring = _ring.Get();
+    if (!ring->activeSelf()) ring->SetActive(true);
+    const Rect r = RectOf(*focus)->GetWorldRect();
+    if (r == _ringRect) return;
+    _ringRect = r;
+    // The band hugs the control at ringGap; the outline wraps the band on both sides.
+    const float w = ringWidth;
+    auto place = [&](std::size_t first, Rect inner, float width, Color colour) {
+        const Rect sides[4] = {
+            {inner.x - width, inner.yMax(), inner.width + 2 * width, width},  // top
+            {inner.x - width, inner.y - width, inner.width + 2 * width, width},  // bottom
+            {inner.x - width, inner.y, width, inner.height},  // left
+            {inner.xMax(), inner.y, width, inner.height},  // right
+        };
+        for (std::size_t i = 0; i < 4; ++i) {
+            Image* image = _bars[first + i].Get();
+            if (image == nullptr) continue;
+            image->color = colour;
+            auto* rt = image->rectTransform();
+            rt->SetAnchoredPosition({sides[i].x, sides[i].y});
+            rt->SetSizeDelta({sides[i].width, sides[i].height});
+        }
+    };
+    const Rect band{r.x - ringGap, r.y - ringGap, r.width + 2 * ringGap, r.height + 2 * ringGap};
+    const Rect outline{band.x + w * 0.5f, band.y + w * 0.5f, band.width - w, band.height - w};
+    place(0, outline, w * 2, ringOutline);
+    place(4, band, w, ringColor);
+}
+
+void FocusNavigation::Destroy() {
+    if (GameObject* ring = _ring.Get()) engine::Destroy(ring);
+    _ring.Reset();
+    _bars.clear();
+    _focus.Reset();
+}
+
+}  // namespace engine

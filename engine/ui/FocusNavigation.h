@@ -1,0 +1,60 @@
+#pragma once
+// Keyboard and gamepad focus for every screen, with no help from the screens themselves. The
+// controls a player can reach are those the pointer could click now: interactable Selectables and
+// INavigable targets whose rectangle is not covered by something drawn over it, so a dialog with
+// its veil leaves only its own buttons. Arrows (and the d-pad) move the focus to the nearest
+// control in that direction; Tab and Shift+Tab (and the shoulder buttons) step through them in
+// reading order; Return, Space and the gamepad's A press the focused control as a click would;
+// Escape and the gamepad's B press the screen's back button (a reachable button named for going
+// back or closing), when it has one. A key that did one of these is used up for the frame, so the
+// scene does not act on it a second time. A ring in the look's colours shows the focus; a press
+// of the pointer ends the keyboard's turn and hides it.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class EventSystem;
+class GameObject;
+class Image;
+
+class FocusNavigation {
+public:
+    // The ring: a bright band inside a dark outline, both `ringWidth` canvas units wide.
+    Color ringColor{1.0f, 0.84f, 0.36f, 1.0f};
+    Color ringOutline{0.23f, 0.18f, 0.15f, 1.0f};
+    float ringWidth = 5.0f;
+    float ringGap = 6.0f;  // between the control's edge and the ring
+
+    GameObject* focused() const { return _focus.Get(); }
+    // Focuses go (null: none) and shows the ring around it.
+    void SetFocus(EventSystem& es, GameObject* go);
+
+    // The reachable controls, in drawing order (back to front).
+    std::vector<GameObject*> Reachable(const EventSystem& es) const;
+    // The same controls in reading order: rows from the top, each row left to right.
+    std::vector<GameObject*> ReadingOrder(const EventSystem& es) const;
+    // The topmost reachable back or close button, or null.
+    GameObject* BackButton(const EventSystem& es) const;
+
+    // One frame: the navigation keys, then the ring follows the focus (start of the EventSystem's
+    // phase, before the pointer).
+    void Process(EventSystem& es);
+    // Drops the ring's objects (the EventSystem goes).
+    void Destroy();
+
+private:
+    bool IsReachable(const EventSystem& es, GameObject& go) const;
+    void Move(EventSystem& es, Vec2 direction);
+    void Step(EventSystem& es, int delta);
+    void UpdateRing(EventSystem& es);
+
+    Ref<GameObject> _focus;
+    Ref<GameObject> _ring;
+    std::vector<Ref<Image>> _bars;  // outline top, bottom, left, right, then the band's four
+    Rect _ringRect{};
+};
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/ui/FocusNavigation.h"
+
+#include <string>
+#include <vector>
+
+#include "UiTestScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine::testing {
+namespace {
+
+// Sees the keys the scene gets after the navigation had its turn.
+class SceneKeys : public Component {
+public:
+    std::vector<std::string> seen;
+
+protected:
+    void Update() override {
+        for (Key k : {Key::Return, Key::Space, Key::Escape, Key::GamepadA, Key::GamepadB})
+            if (Input::GetKeyDown(k)) seen.emplace_back(KeyName(k));
+    }
+};
+
+class FocusNavigationTest : public UiTestScene {
+protected:
+    Button* Btn(const std::string& name, Vec2 centre, Vec2 size = {200, 80}, Transform* parent = nullptr) {
+        GameObject* go = Box(name, centre, size, parent);
+        auto* b = go->AddComponent<Button>();
+        b->onClick.AddListener([this, name] { clicks.push_back(name); });
+        return b;
+    }
+    void Press(Key k) {
+        Input::BeginFrame();
+        Input::SetKey(k, true);
+        Engine::RunFrame(1.0 / 60.0);
+        Input::BeginFrame();
+        Input::SetKey(k, false);
+        Engine::RunFrame(1.0 / 60.0);
+    }
+    std::string Focused() const {
+        GameObject* go = eventSystem->navigation().focused();
+        return go ? go->GetName() : std::string("-");
+    }
+    std::vector<std::string> clicks;
+};
+
+// A grid of two rows: the first key focuses the top-left control, arrows move to the neighbour
+// in that direction, and a move with nothing that way stays put.
+TEST_F(FocusNavigationTest, ArrowsMoveToTheNearestControlInThatDirection) {
+    Btn("TopLeft", {-300, 100});
+    Btn("TopRight", {300, 100});
+    Btn("BottomLeft", {-300, -100});
+    Btn("BottomMiddle", {0, -140});
+    Frame();
+    EXPECT_EQ(Focused(), "-");
+    struct Case { Key key; const char* expected; };
+    const Case cases[] = {
+        {Key::Down, "TopLeft"},  // the first press finds the first control
+        {Key::Right, "TopRight"},
+        {Key::Right, "TopRight"},  // nothing further right
+        {Key::Down, "BottomMiddle"},  // straight below is farther than the middle one, which is nearer
+        {Key::Left, "BottomLeft"},
+        {Key::Up, "TopLeft"},
+        {Key::GamepadDpadRight, "TopRight"},  // the d-pad is the arrows
+        {Key::GamepadDpadLeft, "TopLeft"},
+    };
+    for (const Case& c : cases) {
+        Press(c.key);
+        EXPECT_EQ(Focused(), c.expected) << KeyName(c.key);
+    }
+}
+
+// Tab walks in reading order and wraps; Shift+Tab and the shoulder buttons go both ways.
+TEST_F(FocusNavigationTest, TabAndShouldersStepInReadingOrder) {
+    Btn("C", {-300, -100});
+    Btn("B", {300, 100});
+    Btn("A", {-300, 100});
+    Frame();
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "A");
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "B");
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "C");
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "A");
+    Input::BeginFrame();
+    Input::SetKey(Key::LeftShift, true);
+    Input::SetKey(Key::Tab, true);
+    Frame();
+    Input::BeginFrame();
+    Input::SetKey(Key::LeftShift, false);
+    Input::SetKey(Key::Tab, false);
+    Frame();
+    EXPECT_EQ(Focused(), "C");
+    Press(Key::GamepadRightShoulder);
+    EXPECT_EQ(Focused(), "A");
+    Press(Key::GamepadLeftShoulder);
+    EXPECT_EQ(Focused(), "C");
+}
+
+// Return, Space and A press the focused control once, and the scene never sees that press; with
+// nothing focused the keys are the scene's (Space stops the catch bar there).
+TEST_F(FocusNavigationTest, PressKeysClickTheFocusedControlAndAreUsedUp) {
+    Btn("Go", {0, 0});
+    auto* keys = GameObject::Create("Keys")->AddComponent<SceneKeys>();
+    Frame();
+    Press(Key::Space);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(keys->seen, (std::vector<std::string>{"Space"}));
+    keys->seen.clear();
+    Press(Key::Tab);
+    for (Key k : {Key::Return, Key::Space, Key::GamepadA}) Press(k);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Go", "Go", "Go"}));
+    EXPECT_TRUE(keys->seen.empty());
+}
+
+// Only what the pointer could reach counts: a dialog over the screen with a veil leaves its own
+// buttons; a disabled button, an inactive one and a button under a non-interactable group are
+// skipped; focus on a control that gets covered goes away with its ring.
+TEST_F(FocusNavigationTest, OnlyReachableControlsOfTheTopmostPanelTakeTheFocus) {
+    Btn("Behind", {-300, 0});
+    Btn("Disabled", {300, 0})->SetInteractable(false);
+    Btn("Hidden", {0, 300})->gameObject().SetActive(false);
+    Frame();
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "Behind");
+    ASSERT_NE(eventSystem->gameObject().transform().Find("FocusRing"), nullptr);
+    GameObject* ring = &eventSystem->gameObject().transform().Find("FocusRing")->gameObject();
+    EXPECT_TRUE(ring->activeSelf());
+
+    GameObject* dialog = Box("Dialog", {0, 0}, {1920, 1080});  // the veil covers everything
+    auto* dialogCanvas = dialog->AddComponent<Canvas>();
+    dialogCanvas->overrideSorting = true;
+    dialogCanvas->sortingOrder = 10;
+    Btn("Ok", {-150, -200}, {200, 80}, &dialog->transform());
+    Btn("ButtonClose", {150, -200}, {200, 80}, &dialog->transform());
+    Frame();
+    EXPECT_EQ(Focused(), "-");  // the covered control lost the focus
+    EXPECT_FALSE(ring->activeSelf());
+    std::vector<std::string> names;
+    for (GameObject* go : eventSystem->navigation().ReadingOrder(*eventSystem)) names.push_back(go->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ok", "ButtonClose"}));
+}
+
+// Escape and B press the topmost back or close button and are used up; without one they are the
+// scene's (the pause menu).
+TEST_F(FocusNavigationTest, EscapePressesTheScreensBackButton) {
+    auto* keys = GameObject::Create("Keys")->AddComponent<SceneKeys>();
+    Btn("Play", {0, 0});
+    Frame();
+    Press(Key::Escape);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(keys->seen, (std::vector<std::string>{"Escape"}));
+    keys->seen.clear();
+
+    Btn("ButtonBack", {-600, 400});
+    GameObject* popup = Box("Popup", {0, 0}, {800, 600});
+    Btn("ButtonSettingsBack", {0, -200}, {200, 80}, &popup->transform());  // drawn last: the top one
+    Frame();
+    Press(Key::Escape);
+    Press(Key::GamepadB);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"ButtonSettingsBack", "ButtonSettingsBack"}));
+    EXPECT_TRUE(keys->seen.empty());
+}
+
+// The ring wraps the focused control in the colours set for it, follows it when it moves, and a
+// pointer press hides it; the last input device is known for the hints.
+TEST_F(FocusNavigationTest, RingFollowsTheFocusAndThePointerTakesOver) {
+    Button* b = Btn("Go", {0, 0}, {200, 80});
+    eventSystem->navigation().ringColor = Color::FromHex("#F6D55C");
+    Frame();
+    Press(Key::GamepadDpadDown);
+    EXPECT_TRUE(Input::lastInputWasGamepad());
+    Transform* ring = eventSystem->gameObject().transform().Find("FocusRing");
+    ASSERT_NE(ring, nullptr);
+    auto bandRect = [&] {
+        // The band's top bar runs along the top edge, ringGap above the control.
+        auto& top = static_cast<RectTransform&>(ring->GetChild(4)->gameObject().transform());
+        return top.GetWorldRect();
+    };
+    const float gap = eventSystem->navigation().ringGap;
+    EXPECT_FLOAT_EQ(bandRect().y, 540 + 40 + gap);
+    EXPECT_EQ(ring->GetChild(4)->gameObject().GetComponent<Image>()->color, Color::FromHex("#F6D55C"));
+    RT(&b->gameObject()).SetAnchoredPosition({0, 100});
+    Frame();
+    EXPECT_FLOAT_EQ(bandRect().y, 540 + 140 + gap);
+
+    ClickAt(Screen({600, 400}));
+    EXPECT_FALSE(Input::lastInputWasGamepad());
+    EXPECT_EQ(Focused(), "-");
+    EXPECT_FALSE(ring->gameObject().activeSelf());
+}
+
+// Toggles are pressed like buttons.
+TEST_F(FocusNavigationTest, ReturnFlipsAFocusedToggle) {
+    GameObject* go = Box("Music", {0, 0}, {200, 80});
+    auto* toggle = go->AddComponent<Toggle>();
+    toggle->SetIsOnWithoutNotify(false);
+    Frame();
+    Press(Key::Down);
+    Press(Key::Return);
+    EXPECT_TRUE(toggle->isOn());
+}
+
+}  // namespace
+}  // namespace engine::testing
