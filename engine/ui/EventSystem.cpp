@@ -250,6 +250,10 @@ void EventSystem::DumpState(nlohmann::json& out) const {
     out["pointerOverUI"] = _overUI;
     const GameObject* focus = _navigation.focused();
     out["focused"] = focus ? focus->Path() : std::string();
+    // What the arrows and Tab can reach now, in reading order (script writers look here).
+    nlohmann::json reachable = nlohmann::json::array();
+    for (const GameObject* go : _navigation.ReadingOrder(*this)) reachable.push_back(go->Path());
+    out["focusable"] = std::move(reachable);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -51,6 +52,15 @@ const RectTransform* RectOf(const GameObject& go) { return ComponentCast<const R
 Vec2 CentreOf(const GameObject& go) {
     const RectTransform* rt = RectOf(go);
     return rt ? rt->GetWorldRect().center() : Vec2{};
+}
+
+// The canvas that decides where go's graphics draw (its own layer).
+const Canvas* LayerOf(const GameObject& go) {
+    for (const Transform* t = &go.transform(); t != nullptr; t = t->parent()) {
+        const Canvas* c = t->gameObject().GetComponent<Canvas>();
+        if (c != nullptr && c->enabled() && c->isSortingCanvas()) return c;
+    }
+    return nullptr;
 }
 
 bool IsBackName(std::string_view name) {
@@ -120,6 +130,17 @@ GameObject* FocusNavigation::BackButton(const EventSystem& es) const {
     return nullptr;
 }
 
+GameObject* FocusNavigation::FirstControl(const EventSystem& es) const {
+    const std::vector<GameObject*> order = ReadingOrder(es);
+    if (order.empty()) return nullptr;
+    // The first of the layer drawn on top (a popup's, not the pause button behind it).
+    const std::vector<GameObject*> drawn = Reachable(es);
+    const Canvas* top = LayerOf(*drawn.back());
+    for (GameObject* go : order)
+        if (LayerOf(*go) == top) return go;
+    return order.front();
+}
+
 void FocusNavigation::SetFocus(EventSystem& es, GameObject* go) {
     _focus = go;
     UpdateRing(es);
@@ -128,8 +149,7 @@ void FocusNavigation::SetFocus(EventSystem& es, GameObject* go) {
 void FocusNavigation::Move(EventSystem& es, Vec2 direction) {
     GameObject* from = _focus.Get();
     if (from == nullptr || !IsReachable(es, *from)) {
-        const auto order = ReadingOrder(es);
-        SetFocus(es, order.empty() ? nullptr : order.front());
+        SetFocus(es, FirstControl(es));
         return;
     }
     const Vec2 c = CentreOf(*from);
@@ -158,22 +178,41 @@ void FocusNavigation::Step(EventSystem& es, int delta) {
         return;
     }
     const auto it = std::find(order.begin(), order.end(), _focus.Get());
+    if (it == order.end()) {
+        SetFocus(es, FirstControl(es));
+        return;
+    }
     const int n = static_cast<int>(order.size());
-    int index = 0;
-    if (it == order.end()) index = delta > 0 ? 0 : n - 1;
-    else index = ((static_cast<int>(it - order.begin()) + delta) % n + n) % n;
+    const int index = ((static_cast<int>(it - order.begin()) + delta) % n + n) % n;
     SetFocus(es, order[static_cast<std::size_t>(index)]);
 }
 
 void FocusNavigation::Process(EventSystem& es) {
     // The pointer takes over: the ring goes until the next navigation key.
-    if (Input::GetMouseButtonDown(0) && _focus.Get() != nullptr) SetFocus(es, nullptr);
+    if (Input::GetMouseButtonDown(0)) {
+        _keyboardTurn = false;
+        if (_focus.Get() != nullptr) SetFocus(es, nullptr);
+    }
     // A text field being typed into keeps its keys (Space is a space, Return ends the entry).
     if (GameObject* sel = es.currentSelectedGameObject(); sel != nullptr && sel->GetComponent<InputField>() != nullptr) {
         UpdateRing(es);
         return;
     }
     const bool shift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
+    if (AnyDown({Key::Left, Key::Right, Key::Up, Key::Down, Key::Tab, Key::GamepadDpadLeft, Key::GamepadDpadRight,
+                 Key::GamepadDpadUp, Key::GamepadDpadDown, Key::GamepadLeftShoulder, Key::GamepadRightShoulder}))
+        _keyboardTurn = true;
+    if (_keyboardTurn && _focus.Get() == nullptr) {
+        // Looked at again when graphics came or went (a popup opened), and now and then for one
+        // that grows in by its animation.
+        const std::uint64_t version = CanvasUpdateRegistry::graphicsVersion();
+        if (version != _lonelyCheckedAt || ++_framesSinceLook >= 15) {
+            _lonelyCheckedAt = version;
+            _framesSinceLook = 0;
+            const auto controls = Reachable(es);
+            if (controls.size() == 1) _focus = controls.front();
+        }
+    }
     if (AnyDown({Key::Left, Key::GamepadDpadLeft})) {
         Move(es, {-1, 0});
         UseAll({Key::Left, Key::GamepadDpadLeft});

@@ -8,7 +8,11 @@
 // Escape and the gamepad's B press the screen's back button (a reachable button named for going
 // back or closing), when it has one. A key that did one of these is used up for the frame, so the
 // scene does not act on it a second time. A ring in the look's colours shows the focus; a press
-// of the pointer ends the keyboard's turn and hides it.
+// of the pointer ends the keyboard's turn and hides it. While it is the keyboard's turn and the
+// focused control went away, a screen that leaves a single control to press (an alert's OK, a
+// guide's hole) focuses it by itself; with several the player picks with the arrows (the catch
+// bar then still takes Space).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -36,6 +40,8 @@ public:
     std::vector<GameObject*> Reachable(const EventSystem& es) const;
     // The same controls in reading order: rows from the top, each row left to right.
     std::vector<GameObject*> ReadingOrder(const EventSystem& es) const;
+    // Where the keys start: the first control, in reading order, of the layer drawn on top.
+    GameObject* FirstControl(const EventSystem& es) const;
     // The topmost reachable back or close button, or null.
     GameObject* BackButton(const EventSystem& es) const;
 
@@ -52,6 +58,9 @@ private:
     void UpdateRing(EventSystem& es);
 
     Ref<GameObject> _focus;
+    bool _keyboardTurn = false;  // the keys moved the focus last, not the pointer
+    std::uint64_t _lonelyCheckedAt = 0;  // graphics version of the last look for a single control
+    int _framesSinceLook = 0;
     Ref<GameObject> _ring;
     std::vector<Ref<Image>> _bars;  // outline top, bottom, left, right, then the band's four
     Rect _ringRect{};
