@@ -65,7 +65,8 @@ const Canvas* LayerOf(const GameObject& go) {
 
 bool IsBackName(std::string_view name) {
     return name.find("Back") != std::string_view::npos || name.find("Close") != std::string_view::npos ||
-           name.find("Cancel") != std::string_view::npos || name == "ButtonNo";
+           name.find("Cancel") != std::string_view::npos || name.find("Exit") != std::string_view::npos ||
+           name == "ButtonNo";
 }
 
 bool AnyDown(std::initializer_list<Key> keys) {
@@ -200,7 +201,8 @@ void FocusNavigation::Process(EventSystem& es) {
     }
     const bool shift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
     if (AnyDown({Key::Left, Key::Right, Key::Up, Key::Down, Key::Tab, Key::GamepadDpadLeft, Key::GamepadDpadRight,
-                 Key::GamepadDpadUp, Key::GamepadDpadDown, Key::GamepadLeftShoulder, Key::GamepadRightShoulder}))
+                 Key::GamepadDpadUp, Key::GamepadDpadDown, Key::GamepadLeftShoulder, Key::GamepadRightShoulder,
+                 Key::Return, Key::KeypadEnter, Key::GamepadA}))
         _keyboardTurn = true;
     if (_keyboardTurn && _focus.Get() == nullptr) {
         // Looked at again when graphics came or went (a popup opened), and now and then for one

@@ -205,5 +205,42 @@ TEST_F(FocusNavigationTest, ReturnFlipsAFocusedToggle) {
     EXPECT_TRUE(toggle->isOn());
 }
 
+// In the keyboard's turn a screen that leaves one control to press focuses it by itself (an
+// alert's OK after the focused button went); with several nothing is focused until a key asks,
+// and in the pointer's turn never. The first key starts in the layer drawn on top.
+TEST_F(FocusNavigationTest, ALoneControlIsFocusedInTheKeyboardsTurnOnly) {
+    Button* go = Btn("Go", {0, 0});
+    go->onClick.AddListener([go] { go->gameObject().SetActive(false); });
+    Frame();
+    Press(Key::Down);
+    Press(Key::Return);
+    EXPECT_EQ(Focused(), "-");
+    Button* ok = Btn("Ok", {0, -200});
+    Frame();
+    EXPECT_EQ(Focused(), "Ok");
+    ok->gameObject().SetActive(false);
+    Button* yes = Btn("Yes", {-300, -200});
+    Btn("No", {300, -200});
+    Frame();
+    EXPECT_EQ(Focused(), "-");
+
+    GameObject* popup = Box("Popup", {0, 300}, {800, 300});
+    auto* layer = popup->AddComponent<Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingOrder = 5;
+    Btn("Later", {200, 0}, {200, 80}, &popup->transform());
+    Btn("Now", {-200, 0}, {200, 80}, &popup->transform());
+    Frame();
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "Now");  // the popup's first, not Yes on the screen behind it
+
+    ClickAt(Screen({900, 500}));  // the pointer's turn: a lone control stays unfocused
+    popup->SetActive(false);
+    yes->gameObject().SetActive(false);
+    Frame();
+    Frame();
+    EXPECT_EQ(Focused(), "-");
+}
+
 }  // namespace
 }  // namespace engine::testing
