@@ -22,6 +22,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "game/ads/DevAdHost.h"
+#include "game/boot/GameConfig.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/config/DataCheck.h"
 #include "game/localization/LocalInit.h"
@@ -61,6 +62,10 @@ int App::Main(std::span<const std::string> args, std::ostream& out, std::ostream
     const CommandLineOptions& options = *parsed.options;
     if (options.help) {
         out << CommandLine::Usage();
+        return kOk;
+    }
+    if (options.version) {
+        out << "bugsummer " << GameConfig::version << '\n';
         return kOk;
     }
     try {
