@@ -125,6 +125,8 @@ bool App::Boot(const Plan& plan, std::ostream& err) {
     engine::Engine::Init(engine::EngineConfig{plan.seed});
     engine::Random::InitState(plan.seed);
     engine::Log::Info("Random seed: " + std::to_string(plan.seed));
+    // Where the tables, font and art come from (an installed game: beside its bin directory).
+    engine::Log::Info("Assets: " + (options.assets.empty() ? engine::Resources::AssetDirectory() : options.assets));
     // A desktop has no advertisement host; the placeholder one only when asked for.
     DevAdHost::SetEnabled(options.devAds);
 

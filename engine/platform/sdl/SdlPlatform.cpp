@@ -87,6 +87,15 @@ std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config) {
         return nullptr;  // the destructor quits SDL
     }
     SDL_SetWindowMinimumSize(p->_window, kMinimumWindowWidth, kMinimumWindowHeight);
+    if (const Bitmap* icon = config.icon; icon != nullptr && icon->width > 0 &&
+                                           icon->rgba.size() == static_cast<std::size_t>(icon->width) * icon->height * 4) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon->rgba.data()), icon->width,
+                                                                  icon->height, 32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (surface) {
+            SDL_SetWindowIcon(p->_window, surface);  // SDL keeps its own copy
+            SDL_FreeSurface(surface);
+        }
+    }
     p->_context = CreateContext(p->_window);
     if (!p->_context) {
         Log::Warning(std::string("No OpenGL context: ") + SDL_GetError());

@@ -11,6 +11,7 @@
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/input/Key.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ struct SdlPlatformConfig {
     int width = 1280;   // the window's first size; shrunk to fit the screen
     int height = 720;
     bool vsync = true;
+    const Bitmap* icon = nullptr;  // the window's icon (title bar, task switcher); SDL's own when null
 };
 
 class SdlPlatform : public Platform {

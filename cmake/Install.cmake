@@ -1,0 +1,63 @@
+# How the game installs on a Linux desktop (cmake --install, and the Debian package of CPack):
+#   bin/bugsummer                                      the program
+#   share/bugsummer/assets/                            its packed tables, font and art
+#   share/applications/<id>.desktop                    the menu entry
+#   share/metainfo/<id>.metainfo.xml                   the software centres' page (AppStream)
+#   share/icons/hicolor/<N>x<N>/apps/<id>.png          the icon, 16 to 512 pixels
+#   share/doc/bugsummer/README.md                      the README, with the licences
+# The program finds its assets relative to itself, so the prefix can be moved after installing.
+include(GNUInstallDirs)
+
+set(BUGSUMMER_APP_ID "org.bugsummer.BugSummer" CACHE STRING "the desktop's id of the game (reverse DNS)")
+set(BUGSUMMER_SCREENSHOT_URL "https://bugsummer.org/screenshots" CACHE STRING
+    "where the AppStream page finds the screenshots of docs/screenshots")
+set(BUGSUMMER_RELEASE_DATE "2027-01-04" CACHE STRING "the date of this version's release (AppStream)")
+
+# The installed program looks for share/bugsummer/assets beside its own bin directory.
+file(RELATIVE_PATH _data_from_bin "/${CMAKE_INSTALL_BINDIR}" "/${CMAKE_INSTALL_DATADIR}/bugsummer/assets")
+set_property(SOURCE engine/resources/Resources.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             BUGSUMMER_INSTALLED_ASSETS="${_data_from_bin}")
+
+# The icon, painted by the game's drawing code at build time.
+add_executable(make_icon tools/make_icon.cpp)
+target_link_libraries(make_icon PRIVATE bs_game)
+set(BUGSUMMER_ICON_OUT "${CMAKE_BINARY_DIR}/icons")
+set(_icons "")
+foreach(size 16 24 32 48 64 128 256 512)
+  list(APPEND _icons "${BUGSUMMER_ICON_OUT}/${size}x${size}/apps/${BUGSUMMER_APP_ID}.png")
+endforeach()
+add_custom_command(OUTPUT ${_icons}
+  COMMAND make_icon "${BUGSUMMER_ICON_OUT}" "${BUGSUMMER_APP_ID}"
+  DEPENDS make_icon VERBATIM)
+add_custom_target(bs_icons ALL DEPENDS ${_icons})
+
+set(BUGSUMMER_DESKTOP_FILE "${CMAKE_BINARY_DIR}/packaging/${BUGSUMMER_APP_ID}.desktop")
+set(BUGSUMMER_METAINFO_FILE "${CMAKE_BINARY_DIR}/packaging/${BUGSUMMER_APP_ID}.metainfo.xml")
+configure_file(packaging/bugsummer.desktop.in "${BUGSUMMER_DESKTOP_FILE}" @ONLY)
+configure_file(packaging/bugsummer.metainfo.xml.in "${BUGSUMMER_METAINFO_FILE}" @ONLY)
+
+install(TARGETS bugsummer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY "${BUGSUMMER_ASSET_OUT}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/bugsummer/assets)
+install(FILES "${BUGSUMMER_DESKTOP_FILE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES "${BUGSUMMER_METAINFO_FILE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY "${BUGSUMMER_ICON_OUT}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+# Debian keeps a package's documents under share/doc/<package>.
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/bugsummer)
+
+# cpack -G DEB: one package of the game; its library dependencies come from dpkg-shlibdeps, the
+# font is shipped inside the assets.
+set(CPACK_PACKAGE_NAME "bugsummer")
+set(CPACK_PACKAGE_VENDOR "The Bug Summer project")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bug catching and pushing fights game")
+set(CPACK_PACKAGE_CONTACT "The Bug Summer project <bugsummer@bugsummer.org>")
+set(CPACK_PACKAGE_FILE_NAME "bugsummer_${PROJECT_VERSION}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://bugsummer.org")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "bug catching and pushing fights game\n Travel from a map to four destinations, catch the bugs hiding there in a\n timing-bar mini-game, level them up and climb a tournament and a weekly\n ranked season in card-driven pushing fights. In English and Chinese; plays\n with a mouse, a touch screen, the keyboard or a gamepad.")
+set(CPACK_GENERATOR "DEB")
+include(CPack)
