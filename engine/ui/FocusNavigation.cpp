@@ -16,6 +16,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 namespace {
@@ -274,14 +276,41 @@ void FocusNavigation::UpdateRing(EventSystem& es) {
             image->raycastTarget = false;
             _bars.emplace_back(image);
         }
+        GameObject* hint = GameObject::Create<RectTransform>("FocusHint", &ring->transform());
+        auto& hrt = static_cast<RectTransform&>(hint->transform());
+        hrt.SetAnchors({0, 0}, {0, 0});
+        hrt.SetPivot({0.5f, 0.5f});
+        hrt.SetSizeDelta({hintSize, hintSize});
+        Image* badge = hint->AddComponent<Image>();
+        badge->raycastTarget = false;
+        badge->color = hintColor;
+        GameObject* label = GameObject::Create<RectTransform>("Label", &hint->transform());
+        static_cast<RectTransform&>(label->transform()).Stretch();
+        Text* text = label->AddComponent<Text>();
+        text->raycastTarget = false;
+        text->SetText("A");
+        text->bold = true;
+        text->fontSize = static_cast<int>(hintSize * 0.7f);
+        text->alignment = TextAnchor::MiddleCenter;
+        text->color = hintTextColor;
+        hint->SetActive(false);
+        _hint = hint;
+        _hintShown = false;
         _ring = ring;
         _ringRect = Rect{};
     }
     GameObject* ring = _ring.Get();
     if (!ring->activeSelf()) ring->SetActive(true);
     const Rect r = RectOf(*focus)->GetWorldRect();
+    const bool hintShown = Input::lastInputWasGamepad();
+    if (GameObject* hint = _hint.Get(); hint != nullptr && hintShown != _hintShown) {
+        hint->SetActive(hintShown);
+        _hintShown = hintShown;
+    }
     if (r == _ringRect) return;
     _ringRect = r;
+    if (GameObject* hint = _hint.Get())
+        static_cast<RectTransform&>(hint->transform()).SetAnchoredPosition({r.xMax() + ringGap, r.y - ringGap});
     // The band hugs the control at ringGap; the outline wraps the band on both sides.
     const float w = ringWidth;
     auto place = [&](std::size_t first, Rect inner, float width, Color colour) {
@@ -307,6 +336,7 @@ void FocusNavigation::UpdateRing(EventSystem& es) {
 }
 
 void FocusNavigation::Destroy() {
+    _hint.Reset();
     if (GameObject* ring = _ring.Get()) engine::Destroy(ring);
     _ring.Reset();
     _bars.clear();

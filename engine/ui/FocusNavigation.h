@@ -31,6 +31,11 @@ public:
     Color ringOutline{0.23f, 0.18f, 0.15f, 1.0f};
     float ringWidth = 5.0f;
     float ringGap = 6.0f;  // between the control's edge and the ring
+    // When the last input came from a gamepad, a badge at the ring's corner names the button that
+    // presses the control ("A").
+    Color hintColor{0.3f, 0.6f, 0.32f, 1.0f};
+    Color hintTextColor{1, 1, 1, 1};
+    float hintSize = 44.0f;
 
     GameObject* focused() const { return _focus.Get(); }
     // Focuses go (null: none) and shows the ring around it.
@@ -63,7 +68,9 @@ private:
     int _framesSinceLook = 0;
     Ref<GameObject> _ring;
     std::vector<Ref<Image>> _bars;  // outline top, bottom, left, right, then the band's four
+    Ref<GameObject> _hint;          // the gamepad's badge
     Rect _ringRect{};
+    bool _hintShown = false;
 };
 
 }  // namespace engine

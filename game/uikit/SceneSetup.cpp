@@ -31,6 +31,8 @@ engine::GameObject* SceneSetup::Basics(engine::Color cameraColour) {
     // The keyboard's focus ring in the look's colours: sun yellow, outlined in ink.
     events->navigation().ringColor = UIStyle::Sun;
     events->navigation().ringOutline = UIStyle::Ink;
+    events->navigation().hintColor = UIStyle::LeafDark;
+    events->navigation().hintTextColor = UIStyle::InkLight;
     engine::GameObject* cameraGo = engine::GameObject::Create("Main Camera");
     cameraGo->tag = "MainCamera";
     cameraGo->AddComponent<engine::Camera>()->backgroundColor = cameraColour;

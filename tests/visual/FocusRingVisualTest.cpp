@@ -69,6 +69,15 @@ TEST_P(FocusRingVisual, ArrowsRingTheMainMenusButtonsOneAfterAnother) {
     const engine::Bitmap two = Shot("main-menu-second");
     EXPECT_GT(RingPixels(two, second), second.width) << "the ring moved to the next control";
     EXPECT_LT(RingPixels(two, first), RingPixels(one, first) / 2) << "and left the first";
+
+    // A gamepad's d-pad: the ring moves on and carries the A badge at its corner.
+    Press(engine::Key::GamepadDpadDown);
+    ASSERT_TRUE(loop->Run(2));
+    const Area third = FocusedArea();
+    const engine::Bitmap three = Shot("main-menu-gamepad");
+    EXPECT_GT(RingPixels(three, third), third.width);
+    const Area badge{third.x + third.width - 16, third.y - 40, 40, 40};
+    EXPECT_GT(Count(three, badge, [](Pixel p) { return visual::Near(p, 0x4E, 0x9A, 0x52, 14); }), 200) << "the A badge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FocusRingVisual, ::testing::Values(visual::kEnglish, visual::kChinese),

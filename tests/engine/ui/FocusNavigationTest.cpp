@@ -184,9 +184,14 @@ TEST_F(FocusNavigationTest, RingFollowsTheFocusAndThePointerTakesOver) {
     const float gap = eventSystem->navigation().ringGap;
     EXPECT_FLOAT_EQ(bandRect().y, 540 + 40 + gap);
     EXPECT_EQ(ring->GetChild(4)->gameObject().GetComponent<Image>()->color, Color::FromHex("#F6D55C"));
+    Transform* hint = ring->Find("FocusHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->gameObject().activeSelf()) << "the gamepad's A badge";
     RT(&b->gameObject()).SetAnchoredPosition({0, 100});
     Frame();
     EXPECT_FLOAT_EQ(bandRect().y, 540 + 140 + gap);
+    Press(Key::Tab);
+    EXPECT_FALSE(hint->gameObject().activeSelf()) << "no badge for the keyboard";
 
     ClickAt(Screen({600, 400}));
     EXPECT_FALSE(Input::lastInputWasGamepad());
