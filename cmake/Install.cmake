@@ -5,6 +5,8 @@
 #   share/metainfo/<id>.metainfo.xml                   the software centres' page (AppStream)
 #   share/icons/hicolor/<N>x<N>/apps/<id>.png          the icon, 16 to 512 pixels
 #   share/doc/bugsummer/README.md                      the README, with the licences
+# and, as a package of its own, the cloud save service:
+#   bin/bugsummer-cloud, lib/systemd/system/bugsummer-cloud.service
 # The program finds its assets relative to itself, so the prefix can be moved after installing.
 include(GNUInstallDirs)
 
@@ -36,13 +38,28 @@ set(BUGSUMMER_METAINFO_FILE "${CMAKE_BINARY_DIR}/packaging/${BUGSUMMER_APP_ID}.m
 configure_file(packaging/bugsummer.desktop.in "${BUGSUMMER_DESKTOP_FILE}" @ONLY)
 configure_file(packaging/bugsummer.metainfo.xml.in "${BUGSUMMER_METAINFO_FILE}" @ONLY)
 
-install(TARGETS bugsummer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY "${BUGSUMMER_ASSET_OUT}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/bugsummer/assets)
-install(FILES "${BUGSUMMER_DESKTOP_FILE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES "${BUGSUMMER_METAINFO_FILE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(DIRECTORY "${BUGSUMMER_ICON_OUT}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(TARGETS bugsummer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
+install(DIRECTORY "${BUGSUMMER_ASSET_OUT}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/bugsummer/assets COMPONENT game)
+install(FILES "${BUGSUMMER_DESKTOP_FILE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
+install(FILES "${BUGSUMMER_METAINFO_FILE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT game)
+install(DIRECTORY "${BUGSUMMER_ICON_OUT}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor COMPONENT game)
 # Debian keeps a package's documents under share/doc/<package>.
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/bugsummer)
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/bugsummer COMPONENT game)
+
+# The cloud save service with its systemd unit (systemd looks in lib/systemd/system of /usr).
+if(TARGET bugsummer-cloud)
+  install(TARGETS bugsummer-cloud RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT cloud)
+  # The unit names the program by its full path, which is known only when installing (the
+  # package installs under /usr, cmake --install wherever it is told): written then.
+  install(CODE "
+    set(CMAKE_INSTALL_FULL_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    set(CMAKE_INSTALL_FULL_DATADIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}\")
+    configure_file(\"${CMAKE_SOURCE_DIR}/packaging/bugsummer-cloud.service.in\"
+                   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/systemd/system/bugsummer-cloud.service\" @ONLY)
+    message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/systemd/system/bugsummer-cloud.service\")"
+    COMPONENT cloud)
+  install(FILES server/config.example.json DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/bugsummer-cloud COMPONENT cloud)
+endif()
 
 # cpack -G DEB: one package of the game; its library dependencies come from dpkg-shlibdeps, the
 # font is shipped inside the assets.
@@ -50,7 +67,6 @@ set(CPACK_PACKAGE_NAME "bugsummer")
 set(CPACK_PACKAGE_VENDOR "The Bug Summer project")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bug catching and pushing fights game")
 set(CPACK_PACKAGE_CONTACT "The Bug Summer project <bugsummer@bugsummer.org>")
-set(CPACK_PACKAGE_FILE_NAME "bugsummer_${PROJECT_VERSION}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
@@ -59,5 +75,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://bugsummer.org")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "bug catching and pushing fights game\n Travel from a map to four destinations, catch the bugs hiding there in a\n timing-bar mini-game, level them up and climb a tournament and a weekly\n ranked season in card-driven pushing fights. In English and Chinese; plays\n with a mouse, a touch screen, the keyboard or a gamepad.")
+# One package per component: the game, and the cloud service for a server.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL game cloud)
+set(CPACK_DEBIAN_GAME_PACKAGE_NAME "bugsummer")
+set(CPACK_DEBIAN_CLOUD_PACKAGE_NAME "bugsummer-cloud")
+set(CPACK_DEBIAN_CLOUD_PACKAGE_SECTION "net")
+set(CPACK_DEBIAN_CLOUD_DESCRIPTION
+    "cloud save service of the Bug Summer game\n Stores one save text per player for the game's cloud-save client, signed per\n request; SQLite on one machine, PostgreSQL behind a load balancer. Ships a\n sandboxed systemd unit keeping its database under /var/lib/bugsummer-cloud.")
+set(CPACK_DEBIAN_GAME_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 set(CPACK_GENERATOR "DEB")
 include(CPack)
