@@ -217,18 +217,16 @@ void FocusNavigation::Process(EventSystem& es) {
             if (controls.size() == 1) _focus = controls.front();
         }
     }
+    // The arrows stay the scene's too (the bug panel browses with Left and Right); only the keys
+    // that press a control or go back are used up, since a second action on them would do harm.
     if (AnyDown({Key::Left, Key::GamepadDpadLeft})) {
         Move(es, {-1, 0});
-        UseAll({Key::Left, Key::GamepadDpadLeft});
     } else if (AnyDown({Key::Right, Key::GamepadDpadRight})) {
         Move(es, {1, 0});
-        UseAll({Key::Right, Key::GamepadDpadRight});
     } else if (AnyDown({Key::Up, Key::GamepadDpadUp})) {
         Move(es, {0, 1});
-        UseAll({Key::Up, Key::GamepadDpadUp});
     } else if (AnyDown({Key::Down, Key::GamepadDpadDown})) {
         Move(es, {0, -1});
-        UseAll({Key::Down, Key::GamepadDpadDown});
     } else if (Input::GetKeyDown(Key::Tab)) {
         Step(es, shift ? -1 : 1);
         Input::UseKeyDown(Key::Tab);

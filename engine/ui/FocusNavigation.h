@@ -6,8 +6,8 @@
 // control in that direction; Tab and Shift+Tab (and the shoulder buttons) step through them in
 // reading order; Return, Space and the gamepad's A press the focused control as a click would;
 // Escape and the gamepad's B press the screen's back button (a reachable button named for going
-// back or closing), when it has one. A key that did one of these is used up for the frame, so the
-// scene does not act on it a second time. A ring in the look's colours shows the focus; a press
+// back or closing), when it has one. A key that pressed a control or went back is used up for the
+// frame, so the scene does not act on it a second time; the arrows stay the scene's as well. A ring in the look's colours shows the focus; a press
 // of the pointer ends the keyboard's turn and hides it. While it is the keyboard's turn and the
 // focused control went away, a screen that leaves a single control to press (an alert's OK, a
 // guide's hole) focuses it by itself; with several the player picks with the arrows (the catch
