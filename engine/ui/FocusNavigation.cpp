@@ -164,6 +164,9 @@ void FocusNavigation::Move(EventSystem& es, Vec2 direction) {
         const float along = v.x * direction.x + v.y * direction.y;
         if (along <= 1.0f) continue;
         const float across = std::fabs(v.x * direction.y - v.y * direction.x);
+        // Within a cone of about 63 degrees each side: Right from a button at the bottom does
+        // not jump to the top corner.
+        if (across > 2.0f * along) continue;
         // Straight ahead wins over nearer but far off to the side.
         const float score = along + 2.0f * across;
         if (score < bestScore) {

@@ -70,6 +70,13 @@ TEST_F(FocusNavigationTest, ArrowsMoveToTheNearestControlInThatDirection) {
         Press(c.key);
         EXPECT_EQ(Focused(), c.expected) << KeyName(c.key);
     }
+    // A control far below and a little to the right is not "to the right".
+    Btn("Corner", {420, -420});
+    Frame();
+    Press(Key::Right);
+    ASSERT_EQ(Focused(), "TopRight");
+    Press(Key::Right);
+    EXPECT_EQ(Focused(), "TopRight");
 }
 
 // Tab walks in reading order and wraps; Shift+Tab and the shoulder buttons go both ways.
