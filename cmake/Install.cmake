@@ -4,6 +4,7 @@
 #   share/applications/<id>.desktop                    the menu entry
 #   share/metainfo/<id>.metainfo.xml                   the software centres' page (AppStream)
 #   share/icons/hicolor/<N>x<N>/apps/<id>.png          the icon, 16 to 512 pixels
+#   share/icons/hicolor/scalable/apps/<id>.svg         and drawn as an SVG
 #   share/doc/bugsummer/README.md                      the README, with the licences
 # and, as a package of its own, the cloud save service:
 #   bin/bugsummer-cloud, lib/systemd/system/bugsummer-cloud.service
@@ -43,6 +44,8 @@ install(DIRECTORY "${BUGSUMMER_ASSET_OUT}/" DESTINATION ${CMAKE_INSTALL_DATADIR}
 install(FILES "${BUGSUMMER_DESKTOP_FILE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
 install(FILES "${BUGSUMMER_METAINFO_FILE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT game)
 install(DIRECTORY "${BUGSUMMER_ICON_OUT}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor COMPONENT game)
+install(FILES packaging/bugsummer.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${BUGSUMMER_APP_ID}.svg COMPONENT game)
 # Debian keeps a package's documents under share/doc/<package>.
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/bugsummer COMPONENT game)
 

@@ -17,7 +17,8 @@ mv "$work/prefix" "$work/moved"
 root="$work/moved"
 
 for f in bin/bugsummer share/bugsummer/assets/fonts/wqy-microhei.ttc share/bugsummer/assets/art/atlas.bin \
-         "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" share/doc/bugsummer/README.md; do
+         "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" share/doc/bugsummer/README.md \
+         "share/icons/hicolor/scalable/apps/$id.svg"; do
   [[ -e "$root/$f" ]] || fail "missing $f"
 done
 ls "$root/share/bugsummer/assets/ConfigV2/"*.txt >/dev/null 2>&1 || fail "no tables in share/bugsummer/assets/ConfigV2"
