@@ -285,7 +285,7 @@ void FocusNavigation::UpdateRing(EventSystem& es) {
         Image* badge = hint->AddComponent<Image>();
         badge->raycastTarget = false;
         badge->color = hintColor;
-        GameObject* label = GameObject::Create<RectTransform>("Label", &hint->transform());
+        GameObject* label = GameObject::Create<RectTransform>("FocusHintLabel", &hint->transform());
         static_cast<RectTransform&>(label->transform()).Stretch();
         Text* text = label->AddComponent<Text>();
         text->raycastTarget = false;
