@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 
@@ -217,7 +218,9 @@ void FocusNavigation::Process(EventSystem& es) {
             _lonelyCheckedAt = version;
             _framesSinceLook = 0;
             const auto controls = Reachable(es);
-            if (controls.size() == 1) _focus = controls.front();
+            // Not a lone back button: Escape and B reach it anyway, and the intro's Skip must not
+            // take the Return that taps its dialogue on.
+            if (controls.size() == 1 && !IsBackName(controls.front()->GetName())) _focus = controls.front();
         }
     }
     // The arrows stay the scene's too (the bug panel browses with Left and Right); only the keys
@@ -252,6 +255,7 @@ void FocusNavigation::Process(EventSystem& es) {
         }
     }
     UpdateRing(es);
+    UpdateBackHint(es);
 }
 
 void FocusNavigation::UpdateRing(EventSystem& es) {
@@ -277,24 +281,7 @@ void FocusNavigation::UpdateRing(EventSystem& es) {
             image->raycastTarget = false;
             _bars.emplace_back(image);
         }
-        GameObject* hint = GameObject::Create<RectTransform>("FocusHint", &ring->transform());
-        auto& hrt = static_cast<RectTransform&>(hint->transform());
-        hrt.SetAnchors({0, 0}, {0, 0});
-        hrt.SetPivot({0.5f, 0.5f});
-        hrt.SetSizeDelta({hintSize, hintSize});
-        Image* badge = hint->AddComponent<Image>();
-        badge->raycastTarget = false;
-        badge->color = hintColor;
-        GameObject* label = GameObject::Create<RectTransform>("FocusHintLabel", &hint->transform());
-        static_cast<RectTransform&>(label->transform()).Stretch();
-        Text* text = label->AddComponent<Text>();
-        text->raycastTarget = false;
-        text->SetText("A");
-        text->bold = true;
-        text->fontSize = static_cast<int>(hintSize * 0.7f);
-        text->alignment = TextAnchor::MiddleCenter;
-        text->color = hintTextColor;
-        hint->SetActive(false);
+        GameObject* hint = MakeBadge(ring->transform(), "FocusHint", "A");
         _hint = hint;
         _hintShown = false;
         _ring = ring;
@@ -336,7 +323,67 @@ void FocusNavigation::UpdateRing(EventSystem& es) {
     place(4, band, w, ringColor);
 }
 
+GameObject* FocusNavigation::MakeBadge(Transform& parent, const char* name, const char* letter) const {
+    GameObject* hint = GameObject::Create<RectTransform>(name, &parent);
+    auto& hrt = static_cast<RectTransform&>(hint->transform());
+    hrt.SetAnchors({0, 0}, {0, 0});
+    hrt.SetPivot({0.5f, 0.5f});
+    hrt.SetSizeDelta({hintSize, hintSize});
+    Image* badge = hint->AddComponent<Image>();
+    badge->raycastTarget = false;
+    badge->color = hintColor;
+    GameObject* label = GameObject::Create<RectTransform>(std::string(name) + "Label", &hint->transform());
+    static_cast<RectTransform&>(label->transform()).Stretch();
+    Text* text = label->AddComponent<Text>();
+    text->raycastTarget = false;
+    text->SetText(letter);
+    text->bold = true;
+    text->fontSize = static_cast<int>(hintSize * 0.7f);
+    text->alignment = TextAnchor::MiddleCenter;
+    text->color = hintTextColor;
+    hint->SetActive(false);
+    return hint;
+}
+
+void FocusNavigation::UpdateBackHint(EventSystem& es) {
+    GameObject* badge = _backHint.Get();
+    if (!Input::lastInputWasGamepad()) {
+        if (badge != nullptr && badge->activeSelf()) badge->SetActive(false);
+        _backTarget.Reset();
+        _backCheckedAt = 0;
+        return;
+    }
+    // Which button is the back button changes with the screen: looked for again when graphics
+    // came or went, and now and then.
+    const std::uint64_t version = CanvasUpdateRegistry::graphicsVersion();
+    if (version != _backCheckedAt || ++_framesSinceBackLook >= 15) {
+        _backCheckedAt = version;
+        _framesSinceBackLook = 0;
+        _backTarget = BackButton(es);
+    }
+    GameObject* target = _backTarget.Get();
+    if (target == nullptr || !target->activeInHierarchy()) {
+        if (badge != nullptr && badge->activeSelf()) badge->SetActive(false);
+        return;
+    }
+    if (badge == nullptr) {
+        GameObject* root = GameObject::Create<RectTransform>("BackHint", &es.gameObject().transform());
+        root->AddComponent<Canvas>()->sortingOrder = kRingSortingOrder;
+        badge = MakeBadge(root->transform(), "BackHintBadge", "B");
+        _backHint = badge;
+        _backRect = Rect{};
+    }
+    if (!badge->activeSelf()) badge->SetActive(true);
+    const Rect r = RectOf(*target)->GetWorldRect();
+    if (r == _backRect) return;
+    _backRect = r;
+    static_cast<RectTransform&>(badge->transform()).SetAnchoredPosition({r.xMax(), r.yMax()});
+}
+
 void FocusNavigation::Destroy() {
+    if (GameObject* badge = _backHint.Get()) engine::Destroy(&badge->transform().parent()->gameObject());
+    _backHint.Reset();
+    _backTarget.Reset();
     _hint.Reset();
     if (GameObject* ring = _ring.Get()) engine::Destroy(ring);
     _ring.Reset();

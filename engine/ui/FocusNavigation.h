@@ -10,7 +10,7 @@
 // frame, so the scene does not act on it a second time; the arrows stay the scene's as well. A ring in the look's colours shows the focus; a press
 // of the pointer ends the keyboard's turn and hides it. While it is the keyboard's turn and the
 // focused control went away, a screen that leaves a single control to press (an alert's OK, a
-// guide's hole) focuses it by itself; with several the player picks with the arrows (the catch
+// guide's hole; not a back button, which Escape reaches) focuses it by itself; with several the player picks with the arrows (the catch
 // bar then still takes Space).
 #include <cstdint>
 #include <vector>
@@ -23,6 +23,7 @@ namespace engine {
 class EventSystem;
 class GameObject;
 class Image;
+class Transform;
 
 class FocusNavigation {
 public:
@@ -32,7 +33,7 @@ public:
     float ringWidth = 5.0f;
     float ringGap = 6.0f;  // between the control's edge and the ring
     // When the last input came from a gamepad, a badge at the ring's corner names the button that
-    // presses the control ("A").
+    // presses the control ("A"), and one on the screen's back button names B.
     Color hintColor{0.3f, 0.6f, 0.32f, 1.0f};
     Color hintTextColor{1, 1, 1, 1};
     float hintSize = 44.0f;
@@ -61,6 +62,8 @@ private:
     void Move(EventSystem& es, Vec2 direction);
     void Step(EventSystem& es, int delta);
     void UpdateRing(EventSystem& es);
+    void UpdateBackHint(EventSystem& es);
+    GameObject* MakeBadge(Transform& parent, const char* name, const char* letter) const;
 
     Ref<GameObject> _focus;
     bool _keyboardTurn = false;  // the keys moved the focus last, not the pointer
@@ -68,7 +71,12 @@ private:
     int _framesSinceLook = 0;
     Ref<GameObject> _ring;
     std::vector<Ref<Image>> _bars;  // outline top, bottom, left, right, then the band's four
-    Ref<GameObject> _hint;          // the gamepad's badge
+    Ref<GameObject> _hint;          // the gamepad's A badge on the ring
+    Ref<GameObject> _backHint;      // its B badge on the back button (a canvas of its own)
+    Ref<GameObject> _backTarget;
+    Rect _backRect{};
+    std::uint64_t _backCheckedAt = 0;
+    int _framesSinceBackLook = 0;
     Rect _ringRect{};
     bool _hintShown = false;
 };

@@ -165,12 +165,22 @@ TEST_F(FocusNavigationTest, EscapePressesTheScreensBackButton) {
 
     Btn("ButtonBack", {-600, 400});
     GameObject* popup = Box("Popup", {0, 0}, {800, 600});
-    Btn("ButtonSettingsBack", {0, -200}, {200, 80}, &popup->transform());  // drawn last: the top one
+    Button* settingsBack = Btn("ButtonSettingsBack", {0, -200}, {200, 80}, &popup->transform());  // drawn last: the top one
     Frame();
     Press(Key::Escape);
     Press(Key::GamepadB);
     EXPECT_EQ(clicks, (std::vector<std::string>{"ButtonSettingsBack", "ButtonSettingsBack"}));
     EXPECT_TRUE(keys->seen.empty());
+    // With the gamepad in use, a B badge sits on the back button's top right corner.
+    Transform* badge = eventSystem->gameObject().transform().Find("BackHint/BackHintBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->gameObject().activeInHierarchy());
+    const Rect back = RT(&settingsBack->gameObject()).GetWorldRect();
+    const Vec2 at = static_cast<RectTransform&>(*badge).GetWorldRect().center();
+    EXPECT_FLOAT_EQ(at.x, back.xMax());
+    EXPECT_FLOAT_EQ(at.y, back.yMax());
+    Press(Key::Escape);  // the keyboard again: no badge
+    EXPECT_FALSE(badge->gameObject().activeInHierarchy());
 }
 
 // The ring wraps the focused control in the colours set for it, follows it when it moves, and a
@@ -227,6 +237,10 @@ TEST_F(FocusNavigationTest, ALoneControlIsFocusedInTheKeyboardsTurnOnly) {
     Press(Key::Down);
     Press(Key::Return);
     EXPECT_EQ(Focused(), "-");
+    Button* skip = Btn("ButtonBack", {0, 300});
+    Frame();
+    EXPECT_EQ(Focused(), "-") << "a lone back button is Escape's";
+    skip->gameObject().SetActive(false);
     Button* ok = Btn("Ok", {0, -200});
     Frame();
     EXPECT_EQ(Focused(), "Ok");
