@@ -12,6 +12,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "deb: $*" >&2; exit 1; }
 command -v dpkg-deb >/dev/null 2>&1 || { echo "deb: dpkg-deb not installed, skipped"; exit 0; }
+# cpack reads the libraries' packages with dpkg-shlibdeps (Debian dpkg-dev).
+command -v dpkg-shlibdeps >/dev/null 2>&1 || { echo "deb: dpkg-shlibdeps not installed (Debian dpkg-dev), skipped"; exit 0; }
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
