@@ -64,11 +64,29 @@ if(TARGET bugsummer-cloud)
   install(FILES server/config.example.json DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/bugsummer-cloud COMPONENT cloud)
 endif()
 
+# What Debian asks of every package's documents: a copyright file and a compressed changelog
+# (packaging/copyright, packaging/changelog), in share/doc/<package> of each.
+set(_changelog_gz "${CMAKE_BINARY_DIR}/packaging/changelog.gz")
+add_custom_command(OUTPUT "${_changelog_gz}"
+  COMMAND gzip -9n -c "${CMAKE_SOURCE_DIR}/packaging/changelog" > "${_changelog_gz}"
+  DEPENDS packaging/changelog)
+add_custom_target(bs_changelog ALL DEPENDS "${_changelog_gz}")
+foreach(_package game:bugsummer cloud:bugsummer-cloud)
+  string(REPLACE ":" ";" _package "${_package}")
+  list(GET _package 0 _component)
+  list(GET _package 1 _name)
+  install(FILES packaging/copyright "${_changelog_gz}" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${_name}
+          COMPONENT ${_component})
+endforeach()
+# Section games asks for the program in /usr/games; the game follows the desktops' bin/ layout.
+install(FILES packaging/bugsummer.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME bugsummer COMPONENT game)
+
 # cpack -G DEB: one package of the game; its library dependencies come from dpkg-shlibdeps, the
 # font is shipped inside the assets.
 set(CPACK_PACKAGE_NAME "bugsummer")
 set(CPACK_PACKAGE_VENDOR "The Bug Summer project")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bug catching and pushing fights game")
+# No package-wide summary: each package's description starts with its own synopsis line.
 set(CPACK_PACKAGE_CONTACT "The Bug Summer project <bugsummer@bugsummer.org>")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -77,7 +95,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://bugsummer.org")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "bug catching and pushing fights game\n Travel from a map to four destinations, catch the bugs hiding there in a\n timing-bar mini-game, level them up and climb a tournament and a weekly\n ranked season in card-driven pushing fights. In English and Chinese; plays\n with a mouse, a touch screen, the keyboard or a gamepad.")
+    "bug catching and pushing fights game\nTravel from a map to four destinations, catch the bugs hiding there in a\ntiming-bar mini-game, level them up and climb a tournament and a weekly\nranked season in card-driven pushing fights. In English and Chinese;\nplays with a mouse, a touch screen, the keyboard or a gamepad.")
 # One package per component: the game, and the cloud service for a server.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL game cloud)
@@ -85,7 +103,7 @@ set(CPACK_DEBIAN_GAME_PACKAGE_NAME "bugsummer")
 set(CPACK_DEBIAN_CLOUD_PACKAGE_NAME "bugsummer-cloud")
 set(CPACK_DEBIAN_CLOUD_PACKAGE_SECTION "net")
 set(CPACK_DEBIAN_CLOUD_DESCRIPTION
-    "cloud save service of the Bug Summer game\n Stores one save text per player for the game's cloud-save client, signed per\n request; SQLite on one machine, PostgreSQL behind a load balancer. Ships a\n sandboxed systemd unit keeping its database under /var/lib/bugsummer-cloud.")
+    "cloud save service of the Bug Summer game\nStores one save text per player for the game's cloud-save client, signed\nper request; SQLite on one machine, PostgreSQL behind a load balancer.\nShips a sandboxed systemd unit keeping its database under\n/var/lib/bugsummer-cloud.")
 set(CPACK_DEBIAN_GAME_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 set(CPACK_GENERATOR "DEB")
 include(CPack)

@@ -60,7 +60,7 @@ printf 'expect-log "Assets: %s/usr/share/bugsummer/assets"\nexpect-scene Menu - 
   >/dev/null 2>&1 || fail "the unpacked program did not reach the main menu"
 
 if command -v lintian >/dev/null 2>&1; then
-  lintian --no-tag-display-limit "$deb" "$cloud" || fail "lintian"
+  lintian --tag-display-limit 0 "$deb" "$cloud" || fail "lintian"
 else
   echo "deb: lintian not installed, not run"
 fi
