@@ -78,6 +78,20 @@ foreach(_package game:bugsummer cloud:bugsummer-cloud)
   install(FILES packaging/copyright "${_changelog_gz}" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${_name}
           COMPONENT ${_component})
 endforeach()
+# The manual pages, compressed as Debian keeps them.
+foreach(_page bugsummer.6:game bugsummer-cloud.8:cloud)
+  string(REPLACE ":" ";" _page "${_page}")
+  list(GET _page 0 _file)
+  list(GET _page 1 _component)
+  string(REGEX REPLACE ".*\\." "" _section "${_file}")
+  configure_file(packaging/${_file} "${CMAKE_BINARY_DIR}/packaging/${_file}" @ONLY)
+  add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/packaging/${_file}.gz"
+    COMMAND gzip -9n -c "${CMAKE_BINARY_DIR}/packaging/${_file}" > "${CMAKE_BINARY_DIR}/packaging/${_file}.gz"
+    DEPENDS "${CMAKE_BINARY_DIR}/packaging/${_file}")
+  add_custom_target(bs_man_${_section} ALL DEPENDS "${CMAKE_BINARY_DIR}/packaging/${_file}.gz")
+  install(FILES "${CMAKE_BINARY_DIR}/packaging/${_file}.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man${_section}
+          COMPONENT ${_component})
+endforeach()
 # Section games asks for the program in /usr/games; the game follows the desktops' bin/ layout.
 install(FILES packaging/bugsummer.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME bugsummer COMPONENT game)
