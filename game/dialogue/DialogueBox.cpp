@@ -204,7 +204,8 @@ void DialogueClickArea::OnPointerDown(engine::PointerEventData&) {
 void DialogueClickArea::Update() {
     using engine::Input;
     using engine::Key;
-    if (!_dialogueBox) return;
+    // Only while a line shows: between dialogues Space belongs to the catch bar.
+    if (!_dialogueBox || !_dialogueBox->CurrentState()._isShowingDialogue || PauseMenuManager::IsOpened()) return;
     for (Key key : {Key::Return, Key::KeypadEnter, Key::Space, Key::GamepadA}) {
         if (!Input::GetKeyDown(key)) continue;
         Input::UseKeyDown(key);
