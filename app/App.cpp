@@ -22,6 +22,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "game/ads/DevAdHost.h"
+#include "game/boot/GameConfig.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/config/DataCheck.h"
 #include "game/localization/LocalInit.h"
@@ -61,6 +62,10 @@ int App::Main(std::span<const std::string> args, std::ostream& out, std::ostream
     const CommandLineOptions& options = *parsed.options;
     if (options.help) {
         out << CommandLine::Usage();
+        return kOk;
+    }
+    if (options.version) {
+        out << "bugsummer " << GameConfig::version << '\n';
         return kOk;
     }
     try {
@@ -120,6 +125,8 @@ bool App::Boot(const Plan& plan, std::ostream& err) {
     engine::Engine::Init(engine::EngineConfig{plan.seed});
     engine::Random::InitState(plan.seed);
     engine::Log::Info("Random seed: " + std::to_string(plan.seed));
+    // Where the tables, font and art come from (an installed game: beside its bin directory).
+    engine::Log::Info("Assets: " + (options.assets.empty() ? engine::Resources::AssetDirectory() : options.assets));
     // A desktop has no advertisement host; the placeholder one only when asked for.
     DevAdHost::SetEnabled(options.devAds);
 

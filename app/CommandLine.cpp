@@ -82,6 +82,8 @@ const std::vector<OptionSpec>& Specs() {
          [](CommandLineOptions& o, std::string_view) { o.checkData = true; return std::string(); }},
         {"--assets", "DIR", "read tables, fonts and pictures from DIR",
          [](CommandLineOptions& o, std::string_view v) { return NeedsText("--assets", v, o.assets); }},
+        {"--version", "", "print the program's version and exit",
+         [](CommandLineOptions& o, std::string_view) { o.version = true; return std::string(); }},
         {"--help", "", "show this help",
          [](CommandLineOptions& o, std::string_view) { o.help = true; return std::string(); }},
     };

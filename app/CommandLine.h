@@ -22,6 +22,7 @@ struct CommandLineOptions {
     bool checkData = false;
     std::string assets;                  // empty: the packed assets of the build
     bool help = false;
+    bool version = false;                // print the program's version and exit
 };
 
 struct CommandLineResult {

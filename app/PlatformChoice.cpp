@@ -6,6 +6,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #ifdef BUGSUMMER_HAS_DESKTOP
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "game/art/GameIcon.h"
 #endif
 
 namespace {
@@ -22,8 +23,12 @@ std::unique_ptr<engine::Platform> Backend(bool headless, std::ostream& notes) {
     if (headless) return std::make_unique<engine::HeadlessPlatform>();
 #ifdef BUGSUMMER_HAS_DESKTOP
     // Nothing to connect to: do not let SDL try every driver it knows (and print about it).
-    if (HasDisplaySetting())
-        if (auto desktop = engine::MakeSdlPlatform()) return desktop;
+    if (HasDisplaySetting()) {
+        const engine::Bitmap icon = GameIcon::PaintIcon(64);
+        engine::SdlPlatformConfig config;
+        config.icon = &icon;
+        if (auto desktop = engine::MakeSdlPlatform(config)) return desktop;
+    }
     notes << "bugsummer: no display available, running headless\n";
 #else
     notes << "bugsummer: built without the desktop window, running headless\n";

@@ -72,7 +72,8 @@ file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
 add_library(bs_game STATIC ${GAME_SOURCES})
 target_link_libraries(bs_game PUBLIC bs_engine)
 target_include_directories(bs_game PUBLIC ${CMAKE_SOURCE_DIR}/game)
-target_compile_definitions(bs_game PUBLIC BUGSUMMER_SAVE_KEY_DEFAULT="${BUGSUMMER_SAVE_KEY}")
+target_compile_definitions(bs_game PUBLIC BUGSUMMER_SAVE_KEY_DEFAULT="${BUGSUMMER_SAVE_KEY}"
+                           BUGSUMMER_VERSION="${PROJECT_VERSION}")
 set_property(SOURCE game/server/ServerAsk.cpp APPEND PROPERTY COMPILE_DEFINITIONS
              BUGSUMMER_SERVER_SALT_DEFAULT="${BUGSUMMER_SERVER_SALT}"
              BUGSUMMER_CFG_URLS_DEFAULT="${BUGSUMMER_CFG_URLS}")

@@ -8,6 +8,7 @@ struct InputState {
     std::array<bool, Input::kMouseButtons> mouseHeld{}, mouseDown{}, mouseUp{};
     Vec2 mouse;
     std::string text, composition;
+    bool gamepad = false;  // the last input came from a gamepad
 };
 InputState& S() {
     static InputState s;
@@ -28,6 +29,10 @@ bool Input::anyKeyDown() {
         if (d) return true;
     return false;
 }
+void Input::UseKeyDown(Key k) {
+    if (ValidKey(k)) S().down[Index(k)] = false;
+}
+bool Input::lastInputWasGamepad() { return S().gamepad; }
 bool Input::GetMouseButton(int b) { return ValidButton(b) && S().mouseHeld[static_cast<std::size_t>(b)]; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().mouseDown[static_cast<std::size_t>(b)]; }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mouseUp[static_cast<std::size_t>(b)]; }
@@ -50,7 +55,10 @@ void Input::SetKey(Key k, bool isDown) {
     if (!ValidKey(k)) return;
     InputState& s = S();
     const std::size_t i = Index(k);
-    if (isDown && !s.held[i]) s.down[i] = true;
+    if (isDown && !s.held[i]) {
+        s.down[i] = true;
+        s.gamepad = IsGamepadKey(k);
+    }
     if (!isDown && s.held[i]) s.up[i] = true;
     s.held[i] = isDown;
 }
@@ -59,12 +67,19 @@ void Input::SetMouseButton(int b, bool isDown) {
     if (!ValidButton(b)) return;
     InputState& s = S();
     const std::size_t i = static_cast<std::size_t>(b);
-    if (isDown && !s.mouseHeld[i]) s.mouseDown[i] = true;
+    if (isDown && !s.mouseHeld[i]) {
+        s.mouseDown[i] = true;
+        s.gamepad = false;
+    }
     if (!isDown && s.mouseHeld[i]) s.mouseUp[i] = true;
     s.mouseHeld[i] = isDown;
 }
 
-void Input::SetMousePosition(Vec2 p) { S().mouse = p; }
+void Input::SetMousePosition(Vec2 p) {
+    InputState& s = S();
+    if (p.x != s.mouse.x || p.y != s.mouse.y) s.gamepad = false;
+    s.mouse = p;
+}
 void Input::AddText(std::string_view text) { S().text += text; }
 void Input::SetComposition(std::string text) { S().composition = std::move(text); }
 void Input::Reset() { S() = InputState{}; }

@@ -16,6 +16,13 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
     static bool anyKeyDown();
+    // Takes a key's down edge of this frame for one handler: later GetKeyDown calls this frame
+    // answer false (the focus navigation pressed a button with Return, so the scene behind it does
+    // not act on the same press).
+    static void UseKeyDown(Key key);
+    // Whether the player's last press or pointer move came from a gamepad (the screens then show
+    // the gamepad's button hints).
+    static bool lastInputWasGamepad();
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);

@@ -12,7 +12,9 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kNa
     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Alpha0", "Alpha1", "Alpha2", "Alpha3",
     "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8",
     "F9", "F10", "F11", "F12", "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
-    "KeypadEnter"};
+    "KeypadEnter", "GamepadA", "GamepadB", "GamepadX", "GamepadY", "GamepadBack", "GamepadStart",
+    "GamepadLeftShoulder", "GamepadRightShoulder", "GamepadDpadUp", "GamepadDpadDown", "GamepadDpadLeft",
+    "GamepadDpadRight"};
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -29,6 +31,18 @@ Key KeyFromName(std::string_view name) {
         return static_cast<Key>(static_cast<int>(Key::Alpha0) + (name[0] - '0'));
     if (EqualsNoCase(name, "Enter")) return Key::Return;
     if (EqualsNoCase(name, "Esc")) return Key::Escape;
+    return Key::None;
+}
+
+bool IsGamepadKey(Key key) { return key >= Key::GamepadA && key <= Key::GamepadDpadRight; }
+
+Key GamepadStickKey(bool horizontal, int value, Key held) {
+    const Key negative = horizontal ? Key::GamepadDpadLeft : Key::GamepadDpadUp;  // SDL's y grows downwards
+    const Key positive = horizontal ? Key::GamepadDpadRight : Key::GamepadDpadDown;
+    if (value <= -kStickPress) return negative;
+    if (value >= kStickPress) return positive;
+    if (held == negative && value <= -kStickRelease) return negative;
+    if (held == positive && value >= kStickRelease) return positive;
     return Key::None;
 }
 

@@ -36,6 +36,12 @@ std::string SearchAssetDirectory() {
         if (IsDirectory(beside)) return beside.string();
         fs::path above = exe.parent_path().parent_path() / "assets";
         if (IsDirectory(above)) return above.string();
+#ifdef BUGSUMMER_INSTALLED_ASSETS
+        // An installed program: <prefix>/bin/bugsummer finds <prefix>/share/bugsummer/assets,
+        // wherever the prefix was moved to.
+        fs::path installed = (exe.parent_path() / BUGSUMMER_INSTALLED_ASSETS).lexically_normal();
+        if (IsDirectory(installed)) return installed.string();
+#endif
     }
     return BUGSUMMER_ASSET_DIR;
 }

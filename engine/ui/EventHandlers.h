@@ -39,5 +39,11 @@ struct ISelectHandler : virtual IEventHandler {
 struct IDeselectHandler : virtual IEventHandler {
     virtual void OnDeselect() = 0;
 };
+// A pointer target that is not a Selectable but that a player can still reach with the arrows,
+// Tab or a gamepad and press with Return (a card of the hand, a spot to search). Selectables are
+// navigable by themselves while interactable.
+struct INavigable : virtual IEventHandler {
+    virtual bool IsNavigable() const { return true; }
+};
 
 }  // namespace engine

@@ -46,6 +46,7 @@ void EventSystem::OnEnable() {
 }
 
 void EventSystem::OnDisable() {
+    _navigation.Destroy();
     if (_hookId >= 0) Engine::RemovePhaseHook(_hookId);
     _hookId = -1;
     if (s_current.Get() == this) s_current.Reset();
@@ -187,6 +188,7 @@ void EventSystem::Release(GameObject* hit) {
 }
 
 void EventSystem::Process() {
+    _navigation.Process(*this);
     const Vec2 pos = Input::mousePosition();
     _pointer.delta = pos - _pointer.position;
     _pointer.position = pos;
@@ -246,6 +248,12 @@ void EventSystem::DumpState(nlohmann::json& out) const {
     out["currentSelectedGameObject"] = sel ? sel->Path() : std::string();
     out["hovered"] = hov ? hov->Path() : std::string();
     out["pointerOverUI"] = _overUI;
+    const GameObject* focus = _navigation.focused();
+    out["focused"] = focus ? focus->Path() : std::string();
+    // What the arrows and Tab can reach now, in reading order (script writers look here).
+    nlohmann::json reachable = nlohmann::json::array();
+    for (const GameObject* go : _navigation.ReadingOrder(*this)) reachable.push_back(go->Path());
+    out["focusable"] = std::move(reachable);
 }
 
 }  // namespace engine

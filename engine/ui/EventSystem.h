@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/FocusNavigation.h"
 
 namespace engine {
 
@@ -41,8 +42,12 @@ public:
     // pointer input through. Interactable checks stay with the controls, as for a real click.
     bool SimulateClick(GameObject& go);
 
-    // One frame of pointer processing (the engine hook calls it).
+    // One frame of focus navigation and pointer processing (the engine hook calls it).
     void Process();
+
+    // The keyboard and gamepad focus (its ring's colours are the scene's to set).
+    FocusNavigation& navigation() { return _navigation; }
+    const FocusNavigation& navigation() const { return _navigation; }
 
     // The object on or above go with a handler of type H (null when none).
     template <class H>
@@ -93,6 +98,7 @@ private:
     void Drag();
 
     int _hookId = -1;
+    FocusNavigation _navigation;
     PointerEventData _pointer;
     Ref<GameObject> _hovered;
     Ref<GameObject> _press;

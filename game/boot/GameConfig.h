@@ -6,6 +6,6 @@ class GameConfig {
 public:
     // True once the loading scene has started; never reset while the process runs.
     static bool inited;
-    // A version label for the main menu; nothing assigns it.
+    // The program's version (set once, in the build), shown by the main menu's label.
     static std::string version;
 };

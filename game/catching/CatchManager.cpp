@@ -141,7 +141,8 @@ void CatchManager::StartDistanceCatch() {
 
 void CatchManager::Update() {
     // A key press is judged before the cursor moves on, against the position the player saw.
-    if (engine::Input::GetKeyDown(engine::Key::Space)) {
+    // The gamepad's A is the Space of a player on the sofa.
+    if (engine::Input::GetKeyDown(engine::Key::Space) || engine::Input::GetKeyDown(engine::Key::GamepadA)) {
         if (_isCatching) OnCatchButtonClicked();
         else if (_sizeFilling) FinishSizeGauge();
     } else if (_sizeFilling && engine::Input::GetMouseButtonDown(0)) {

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
+#include "engine/input/Input.h"
 #include "game/audio/SoundsManager.h"
 #include "game/flow/PauseMenuManager.h"
 #include "game/localization/LocalInit.h"
@@ -198,4 +199,17 @@ void DialogueBox::DumpState(nlohmann::json& out) const {
 
 void DialogueClickArea::OnPointerDown(engine::PointerEventData&) {
     if (_dialogueBox) _dialogueBox->OnMouseClick();
+}
+
+void DialogueClickArea::Update() {
+    using engine::Input;
+    using engine::Key;
+    // Only while a line shows: between dialogues Space belongs to the catch bar.
+    if (!_dialogueBox || !_dialogueBox->CurrentState()._isShowingDialogue || PauseMenuManager::IsOpened()) return;
+    for (Key key : {Key::Return, Key::KeypadEnter, Key::Space, Key::GamepadA}) {
+        if (!Input::GetKeyDown(key)) continue;
+        Input::UseKeyDown(key);
+        _dialogueBox->OnMouseClick();
+        return;
+    }
 }

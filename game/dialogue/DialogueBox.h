@@ -90,4 +90,8 @@ class DialogueClickArea : public engine::Component, public engine::IPointerDownH
 public:
     engine::Ref<DialogueBox> _dialogueBox;
     void OnPointerDown(engine::PointerEventData& e) override;
+
+protected:
+    // Return, Space and the gamepad's A press the box as a tap does.
+    void Update() override;
 };

@@ -8,7 +8,8 @@
 class PlayerCard : public Card,
                    public engine::IPointerClickHandler,
                    public engine::IPointerEnterHandler,
-                   public engine::IPointerExitHandler {
+                   public engine::IPointerExitHandler,
+                   public engine::INavigable {
 public:
     static constexpr std::string_view FLAG_HOVERED = "Hovered";
 

@@ -57,7 +57,12 @@ void PauseMenuManager::OnButtonMainMenuClicked() {
 }
 
 void PauseMenuManager::Update() {
-    if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    using engine::Input;
+    using engine::Key;
+    // Escape and the gamepad's Start open and close the menu; B closes it as Escape does (a
+    // screen's back button has already taken B and Escape when it showed one).
+    const bool toggle = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::GamepadStart);
+    if (!toggle && !(Input::GetKeyDown(Key::GamepadB) && IsOpened())) return;
     // No pausing under the curtain: the scene is about to go.
     if (SceneTransitionManager::IsLoading()) return;
     if (IsOpened()) Close();

@@ -27,7 +27,12 @@ void SceneSetup::SharedHolders() {
 engine::GameObject* SceneSetup::Basics(engine::Color cameraColour) {
     SharedHolders();
     engine::GameObject::Create("CursorManager")->AddComponent<CursorManager>();
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    // The keyboard's focus ring in the look's colours: sun yellow, outlined in ink.
+    events->navigation().ringColor = UIStyle::Sun;
+    events->navigation().ringOutline = UIStyle::Ink;
+    events->navigation().hintColor = UIStyle::LeafDark;
+    events->navigation().hintTextColor = UIStyle::InkLight;
     engine::GameObject* cameraGo = engine::GameObject::Create("Main Camera");
     cameraGo->tag = "MainCamera";
     cameraGo->AddComponent<engine::Camera>()->backgroundColor = cameraColour;

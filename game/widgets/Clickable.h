@@ -11,7 +11,8 @@
 class Clickable : public engine::Component,
                   public engine::IPointerClickHandler,
                   public engine::IPointerEnterHandler,
-                  public engine::IPointerExitHandler {
+                  public engine::IPointerExitHandler,
+                  public engine::INavigable {
 public:
     static constexpr const char* ANIMATOR_BOOL_IS_HOVERED = "IsHovered";
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "game/boot/GameConfig.h"
 #include "tests/app/AppFixture.h"
 #include "app/PlatformChoice.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,15 @@ TEST_F(AppTest, BadCommandLineExitsWithTwoAndSaysWhy) {
 TEST_F(AppTest, HelpPrintsUsage) {
     EXPECT_EQ(Main({"--help"}), App::kOk);
     EXPECT_EQ(out.str().rfind("Usage: bugsummer", 0), 0u);
+    EXPECT_TRUE(err.str().empty());
+}
+
+// The build's one version, on the command line and (through GameConfig) on the main menu.
+TEST_F(AppTest, VersionPrintsTheBuildsVersion) {
+    EXPECT_EQ(Main({"--version"}), App::kOk);
+    EXPECT_EQ(out.str(), std::string("bugsummer ") + BUGSUMMER_VERSION + "\n");
+    EXPECT_FALSE(std::string(BUGSUMMER_VERSION).empty());
+    EXPECT_EQ(GameConfig::version, BUGSUMMER_VERSION);
     EXPECT_TRUE(err.str().empty());
 }
 

@@ -258,7 +258,7 @@ TEST_F(GameWindow, TheChineseMainMenuMapAndFightShowNoEnglishWord) {
     };
     ToMainMenu();
     ASSERT_TRUE(loop->Run(30));
-    // The version label names the build ("Release1"): an identifier, the same in every language.
+    // The version label names the build ("0.1.0"): a number, the same in every language.
     check("main menu", MainMenuManager::Instance()->_versionText.Get());
     ToMap();
     ASSERT_TRUE(loop->Run(30));

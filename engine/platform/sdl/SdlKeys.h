@@ -7,5 +7,9 @@
 namespace engine {
 
 Key KeyFromSdl(SDL_Keycode code);
+// A game controller's button (SDL's mapping) to the engine's gamepad keys; Key::None for the
+// buttons the game has no use for.
+Key KeyFromSdlButton(Uint8 button);
+
 
 }  // namespace engine

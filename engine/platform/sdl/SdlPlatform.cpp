@@ -58,6 +58,9 @@ std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config) {
         Log::Warning(std::string("No display: ") + SDL_GetError());
         return nullptr;
     }
+    // Gamepads: a machine without them (or without the joystick subsystem) plays on without.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Info(std::string("No game controller support: ") + SDL_GetError());
     // SDL's offscreen and dummy drivers open windows nobody can see: a player would wait for a
     // game that never shows, so they count as no display at all.
     if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr && !IsVisibleVideoDriver(driver)) {
@@ -84,6 +87,15 @@ std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config) {
         return nullptr;  // the destructor quits SDL
     }
     SDL_SetWindowMinimumSize(p->_window, kMinimumWindowWidth, kMinimumWindowHeight);
+    if (const Bitmap* icon = config.icon; icon != nullptr && icon->width > 0 &&
+                                           icon->rgba.size() == static_cast<std::size_t>(icon->width) * icon->height * 4) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon->rgba.data()), icon->width,
+                                                                  icon->height, 32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (surface) {
+            SDL_SetWindowIcon(p->_window, surface);  // SDL keeps its own copy
+            SDL_FreeSurface(surface);
+        }
+    }
     p->_context = CreateContext(p->_window);
     if (!p->_context) {
         Log::Warning(std::string("No OpenGL context: ") + SDL_GetError());
@@ -109,6 +121,7 @@ SdlPlatform::~SdlPlatform() {
         SDL_SetCursor(SDL_GetDefaultCursor());
         SDL_FreeCursor(_largeCursor);
     }
+    for (SDL_GameController* c : _controllers) SDL_GameControllerClose(c);
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
@@ -171,10 +184,54 @@ bool SdlPlatform::PumpEvents() {
                 Input::SetComposition({});
                 break;
             case SDL_TEXTEDITING: Input::SetComposition(e.edit.text); break;
+            // Controllers already plugged in arrive as added devices at start-up too.
+            case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: {
+                SDL_GameController* gone = SDL_GameControllerFromInstanceID(e.cdevice.which);
+                const auto it = std::find(_controllers.begin(), _controllers.end(), gone);
+                if (it != _controllers.end()) {
+                    SDL_GameControllerClose(*it);
+                    _controllers.erase(it);
+                    Log::Info("Gamepad removed");
+                }
+                break;
+            }
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: {
+                const Key key = KeyFromSdlButton(e.cbutton.button);
+                if (key != Key::None) Input::SetKey(key, e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
+            }
+            case SDL_CONTROLLERAXISMOTION: HandleStick(e.caxis); break;
             default: break;
         }
     }
     return open;
+}
+
+void SdlPlatform::OpenController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (c == nullptr) {
+        Log::Warning(std::string("Could not open the gamepad: ") + SDL_GetError());
+        return;
+    }
+    if (std::find(_controllers.begin(), _controllers.end(), c) != _controllers.end()) return;
+    _controllers.push_back(c);
+    const char* name = SDL_GameControllerName(c);
+    Log::Info(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
+}
+
+void SdlPlatform::HandleStick(const SDL_ControllerAxisEvent& e) {
+    const bool horizontal = e.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!horizontal && e.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    Key& held = horizontal ? _stickX : _stickY;
+    const Key now = GamepadStickKey(horizontal, e.value, held);
+    if (now == held) return;
+    // The stick's own d-pad keys; a real d-pad press of the same key is released with it.
+    if (held != Key::None) Input::SetKey(held, false);
+    if (now != Key::None) Input::SetKey(now, true);
+    held = now;
 }
 
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& e) {

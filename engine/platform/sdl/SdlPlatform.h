@@ -6,9 +6,12 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/sdl/SdlAudioOutput.h"
+#include "engine/input/Key.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace engine {
@@ -25,6 +28,7 @@ struct SdlPlatformConfig {
     int width = 1280;   // the window's first size; shrunk to fit the screen
     int height = 720;
     bool vsync = true;
+    const Bitmap* icon = nullptr;  // the window's icon (title bar, task switcher); SDL's own when null
 };
 
 class SdlPlatform : public Platform {
@@ -58,6 +62,8 @@ private:
     void RefreshDrawableSize();
     void HandleKey(const SDL_KeyboardEvent& e);
     void HandleWindowEvent(const SDL_WindowEvent& e);
+    void OpenController(int deviceIndex);
+    void HandleStick(const SDL_ControllerAxisEvent& e);
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
@@ -70,6 +76,9 @@ private:
     bool _visible = true;
     int _windowW = 1, _windowH = 1;
     SDL_Cursor* _largeCursor = nullptr;  // made on first use
+    // Game controllers in use (any of them plays) and the d-pad keys their left sticks hold.
+    std::vector<SDL_GameController*> _controllers;
+    Key _stickX = Key::None, _stickY = Key::None;
 };
 
 // Null when no display can be opened (no X server, no GL context that has what we need).

@@ -75,3 +75,47 @@ TEST_F(InputTest, OutOfRangeButtonsAndKeyNames) {
     EXPECT_EQ(KeyFromName("Bogus"), Key::None);
     EXPECT_EQ(KeyName(Key::Escape), "Escape");
 }
+
+// The gamepad's buttons have names of their own (scripts press them), say which device spoke
+// last, and a used-up down edge is gone for the rest of the frame while the key stays held.
+TEST_F(InputTest, GamepadKeysNamesLastDeviceAndUsedEdges) {
+    EXPECT_EQ(KeyFromName("GamepadA"), Key::GamepadA);
+    EXPECT_EQ(KeyFromName("gamepaddpadleft"), Key::GamepadDpadLeft);
+    EXPECT_EQ(KeyName(Key::GamepadRightShoulder), "GamepadRightShoulder");
+    for (int k = static_cast<int>(Key::None) + 1; k < static_cast<int>(Key::Count); ++k)
+        EXPECT_EQ(KeyFromName(KeyName(static_cast<Key>(k))), static_cast<Key>(k)) << KeyName(static_cast<Key>(k));
+    EXPECT_TRUE(IsGamepadKey(Key::GamepadStart));
+    EXPECT_FALSE(IsGamepadKey(Key::Return));
+
+    Input::BeginFrame();
+    Input::SetKey(Key::GamepadA, true);
+    EXPECT_TRUE(Input::lastInputWasGamepad());
+    Input::UseKeyDown(Key::GamepadA);
+    EXPECT_FALSE(Input::GetKeyDown(Key::GamepadA));
+    EXPECT_TRUE(Input::GetKey(Key::GamepadA));
+    Input::BeginFrame();
+    Input::SetKey(Key::Return, true);
+    EXPECT_FALSE(Input::lastInputWasGamepad());
+    Input::SetKey(Key::GamepadB, true);
+    Input::SetMousePosition({10, 10});  // the pointer moved: a mouse player again
+    EXPECT_FALSE(Input::lastInputWasGamepad());
+}
+
+// The left stick holds a d-pad key past the press threshold and lets go only under the release
+// one; y runs downwards as SDL reports it.
+TEST_F(InputTest, StickActsAsTheDpadWithHysteresis) {
+    struct Case { bool horizontal; int value; Key held; Key expected; };
+    const Case cases[] = {
+        {true, 0, Key::None, Key::None},
+        {true, kStickPress - 1, Key::None, Key::None},
+        {true, kStickPress, Key::None, Key::GamepadDpadRight},
+        {true, kStickRelease, Key::GamepadDpadRight, Key::GamepadDpadRight},
+        {true, kStickRelease - 1, Key::GamepadDpadRight, Key::None},
+        {true, -32768, Key::GamepadDpadRight, Key::GamepadDpadLeft},
+        {false, -20000, Key::None, Key::GamepadDpadUp},
+        {false, 32767, Key::None, Key::GamepadDpadDown},
+        {false, -kStickRelease, Key::GamepadDpadUp, Key::GamepadDpadUp},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GamepadStickKey(c.horizontal, c.value, c.held), c.expected) << c.value;
+}
