@@ -201,6 +201,15 @@ int App::Finish(const Plan& plan, int code, std::ostream& err) {
     engine::Engine::Shutdown();
     // Saves asked for up to the last frame (and by the quit itself) reach the disk.
     SaveManager::Flush();
+    // A window told the player; an automated run says so in its exit code.
+    if (platform.headless() && SaveManager::FailedWrites() > 0) {
+        err << "bugsummer: " << SaveManager::FailedWrites() << " save file write(s) failed in this run; see the log\n";
+        if (code == kOk) code = kFailed;
+    } else if (platform.headless() && !SaveManager::WritesBlockedBy().empty()) {
+        err << "bugsummer: nothing was saved in this run: "
+            << engine::Excerpt(SaveManager::WritesBlockedBy(), 300) << '\n';
+        if (code == kOk) code = kFailed;
+    }
     // Preferences changed since their last flush (volumes, resolution) are not lost on quit.
     engine::Prefs::Save();
     engine::SetPlatform(nullptr);
