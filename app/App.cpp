@@ -26,6 +26,7 @@
 #include "game/config/DataCheck.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
+#include "game/persistence/SaveTroubleBanner.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
 
@@ -146,7 +147,11 @@ bool App::Boot(const Plan& plan, std::ostream& err) {
         SetGalleryPage(options.speciesGallery ? GalleryPage::Species : GalleryPage::Widgets);
         engine::SceneManager::LoadScene(std::string(SCENE_GALLERY));
     }
-    else engine::SceneManager::LoadScene(0);
+    else {
+        engine::SceneManager::LoadScene(0);
+        // Whatever scene is up, the player hears when saving stops working.
+        SaveTroubleBanner::Place();
+    }
     if (options.autoplay) {
         // The bot's object survives every scene change; it plays from the main menu on.
         engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();

@@ -11,12 +11,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "SaveTestEnv.h"
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/Encryption.h"
 #include "game/persistence/SaveJson.h"
 #include "game/persistence/SaveMigration.h"
+#include "game/persistence/SaveTroubleBanner.h"
+#include "engine/core/SceneManager.h"
 #include "game/player/PlayerData.h"
 #include "game/season/SeasonTournamentManager.h"
 
@@ -279,6 +283,78 @@ TEST_F(SaveOddFilesTest, TheSeasonClosesOncePerSeasonIdWhenTheClockGoesBack) {
     }
     GameClock::ScopedOverride weekAfter(savetest::kTuesdayMorning + 2 * kWeek, savetest::kUtcPlus8);
     EXPECT_TRUE(SeasonTournamentManager::CheckAndRefreshSeason());
+}
+
+// The banner follows the save's trouble in whatever scene runs: shown when saving stops, closed
+// by the player, shown again for a new reason, gone when a save works.
+TEST_F(SaveOddFilesTest, TheBannerTellsThePlayerWhileSavingDoesNotWork) {
+    engine::SceneManager::RegisterScene("Room", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("Room");
+    engine::Engine::RunFrame(1.0 / 60);
+    SaveTroubleBanner::Place();
+    SaveTroubleBanner::Place();  // once per run
+    engine::Engine::RunFrame(1.0 / 60);
+    SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    auto* banner = engine::FindObjectOfType<SaveTroubleBanner>();
+    ASSERT_NE(banner, nullptr);
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::RunFrame(1.0 / 60);
+    };
+
+    engine::Storage::FailWritesAt(engine::Storage::WriteStep::Write);
+    LogCapture log;
+    PlayerData::ChangeMoney(5, true);
+    SaveManager::Flush();
+    frames(2);
+    EXPECT_TRUE(banner->IsShown());
+    EXPECT_TRUE(log.Contains("SaveTroubleBanner: ui_save_failing_disk_full"));
+    banner->Close();
+    PlayerData::ChangeMoney(5, true);  // the same reason: not shown again
+    SaveManager::Flush();
+    frames(2);
+    EXPECT_FALSE(banner->IsShown());
+
+    engine::SceneManager::LoadScene("Room");  // it outlives scene changes
+    frames(3);
+    engine::Storage::FailWritesAt(engine::Storage::WriteStep::Create);
+    PlayerData::ChangeMoney(5, true);
+    SaveManager::Flush();
+    frames(2);
+    EXPECT_TRUE(banner->IsShown());
+    EXPECT_TRUE(log.Contains("SaveTroubleBanner: ui_save_failing_permission"));
+
+    engine::Storage::FailWritesAt(engine::Storage::WriteStep::None);
+    PlayerData::ChangeMoney(5, true);
+    SaveManager::Flush();
+    frames(2);
+    EXPECT_FALSE(banner->IsShown());
+}
+
+// Every notice about the save has its own text, in English and in Chinese.
+TEST(SaveNoticeTextTest, EveryNoticeHasItsOwnTextInBothLanguages) {
+    std::ifstream table(fs::path(BUGSUMMER_SOURCE_DIR) / "assets/tables/多语言/语言表.txt", std::ios::binary);
+    std::map<std::string, std::pair<std::string, std::string>> rows;
+    for (std::string line; std::getline(table, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto a = line.find("#-#");
+        const auto b = a == std::string::npos ? a : line.find("#-#", a + 3);
+        if (b == std::string::npos) continue;
+        rows[line.substr(0, a)] = {line.substr(a + 3, b - a - 3), line.substr(b + 3)};
+    }
+    std::set<std::string> texts;
+    std::vector<std::string> keys;
+    for (auto n : {ESaveRecoveryNotice::RestoredFromBackup, ESaveRecoveryNotice::CouldNotRead,
+                   ESaveRecoveryNotice::CannotWrite, ESaveRecoveryNotice::CannotReadSave})
+        keys.emplace_back(SaveNoticeKey(n));
+    for (auto t : {ESaveTrouble::DiskFull, ESaveTrouble::NoPermission, ESaveTrouble::Failed})
+        keys.emplace_back(SaveTroubleKey(t));
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(rows.count(key));
+        EXPECT_FALSE(rows[key].first.empty());
+        EXPECT_FALSE(rows[key].second.empty());
+        EXPECT_TRUE(texts.insert(rows[key].first).second);  // no two notices share a text
+    }
 }
 
 }  // namespace
