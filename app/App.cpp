@@ -20,6 +20,7 @@
 #include "engine/platform/headless/ScriptRunner.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/DataDirLock.h"
 #include "engine/storage/Prefs.h"
 #include "game/ads/DevAdHost.h"
 #include "game/bot/AutoPlayer.h"
@@ -78,13 +79,14 @@ struct App::Plan {
     const CommandLineOptions& options;
     std::optional<engine::Script> script;
     std::uint64_t seed = 0;
+    engine::DataDirLock lock;  // held from boot to the end of the run
 };
 
 // The plan of a run, or the exit code that ends it before the game starts (a bad script or path,
 // a finished data check). Everything the command line names is checked here, so a typo never
 // leaves a half-started game or a save written to the wrong place.
 std::variant<App::Plan, int> App::MakePlan(const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
-    Plan plan{options, std::nullopt, 0};
+    Plan plan{options, std::nullopt, 0, {}};
     if (!options.script.empty()) {
         auto loaded = engine::LoadScript(options.script);
         if (!loaded.ok()) {
@@ -113,11 +115,33 @@ std::variant<App::Plan, int> App::MakePlan(const CommandLineOptions& options, st
     return plan;
 }
 
+// One copy of the game per data directory: a second one would write over the first one's
+// progress. 0 when this run may go on, else its exit code.
+int App::LockDataDir(Plan& plan, std::ostream& err) {
+    if (!plan.options.dataDir.empty()) engine::DataDir::SetPath(plan.options.dataDir);
+    std::string why;
+    switch (plan.lock.Acquire(engine::DataDir::Path(), why)) {
+        case engine::DataDirLock::Result::Held:
+            return kOk;
+        case engine::DataDirLock::Result::Unavailable:
+            // A directory that cannot be written is reported (and handled) by the boot.
+            engine::Log::Warning("No lock on the data directory: " + why);
+            return kOk;
+        case engine::DataDirLock::Result::InUse:
+            break;
+    }
+    err << "bugsummer: " << engine::Excerpt(why, 300) << "; close it first (or give this one --data-dir)\n";
+    // The tables (and their texts) are not loaded yet: the box says it in both languages.
+    ShowDesktopMessage(plan.options.headless, "Bug Summer",
+                       "Bug Summer is already running with this save (" + engine::DataDir::Path().string() +
+                           "). Close the other copy first.\n\n《虫虫夏日》已经在使用这个存档运行。请先关闭另一个。");
+    return kUsage;
+}
+
 // Engine, platform and first scene: after this the loop can run. False when the run must stop
 // here (a headless run whose progress could not be saved).
 bool App::Boot(const Plan& plan, std::ostream& err) {
     const CommandLineOptions& options = plan.options;
-    if (!options.dataDir.empty()) engine::DataDir::SetPath(options.dataDir);
     engine::Engine::Init(engine::EngineConfig{plan.seed});
     engine::Random::InitState(plan.seed);
     engine::Log::Info("Random seed: " + std::to_string(plan.seed));
@@ -229,6 +253,7 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
     // Listening from the very start: expect-log looks at every line the game ever wrote.
     std::optional<engine::LogCapture> capture;
     if (plan.script) capture.emplace();
+    if (const int code = LockDataDir(plan, err)) return code;
     if (!Boot(plan, err)) return kFailed;
     const int code = Loop(plan, capture ? &*capture : nullptr, out, err);
     return Finish(plan, code, err);

@@ -13,6 +13,7 @@
 #include "app/PlatformChoice.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/DataDirLock.h"
 #include "engine/storage/Prefs.h"
 #include "game/localization/LocalInit.h"
 
@@ -125,6 +126,30 @@ TEST_F(AppTest, AWindowRunWithoutADisplayRunsABoundedHeadlessGameAndSaysSo) {
 TEST_F(AppTest, ScreenshotCanvasNeedsAScreenshot) {
     EXPECT_EQ(Main({"--headless", "--screenshot-canvas"}), App::kUsage);
     EXPECT_NE(err.str().find("--screenshot-canvas needs --screenshot OUT.png"), std::string::npos) << err.str();
+}
+
+}  // namespace
+
+namespace {
+
+// Two copies of the game on one data directory would each write over the other's progress.
+TEST_F(AppTest, ASecondCopyOnTheSameSavesIsRefused) {
+    const fs::path data = dir / "data";
+    engine::DataDirLock first;
+    std::string why;
+    ASSERT_EQ(first.Acquire(data, why), engine::DataDirLock::Result::Held);
+    engine::LogCapture log;
+    EXPECT_EQ(Main({"--headless", "--frames", "5", "--data-dir", data.string()}), App::kUsage);
+    EXPECT_NE(err.str().find("are in use by another copy of the game"), std::string::npos) << err.str();
+    EXPECT_FALSE(log.Contains("Random seed"));  // nothing ran
+    EXPECT_FALSE(fs::exists(data / "Release202500701_mainsavedata"));
+
+    // Another directory is free; and once the first copy ends, this one runs.
+    EXPECT_EQ(Main({"--headless", "--frames", "5", "--data-dir", (dir / "other").string()}), App::kOk) << err.str();
+    first.Release();
+    EXPECT_EQ(Main({"--headless", "--frames", "5", "--data-dir", data.string()}), App::kOk) << err.str();
+    // The run let go of its lock when it ended.
+    EXPECT_EQ(first.Acquire(data, why), engine::DataDirLock::Result::Held);
 }
 
 }  // namespace
