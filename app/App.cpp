@@ -8,7 +8,11 @@
 #include <stdexcept>
 #include <variant>
 
+#include "EndSignals.h"
 #include "PlatformChoice.h"
+#ifdef BUGSUMMER_HAS_DESKTOP
+#include "engine/platform/sdl/SdlPlatform.h"
+#endif
 #include "engine/core/Engine.h"
 #include "engine/core/Excerpt.h"
 #include "engine/core/GameObject.h"
@@ -197,6 +201,10 @@ int App::Loop(Plan& plan, engine::LogCapture* capture, std::ostream& out, std::o
         err << "bugsummer: running " << kFallbackFrames << " frames headless, then stopping\n";
     }
     loop.SetFrameLimit(frames);
+    // An end signal stops the loop after the frame it arrives in.
+    engine::Engine::AddPhaseHook(engine::Engine::Phase::Input, [] {
+        if (EndSignals::Received() != 0) engine::Engine::RequestQuit();
+    });
     int code = kOk;
     bool runOn = true;
     if (plan.script) {
@@ -227,6 +235,12 @@ int App::Finish(const Plan& plan, int code, std::ostream& err) {
             if (code == kOk) code = kFailed;
         }
     }
+    if (const int signal = EndSignals::Received(); signal != 0) {
+        // Ended from outside (a logout, a closed terminal): what changed since the last save is
+        // kept, as the window's close would keep it.
+        engine::Log::Warning("Ended by signal " + std::to_string(signal) + ": saving before the end");
+        if (SaveManager::IsSaveLoaded()) SaveManager::SaveMain(false);
+    }
     engine::Engine::Shutdown();
     // Saves asked for up to the last frame (and by the quit itself) reach the disk.
     SaveManager::Flush();
@@ -254,7 +268,23 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
     std::optional<engine::LogCapture> capture;
     if (plan.script) capture.emplace();
     if (const int code = LockDataDir(plan, err)) return code;
+    EndSignals::Install();
+    struct SignalsBack {
+        ~SignalsBack() { EndSignals::Reset(); }
+    } signalsBack;
+#ifdef BUGSUMMER_HAS_DESKTOP
+    // The display went away and the X library is ending the process: keep the progress.
+    engine::SetSdlAbruptExitHook([] {
+        if (SaveManager::IsSaveLoaded()) SaveManager::SaveMain(false);
+        SaveManager::Flush();
+        engine::Prefs::Save();
+    });
+#endif
     if (!Boot(plan, err)) return kFailed;
     const int code = Loop(plan, capture ? &*capture : nullptr, out, err);
-    return Finish(plan, code, err);
+    const int result = Finish(plan, code, err);
+#ifdef BUGSUMMER_HAS_DESKTOP
+    engine::SetSdlAbruptExitHook(nullptr);
+#endif
+    return result;
 }

@@ -7,7 +7,7 @@
 #ifdef BUGSUMMER_HAS_DESKTOP
 #include "engine/platform/sdl/SdlPlatform.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 #endif
 
 namespace {
