@@ -102,7 +102,12 @@ std::variant<App::Plan, int> App::MakePlan(const CommandLineOptions& options, st
     if (!options.assets.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_directory(options.assets, ec))
-            return UsageError(err, "--assets: '" + options.assets + "' is not a directory");
+            return UsageError(err, "--assets: '" + engine::Excerpt(options.assets, 300) + "' is not a directory");
+        // An empty or wrong folder would leave the game on its loading screen for good.
+        const std::filesystem::path tables = std::filesystem::path(options.assets) / "ConfigV2";
+        if (!std::filesystem::is_directory(tables, ec) || std::filesystem::is_empty(tables, ec))
+            return UsageError(err, "--assets: '" + engine::Excerpt(options.assets, 300) +
+                                       "' holds no game tables (no ConfigV2 folder with the packed tables)");
     }
     if (!options.dataDir.empty()) {
         std::error_code ec;

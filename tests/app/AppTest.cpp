@@ -153,3 +153,29 @@ TEST_F(AppTest, ASecondCopyOnTheSameSavesIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Script and command-line mistakes are caught before the game starts, and quoted short.
+TEST_F(AppTest, ScriptAndCommandLineMistakesAreCaughtEarlyAndQuotedShort) {
+    const std::string unclosed = WriteFile("unclosed.script", "frames 1\nclick \"abc\nwait-log 5 \"Fight\n");
+    EXPECT_EQ(Main({"--headless", "--script", unclosed}), App::kUsage);
+    EXPECT_NE(err.str().find(unclosed + ":2: click: the quote of '\"abc' is not closed"), std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find(unclosed + ":3: wait-log: the quote of '\"Fight' is not closed"), std::string::npos)
+        << err.str();
+
+    // A 5 MB object name passes the check (any text may name an object) and fails when it runs:
+    // the message quotes a short excerpt of it.
+    const std::string huge = WriteFile("huge-click.script", "click " + std::string(5 << 20, 'x') + "\n");
+    EXPECT_EQ(Main({"--headless", "--data-dir", (dir / "data").string(), "--script", huge}), App::kFailed);
+    EXPECT_NE(err.str().find("no object 'xxx"), std::string::npos) << err.str().substr(0, 300);
+    EXPECT_LT(err.str().size(), 400u);
+
+    // An assets folder without the tables would leave the game on its loading screen.
+    fs::create_directories(dir / "empty-assets");
+    EXPECT_EQ(Main({"--headless", "--frames", "5", "--assets", (dir / "empty-assets").string()}), App::kUsage);
+    EXPECT_NE(err.str().find("holds no game tables"), std::string::npos) << err.str();
+}
+
+}  // namespace
