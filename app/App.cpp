@@ -8,7 +8,11 @@
 #include <stdexcept>
 #include <variant>
 
+#include "EndSignals.h"
 #include "PlatformChoice.h"
+#ifdef BUGSUMMER_HAS_DESKTOP
+#include "engine/platform/sdl/SdlPlatform.h"
+#endif
 #include "engine/core/Engine.h"
 #include "engine/core/Excerpt.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +24,7 @@
 #include "engine/platform/headless/ScriptRunner.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/DataDirLock.h"
 #include "engine/storage/Prefs.h"
 #include "game/ads/DevAdHost.h"
 #include "game/boot/GameConfig.h"
@@ -27,6 +32,7 @@
 #include "game/config/DataCheck.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
+#include "game/persistence/SaveTroubleBanner.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
 
@@ -82,13 +88,14 @@ struct App::Plan {
     const CommandLineOptions& options;
     std::optional<engine::Script> script;
     std::uint64_t seed = 0;
+    engine::DataDirLock lock;  // held from boot to the end of the run
 };
 
 // The plan of a run, or the exit code that ends it before the game starts (a bad script or path,
 // a finished data check). Everything the command line names is checked here, so a typo never
 // leaves a half-started game or a save written to the wrong place.
 std::variant<App::Plan, int> App::MakePlan(const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
-    Plan plan{options, std::nullopt, 0};
+    Plan plan{options, std::nullopt, 0, {}};
     if (!options.script.empty()) {
         auto loaded = engine::LoadScript(options.script);
         if (!loaded.ok()) {
@@ -100,7 +107,12 @@ std::variant<App::Plan, int> App::MakePlan(const CommandLineOptions& options, st
     if (!options.assets.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_directory(options.assets, ec))
-            return UsageError(err, "--assets: '" + options.assets + "' is not a directory");
+            return UsageError(err, "--assets: '" + engine::Excerpt(options.assets, 300) + "' is not a directory");
+        // An empty or wrong folder would leave the game on its loading screen for good.
+        const std::filesystem::path tables = std::filesystem::path(options.assets) / "ConfigV2";
+        if (!std::filesystem::is_directory(tables, ec) || std::filesystem::is_empty(tables, ec))
+            return UsageError(err, "--assets: '" + engine::Excerpt(options.assets, 300) +
+                                       "' holds no game tables (no ConfigV2 folder with the packed tables)");
     }
     if (!options.dataDir.empty()) {
         std::error_code ec;
@@ -117,11 +129,33 @@ std::variant<App::Plan, int> App::MakePlan(const CommandLineOptions& options, st
     return plan;
 }
 
+// One copy of the game per data directory: a second one would write over the first one's
+// progress. 0 when this run may go on, else its exit code.
+int App::LockDataDir(Plan& plan, std::ostream& err) {
+    if (!plan.options.dataDir.empty()) engine::DataDir::SetPath(plan.options.dataDir);
+    std::string why;
+    switch (plan.lock.Acquire(engine::DataDir::Path(), why)) {
+        case engine::DataDirLock::Result::Held:
+            return kOk;
+        case engine::DataDirLock::Result::Unavailable:
+            // A directory that cannot be written is reported (and handled) by the boot.
+            engine::Log::Warning("No lock on the data directory: " + why);
+            return kOk;
+        case engine::DataDirLock::Result::InUse:
+            break;
+    }
+    err << "bugsummer: " << engine::Excerpt(why, 300) << "; close it first (or give this one --data-dir)\n";
+    // The tables (and their texts) are not loaded yet: the box says it in both languages.
+    ShowDesktopMessage(plan.options.headless, "Bug Summer",
+                       "Bug Summer is already running with this save (" + engine::DataDir::Path().string() +
+                           "). Close the other copy first.\n\n《虫虫夏日》已经在使用这个存档运行。请先关闭另一个。");
+    return kUsage;
+}
+
 // Engine, platform and first scene: after this the loop can run. False when the run must stop
 // here (a headless run whose progress could not be saved).
 bool App::Boot(const Plan& plan, std::ostream& err) {
     const CommandLineOptions& options = plan.options;
-    if (!options.dataDir.empty()) engine::DataDir::SetPath(options.dataDir);
     engine::Engine::Init(engine::EngineConfig{plan.seed});
     engine::Random::InitState(plan.seed);
     engine::Log::Info("Random seed: " + std::to_string(plan.seed));
@@ -153,7 +187,11 @@ bool App::Boot(const Plan& plan, std::ostream& err) {
         SetGalleryPage(options.speciesGallery ? GalleryPage::Species : GalleryPage::Widgets);
         engine::SceneManager::LoadScene(std::string(SCENE_GALLERY));
     }
-    else engine::SceneManager::LoadScene(0);
+    else {
+        engine::SceneManager::LoadScene(0);
+        // Whatever scene is up, the player hears when saving stops working.
+        SaveTroubleBanner::Place();
+    }
     if (options.autoplay) {
         // The bot's object survives every scene change; it plays from the main menu on.
         engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
@@ -175,6 +213,10 @@ int App::Loop(Plan& plan, engine::LogCapture* capture, std::ostream& out, std::o
         err << "bugsummer: running " << kFallbackFrames << " frames headless, then stopping\n";
     }
     loop.SetFrameLimit(frames);
+    // An end signal stops the loop after the frame it arrives in.
+    engine::Engine::AddPhaseHook(engine::Engine::Phase::Input, [] {
+        if (EndSignals::Received() != 0) engine::Engine::RequestQuit();
+    });
     int code = kOk;
     bool runOn = true;
     if (plan.script) {
@@ -205,9 +247,24 @@ int App::Finish(const Plan& plan, int code, std::ostream& err) {
             if (code == kOk) code = kFailed;
         }
     }
+    if (const int signal = EndSignals::Received(); signal != 0) {
+        // Ended from outside (a logout, a closed terminal): what changed since the last save is
+        // kept, as the window's close would keep it.
+        engine::Log::Warning("Ended by signal " + std::to_string(signal) + ": saving before the end");
+        if (SaveManager::IsSaveLoaded()) SaveManager::SaveMain(false);
+    }
     engine::Engine::Shutdown();
     // Saves asked for up to the last frame (and by the quit itself) reach the disk.
     SaveManager::Flush();
+    // A window told the player; an automated run says so in its exit code.
+    if (platform.headless() && SaveManager::FailedWrites() > 0) {
+        err << "bugsummer: " << SaveManager::FailedWrites() << " save file write(s) failed in this run; see the log\n";
+        if (code == kOk) code = kFailed;
+    } else if (platform.headless() && !SaveManager::WritesBlockedBy().empty()) {
+        err << "bugsummer: nothing was saved in this run: "
+            << engine::Excerpt(SaveManager::WritesBlockedBy(), 300) << '\n';
+        if (code == kOk) code = kFailed;
+    }
     // Preferences changed since their last flush (volumes, resolution) are not lost on quit.
     engine::Prefs::Save();
     engine::SetPlatform(nullptr);
@@ -222,7 +279,24 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
     // Listening from the very start: expect-log looks at every line the game ever wrote.
     std::optional<engine::LogCapture> capture;
     if (plan.script) capture.emplace();
+    if (const int code = LockDataDir(plan, err)) return code;
+    EndSignals::Install();
+    struct SignalsBack {
+        ~SignalsBack() { EndSignals::Reset(); }
+    } signalsBack;
+#ifdef BUGSUMMER_HAS_DESKTOP
+    // The display went away and the X library is ending the process: keep the progress.
+    engine::SetSdlAbruptExitHook([] {
+        if (SaveManager::IsSaveLoaded()) SaveManager::SaveMain(false);
+        SaveManager::Flush();
+        engine::Prefs::Save();
+    });
+#endif
     if (!Boot(plan, err)) return kFailed;
     const int code = Loop(plan, capture ? &*capture : nullptr, out, err);
-    return Finish(plan, code, err);
+    const int result = Finish(plan, code, err);
+#ifdef BUGSUMMER_HAS_DESKTOP
+    engine::SetSdlAbruptExitHook(nullptr);
+#endif
+    return result;
 }

@@ -19,7 +19,7 @@ public:
     // Exit codes.
     static constexpr int kOk = 0;
     static constexpr int kFailed = 1;    // a failed data check, script expectation or screenshot
-    static constexpr int kUsage = 2;     // a bad command line or script
+    static constexpr int kUsage = 2;     // a bad command line or script, or saves in use by another copy
 
     // `args` are the arguments after the program name.
     static int Main(std::span<const std::string> args, std::ostream& out, std::ostream& err);
@@ -32,6 +32,7 @@ private:
     struct Plan;
     static int Run(const CommandLineOptions& options, std::ostream& out, std::ostream& err);
     static std::variant<Plan, int> MakePlan(const CommandLineOptions& options, std::ostream& out, std::ostream& err);
+    static int LockDataDir(Plan& plan, std::ostream& err);
     static bool Boot(const Plan& plan, std::ostream& err);
     static int Loop(Plan& plan, engine::LogCapture* capture, std::ostream& out, std::ostream& err);
     static int Finish(const Plan& plan, int code, std::ostream& err);

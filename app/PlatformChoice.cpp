@@ -7,6 +7,8 @@
 #ifdef BUGSUMMER_HAS_DESKTOP
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "game/art/GameIcon.h"
+
+#include <SDL2/SDL.h>
 #endif
 
 namespace {
@@ -40,4 +42,17 @@ std::unique_ptr<engine::Platform> Backend(bool headless, std::ostream& notes) {
 
 std::unique_ptr<engine::Platform> ChoosePlatform(bool headless, std::ostream& notes) {
     return Backend(headless, notes);
+}
+
+bool ShowDesktopMessage(bool headless, const std::string& title, const std::string& text) {
+#ifdef BUGSUMMER_HAS_DESKTOP
+    if (headless || !HasDisplaySetting()) return false;
+    // Needs no SDL_Init: SDL opens and closes what the box needs by itself.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+#else
+    (void)headless;
+    (void)title;
+    (void)text;
+    return false;
+#endif
 }

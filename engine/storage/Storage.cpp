@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <charconv>
 
 #include <cerrno>
@@ -28,6 +30,22 @@ std::atomic<Storage::WriteStep>& InjectedFailure() {
 }
 
 bool ShouldFail(Storage::WriteStep step) { return InjectedFailure().load() == step; }
+
+struct ReadFailures {
+    std::mutex mutex;
+    std::map<std::string, int, std::less<>> errors;
+};
+ReadFailures& InjectedReadFailures() {
+    static ReadFailures failures;
+    return failures;
+}
+int InjectedReadFailure(std::string_view name) {
+    ReadFailures& failures = InjectedReadFailures();
+    std::lock_guard lock(failures.mutex);
+    if (failures.errors.empty()) return 0;
+    const auto it = failures.errors.find(name);
+    return it == failures.errors.end() ? 0 : it->second;
+}
 
 std::string Quote(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
@@ -136,34 +154,65 @@ std::optional<std::filesystem::path> Storage::PathOf(std::string_view name) cons
     return _directory / fs::path(std::string(name));
 }
 
-std::optional<std::string> Storage::ReadAll(std::string_view name) const {
+Storage::ReadResult Storage::Read(std::string_view name, std::uint64_t maxBytes) const {
+    using Status = ReadResult::Status;
+    ReadResult result;
+    const auto fail = [&](Status status, std::string error) {
+        result.status = status;
+        result.error = std::move(error);
+        result.contents.clear();
+        return std::move(result);
+    };
     const auto path = PathOf(name);
-    if (!path) return std::nullopt;
-    FileHandle file(::open(path->c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) {
-        const int error = errno;
-        if (error != ENOENT) Log::Error("Cannot open " + path->string() + ": " + ErrnoText(error));
-        return std::nullopt;
+    if (!path) return fail(Status::Failed, "not a plain file name: " + Quote(name));
+    const std::string where = path->string();
+    int openError = 0;
+    FileHandle file(-1);
+    if (const auto injected = InjectedReadFailure(name)) {
+        openError = injected;
+    } else {
+        // Non-blocking: opening a FIFO for reading would otherwise wait for a writer forever.
+        file.Reset(::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!file) openError = errno;
+    }
+    if (openError != 0) {
+        if (openError == ENOENT) return fail(Status::Missing, {});
+        const Status status = openError == EACCES || openError == EPERM ? Status::Denied
+                              : openError == EISDIR || openError == ENXIO ? Status::NotRegular
+                                                                          : Status::Failed;
+        return fail(status, "cannot open " + where + ": " + ErrnoText(openError));
     }
     struct stat info{};
-    if (::fstat(file.get(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        Log::Error("Cannot read " + path->string() + ": not a regular file");
-        return std::nullopt;
-    }
-    std::string contents;
-    if (info.st_size > 0) contents.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(file.get(), &info) != 0) return fail(Status::Failed, "cannot read " + where + ": " + ErrnoText(errno));
+    if (!S_ISREG(info.st_mode)) return fail(Status::NotRegular, "cannot read " + where + ": not a regular file");
+    const auto tooLarge = [&](std::uint64_t size) {
+        return fail(Status::TooLarge, "cannot read " + where + ": " + std::to_string(size) +
+                                          " bytes, more than any file of the game (" + std::to_string(maxBytes) + ")");
+    };
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return tooLarge(static_cast<std::uint64_t>(info.st_size));
+    if (info.st_size > 0) result.contents.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
-            if (errno == EINTR) continue;
-            Log::Error("Cannot read " + path->string() + ": " + ErrnoText(errno));
-            return std::nullopt;
+            if (errno == EINTR || errno == EAGAIN) continue;
+            return fail(Status::Failed, "cannot read " + where + ": " + ErrnoText(errno));
         }
-        contents.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read is held to the cap as well.
+        if (result.contents.size() + static_cast<std::size_t>(n) > maxBytes)
+            return tooLarge(result.contents.size() + static_cast<std::size_t>(n));
+        result.contents.append(buffer, static_cast<std::size_t>(n));
     }
-    return contents;
+    result.status = Status::Read;
+    return result;
+}
+
+std::optional<std::string> Storage::ReadAll(std::string_view name) const {
+    ReadResult read = Read(name);
+    if (read.ok()) return std::move(read.contents);
+    if (read.status != ReadResult::Status::Missing) Log::Error(read.error);
+    return std::nullopt;
 }
 
 bool Storage::WriteAll(std::string_view name, std::string_view bytes) const {
@@ -175,7 +224,14 @@ bool Storage::WriteAll(std::string_view name, std::string_view bytes) const {
 }
 
 bool Storage::WriteAll(std::string_view name, std::string_view bytes, std::string& error) const {
+    int code = 0;
+    return WriteAll(name, bytes, error, code);
+}
+
+bool Storage::WriteAll(std::string_view name, std::string_view bytes, std::string& error, int& errorCode) const {
+    errorCode = 0;
     if (!IsValidName(name)) {
+        errorCode = EINVAL;
         error = "Refused storage file name " + Quote(name) + ": only plain names inside the data directory";
         return false;
     }
@@ -185,6 +241,7 @@ bool Storage::WriteAll(std::string_view name, std::string_view bytes, std::strin
         if (!fs::is_directory(_directory, ec)) {
             fs::create_directories(_directory, ec);
             if (ec || !fs::is_directory(_directory)) {
+                errorCode = ec ? ec.value() : ENOTDIR;
                 error = "Cannot create the data directory " + _directory.string() + " for " + Quote(name) + ": " +
                         (ec ? ec.message() : std::string("not a directory"));
                 return false;
@@ -194,6 +251,7 @@ bool Storage::WriteAll(std::string_view name, std::string_view bytes, std::strin
 
     const auto fail = [&](std::string_view what, int code, const fs::path& temp) {
         if (!temp.empty()) ::unlink(temp.c_str());
+        errorCode = code;
         error = "Cannot write " + path.string() + ": " + std::string(what) + ": " + ErrnoText(code);
         return false;
     };
@@ -349,6 +407,13 @@ std::optional<std::string> Storage::MoveAside(std::string_view name, std::string
 }
 
 void Storage::FailWritesAt(WriteStep step) { InjectedFailure().store(step); }
+
+void Storage::FailReadsOf(std::string name, int error) {
+    ReadFailures& failures = InjectedReadFailures();
+    std::lock_guard lock(failures.mutex);
+    if (error == 0) failures.errors.erase(name);
+    else failures.errors[std::move(name)] = error;
+}
 
 void Storage::SetSyncListener(SyncListener listener) { Listener() = std::move(listener); }
 

@@ -67,7 +67,7 @@ void MainMenuManager::Start() {
 void MainMenuManager::ShowRecoveryNotice() {
     const ESaveRecoveryNotice notice = SaveManager::TakeRecoveryNotice();
     if (notice == ESaveRecoveryNotice::None || !_recoveryNotice) return;
-    const char* key = notice == ESaveRecoveryNotice::RestoredFromBackup ? "ui_save_restored_backup" : "ui_save_restored_new";
+    const char* key = SaveNoticeKey(notice);
     if (_recoveryNoticeText) UIKit::SetKey(*_recoveryNoticeText, key);
     _recoveryNotice->SetActive(true);
     engine::Log::Info(std::string("MainMenuManager: ") + key);

@@ -39,6 +39,17 @@ std::optional<std::string> DataCenter::ReadRaw(std::string_view fileName) {
     return engine::DataDir::storage().ReadAll(fileName);
 }
 
+engine::Storage::ReadResult DataCenter::ReadRawChecked(std::string_view fileName) {
+    if (IsWeb()) {
+        engine::Storage::ReadResult result;
+        if (!Prefs::HasKey(fileName)) return result;
+        result.status = engine::Storage::ReadResult::Status::Read;
+        result.contents = Prefs::GetString(fileName);
+        return result;
+    }
+    return engine::DataDir::storage().Read(fileName);
+}
+
 std::string DataCenter::LoadFileData(std::string_view fileName, bool isEncrypt) {
     Log::Info(FullPath(fileName));
     auto text = ReadRaw(fileName);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/Storage.h"
+
 class DataCenter {
 public:
     // "" when the file does not exist; else its text, decrypted when isEncrypt ("" when that fails).
@@ -20,6 +22,9 @@ public:
 
     // The stored text as it is (no decryption); nothing when missing or unreadable.
     static std::optional<std::string> ReadRaw(std::string_view fileName);
+    // The same, telling why a file was not read (missing, may not be read, not a regular file,
+    // too large); never blocks, never reads more than the cap.
+    static engine::Storage::ReadResult ReadRawChecked(std::string_view fileName);
     // Keeps a damaged file out of the way under a new name, which is returned; nothing is
     // overwritten or deleted.
     static std::optional<std::string> MoveAside(std::string_view fileName);

@@ -1,11 +1,14 @@
 #include "game/persistence/DefaultSave.h"
 
+#include "game/persistence/SaveMigration.h"
+
 // A new player: one level of each equipment, a little money, candies and honey, five farm
 // tickets, the first tournament day and a rank below every ladder opponent's. The general
 // settings table lists the same starting values for the designers' reference.
 MainSaveData DefaultSave::SaveData() {
     MainSaveData save;
     save.Version = "Release1";
+    save.FormatVersion = SaveMigration::kCurrentFormat;
 
     save.SettingsSaveData.CaptureSpeedIndex = 1;
 

@@ -14,7 +14,8 @@
 #include "game/persistence/TutorialManagerSaveData.h"
 
 struct MainSaveData {
-    std::string Version;  // the game writes "Release1"; nothing compares it
+    std::string Version;    // the format's name: the game writes "Release1"
+    int FormatVersion = 0;  // the format's number (SaveMigration.h); 0 in saves of format 1
     ::SettingsSaveData SettingsSaveData;
     ::PlayerSaveData PlayerSaveData;
     ::BugsManagerSaveData BugsManagerSaveData;
@@ -27,6 +28,7 @@ struct MainSaveData {
     static constexpr auto Fields() {
         using M = MainSaveData;
         return std::tuple{Field("Version", &M::Version),
+                          Field("FormatVersion", &M::FormatVersion, 2),
                           Field("SettingsSaveData", &M::SettingsSaveData),
                           Field("PlayerSaveData", &M::PlayerSaveData),
                           Field("BugsManagerSaveData", &M::BugsManagerSaveData),

@@ -29,7 +29,9 @@ struct PlayerSaveData {
     int ForestTicket = 0;
     int SwampTicket = 0;
     int SummerPiggyBankLevel = 0;
-    int SummerPiggyBankTime = 0;  // Unix seconds
+    // Unix seconds, an unsigned 32-bit value (good until 2106); kept wider so that a save of
+    // format 1, which wrote it signed, reads and migrates.
+    std::int64_t SummerPiggyBankTime = 0;
     std::string DailySouvenirsDayTime;
     std::vector<DailySouvenirsData> DailySouvenirsDayDatas;
     int DailySouvenirsWatchTimes = 0;

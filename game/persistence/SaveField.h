@@ -12,11 +12,12 @@ template <class Record, class Member>
 struct SaveField {
     std::string_view name;
     Member Record::*member;
+    int since = 1;  // the save format that brought the field (SaveMigration.h)
 };
 
 template <class Record, class Member>
-constexpr SaveField<Record, Member> Field(std::string_view name, Member Record::*member) {
-    return {name, member};
+constexpr SaveField<Record, Member> Field(std::string_view name, Member Record::*member, int since = 1) {
+    return {name, member, since};
 }
 
 // The layout of a record: by default its own static Fields(). Types that are not save records

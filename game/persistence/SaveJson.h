@@ -8,10 +8,12 @@
 // game/persistence/WebJsonDom.h) and routes each member to the field it names. The record starts
 // as declared (every save field is declared zero, false or empty), so a missing field keeps that
 // value, not the default save's (a save without "Money" reads 0, where a new game starts with
-// 150); an unknown field is ignored, null gives the zero value, and when a key
-// comes twice the last one counts (a record given twice is replaced, not merged). A field of the
-// wrong kind (a text where a number belongs, a number out of range, a fraction for a whole
-// number) fails the read and names the field by its path, because such a file is damaged and
+// 150); an unknown field is ignored, null gives the zero value, and when a key comes twice the
+// last one counts (a record given twice is replaced, not merged). Near types are read as what
+// they mean: 1 and 0 for true and false, a number in quotes, 12.0 for 12, a whole number where a
+// text belongs. A field of the wrong kind (a list where a number belongs, a number out of range,
+// a fraction for a whole number) fails the read and names the field by its path, because such a
+// file is damaged and
 // must not be half-loaded.
 #include <array>
 #include <charconv>
@@ -219,40 +221,89 @@ bool ReadFields(const JsonValue& in, T& record, ReadFailure& failure, std::uint6
     return true;
 }
 
-// A whole number from the text into a field of type Int; false when it does not fit. Another
-// writer may have put 3.0 for 3, so a float counts when it is whole; a fraction or an overflow
-// is damage.
+// The number a text spells, for a field that holds a number: "12", "-5", "12.0" (an editor or
+// another writer may quote numbers). Nothing for any other text.
+struct TextNumber {
+    enum class Kind { None, Integer, Unsigned, Float } kind = Kind::None;
+    std::int64_t i = 0;
+    std::uint64_t u = 0;
+    double d = 0;
+};
+inline TextNumber ParseTextNumber(std::string_view text) {
+    TextNumber n;
+    if (text.empty() || text.size() > 64) return n;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (auto [p, ec] = std::from_chars(begin, end, n.i); ec == std::errc() && p == end) {
+        n.kind = TextNumber::Kind::Integer;
+        return n;
+    }
+    if (auto [p, ec] = std::from_chars(begin, end, n.u); ec == std::errc() && p == end) {
+        n.kind = TextNumber::Kind::Unsigned;
+        return n;
+    }
+    if (auto [p, ec] = std::from_chars(begin, end, n.d, std::chars_format::fixed); ec == std::errc() && p == end) {
+        n.kind = TextNumber::Kind::Float;
+        return n;
+    }
+    return n;
+}
+
+template <class Int>
+bool FitInteger(std::int64_t v, Int& value) {
+    using Limits = std::numeric_limits<Int>;
+    if (v >= static_cast<std::int64_t>(Limits::min()) &&
+        (v < 0 || static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(Limits::max()))) {
+        value = static_cast<Int>(v);
+        return true;
+    }
+    return false;
+}
+template <class Int>
+bool FitInteger(std::uint64_t v, Int& value) {
+    if (v <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) {
+        value = static_cast<Int>(v);
+        return true;
+    }
+    return false;
+}
+template <class Int>
+bool FitInteger(double v, Int& value) {
+    using Limits = std::numeric_limits<Int>;
+    // Limits::max() as a double may round up (2^63 for int64): the bound is exclusive there.
+    if (std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(Limits::min()) &&
+        v < static_cast<double>(Limits::max()) + 1.0) {
+        value = static_cast<Int>(v);
+        return true;
+    }
+    return false;
+}
+
+// A whole number from the text into a field of type Int; false when it does not fit. Near types
+// are read as what they mean: another writer may have put 3.0 for 3, or "3"; a fraction, an
+// overflow or any other text is damage.
 template <class Int>
 bool ReadInteger(const JsonValue& in, Int& value, ReadFailure& failure) {
-    using Limits = std::numeric_limits<Int>;
     switch (in.type()) {
-        case simdjson::dom::element_type::INT64: {
-            const std::int64_t v = in.get_int64().value_unsafe();
-            if (v >= static_cast<std::int64_t>(Limits::min()) &&
-                (v < 0 || static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(Limits::max()))) {
-                value = static_cast<Int>(v);
+        case simdjson::dom::element_type::STRING: {
+            std::string_view text;
+            if (in.get_string().get(text) != simdjson::SUCCESS) break;
+            const TextNumber n = ParseTextNumber(text);
+            if ((n.kind == TextNumber::Kind::Integer && FitInteger(n.i, value)) ||
+                (n.kind == TextNumber::Kind::Unsigned && FitInteger(n.u, value)) ||
+                (n.kind == TextNumber::Kind::Float && FitInteger(n.d, value)))
                 return true;
-            }
             break;
         }
-        case simdjson::dom::element_type::UINT64: {
-            const std::uint64_t v = in.get_uint64().value_unsafe();
-            if (v <= static_cast<std::uint64_t>(Limits::max())) {
-                value = static_cast<Int>(v);
-                return true;
-            }
+        case simdjson::dom::element_type::INT64:
+            if (FitInteger(in.get_int64().value_unsafe(), value)) return true;
             break;
-        }
-        case simdjson::dom::element_type::DOUBLE: {
-            const double v = in.get_double().value_unsafe();
-            // Limits::max() as a double may round up (2^63 for int64): the bound is exclusive there.
-            if (std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(Limits::min()) &&
-                v < static_cast<double>(Limits::max()) + 1.0) {
-                value = static_cast<Int>(v);
-                return true;
-            }
+        case simdjson::dom::element_type::UINT64:
+            if (FitInteger(in.get_uint64().value_unsafe(), value)) return true;
             break;
-        }
+        case simdjson::dom::element_type::DOUBLE:
+            if (FitInteger(in.get_double().value_unsafe(), value)) return true;
+            break;
         default:
             break;
     }
@@ -267,19 +318,36 @@ bool ReadValue(const JsonValue& in, T& value, ReadFailure& failure) {
         return true;
     }
     if constexpr (std::is_same_v<T, bool>) {
-        if (in.get_bool().get(value) != simdjson::SUCCESS) {
-            failure.what = "is not true or false";
-            return false;
+        if (in.get_bool().get(value) == simdjson::SUCCESS) return true;
+        // 1 and 0 (also 1.0, "1", "true") are read as true and false; any other value is damage.
+        std::string_view text;
+        if (in.get_string().get(text) == simdjson::SUCCESS) {
+            if (text == "true" || text == "True") return value = true, true;
+            if (text == "false" || text == "False") return value = false, true;
         }
-        return true;
+        int number = -1;
+        ReadFailure ignored;
+        if (ReadInteger(in, number, ignored) && (number == 0 || number == 1)) {
+            value = number == 1;
+            return true;
+        }
+        failure.what = "is not true or false";
+        return false;
     } else if constexpr (std::is_same_v<T, std::string>) {
         std::string_view text;
-        if (in.get_string().get(text) != simdjson::SUCCESS) {
-            failure.what = "is not a text";
-            return false;
+        if (in.get_string().get(text) == simdjson::SUCCESS) {
+            value.assign(text);
+            return true;
         }
-        value.assign(text);
-        return true;
+        // A whole number where a text belongs (a species id written as 1001) is that text.
+        std::int64_t number = 0;
+        ReadFailure ignored;
+        if (in.type() != simdjson::dom::element_type::BOOL && ReadInteger(in, number, ignored)) {
+            value = std::to_string(number);
+            return true;
+        }
+        failure.what = "is not a text";
+        return false;
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> raw{};
         if (!ReadInteger(in, raw, failure)) return false;

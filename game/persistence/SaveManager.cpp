@@ -1,6 +1,7 @@
 #include "game/persistence/SaveManager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/Encryption.h"
 #include "game/persistence/SaveJson.h"
+#include "game/persistence/SaveMigration.h"
 #include "game/persistence/SaveRepair.h"
 #include "game/persistence/SaveSections.h"
 #include "game/persistence/SaveWriter.h"
@@ -41,6 +43,13 @@ struct State {
     bool isSaveLoaded = false;
     bool isLoading = false;
     ESaveRecoveryNotice recoveryNotice = ESaveRecoveryNotice::None;
+    // Set when a save file is there but may not be read: nothing is written over it this run.
+    std::string writesBlockedBy;
+    bool blockedWarned = false;
+    // Saving that stopped working while the game runs, for the player.
+    ESaveTrouble trouble = ESaveTrouble::None;
+    bool troubleNoticePending = false;
+    int failedWrites = 0;
     Hooks hooks;
 };
 
@@ -60,6 +69,35 @@ void InstallHooks() {
 const engine::ResetHandler kReset([] { SaveManager::ResetState(); });
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
+
+ESaveTrouble TroubleOf(int code) {
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT: return ESaveTrouble::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return ESaveTrouble::NoPermission;
+        default: return ESaveTrouble::Failed;
+    }
+}
+
+const char* TroubleText(ESaveTrouble trouble) {
+    switch (trouble) {
+        case ESaveTrouble::None: return "none";
+        case ESaveTrouble::DiskFull: return "the disk is full";
+        case ESaveTrouble::NoPermission: return "no permission to write";
+        case ESaveTrouble::Failed: return "the disk reports an error";
+    }
+    return "";
+}
+
+// A save file that is there but may not be read could hold the player's newest progress: this
+// run must never write over it, nor over its copies.
+void BlockWrites(const std::string& why) {
+    if (!S().writesBlockedBy.empty()) return;
+    S().writesBlockedBy = why;
+    Log::Error("存档无法读取，已原样保留，本次运行不会保存: " + why);
+}
 
 // A kill in the middle of a write leaves its temporary file; the next start removes it.
 void RemoveStaleTemporaries() {
@@ -111,18 +149,27 @@ void SaveManager::LoadMainSave(const std::function<void()>& success) {
             DataCenter::SetInt(FIRST_TIME_KEY, 1);
             DataCenter::Save();
         }
-    } else if (TryReadSave(MAIN_SAVE_FILE, loaded, error)) {
-        if (exists && !firstTimeSet) {
-            // The preferences were lost (cleared, damaged, unwritable) but the save reads: it is
-            // the player's progress, not a first start.
-            Log::Warning("首次启动标记缺失，但存档可读: 保留存档 " + std::string(MAIN_SAVE_FILE));
-            DataCenter::SetInt(FIRST_TIME_KEY, 1);
-            DataCenter::Save();
-        }
     } else {
-        Log::Error("存档读取失败 " + std::string(MAIN_SAVE_FILE) + ": " + error);
-        KeepAside(MAIN_SAVE_FILE);
-        loaded = Recover();
+        switch (TryReadSave(MAIN_SAVE_FILE, loaded, error)) {
+            case ReadOutcome::Read:
+                if (exists && !firstTimeSet) {
+                    // The preferences were lost (cleared, damaged, unwritable) but the save reads:
+                    // it is the player's progress, not a first start.
+                    Log::Warning("首次启动标记缺失，但存档可读: 保留存档 " + std::string(MAIN_SAVE_FILE));
+                }
+                break;
+            case ReadOutcome::CannotRead:
+                // Not damage: the file may be perfectly good, so it is neither moved nor replaced.
+                BlockWrites(error);
+                loaded = Recover();
+                break;
+            case ReadOutcome::Missing:
+            case ReadOutcome::Damaged:
+                Log::Error("存档读取失败 " + std::string(MAIN_SAVE_FILE) + ": " + error);
+                KeepAside(MAIN_SAVE_FILE);
+                loaded = Recover();
+                break;
+        }
         if (!firstTimeSet) {
             DataCenter::SetInt(FIRST_TIME_KEY, 1);
             DataCenter::Save();
@@ -143,6 +190,7 @@ void SaveManager::RepairLoaded(MainSaveData& record) {
     const std::vector<std::string> repairs = SaveRepair::Repair(record, SaveRepair::Limits::FromGame());
     if (repairs.empty()) return;
     for (const std::string& line : repairs) Log::Warning("存档数值已修正: " + line);
+    if (!S().writesBlockedBy.empty()) return;  // repaired in memory only
     // The file as it was stays beside the repaired one.
     if (!DataCenter::IsWebStore()) {
         if (auto kept = engine::DataDir::storage().CopyAside(MAIN_SAVE_FILE, "repaired"))
@@ -169,40 +217,68 @@ MainSaveData SaveManager::Recover() {
     for (std::string_view name : copies) {
         MainSaveData copy;
         std::string error;
-        if (TryReadSave(name, copy, error)) {
-            Log::Warning("存档已从备份恢复 " + std::string(name));
-            S().recoveryNotice = ESaveRecoveryNotice::RestoredFromBackup;
-            // The copy becomes the main save at once, so the next load finds it there.
-            WriteRecordNow(copy);
-            return copy;
+        switch (TryReadSave(name, copy, error)) {
+            case ReadOutcome::Read:
+                Log::Warning("存档已从备份恢复 " + std::string(name));
+                if (!S().writesBlockedBy.empty()) {
+                    // Played from the copy, but the unreadable file stays as it is.
+                    S().recoveryNotice = ESaveRecoveryNotice::CannotReadSave;
+                    return copy;
+                }
+                S().recoveryNotice = ESaveRecoveryNotice::RestoredFromBackup;
+                // The copy becomes the main save at once, so the next load finds it there.
+                WriteRecordNow(copy);
+                return copy;
+            case ReadOutcome::CannotRead:
+                BlockWrites(error);
+                continue;
+            case ReadOutcome::Missing:
+            case ReadOutcome::Damaged:
+                Log::Error("备份存档读取失败 " + std::string(name) + ": " + error);
+                KeepAside(name);
+                continue;
         }
-        Log::Error("备份存档读取失败 " + std::string(name) + ": " + error);
-        KeepAside(name);
+    }
+    if (!S().writesBlockedBy.empty()) {
+        S().recoveryNotice = ESaveRecoveryNotice::CannotReadSave;
+        return S().defaultSave;
     }
     S().recoveryNotice = ESaveRecoveryNotice::CouldNotRead;
     CopyDefaultSave();
     return S().defaultSave;
 }
 
-bool SaveManager::TryReadSave(std::string_view fileName, MainSaveData& out, std::string& error) {
-    auto text = DataCenter::ReadRaw(fileName);
-    if (!text) {
-        error = "the file cannot be read";
-        return false;
+SaveManager::ReadOutcome SaveManager::TryReadSave(std::string_view fileName, MainSaveData& out, std::string& error) {
+    using Status = engine::Storage::ReadResult::Status;
+    engine::Storage::ReadResult read = DataCenter::ReadRawChecked(fileName);
+    switch (read.status) {
+        case Status::Read:
+            break;
+        case Status::Missing:
+            error = "the file is missing";
+            return ReadOutcome::Missing;
+        case Status::Denied:
+        case Status::Failed:
+            error = read.error;
+            return ReadOutcome::CannotRead;
+        case Status::NotRegular:
+        case Status::TooLarge:
+            error = read.error;
+            return ReadOutcome::Damaged;
     }
-    auto decrypted = Encryption::TryAESDecryption(*text, DataCenter::EncryptKey());
+    const auto decrypted = Encryption::TryAESDecryption(read.contents, DataCenter::EncryptKey());
     switch (decrypted.error) {
         case Encryption::DecryptError::None:
             break;
         case Encryption::DecryptError::Empty:
             error = "the file is empty";
-            return false;
+            return ReadOutcome::Damaged;
         case Encryption::DecryptError::NotBase64:
             error = "the file is not Base64 text";
-            return false;
+            return ReadOutcome::Damaged;
         case Encryption::DecryptError::WrongKeyOrDamaged:
             error = "the file does not decrypt (wrong key or damaged)";
-            return false;
+            return ReadOutcome::Damaged;
     }
     MainSaveData record;
     std::string fieldError;
@@ -211,13 +287,14 @@ bool SaveManager::TryReadSave(std::string_view fileName, MainSaveData& out, std:
             break;
         case SaveJson::ReadTextResult::NotJson:
             error = "the decrypted text is not JSON (" + fieldError + ")";
-            return false;
+            return ReadOutcome::Damaged;
         case SaveJson::ReadTextResult::Damaged:
             error = "the record is damaged: " + fieldError;
-            return false;
+            return ReadOutcome::Damaged;
     }
+    for (const std::string& line : SaveMigration::Migrate(record)) Log::Info("存档格式升级 " + std::string(fileName) + ": " + line);
     out = std::move(record);
-    return true;
+    return ReadOutcome::Read;
 }
 
 void SaveManager::KeepAside(std::string_view fileName) {
@@ -229,6 +306,7 @@ void SaveManager::KeepAside(std::string_view fileName) {
 }
 
 void SaveManager::CopyDefaultSave() {
+    if (!S().writesBlockedBy.empty()) return;
     if (DataCenter::SaveFileData(MAIN_SAVE_FILE, SaveJson::Dump(S().defaultSave), true)) {
         Log::Info("CopyDefaultSave Done " + std::string(MAIN_SAVE_FILE));
     }
@@ -237,6 +315,7 @@ void SaveManager::CopyDefaultSave() {
 MainSaveData SaveManager::BuildMainSaveFile() {
     MainSaveData record;
     record.Version = std::string(VERSION);
+    record.FormatVersion = SaveMigration::kCurrentFormat;
     SaveSections::Prepare(record);
     return record;
 }
@@ -250,6 +329,11 @@ bool SaveManager::SaveMain(bool shouldBackup) {
         return false;
     }
     InstallHooks();
+    if (!S().writesBlockedBy.empty()) {
+        if (!std::exchange(S().blockedWarned, true))
+            Log::Warning("SaveMain 跳过: 存档无法读取，不覆盖它 (" + S().writesBlockedBy + ")");
+        return false;
+    }
     auto snapshot = std::make_shared<const MainSaveData>(BuildMainSaveFile());
     Writer().Dispose(std::exchange(S().mainSaveData, snapshot));
 
@@ -273,6 +357,7 @@ bool SaveManager::SaveMain(bool shouldBackup) {
 }
 
 bool SaveManager::WriteRecordNow(const MainSaveData& record) {
+    if (!S().writesBlockedBy.empty()) return false;
     const std::string encrypted = SaveWriter::Encode(record, DataCenter::EncryptKey());
     if (encrypted.empty()) {
         Log::Error("保存失败: 无法加密存档");
@@ -289,10 +374,27 @@ void SaveManager::Flush() {
 void SaveManager::PollWriter() {
     const std::vector<std::string> failures = Writer().TakeFailures();
     for (const std::string& failure : failures) Log::Error("保存失败: " + failure);
-    // The player is told too (unless the menu has another notice to show first).
-    if (!failures.empty() && S().recoveryNotice == ESaveRecoveryNotice::None)
-        S().recoveryNotice = ESaveRecoveryNotice::CannotWrite;
+    S().failedWrites += static_cast<int>(failures.size());
+    // The player is told when saving stops working, and again only when the reason changes;
+    // the first save that works clears it.
+    const bool lastFailed = Writer().LastWriteFailed();
+    ESaveTrouble trouble = S().trouble;
+    if (!failures.empty() && lastFailed) trouble = TroubleOf(Writer().LastErrorCode());
+    else if (!lastFailed) trouble = ESaveTrouble::None;
+    if (trouble == S().trouble) return;
+    S().trouble = trouble;
+    S().troubleNoticePending = trouble != ESaveTrouble::None;
+    if (trouble != ESaveTrouble::None) Log::Warning(std::string("保存已停止工作: ") + TroubleText(trouble));
+    else Log::Info("保存已恢复正常");
 }
+
+ESaveTrouble SaveManager::SaveTrouble() { return S().trouble; }
+
+bool SaveManager::TakeSaveTroubleNotice() { return std::exchange(S().troubleNoticePending, false); }
+
+int SaveManager::FailedWrites() { return S().failedWrites; }
+
+const std::string& SaveManager::WritesBlockedBy() { return S().writesBlockedBy; }
 
 bool SaveManager::LastWriteFailed() { return Writer().LastWriteFailed(); }
 

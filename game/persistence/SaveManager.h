@@ -43,6 +43,14 @@ public:
     static void PollWriter();
     // The last write of the save went wrong (full disk, directory not writable).
     static bool LastWriteFailed();
+    // Why saves are failing now (None when the last one worked), and whether the player has not
+    // been told about that reason yet (taking it marks it told).
+    static ESaveTrouble SaveTrouble();
+    static bool TakeSaveTroubleNotice();
+    // How many file writes of the save failed in this process so far.
+    static int FailedWrites();
+    // Not empty when a save file may not be read: this run writes no save (the reason).
+    static const std::string& WritesBlockedBy();
     // Replaces the save by the default save and makes the managers read it.
     static void ResetMainSave();
 
@@ -77,8 +85,12 @@ private:
     static void CopyDefaultSave();
     // Writes a record to the files now, on the main thread (recovery, repair).
     static bool WriteRecordNow(const MainSaveData& record);
-    // Reads, decrypts and parses a save file; false with the reason in `error`.
-    static bool TryReadSave(std::string_view fileName, MainSaveData& out, std::string& error);
+    // Reads, decrypts and parses a save file; the reason in `error` when it does not read.
+    // CannotRead: the file is there but may not be read (permissions, an I/O error), which says
+    // nothing about its content; Damaged: it was read and is no save (or is not a regular file,
+    // or is larger than any save).
+    enum class ReadOutcome { Read, Missing, CannotRead, Damaged };
+    static ReadOutcome TryReadSave(std::string_view fileName, MainSaveData& out, std::string& error);
     static MainSaveData Recover();
     static void RepairLoaded(MainSaveData& record);
     static void KeepAside(std::string_view fileName);

@@ -1,8 +1,10 @@
 #include "game/persistence/SaveRepair.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/bugs/BugsParams.h"
+#include "game/catching/CaptureParams.h"
 #include "game/config/ConfigManager.h"
 #include "game/tournament/TournamentManager.h"
 
@@ -19,6 +21,12 @@ public:
     }
     void AtLeast(const std::string& what, int& value, int low) {
         Clamp(what, value, low, std::max(value, low));
+    }
+    void Clamp64(const std::string& what, std::int64_t& value, std::int64_t low, std::int64_t high) {
+        const std::int64_t fixed = std::clamp(value, low, high);
+        if (fixed == value) return;
+        lines.push_back(what + " " + std::to_string(value) + " -> " + std::to_string(fixed));
+        value = fixed;
     }
     std::vector<std::string> lines;
 };
@@ -37,6 +45,13 @@ Limits Limits::FromGame() {
                 limits.maxEquipment[i] = static_cast<int>((*shop)->LevelUpCosts.size()) + 1;
         }
     }
+    if (const ConfigManager* tables = ConfigManager::single()) {
+        for (const auto& [key, opponent] : tables->OpponentDatas())
+            if (opponent) limits.maxBadge = std::max(limits.maxBadge, opponent->RewardBadge);
+        for (const SummerPiggyBankData& level : tables->GetSummerPiggyBankDatas())
+            limits.maxPiggyBankLevel = std::max(limits.maxPiggyBankLevel, level._level);
+    }
+    limits.captureSpeedCount = static_cast<int>(CaptureParams::CatchBarSpeeds().size());
     // The highest level cap, or a destination's highest level if one catches bugs above it.
     limits.maxBugLevel = BugsParams::LevelMaxForBadge(1 << 20);
     if (const ConfigManager* tables = ConfigManager::single())
@@ -63,6 +78,20 @@ std::vector<std::string> Repair(MainSaveData& save, const Limits& limits) {
     r.Clamp(player + "Day", p.Day, 1, limits.maxDay);
     r.Clamp(player + "Wins", p.Wins, 0, limits.maxCounter);
     r.Clamp(player + "CaptureSession", p.CaptureSession, 0, limits.maxCounter);
+    if (limits.maxBadge > 0) r.Clamp(player + "BadgeLevel", p.BadgeLevel, 0, limits.maxBadge);
+    else r.AtLeast(player + "BadgeLevel", p.BadgeLevel, 0);
+    r.Clamp(player + "Rank", p.Rank, 0, limits.maxRank);
+    if (limits.maxPiggyBankLevel > 0)
+        r.Clamp(player + "SummerPiggyBankLevel", p.SummerPiggyBankLevel, 0, limits.maxPiggyBankLevel);
+    else r.AtLeast(player + "SummerPiggyBankLevel", p.SummerPiggyBankLevel, 0);
+    r.Clamp64(player + "SummerPiggyBankTime", p.SummerPiggyBankTime, 0, std::int64_t{UINT32_MAX});
+    r.Clamp(player + "HasGetDailySouvenirs", p.HasGetDailySouvenirs, 0, 3);
+    {
+        int& speed = save.SettingsSaveData.CaptureSpeedIndex;
+        if (limits.captureSpeedCount > 0)
+            r.Clamp("SettingsSaveData.CaptureSpeedIndex", speed, 0, limits.captureSpeedCount - 1);
+        else r.AtLeast("SettingsSaveData.CaptureSpeedIndex", speed, 0);
+    }
     int* equipment[4] = {&p.BootsLevel, &p.BookLevel, &p.GlassLevel, &p.NetLevel};
     const char* equipmentNames[4] = {"BootsLevel", "BookLevel", "GlassLevel", "NetLevel"};
     for (int i = 0; i < 4; ++i) {
@@ -99,6 +128,8 @@ std::vector<std::string> Repair(MainSaveData& save, const Limits& limits) {
         {"LastSeasonWins", &season.LastSeasonWins},         {"LastSeasonLoses", &season.LastSeasonLoses},
         {"LastSeasonHighestRank", &season.LastSeasonHighestRank}};
     for (const auto& [name, value] : seasonCounters) r.Clamp(seasonName + name, *value, 0, limits.maxCounter);
+    r.Clamp(seasonName + "LastLoginSeasonId", season.LastLoginSeasonId, 0, limits.maxCounter);
+    r.Clamp(seasonName + "DailyFreeMoneyCount", season.DailyFreeMoneyCount, 0, limits.maxCounter);
     return r.lines;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Brings the values of a save that was read into the ranges the game can play with: money,
 // candies, honey and tickets not below 0, a day from 1 to 31, tournament positions on the
-// ladder, equipment levels that their shop rows know, bug levels and individual values that the
+// ladder, badge, rank, piggy-bank level and capture speed within their tables, the piggy bank's
+// start an unsigned 32-bit time, equipment levels that their shop rows know, bug levels and individual values that the
 // stat sums can take without overflow. A file edited by hand or damaged in a way that still
 // parses thus cannot stall the game or make its arithmetic undefined.
 #include <string>
@@ -21,6 +22,10 @@ struct Limits {
     int maxBugLevel = 30;
     int maxIV = 30;
     int maxShinyLevel = 2;  // the shiny upgrade's last step
+    int maxBadge = 0;             // the highest badge an opponent gives; 0: not known
+    int maxRank = 128;            // a new player's rank, below every opponent's; lower is better
+    int maxPiggyBankLevel = 0;    // the piggy bank table's last level; 0: not known
+    int captureSpeedCount = 0;    // catch-bar speeds to choose from; 0: not known
     // Counters the game adds one to (wins, visits, season stars and streaks): far beyond any
     // real play, and far enough from the int limit that the next win cannot overflow.
     int maxCounter = 1'000'000'000;

@@ -57,21 +57,30 @@ bool SaveWriter::LastWriteFailed() {
     return _lastFailed;
 }
 
+int SaveWriter::LastErrorCode() {
+    std::unique_lock lock(_mutex);
+    return _lastCode;
+}
+
 std::string SaveWriter::Encode(const MainSaveData& record, const std::string& key) {
     return Encryption::AESEncryption(SaveJson::Dump(record), key);
 }
 
-bool SaveWriter::WriteNow(const Request& request, std::vector<std::string>& failures) {
+bool SaveWriter::WriteNow(const Request& request, std::vector<std::string>& failures, int* errorCode) {
+    if (errorCode) *errorCode = 0;
     const std::string encrypted = Encode(*request.record, request.key);
     if (encrypted.empty()) {
         failures.push_back("保存失败: 无法加密存档");
+        if (errorCode) *errorCode = -1;
         return false;
     }
     bool ok = true;
     for (const std::string& file : request.files) {
         std::string error;
-        if (!request.storage.WriteAll(file, encrypted, error)) {
+        int code = 0;
+        if (!request.storage.WriteAll(file, encrypted, error, code)) {
             failures.push_back(std::move(error));
+            if (ok && errorCode) *errorCode = code != 0 ? code : -1;
             ok = false;
         }
     }
@@ -96,11 +105,13 @@ void SaveWriter::Run() {
         lock.unlock();
         discard.clear();
         std::vector<std::string> failures;
-        const bool ok = WriteNow(*request, failures);
+        int code = 0;
+        const bool ok = WriteNow(*request, failures, &code);
         request.reset();  // the snapshot is freed here, off the main thread
         lock.lock();
         _busy = false;
         _lastFailed = !ok;
+        _lastCode = code;
         for (std::string& failure : failures) _failures.push_back(std::move(failure));
         _idle.notify_all();
     }

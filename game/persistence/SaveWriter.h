@@ -44,11 +44,14 @@ public:
     std::vector<std::string> TakeFailures();
     // Whether the last finished write went wrong (cleared by the next one that succeeds).
     bool LastWriteFailed();
+    // The errno value of the last finished write's first failure (ENOSPC, EACCES); 0 when it
+    // worked, -1 when it failed without one (the encryption).
+    int LastErrorCode();
 
     // Encodes and encrypts a record as the save files hold it; "" when encryption failed.
     static std::string Encode(const MainSaveData& record, const std::string& key);
     // Writes one request now, on this thread; the failure lines go to `failures`.
-    static bool WriteNow(const Request& request, std::vector<std::string>& failures);
+    static bool WriteNow(const Request& request, std::vector<std::string>& failures, int* errorCode = nullptr);
 
 private:
     void Run();
@@ -61,6 +64,7 @@ private:
     bool _busy = false;
     bool _stop = false;
     bool _lastFailed = false;
+    int _lastCode = 0;
     std::vector<std::string> _failures;
     std::thread _thread;
 };

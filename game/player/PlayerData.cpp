@@ -95,7 +95,7 @@ int PlayerData::GetTicket(ETicket ticket) {
     return slot ? *slot : 0;
 }
 int PlayerData::SummerPiggyBankLevel() { return D().SummerPiggyBankLevel; }
-int PlayerData::SummerPiggyBankTime() { return D().SummerPiggyBankTime; }
+std::uint32_t PlayerData::SummerPiggyBankTime() { return static_cast<std::uint32_t>(D().SummerPiggyBankTime); }
 const std::string& PlayerData::DailySouvenirsDayTime() { return D().DailySouvenirsDayTime; }
 const std::vector<DailySouvenirsData>& PlayerData::DailySouvenirsDayDatas() { return D().DailySouvenirsDayDatas; }
 int PlayerData::DailySouvenirsWatchTimes() { return D().DailySouvenirsWatchTimes; }
@@ -183,7 +183,10 @@ bool PlayerData::CheckCompleteGuideId(int guideId) {
 }
 
 // ---- piggy bank and daily rewards ----------------------------------------------------------------
-void PlayerData::ResetSummerPiggyBankTime() { D().SummerPiggyBankTime = static_cast<int>(GameClock::NowUnix()); }
+void PlayerData::ResetSummerPiggyBankTime() {
+    // Unsigned 32 bits, as the save keeps it: past 2038 the value stays positive.
+    D().SummerPiggyBankTime = static_cast<std::uint32_t>(GameClock::NowUnix());
+}
 void PlayerData::UpdateSummerPiggyBankLevel() { D().SummerPiggyBankLevel += 1; }
 void PlayerData::SetDailySouvenirsDayTime() { D().DailySouvenirsDayTime = GameClock::TodayText(); }
 
@@ -277,6 +280,7 @@ void PlayerData::LoadSave(const PlayerSaveData& data) {
     D() = data;
     if (D().AdTicketCounts.size() != DESTINATION_COUNT) D().AdTicketCounts.assign(DESTINATION_COUNT, 0);
     if (D().AdTicketTimestamps.size() != DESTINATION_COUNT) D().AdTicketTimestamps.assign(DESTINATION_COUNT, 0);
+    // 0 is "never started"; any other value is a time (the load's repair keeps it in range).
     if (D().SummerPiggyBankTime <= 0) ResetSummerPiggyBankTime();
 }
 

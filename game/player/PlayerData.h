@@ -48,7 +48,7 @@ public:
     static int SwampTicket();
     static int GetTicket(ETicket ticket);  // 0 for a value outside the four kinds
     static int SummerPiggyBankLevel();
-    static int SummerPiggyBankTime();
+    static std::uint32_t SummerPiggyBankTime();  // Unix seconds, unsigned
     static const std::string& DailySouvenirsDayTime();
     static const std::vector<DailySouvenirsData>& DailySouvenirsDayDatas();
     static int DailySouvenirsWatchTimes();

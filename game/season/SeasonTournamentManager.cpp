@@ -204,7 +204,9 @@ bool SeasonTournamentManager::CheckAndRefreshSeason() {
         S().lastLoginSeasonId = id;
         return false;
     }
-    if (S().lastLoginSeasonId == id) return false;
+    // A clock set back over the weekly change gives an earlier id: that season was closed and
+    // paid already, so nothing happens until a season after the last one begins.
+    if (id <= S().lastLoginSeasonId) return false;
     RefreshSeason();
     S().lastLoginSeasonId = id;
     return true;

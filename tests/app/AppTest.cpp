@@ -14,6 +14,7 @@
 #include "app/PlatformChoice.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/DataDirLock.h"
 #include "engine/storage/Prefs.h"
 #include "game/localization/LocalInit.h"
 
@@ -135,6 +136,56 @@ TEST_F(AppTest, AWindowRunWithoutADisplayRunsABoundedHeadlessGameAndSaysSo) {
 TEST_F(AppTest, ScreenshotCanvasNeedsAScreenshot) {
     EXPECT_EQ(Main({"--headless", "--screenshot-canvas"}), App::kUsage);
     EXPECT_NE(err.str().find("--screenshot-canvas needs --screenshot OUT.png"), std::string::npos) << err.str();
+}
+
+}  // namespace
+
+namespace {
+
+// Two copies of the game on one data directory would each write over the other's progress.
+TEST_F(AppTest, ASecondCopyOnTheSameSavesIsRefused) {
+    const fs::path data = dir / "data";
+    engine::DataDirLock first;
+    std::string why;
+    ASSERT_EQ(first.Acquire(data, why), engine::DataDirLock::Result::Held);
+    engine::LogCapture log;
+    EXPECT_EQ(Main({"--headless", "--frames", "5", "--data-dir", data.string()}), App::kUsage);
+    EXPECT_NE(err.str().find("are in use by another copy of the game"), std::string::npos) << err.str();
+    EXPECT_FALSE(log.Contains("Random seed"));  // nothing ran
+    EXPECT_FALSE(fs::exists(data / "Release202500701_mainsavedata"));
+
+    // Another directory is free; and once the first copy ends, this one runs.
+    EXPECT_EQ(Main({"--headless", "--frames", "5", "--data-dir", (dir / "other").string()}), App::kOk) << err.str();
+    first.Release();
+    EXPECT_EQ(Main({"--headless", "--frames", "5", "--data-dir", data.string()}), App::kOk) << err.str();
+    // The run let go of its lock when it ended.
+    EXPECT_EQ(first.Acquire(data, why), engine::DataDirLock::Result::Held);
+}
+
+}  // namespace
+
+namespace {
+
+// Script and command-line mistakes are caught before the game starts, and quoted short.
+TEST_F(AppTest, ScriptAndCommandLineMistakesAreCaughtEarlyAndQuotedShort) {
+    const std::string unclosed = WriteFile("unclosed.script", "frames 1\nclick \"abc\nwait-log 5 \"Fight\n");
+    EXPECT_EQ(Main({"--headless", "--script", unclosed}), App::kUsage);
+    EXPECT_NE(err.str().find(unclosed + ":2: click: the quote of '\"abc' is not closed"), std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find(unclosed + ":3: wait-log: the quote of '\"Fight' is not closed"), std::string::npos)
+        << err.str();
+
+    // A 5 MB object name passes the check (any text may name an object) and fails when it runs:
+    // the message quotes a short excerpt of it.
+    const std::string huge = WriteFile("huge-click.script", "click " + std::string(5 << 20, 'x') + "\n");
+    EXPECT_EQ(Main({"--headless", "--data-dir", (dir / "data").string(), "--script", huge}), App::kFailed);
+    EXPECT_NE(err.str().find("no object 'xxx"), std::string::npos) << err.str().substr(0, 300);
+    EXPECT_LT(err.str().size(), 400u);
+
+    // An assets folder without the tables would leave the game on its loading screen.
+    fs::create_directories(dir / "empty-assets");
+    EXPECT_EQ(Main({"--headless", "--frames", "5", "--assets", (dir / "empty-assets").string()}), App::kUsage);
+    EXPECT_NE(err.str().find("holds no game tables"), std::string::npos) << err.str();
 }
 
 }  // namespace

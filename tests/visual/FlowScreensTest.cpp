@@ -27,6 +27,8 @@
 #include "game/tutorial/GuidUIManager.h"
 #include "game/tutorial/TipsManager.h"
 #include "game/persistence/SaveManager.h"
+#include "game/persistence/SaveTroubleBanner.h"
+#include "engine/storage/Storage.h"
 #include "game/player/PlayerData.h"
 #include "tests/visual/Pixels.h"
 #include "tests/visual/WindowFixture.h"
@@ -154,6 +156,17 @@ TEST_P(FlowScreens, TheMenusDialogsTheGuideAndTheTipsAreDrawn) {
     EXPECT_GT(Count(notice, Centred(0, 20, 980, 220), Ink), 1500) << "notice text";
     EXPECT_GT(Count(notice, Centred(0, -170, 260, 70), Light), 80) << "OK caption";
     MainMenuManager::Instance()->OnRecoveryNoticeClosed();
+
+    // Saving stops working (a full disk): the banner above the screen says so.
+    SaveTroubleBanner::Place();
+    engine::Storage::FailWritesAt(engine::Storage::WriteStep::Write);
+    PlayerData::ChangeMoney(1, true);
+    SaveManager::Flush();
+    engine::Storage::FailWritesAt(engine::Storage::WriteStep::None);
+    ASSERT_TRUE(loop->Run(3));
+    engine::Bitmap banner = Shot("save-trouble-banner");
+    EXPECT_GT(Count(banner, Centred(-110, 470, 1200, 100), Ink), 800) << "banner text";
+    engine::FindObjectOfType<SaveTroubleBanner>()->Close();
 
     // The reset dialog at its second question.
     MainMenuManager::OpenPanelSettings();

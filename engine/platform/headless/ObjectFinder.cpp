@@ -1,5 +1,7 @@
 #include "engine/platform/headless/ObjectFinder.h"
 
+#include "engine/core/Excerpt.h"
+
 #include "engine/core/SceneManager.h"
 
 namespace engine {
@@ -37,9 +39,9 @@ GameObject* ObjectFinder::FindUnique(std::string_view name, std::string& error) 
     auto found = FindAll(name);
     if (found.size() == 1) return found.front();
     if (found.empty()) {
-        error = "no object '" + std::string(name) + "'";
+        error = "no object '" + Excerpt(name) + "'";
     } else {
-        error = "'" + std::string(name) + "' is ambiguous: " + std::to_string(found.size()) + " objects match (";
+        error = "'" + Excerpt(name) + "' is ambiguous: " + std::to_string(found.size()) + " objects match (";
         for (std::size_t i = 0; i < found.size() && i < 4; ++i) error += (i ? ", " : "") + found[i]->Path();
         error += found.size() > 4 ? ", ...)" : ")";
     }

@@ -26,6 +26,10 @@ std::string_view Unquote(std::string_view s) {
     return s;
 }
 
+// A quote that opens an argument and never closes is a typo that would only fail when the line
+// runs: it is reported when the script is checked.
+bool Unclosed(std::string_view s) { return !s.empty() && s.front() == '"' && (s.size() < 2 || s.back() != '"'); }
+
 struct CommandSpec {
     std::string_view word;
     ScriptOp op;
@@ -129,7 +133,8 @@ ScriptParseResult ParseScript(std::string_view text, std::string fileName) {
 
         auto space = line.find_first_of(" \t");
         std::string_view word = line.substr(0, space);
-        std::string_view arg = space == std::string_view::npos ? std::string_view{} : Unquote(Trim(line.substr(space)));
+        const std::string_view rawArg = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
+        std::string_view arg = Unquote(rawArg);
 
         const CommandSpec* spec = nullptr;
         for (const auto& c : kCommands)
@@ -137,6 +142,15 @@ ScriptParseResult ParseScript(std::string_view text, std::string fileName) {
         auto where = script.file + ":" + std::to_string(lineNumber) + ": ";
         if (spec == nullptr) {
             errors.push_back(where + "unknown command " + Quoted(word));
+            continue;
+        }
+        // wait-log's text carries its own quotes after the seconds.
+        const std::string_view quotedPart =
+            spec->op == ScriptOp::WaitLog && rawArg.find_first_of(" \t") != std::string_view::npos
+                ? Trim(rawArg.substr(rawArg.find_first_of(" \t")))
+                : rawArg;
+        if (Unclosed(quotedPart)) {
+            errors.push_back(where + std::string(word) + ": the quote of " + Quoted(quotedPart) + " is not closed");
             continue;
         }
         ScriptCommand command;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/FrameLoop.h"
@@ -113,7 +114,7 @@ std::string ScriptRunner::ExpectScene(const ScriptCommand& c) {
         const std::string& active = SceneManager::GetActiveScene().name();
         if (active == c.text && !SceneManager::IsTransitioning()) return {};
         if (waited == kExpectFrames)
-            return "expected scene '" + c.text + "', the active scene is '" + active + "' after " +
+            return "expected scene '" + Excerpt(c.text) + "', the active scene is '" + active + "' after " +
                    std::to_string(kExpectFrames) + " frames";
         if (!_loop.Step()) return GameEnded();
     }
@@ -123,7 +124,7 @@ std::string ScriptRunner::ExpectLog(const ScriptCommand& c) {
     for (int waited = 0;; ++waited) {
         if (_log.Contains(c.text)) return {};
         if (waited == kExpectFrames)
-            return "expected the log to contain '" + c.text + "', not seen after " +
+            return "expected the log to contain '" + Excerpt(c.text) + "', not seen after " +
                    std::to_string(kExpectFrames) + " frames";
         if (!_loop.Step()) return GameEnded();
     }
@@ -135,7 +136,7 @@ std::string ScriptRunner::WaitLog(const ScriptCommand& c) {
     const double start = platform.Now();
     while (!_log.Contains(c.text)) {
         if (platform.Now() - start + 1e-9 >= c.seconds)
-            return "expected the log to contain '" + c.text + "' within " + std::to_string(c.seconds) + " s";
+            return "expected the log to contain '" + Excerpt(c.text) + "' within " + std::to_string(c.seconds) + " s";
         if (!_loop.Step()) return GameEnded();
     }
     return {};

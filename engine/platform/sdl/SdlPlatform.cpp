@@ -1,5 +1,12 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <utility>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -47,6 +54,56 @@ int MouseButtonFromSdl(Uint8 button) {
 }  // namespace
 
 bool IsVisibleVideoDriver(std::string_view driver) { return driver != "offscreen" && driver != "dummy"; }
+
+namespace {
+
+struct AbruptExit {
+    std::function<void()> hook;
+    bool registered = false;
+    std::atomic<bool> exiting{false};
+};
+AbruptExit& Abrupt() {
+    static AbruptExit* state = new AbruptExit;  // never destroyed: read while the process ends
+    return *state;
+}
+
+void EndAbruptly();
+
+// An exit() while the game runs (the program takes its hook back when it ends the ordinary way).
+void OnProcessExit() {
+    if (Abrupt().hook) EndAbruptly();
+}
+
+// The X library's answer to a lost display is exit(), which would run every static destructor
+// and atexit handler (SDL's and the GL driver's among them) against the dead connection; taking
+// its place ends the game here instead.
+int OnDisplayLost(void*) {
+    Log::Warning("The display is gone: saving and ending");
+    EndAbruptly();
+    return 0;
+}
+
+void EndAbruptly() {
+    AbruptExit& a = Abrupt();
+    // The X library may end the process from two threads at once (each connection to the lost
+    // display reports it): the first one does the ending, the others wait for it to kill them.
+    if (a.exiting.exchange(true)) {
+        for (;;) ::pause();
+    }
+    // From here on no SDL call: the display may be gone, and a call into it would never return.
+    if (a.hook) {
+        auto hook = std::move(a.hook);
+        a.hook = nullptr;
+        hook();
+    }
+    // What the program had to keep is kept; the rest of the ending (static destructors, the GL
+    // driver's own) would only reach for the display that is gone.
+    std::_Exit(1);
+}
+
+}  // namespace
+
+void SetSdlAbruptExitHook(std::function<void()> hook) { Abrupt().hook = std::move(hook); }
 
 std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a finger is the pointer
@@ -109,10 +166,21 @@ std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config) {
     SDL_StartTextInput();
     p->_startCounter = SDL_GetPerformanceCounter();
     AudioMixer::Instance().Attach(p->_audio);
+    if (!std::exchange(Abrupt().registered, true)) {
+        // Last of all, so that it runs before what SDL and the driver registered.
+        std::atexit(OnProcessExit);
+        using IOErrorHandler = int (*)(void*);
+        using SetIOErrorHandler = IOErrorHandler (*)(IOErrorHandler);
+        if (auto set = reinterpret_cast<SetIOErrorHandler>(::dlsym(RTLD_DEFAULT, "XSetIOErrorHandler")))
+            set(&OnDisplayLost);
+    }
     return p;
 }
 
 SdlPlatform::~SdlPlatform() {
+    // Ending inside exit() with the display gone: any call into SDL would wait on a dead
+    // server forever. The system takes everything back with the process.
+    if (Abrupt().exiting.load()) return;
     RenderPass::Uninstall();
     AudioMixer::Instance().Detach();
     _audio.Close();

@@ -4,6 +4,7 @@
 // typed text and IME composition into Input, the sound card, and frame pacing.
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,14 @@ private:
 
 // Null when no display can be opened (no X server, no GL context that has what we need).
 std::unique_ptr<Platform> MakeSdlPlatform(const SdlPlatformConfig& config);
+
+// Called once when the process is ended by exit() while a window is open: the X library ends
+// the program that way when the display goes away (a logout closes the server). It runs before
+// any static destructor, so the program can keep what it must (the save); after it, nothing of
+// SDL or the display is touched again, since the display is gone and talking to it never returns.
+// An empty hook (set again when the program ends the ordinary way) does nothing.
+void SetSdlAbruptExitHook(std::function<void()> hook);
+
 inline std::unique_ptr<Platform> MakeSdlPlatform() { return MakeSdlPlatform(SdlPlatformConfig{}); }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ TEST(SaveJsonTest, RecordsAreWrittenInDeclarationOrderWithTheirNames) {
     MainSaveData save;
     save.CollectionManagerSaveData.Bugs.emplace_back();
     Ordered json = Ordered::parse(SaveJson::Dump(save));
-    EXPECT_EQ(Keys(json), (std::vector<std::string>{"Version", "SettingsSaveData", "PlayerSaveData",
+    EXPECT_EQ(Keys(json), (std::vector<std::string>{"Version", "FormatVersion", "SettingsSaveData", "PlayerSaveData",
                                                     "BugsManagerSaveData", "CollectionManagerSaveData",
                                                     "TournamentManagerSaveData", "SeasonTournamentManagerSaveData",
                                                     "TutorialManagerSaveData", "platformRewardSaveData"}));
@@ -114,6 +114,16 @@ TEST(SaveJsonTest, ReaderVerdicts) {
          ReadTextResult::Read, "", "\"DisplayName\":\"点\xF0\x9F\x90\x9E\""},
         {R"({"CollectionManagerSaveData":{"Bugs":null},"BugsManagerSaveData":{"BugsDiscovered":["Bee",null]}})",
          ReadTextResult::Read, "", R"("BugsDiscovered":["Bee",""])"},
+        // near types are read as what they mean
+        {R"({"PlayerSaveData":{"IsIntroDone":1,"IsOutroDone":0.0,"HasDoneFirstCatch":"true","Money":"12","Day":"3.0"}})",
+         ReadTextResult::Read, "", R"("Money":12,)"},
+        {R"({"PlayerSaveData":{"IsIntroDone":1,"HasDoneFirstCatch":"true","Day":"3.0"}})", ReadTextResult::Read, "",
+         R"("Day":3,"CaptureSession":0,"IsIntroDone":true,"IsOutroDone":false,"HasDoneFirstCatch":true)"},
+        {R"({"PlayerSaveData":{"Candies":"-7","Honey":"4294967295.0","Wins":12.0}})", ReadTextResult::Damaged,
+         "PlayerSaveData.Honey"},
+        {R"({"PlayerSaveData":{"Candies":"-7","Wins":12.0}})", ReadTextResult::Read, "", R"("Candies":-7,)"},
+        {R"({"CollectionManagerSaveData":{"Bugs":[{"BugSpeciesID":1001,"IsShiny":"False"}]}})", ReadTextResult::Read,
+         "", R"("BugSpeciesID":"1001")"},
         // a key given twice: the last one counts, a record is replaced and not merged
         {R"({"PlayerSaveData":{"Money":1,"Money":2}})", ReadTextResult::Read, "", R"("Money":2)"},
         {R"({"PlayerSaveData":{"Money":"lots","Money":2}})", ReadTextResult::Read, "", R"("Money":2)"},
@@ -127,8 +137,16 @@ TEST(SaveJsonTest, ReaderVerdicts) {
         {R"({"PlayerSaveData":{"Money":-2147483649}})", ReadTextResult::Damaged, "PlayerSaveData.Money"},
         {R"({"PlayerSaveData":{"Honey":1.5}})", ReadTextResult::Damaged, "PlayerSaveData.Honey"},
         {R"({"PlayerSaveData":{"Money":true}})", ReadTextResult::Damaged, "PlayerSaveData.Money"},
-        {R"({"TutorialManagerSaveData":{"IsTutoMapDone":1}})", ReadTextResult::Damaged,
+        {R"({"TutorialManagerSaveData":{"IsTutoMapDone":2}})", ReadTextResult::Damaged,
          "TutorialManagerSaveData.IsTutoMapDone"},
+        {R"({"TutorialManagerSaveData":{"IsTutoMapDone":"yes"}})", ReadTextResult::Damaged,
+         "TutorialManagerSaveData.IsTutoMapDone"},
+        {R"({"PlayerSaveData":{"Money":"12abc"}})", ReadTextResult::Damaged, "PlayerSaveData.Money"},
+        {R"({"PlayerSaveData":{"Money":"1.5"}})", ReadTextResult::Damaged, "PlayerSaveData.Money"},
+        {R"({"PlayerSaveData":{"Money":" 12"}})", ReadTextResult::Damaged, "PlayerSaveData.Money"},
+        {R"({"PlayerSaveData":{"Money":"4294967296"}})", ReadTextResult::Damaged, "PlayerSaveData.Money"},
+        {R"({"CollectionManagerSaveData":{"Bugs":[{"BugSpeciesID":true}]}})", ReadTextResult::Damaged,
+         "CollectionManagerSaveData.Bugs[0].BugSpeciesID"},
         {R"({"CollectionManagerSaveData":{"Bugs":[{},{"IVs":{"Energy":[]}}]}})", ReadTextResult::Damaged,
          "CollectionManagerSaveData.Bugs[1].IVs.Energy"},
         {R"({"BugsManagerSaveData":{"BugsDiscovered":"Bee"}})", ReadTextResult::Damaged,

@@ -261,8 +261,9 @@ TEST_F(SaveManagerTest, TheWriterKeepsTheNewestSnapshotAndReportsFailuresOnTheMa
     EXPECT_FALSE(SaveManager::SaveMain(false));  // the failure stands until a write succeeds
     SaveManager::Flush();
     EXPECT_TRUE(log.Contains("保存失败: Cannot write"));
-    EXPECT_EQ(SaveManager::TakeRecoveryNotice(), ESaveRecoveryNotice::CannotWrite);
+    // The second save worked: saving works again and the player's notice is gone.
     EXPECT_FALSE(SaveManager::LastWriteFailed());
+    EXPECT_EQ(SaveManager::SaveTrouble(), ESaveTrouble::None);
     EXPECT_TRUE(SaveManager::SaveMain(false));
 }
 

@@ -19,6 +19,9 @@ SaveRepair::Limits GameLimits() {
     limits.maxEquipment[1] = 50;  // Book
     limits.maxBugLevel = 30;
     limits.maxIV = 30;
+    limits.maxBadge = 8;
+    limits.maxPiggyBankLevel = 5;
+    limits.captureSpeedCount = 3;
     return limits;
 }
 
@@ -32,6 +35,11 @@ TEST(SaveRepairTest, EveryValueIsBroughtIntoItsRangeAndNamed) {
     p.BookLevel = 0;
     p.GlassLevel = kMax;  // no table row known: only the lower bound
     p.NetLevel = 3;
+    p.BadgeLevel = 99;
+    p.Rank = kMin;
+    p.SummerPiggyBankLevel = -5;
+    p.SummerPiggyBankTime = std::int64_t{1} << 40;  // no 32-bit time
+    save.SettingsSaveData.CaptureSpeedIndex = 99;
     save.TournamentManagerSaveData.CurrentOpponentIndex = 31;  // one past the last opponent
     save.TournamentManagerSaveData.PostGameOpponentIndex = kMax;
     BugSaveData bug;
@@ -49,6 +57,11 @@ TEST(SaveRepairTest, EveryValueIsBroughtIntoItsRangeAndNamed) {
     EXPECT_EQ(p.BookLevel, 1);
     EXPECT_EQ(p.GlassLevel, kMax);
     EXPECT_EQ(p.NetLevel, 3);
+    EXPECT_EQ(p.BadgeLevel, 8);
+    EXPECT_EQ(p.Rank, 0);
+    EXPECT_EQ(p.SummerPiggyBankLevel, 0);
+    EXPECT_EQ(p.SummerPiggyBankTime, std::int64_t{UINT32_MAX});
+    EXPECT_EQ(save.SettingsSaveData.CaptureSpeedIndex, 2);
     EXPECT_EQ(save.TournamentManagerSaveData.CurrentOpponentIndex, 30);
     EXPECT_EQ(save.TournamentManagerSaveData.PostGameOpponentIndex, 5);
     const BugSaveData& fixed = save.CollectionManagerSaveData.Bugs[1];
@@ -58,7 +71,7 @@ TEST(SaveRepairTest, EveryValueIsBroughtIntoItsRangeAndNamed) {
     EXPECT_EQ(fixed.IVs.Energy, 30);
     EXPECT_EQ(fixed.ShinyLevel, 0);
     EXPECT_EQ(save.CollectionManagerSaveData.Bugs[0].Level, 12);
-    EXPECT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines.front(), "PlayerSaveData.Money -2147483648 -> 0");
     EXPECT_EQ(lines.back(), "CollectionManagerSaveData.Bugs[1].ShinyLevel -2 -> 0");
     // A repaired save needs no second repair.

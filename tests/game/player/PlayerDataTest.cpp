@@ -177,14 +177,14 @@ TEST_F(PlayerDataTest, LoadRepairsAdListsAndStampsThePiggyBank) {
     EXPECT_TRUE(log.Contains("BootsLevel 2"));
     EXPECT_EQ(P::AdTicketCounts(), (std::vector<int>{1, 2, 3, 0}));
     EXPECT_EQ(P::AdTicketTimestamps(), (std::vector<std::int64_t>{0, 0, 0, 0}));
-    EXPECT_EQ(P::SummerPiggyBankTime(), static_cast<int>(savetest::kTuesdayMorning));
-    EXPECT_EQ(P::PrepareSaveData().SummerPiggyBankTime, static_cast<int>(savetest::kTuesdayMorning));
+    EXPECT_EQ(P::SummerPiggyBankTime(), static_cast<std::uint32_t>(savetest::kTuesdayMorning));
+    EXPECT_EQ(P::PrepareSaveData().SummerPiggyBankTime, savetest::kTuesdayMorning);
 
     saved.AdTicketCounts = {};
     saved.SummerPiggyBankTime = 1234;
     P::LoadSave(saved);
     EXPECT_EQ(P::AdTicketCounts(), (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(P::SummerPiggyBankTime(), 1234);
+    EXPECT_EQ(P::SummerPiggyBankTime(), 1234u);
 }
 
 TEST_F(PlayerDataTest, SaveRecordIsASnapshot) {

@@ -12,13 +12,13 @@ class SettingsTest : public savetest::SaveTestEnv {};
 
 TEST_F(SettingsTest, OnlySpeedGimmicksAndBigHandSurviveARestart) {
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
-    SettingsData::SetCaptureSpeedIndex(3);
+    SettingsData::SetCaptureSpeedIndex(2);  // the fastest of the three speeds (a later index is repaired)
     SettingsData::SetIsNoCaptureGimmicks(true);
     SettingsData::SetIsBigHand(true);
     SettingsData::SetIsCapturePatterns(true);
     SettingsData::SetIsMetricSystem(true);
     SettingsSaveData saved = SettingsData::PrepareSaveData();
-    EXPECT_EQ(saved, (SettingsSaveData{3, true, false, true, false}));
+    EXPECT_EQ(saved, (SettingsSaveData{2, true, false, true, false}));
     ASSERT_TRUE(SaveManager::SaveMain(false));
 
     // Loading into a running process keeps the process-only switches ...
@@ -27,7 +27,7 @@ TEST_F(SettingsTest, OnlySpeedGimmicksAndBigHandSurviveARestart) {
     // ... a restart does not.
     engine::Engine::Init({});
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
-    EXPECT_EQ(SettingsData::CaptureSpeedIndex(), 3);
+    EXPECT_EQ(SettingsData::CaptureSpeedIndex(), 2);
     EXPECT_TRUE(SettingsData::IsNoCaptureGimmicks());
     EXPECT_TRUE(SettingsData::IsBigHand());
     EXPECT_FALSE(SettingsData::IsCapturePatterns());
