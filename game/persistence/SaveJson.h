@@ -13,8 +13,7 @@
 // they mean: 1 and 0 for true and false, a number in quotes, 12.0 for 12, a whole number where a
 // text belongs. A field of the wrong kind (a list where a number belongs, a number out of range,
 // a fraction for a whole number) fails the read and names the field by its path, because such a
-// file is damaged and
-// must not be half-loaded.
+// file is damaged and must not be half-loaded.
 #include <array>
 #include <charconv>
 #include <cmath>
