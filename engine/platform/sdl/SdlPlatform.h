@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/audio/sdl/SdlAudioOutput.h"
+#include "engine/platform/InputQueue.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/gl/GlRenderer.h"
 
@@ -70,6 +71,7 @@ private:
     bool _visible = true;
     int _windowW = 1, _windowH = 1;
     SDL_Cursor* _largeCursor = nullptr;  // made on first use
+    InputQueue _input;  // keys, pointer and text in the order they came, a frame's share at a time
 };
 
 // Null when no display can be opened (no X server, no GL context that has what we need).
