@@ -103,6 +103,66 @@ TEST_F(FlowTest, SettingsAndCreditsHoldTheBarAndComingBackStartsItAgain) {
     EXPECT_TRUE(RunUntilScene(SCENE_INTRO, 200));
 }
 
+// The player's own press or key on the main menu keeps it there, bar gone, until Continue; a
+// first start left alone still carries on by itself (above).
+TEST_F(FlowTest, APressOrKeyOnTheMainMenuKeepsItThereUntilContinue) {
+    for (const bool key : {true, false}) {
+        SCOPED_TRACE(key ? "a key" : "a press");
+        Boot();
+        Frames(3);
+        if (key) {
+            PressKey(engine::Key::Space);
+        } else {
+            engine::Input::BeginFrame();
+            engine::Input::SetMouseButton(0, true);
+            engine::Engine::RunFrame(kStep);
+            engine::Input::BeginFrame();
+            engine::Input::SetMouseButton(0, false);
+            engine::Engine::RunFrame(kStep);
+        }
+        MainMenuManager* menu = MainMenuManager::Instance();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->IsWaitingForContinue());
+        EXPECT_FALSE(Find("ProgressSlider")->activeSelf());
+        Seconds(3);
+        EXPECT_EQ(Scene(), SCENE_MAIN_MENU);
+        // Settings and back do not start the bar again.
+        ASSERT_TRUE(Click("PanelMain/ButtonSettings"));
+        ASSERT_TRUE(Click("PanelSettings/Panel/ButtonSettingsBack"));
+        Seconds(2);
+        EXPECT_EQ(Scene(), SCENE_MAIN_MENU);
+        ASSERT_TRUE(Click("PanelMain/ButtonPlay"));
+        ASSERT_TRUE(RunUntilScene(SCENE_INTRO));
+    }
+}
+
+// The pause menu's Main menu stays on the main menu (it used to bounce back to the map), and Quit
+// ends the game on the desktop.
+TEST_F(FlowTest, ThePauseMenusMainMenuWaitsForContinueAndItsQuitEndsTheGame) {
+    ToMap();
+    PressKey(engine::Key::Escape);
+    ASSERT_TRUE(PauseMenuManager::IsOpened());
+    ASSERT_TRUE(Click("PauseMenu/Panel/ButtonMainMenu"));
+    ASSERT_TRUE(RunUntil([] { return Scene() == SCENE_MAIN_MENU && !SceneTransitionManager::IsLoading(); }));
+    Seconds(3);
+    EXPECT_EQ(Scene(), SCENE_MAIN_MENU);
+    EXPECT_TRUE(MainMenuManager::Instance()->IsWaitingForContinue());
+    ASSERT_TRUE(Click("PanelMain/ButtonPlay"));
+    ASSERT_TRUE(RunUntil([] { return Scene() == SCENE_MAP && !SceneTransitionManager::IsLoading(); }));
+
+    // The next main menu, opened otherwise, goes on by itself again.
+    SceneTransitionManager::LoadScene(SCENE_MAIN_MENU, false);
+    ASSERT_TRUE(RunUntil([] { return Scene() == SCENE_MAIN_MENU; }));
+    EXPECT_FALSE(MainMenuManager::Instance()->IsWaitingForContinue());
+    ASSERT_TRUE(RunUntilScene(SCENE_MAP));
+
+    ASSERT_TRUE(RunUntil([] { return !SceneTransitionManager::IsLoading(); }));
+    PauseMenuManager::Open();
+    ASSERT_FALSE(engine::Engine::QuitRequested());
+    ASSERT_TRUE(Click("PauseMenu/Panel/ButtonQuit"));
+    EXPECT_TRUE(engine::Engine::QuitRequested());
+}
+
 TEST_F(FlowTest, TheDayCurtainShowsTheOldThenTheNewDaySavesWithABackupAndGivesBackNormalSpeed) {
     ToMap();
     for (int i = 0; i < 3; ++i) PlayerData::NewDay();
