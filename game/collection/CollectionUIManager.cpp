@@ -359,6 +359,13 @@ void CollectionUIManager::OnTerrariumClicked() {
 
 void CollectionUIManager::OnButtonBackClicked() {
     TableHUDManager::ActiveHudLayer(true);
+    // Back is back where the player came from.
+    if (S().isComingFromFightSetup) {
+        S().isComingFromFightSetup = false;
+        if (S().isQuickActionTeam) EndTeam();
+        TableHUDManager::MoveToFightSetup();
+        return;
+    }
     TableHUDManager::MoveToMap();
 }
 

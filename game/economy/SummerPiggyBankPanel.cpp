@@ -58,6 +58,9 @@ engine::Coroutine SummerPiggyBankPanel::TimerLoop() {
 void SummerPiggyBankPanel::OnUpdateSummerPiggyBank() {
     _coin = SummerPiggyBankDataObject::Coins(Current(), SummerPiggyBankDataObject::PlayerStartUnix(), GameClock::NowUnix());
     if (_coinText) _coinText->SetText(UIKit::Format("currentbanknum", {std::to_string(_coin)}));
+    // Nothing saved yet: nothing to take.
+    if (_takeButton) _takeButton->SetInteractable(_coin > 0);
+    if (_takeDoubleButton) _takeDoubleButton->SetInteractable(_coin > 0);
 }
 
 void SummerPiggyBankPanel::Refresh() {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/audio/SoundsManager.h"
 #include "game/economy/DailySouvenirsPanel.h"
+#include "game/collection/CollectionUIManager.h"
 #include "game/economy/SummerPiggyBankPanel.h"
 #include "game/flow/PauseMenuManager.h"
 #include "game/hud/LeftMenuArrow.h"
@@ -127,6 +128,8 @@ void TableHUDManager::MoveToMap() {
 
 void TableHUDManager::MoveToCollection() {
     if (S().currentScreen == ETableHUDScreen::Collection || !Available(ETablePanel::Collection)) return;
+    // From the fight setup the collection edits the team, and its Back goes back there.
+    if (S().currentScreen == ETableHUDScreen::FightSetup) CollectionUIManager::SetComingFromFightSetup();
     S().currentScreen = ETableHUDScreen::Collection;
     Transition([] {
         ActiveHudLayer(false);

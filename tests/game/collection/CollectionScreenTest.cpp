@@ -69,6 +69,27 @@ TEST_F(CollectionScreen, PagesShowTwelveTilesAndTheArrowsOnlyWhereThereIsMore) {
     EXPECT_FALSE(Screen().IsOpen());
 }
 
+TEST_F(CollectionScreen, BackGoesBackToTheFightSetupWhenTheCollectionWasOpenedFromThere) {
+    Own("HoneyBee", 1, false, 1);
+    OpenCollection();
+    Click("Collection/Window/ButtonBack");
+    TableHUDManager::MoveToFightSetup();
+    Frames(1);
+    ASSERT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::FightSetup);
+    TableHUDManager::MoveToCollection();
+    Frames(1);
+    ASSERT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::Collection);
+    Click("Collection/Window/ButtonBack");
+    Frames(1);
+    EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::FightSetup);
+    // Opened from the map, Back is the map's again.
+    TableHUDManager::MoveToMap();
+    TableHUDManager::MoveToCollection();
+    Frames(1);
+    Click("Collection/Window/ButtonBack");
+    EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::Map);
+}
+
 TEST_F(CollectionScreen, AnEmptyCollectionSaysSoAndShowsNoTile) {
     OpenCollection();
     EXPECT_TRUE(Find("EmptyNote")->activeSelf());

@@ -494,7 +494,7 @@ TEST_F(FlowTest, TheDemoPanelOpensOverTheMenuTheBarWaitsAndTakingABugLetsItGoOn)
     EXPECT_TRUE(RunUntilScene(SCENE_INTRO, 200));
 }
 
-TEST_F(FlowTest, TheResetDialogAsksTwiceThenStartsOverAndQuits) {
+TEST_F(FlowTest, TheResetDialogAsksTwiceThenStartsANewGameWithoutClosingIt) {
     Boot();
     PlayerData::ChangeMoney(1234, true);
     SaveManager::SaveMain(false);
@@ -512,8 +512,11 @@ TEST_F(FlowTest, TheResetDialogAsksTwiceThenStartsOverAndQuits) {
     EXPECT_FALSE(reset->IsSure());
     Click("ResetDialog/Panel/ButtonYes");
     Click("ResetDialog/Panel/ButtonYes");
-    EXPECT_TRUE(engine::Engine::QuitRequested());
+    EXPECT_FALSE(engine::Engine::QuitRequested());
     EXPECT_EQ(SaveManager::CurrentSaveData().PlayerSaveData.Money, SaveManager::DefaultSaveData().PlayerSaveData.Money);
+    // The new game goes on as a first start: the main menu again, then the intro.
+    ASSERT_TRUE(RunUntilScene(SCENE_INTRO));
+    EXPECT_EQ(PlayerData::Money(), SaveManager::DefaultSaveData().PlayerSaveData.Money);
 }
 
 TEST_F(FlowTest, TheMapStartDialoguesComeOnceEachInTheirOrder) {
