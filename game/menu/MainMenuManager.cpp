@@ -31,6 +31,16 @@ bool& WaitNextTime() {
 
 void MainMenuManager::WaitForContinueNextTime() { WaitNextTime() = true; }
 
+namespace {
+// The window's full screen as the player last chose it, once per run (F11 later is the player's).
+void RestoreFullScreenOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    MenuPanelSettings::RestoreStoredFullScreen();
+}
+}  // namespace
+
 void MainMenuManager::ShowVersion() {
     const std::string version = GameConfig::version.empty() ? std::string(SaveManager::VERSION) : GameConfig::version;
     if (_versionText) _versionText->SetText(UIKit::Format("ui_version", {version}));
@@ -52,6 +62,7 @@ void MainMenuManager::Start() {
         });
     });
     if (_progressSlider) _progressSlider->SetValueWithoutNotify(0);
+    RestoreFullScreenOnce();
     if (WaitNextTime()) {
         WaitNextTime() = false;
         WaitForContinue("opened from the pause menu");

@@ -444,6 +444,16 @@ TEST_F(FlowTest, TheResolutionListShowsTheStoredEntryAndAChoiceIsApplied) {
     settings->_fullScreenToggle->SetIsOn(false);
     EXPECT_EQ(engine::Prefs::GetInt("fullscreen", -1), 0);
     EXPECT_TRUE(PreferencesController::IsFullScreen());
+    // The next start puts the window back as the player left the toggle.
+    engine::Platform& platform = engine::CurrentPlatform();
+    platform.SetResolution(1280, 720, true);
+    EXPECT_TRUE(MenuPanelSettings::RestoreStoredFullScreen());
+    EXPECT_FALSE(platform.fullScreen());
+    EXPECT_FALSE(MenuPanelSettings::RestoreStoredFullScreen()) << "already as chosen";
+    settings->_fullScreenToggle->SetIsOn(true);
+    platform.SetResolution(1280, 720, false);
+    EXPECT_TRUE(MenuPanelSettings::RestoreStoredFullScreen());
+    EXPECT_TRUE(platform.fullScreen());
 }
 
 TEST(CreditsLinkTest, OnlyWebAddressesOpen) {
