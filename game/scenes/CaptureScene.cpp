@@ -6,6 +6,7 @@
 #include "engine/core/AnimationClip.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
+#include "game/ads/AdsBridge.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -276,6 +277,10 @@ void BuildCatchView(CatchManager* catcher, Transform& canvas) {
                                             "ui_give_up", call(&CatchManager::OnCathcRefuseButtonClick),
                                             UIKit::ButtonKind::Secondary)->gameObject();
     catcher->_cathAlert = alert.root;
+    // Without an advertisement host there is no retry: the box says what happened over its one
+    // button instead of leaving the retry's half empty.
+    if (!AdsBridge::CanShowRewarded())
+        UIKit::LocalLabel("Message", *alert.body, {0, 40}, {680, 80}, "ui_missed_text", UIStyle::FontBody);
 
     // The catch show: the bug, its name, the new and shiny tags and its size gauge.
     UIKit::Dialog show = UIKit::MakeDialog("CatchShow", root, {900, 720}, "ui_caught");
