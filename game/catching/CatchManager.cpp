@@ -1,4 +1,5 @@
 #include "game/catching/CatchManager.h"
+#include "game/collection/CollectionWidgets.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -322,7 +323,7 @@ void CatchManager::PrepareShow() {
     _sizeTarget = 0;
     _sizeFilling = false;
     PlaceSizeCursor();
-    if (_sizeText) _sizeText->SetText(OneDecimal(species.SizeMin()));
+    if (_sizeText) _sizeText->SetText(CollectionText::SizeText(species.SizeMin()));
 }
 
 void CatchManager::OnAnimatorShowStart() {
@@ -347,8 +348,9 @@ void CatchManager::PlaceSizeCursor() {
     }
     if (_sizeText && bug && bug->DataObject()) {
         const BugDataObject& species = *bug->DataObject();
-        _sizeText->SetText(OneDecimal(species.SizeMin() +
-                                      (species.SizeMax() - species.SizeMin()) * std::clamp(_sizeCurrent, 0.0f, 1.0f)));
+        // In the player's units, as the bug panel and the collection show it.
+        _sizeText->SetText(CollectionText::SizeText(species.SizeMin() +
+                                                    (species.SizeMax() - species.SizeMin()) * std::clamp(_sizeCurrent, 0.0f, 1.0f)));
     }
 }
 

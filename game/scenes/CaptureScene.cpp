@@ -305,7 +305,7 @@ void BuildCatchView(CatchManager* catcher, Transform& canvas) {
     engine::Image* sizeCursor = UIKit::Picture("SizeCursor", gauge->transform(), {-235, 0}, {20, 56}, CaptureArt::Get().barCursor);
     sizeCursor->raycastTarget = false;
     catcher->_cursorTransform = &Rect(sizeCursor->gameObject());
-    catcher->_sizeText = UIKit::Label("SizeText", body, {370, -170}, {120, 50}, "", UIStyle::FontBody);
+    catcher->_sizeText = UIKit::Label("SizeText", body, {360, -170}, {160, 50}, "", UIStyle::FontBody);
     UIKit::Button("ButtonShowEnd", body, {0, -270}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_continue",
                   call(&CatchManager::OnShowEndButtonClicked));
 

@@ -98,14 +98,17 @@ double ShinyUpgradeController::Weight(int f, int s, int k) {
 std::string ShinyUpgradeController::TipText(double totalWeight, int f, int s, bool noCandidates) {
     const auto materialLine = [](int stars, int count) {
         const std::string what = stars == 0 ? LocalInit::Get("shiny_upgrade_normal") : std::to_string(stars) + LocalInit::Get("shiny_upgrade_star");
-        return UIKit::FormatText("{0}：<color=#00B52F>{1}{2}</color>", {what, std::to_string(count), LocalInit::Get("shiny_upgrade_count")});
+        // "Normal bugs: 2 more" / "普通虫子：2 只": each language its own colon.
+        return UIKit::FormatText(LocalInit::Get("ui_label_value"),
+                                 {what, "<color=#00B52F>" + std::to_string(count) + LocalInit::Get("shiny_upgrade_count") + "</color>"});
     };
     if (noCandidates)
         return LocalInit::Get("shiny_upgrade_no_material") + "\n" + LocalInit::Get("shiny_upgrade_required_conditions") + "\n" +
                materialLine(s, std::max(f, 1));
     const int percent = static_cast<int>(std::floor(totalWeight * 100 + 1e-9));
     const char* colour = percent >= 100 ? "#00B52F" : percent >= 50 ? "#FFA500" : "#FF0000";
-    std::string text = UIKit::FormatText("{0}：<color={1}>{2}%</color>", {LocalInit::Get("shiny_upgrade_progress"), colour, std::to_string(percent)});
+    std::string text = UIKit::FormatText(LocalInit::Get("ui_label_value"), {LocalInit::Get("shiny_upgrade_progress"),
+                                                                           std::string("<color=") + colour + ">" + std::to_string(percent) + "%</color>"});
     if (totalWeight >= 1) return text + "\n" + LocalInit::Get("shiny_upgrade_material_enough");
     text += "\n" + LocalInit::Get("shiny_upgrade_required_conditions");
     double b = 1 - totalWeight;

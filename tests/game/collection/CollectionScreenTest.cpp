@@ -458,16 +458,20 @@ TEST_F(CollectionScreen, ShinyTipAsksForWhatIsMissingAndColoursTheProgress) {
     };
     const std::string normal = LocalInit::Get("shiny_upgrade_normal"), star = LocalInit::Get("shiny_upgrade_star"),
                       count = LocalInit::Get("shiny_upgrade_count");
+    const auto line = [](const std::string& what, const std::string& value) {
+        return UIKit::FormatText(LocalInit::Get("ui_label_value"), {what, value});
+    };
     auto tip = lines(ShinyUpgradeController::TipText(0, 2, 0, false));
     ASSERT_EQ(tip.size(), 3u);
     EXPECT_NE(tip[0].find("#FF0000"), std::string::npos);
-    EXPECT_EQ(tip[2], normal + "：<color=#00B52F>2" + count + "</color>");
+    EXPECT_EQ(tip[2], line(normal, "<color=#00B52F>2" + count + "</color>"));
     // A one-star target with one normal bug selected: 16 %, one 1-star and two normal bugs.
     tip = lines(ShinyUpgradeController::TipText(1.0 / 6, 2, 1, false));
     ASSERT_EQ(tip.size(), 4u);
     EXPECT_NE(tip[0].find(">16%<"), std::string::npos) << tip[0];
-    EXPECT_EQ(tip[2], "1" + star + "：<color=#00B52F>1" + count + "</color>");
-    EXPECT_EQ(tip[3], normal + "：<color=#00B52F>2" + count + "</color>");
+    EXPECT_EQ(tip[2], line("1" + star, "<color=#00B52F>1" + count + "</color>"));
+    EXPECT_EQ(tip[3], line(normal, "<color=#00B52F>2" + count + "</color>"));
+    EXPECT_EQ(line("a", "b"), "a: b") << "no full-width colon in English";
     EXPECT_NE(ShinyUpgradeController::TipText(0.5, 2, 0, false).find("#FFA500"), std::string::npos) << "50 % exactly";
     tip = lines(ShinyUpgradeController::TipText(1, 2, 0, false));
     ASSERT_EQ(tip.size(), 2u);

@@ -570,9 +570,9 @@ TEST_F(FlowTest, ThreeRefusalsShowThreeRisingTipsThatGoAfterTheirTime) {
     TipsPanel* panel = TipsManager::Instance()->_tipsPanel.Get();
     for (int i = 0; i < 3; ++i) TipsManager::ShowTips(LocalInit::Get("tips3"));
     EXPECT_EQ(panel->ShownCount(), 3);
+    Seconds(TipsPanel::LIFE_TIME - 0.3);
+    EXPECT_EQ(panel->ShownCount(), 3) << "still there to be read";
     Seconds(0.4);
-    EXPECT_EQ(panel->ShownCount(), 3);
-    Seconds(0.5);
     EXPECT_EQ(panel->ShownCount(), 0);
 }
 
