@@ -461,6 +461,15 @@ void CaptureSceneBuilder::Build(engine::Scene&) {
     UIKit::Button("ButtonPause", canvas, {-800, 470}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_pause_game",
                   [self] { if (self) self->OnButtonPauseMenuClicked(); }, UIKit::ButtonKind::Secondary);
 
+    // Leave with searches left: asked first.
+    UIKit::Dialog leave = UIKit::MakeDialog("LeaveConfirm", canvas, {860, 420}, "ui_leave_title", UIStyle::LayerDialog);
+    capture->_leaveConfirm = leave.root;
+    capture->_leaveQuestion = UIKit::Label("Question", *leave.body, {0, 30}, {760, 100}, "", UIStyle::FontBody);
+    UIKit::Button("ButtonStay", *leave.body, {-190, -110}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_stay",
+                  [self] { if (self) self->OnButtonStayClicked(); });
+    UIKit::Button("ButtonLeaveYes", *leave.body, {190, -110}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_leave",
+                  [self] { if (self) self->OnButtonLeaveConfirmed(); }, UIKit::ButtonKind::Danger);
+
     BuildCatchView(catcher, canvas);
     BuildCaughtShow(caught, canvas);
     BuildGameOverlays(canvas);

@@ -26,8 +26,9 @@ TEST_F(E2eMap, FromANewSaveThroughTheWholeTable) {
     ASSERT_TRUE(Click("Farm/Info/Popup/ButtonGo"));
     ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_CAPTURE));
     EXPECT_EQ(PlayerData::FarmTicket(), 4);
-    // Leaving at once shows an empty catch; its Done button leads back.
+    // Leaving at once (confirmed, searches are left) shows an empty catch; its Done button leads back.
     ASSERT_TRUE(Click("Canvas/ButtonBack"));
+    ASSERT_TRUE(Click("LeaveConfirm/Panel/ButtonLeaveYes"));
     Seconds(1);
     ASSERT_TRUE(Click("ButtonDone"));
     ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_MAP));

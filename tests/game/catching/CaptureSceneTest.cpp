@@ -240,6 +240,16 @@ TEST_F(CaptureSceneTest, LeavingBeforeAnyCatchShowsNothingThenTheMap) {
     UseDestination(EDestinationName::Farm);
     LoadCapture();
     ASSERT_TRUE(Click("ButtonBack"));
+    // Searches left: asked first; Stay keeps the visit, Leave ends it.
+    ASSERT_TRUE(Find("LeaveConfirm")->activeSelf());
+    EXPECT_NE(Find("LeaveConfirm/Panel/Question")->GetComponent<engine::Text>()->text().find(std::to_string(CaptureManager::SearchsLeft())),
+              std::string::npos);
+    ASSERT_TRUE(Click("ButtonStay"));
+    Frames(2);
+    EXPECT_FALSE(Find("LeaveConfirm")->activeSelf());
+    EXPECT_TRUE(Find("SearchUI")->activeInHierarchy());
+    ASSERT_TRUE(Click("ButtonBack"));
+    ASSERT_TRUE(Click("ButtonLeaveYes"));
     Frames(2);
     EXPECT_EQ(CaughtManager::Instance()->LastTrigger(), "Nothing");
     EXPECT_TRUE(Find("CaughtShow/Content/NothingText")->activeInHierarchy());

@@ -376,7 +376,10 @@ TEST_F(SeasonSetupTest, WithoutAnAdvertisementHostTheSeasonOffersNoVideo) {
         EXPECT_EQ(UIKit::Rect(*Find("DialogSeasonWin/Panel/Result/ButtonClaim")).anchoredPosition().x, host ? -220.0f : 0.0f);
         Find("DialogSeasonLose")->GetComponent<DialogSeasonFightLose>()->Open(10, 0);
         EXPECT_EQ(Shown("DialogSeasonLose/Panel/ButtonTryAgain"), host);
-        EXPECT_EQ(Shown("DialogSeasonLose/Panel/Info"), host) << "the video's offer";
+        // The info line offers the video, or without one says how the season goes on.
+        EXPECT_TRUE(Shown("DialogSeasonLose/Panel/Info"));
+        EXPECT_EQ(Find("DialogSeasonLose/Panel/Info")->GetComponent<engine::Text>()->text(),
+                  LocalInit::Get(host ? "ui_season_lose_info" : "ui_season_lose_plain"));
         EXPECT_TRUE(Shown("DialogSeasonLose/Panel/ButtonGiveUp"));
         EXPECT_EQ(UIKit::Rect(*Find("DialogSeasonLose/Panel/ButtonGiveUp")).anchoredPosition().x, host ? 210.0f : 0.0f);
     }
