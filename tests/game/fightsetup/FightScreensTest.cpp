@@ -364,7 +364,14 @@ TEST_F(SeasonSetupTest, WithoutAnAdvertisementHostTheSeasonOffersNoVideo) {
         engine::LogCapture log;
         Click("FightSeasonSetup/ButtonFight");
         EXPECT_EQ(Shown("DialogEntranceFee"), host);
-        EXPECT_EQ(log.Contains("Tip: " + LocalInit::Get("tips3")), !host);
+        // Without the video's offer the shortfall is said, with the fee and the coins held,
+        // until closed (not a tip that flies away).
+        EXPECT_EQ(Shown("DialogFeeShort"), !host);
+        if (!host) {
+            EXPECT_NE(Text("DialogFeeShort/Panel/Info").find(std::to_string(PlayerData::Money())), std::string::npos);
+            Click("DialogFeeShort/Panel/ButtonOk");
+            EXPECT_FALSE(Shown("DialogFeeShort"));
+        }
         EXPECT_FALSE(FightSeasonSetupUIManager::IsMatching());
 
         GlobalData::SetSeasonOpponent(opponent);
