@@ -317,7 +317,7 @@ void BugPanel::Refresh() {
     if (const std::string local = LocalInit::Get(place); !place.empty() && local != place) place = local;
     _catchLine->SetText(place + "  (" + bug.CaughtDayText() + ")");
     _sizeLine->SetText(CollectionText::SizeText(bug.Size()) + "  (" + bug.GetSizeComment() + ")");
-    _personality->SetText(bug.Personality());
+    _personality->SetText(CollectionText::PersonalityText(bug.Personality()));
     const EBugType type = species ? species->BugType() : EBugType::Bee;
     const int t = static_cast<int>(type) - 1;
     _typeIcon->sprite = t >= 0 && t < static_cast<int>(art.bugTypeIcons.size()) ? art.bugTypeIcons[static_cast<std::size_t>(t)] : nullptr;

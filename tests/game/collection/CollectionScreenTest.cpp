@@ -90,6 +90,17 @@ TEST_F(CollectionScreen, BackGoesBackToTheFightSetupWhenTheCollectionWasOpenedFr
     EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::Map);
 }
 
+// A personality is saved in the language the bug was caught in; the panel reads it in today's.
+TEST_F(CollectionScreen, APersonalityReadsInTheLanguageOfNow) {
+    const std::string english = LocalInit::Get("Calm");
+    ASSERT_EQ(english, "Calm");
+    LocalInit::ChangeLanguage(SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(CollectionText::PersonalityText(english), "淡定");
+    LocalInit::ChangeLanguage(SystemLanguage::English);
+    EXPECT_EQ(CollectionText::PersonalityText("淡定"), "Calm");
+    EXPECT_EQ(CollectionText::PersonalityText("Grumpy"), "Grumpy") << "a word the game does not know stays";
+}
+
 TEST_F(CollectionScreen, AnEmptyCollectionSaysSoAndShowsNoTile) {
     OpenCollection();
     EXPECT_TRUE(Find("EmptyNote")->activeSelf());
