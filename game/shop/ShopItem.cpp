@@ -126,18 +126,18 @@ void ShopHoney::Refresh() {
     const bool priced = cost > 0;
     if (_watchButton) {
         _watchButton->gameObject().SetActive(ad);
-        UIKit::Rect(_watchButton->gameObject()).SetAnchoredPosition({priced ? 150.0f : 0.0f, -178});
+        UIKit::Rect(_watchButton->gameObject()).SetAnchoredPosition({priced ? 150.0f : 0.0f, -185});
     }
     if (_buyButton) {
         _buyButton->gameObject().SetActive(priced);
         _buyButton->SetInteractable(PlayerData::Money() >= cost);
-        UIKit::Rect(_buyButton->gameObject()).SetAnchoredPosition({ad ? -150.0f : 0.0f, -178});
+        UIKit::Rect(_buyButton->gameObject()).SetAnchoredPosition({ad ? -150.0f : 0.0f, -185});
     }
     if (_costText) {
         _costText->SetText(std::to_string(cost));
         engine::GameObject& counter = _costText->transform().parent()->gameObject();
         counter.SetActive(priced);
-        UIKit::Rect(counter).SetAnchoredPosition({ad ? -150.0f : 0.0f, -95});
+        UIKit::Rect(counter).SetAnchoredPosition({ad ? -150.0f : 0.0f, -82});
     }
 }
 
