@@ -1,6 +1,7 @@
 // The game's flow between scenes, booted headless on the shipped tables: the main menu's start,
 // the curtain and the day curtain, the pause menu, the dialogue box, the settings panel, the
 // tutorial's rules, tips and the guide.
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -30,7 +31,10 @@
 #include "game/player/TimeManager.h"
 #include "game/settings/PreferencesController.h"
 #include "game/settings/SettingsData.h"
+#include "engine/ui/Canvas.h"
 #include "game/tutorial/GuidUIManager.h"
+#include "game/tournament/TournamentManager.h"
+#include "game/tutorial/GuideData.h"
 #include "game/tutorial/TipsManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -591,6 +595,45 @@ TEST_F(FlowTest, TheGuideShowsOnlyUnfinishedStepsAndItsHolePerformsTheStep) {
     GuidUIManager::ShowGuid(target, 1, false, false);
     EXPECT_FALSE(GuidUIManager::IsShowGuide());
     GuidUIManager::SetGuideAction(1, {});
+}
+
+// Every guide's text, in both languages, wherever its control is on the 1920x1080 canvas and
+// above or below it: wholly inside the canvas and off the hole over the control (the capture
+// guide near the left edge was cut to "h here: ..." and its frame cut the magnifier).
+TEST_F(FlowTest, EveryGuideTextLiesInsideTheCanvasAndOffItsControl) {
+    ToMap();
+    engine::Text* label = GuidUIManager::Instance()->_tipTopText.Get();
+    ASSERT_NE(label, nullptr);
+    const engine::Vec2 half = engine::Canvas::canvasSize() * 0.5f;
+    ASSERT_EQ(half.x, 960);
+    int placed = 0;
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::ChineseSimplified}) {
+        LocalInit::ChangeLanguage(language);
+        // The four steps of the guide, with their texts as the guide shows them.
+        for (int id = 1; id <= 4; ++id) {
+            const GuideData guide{id};
+            label->SetText(guide.desc());
+            ASSERT_NE(label->text(), "") << id;
+            const engine::Vec2 text = GuidUIManager::TipSize(*label);
+            ASSERT_GT(text.x, 0) << guide._id;
+            for (const float x : {-900.0f, -620.0f, -250.0f, 0.0f, 470.0f, 760.0f, 900.0f})
+                for (const float y : {-480.0f, -300.0f, 0.0f, 250.0f, 480.0f})
+                    for (const engine::Vec2 hole : {engine::Vec2{260, 200}, engine::Vec2{440, 140}})
+                        for (const bool top : {true, false}) {
+                            const engine::Vec2 at = GuidUIManager::TipPosition({x, y}, hole, text, top);
+                            SCOPED_TRACE(testing::Message() << "guide " << guide._id << " at " << x << "," << y << (top ? " above" : " below"));
+                            EXPECT_GE(at.x - text.x / 2, -half.x);
+                            EXPECT_LE(at.x + text.x / 2, half.x);
+                            EXPECT_GE(at.y - text.y / 2, -half.y);
+                            EXPECT_LE(at.y + text.y / 2, half.y);
+                            const bool apart = std::abs(at.x - x) >= (text.x + hole.x) / 2 || std::abs(at.y - y) >= (text.y + hole.y) / 2;
+                            EXPECT_TRUE(apart) << "the text covers its control";
+                            ++placed;
+                        }
+        }
+    }
+    EXPECT_GT(placed, 100);
+    LocalInit::ChangeLanguage(SystemLanguage::English);
 }
 
 TEST_F(FlowTest, TheFirstGuideTipWaitsUntilTheMapsOpeningDialogueIsOver) {
