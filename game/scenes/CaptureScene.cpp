@@ -358,8 +358,8 @@ void BuildCaughtShow(CaughtManager* caught, Transform& canvas) {
         caught->_showBugHoldersEven.push_back(
             UIKit::Picture("Place" + std::to_string(i + 1), even->transform(), {evenX[i], 0}, {240, 240}, nullptr));
     const auto highlight = [](engine::Color colour) {
-        // A soft glow: the burst lies over the bug's picture, so it must let the bug show through.
-        colour.a = 0.35f;
+        // A glow behind the bug's picture (the place's first child, the bug its last).
+        colour.a = 0.6f;
         return [colour](Transform* place) {
             engine::Image* fx = UIKit::Picture("Highlight", *place, {0, 0}, {300, 300}, CaptureArt::Get().burst, colour);
             fx->raycastTarget = false;

@@ -3,6 +3,7 @@
 // video's reward, honey, the catch show, leaving early and the show of the visit's catches.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "CaptureFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -281,6 +282,15 @@ TEST_F(CaptureSceneTest, TheShowOrdersCatchesByRarityAndThePanelWalksThem) {
     EXPECT_EQ(ordered[3], caught[0]);
     EXPECT_TRUE(Find("PlacesEven/Place4")->activeSelf());
     EXPECT_FALSE(Find("PlacesOdd/Place1")->activeSelf());
+    // Each place draws its glow first and its bug last, over the glow.
+    for (int i = 1; i <= 4; ++i) {
+        engine::Transform& place = Find("PlacesEven/Place" + std::to_string(i))->transform();
+        ASSERT_GE(place.childCount(), 1);
+        engine::Transform* last = place.GetChild(place.childCount() - 1);
+        EXPECT_EQ(last->gameObject().GetName(), "Bug") << i;
+        EXPECT_NE(last->gameObject().GetComponent<engine::Image>()->sprite, nullptr) << i;
+        if (place.childCount() > 1) EXPECT_EQ(place.GetChild(0)->gameObject().GetName(), "Highlight") << i;
+    }
     ASSERT_TRUE(Click("ButtonShow"));
     EXPECT_TRUE(Find("BugPanel")->activeSelf());
     ASSERT_TRUE(Click("ButtonRight"));
