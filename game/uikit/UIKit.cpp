@@ -1,5 +1,7 @@
 #include "game/uikit/UIKit.h"
 
+#include "game/uikit/ButtonPress.h"
+
 #include <memory>
 #include <utility>
 
@@ -110,6 +112,7 @@ engine::Button* ButtonFrame(std::string_view name, Transform& parent, Vec2 centr
     clicked->_button = button;
     clicked->_clickSound = clickSound;
     go.AddComponent<Clickable>()->_hoverSound = ESoundName::ShopHover1;
+    go.AddComponent<ButtonPress>()->_control = button;
     return button;
 }
 

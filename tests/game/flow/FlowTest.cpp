@@ -33,6 +33,8 @@
 #include "game/settings/SettingsData.h"
 #include "engine/ui/Canvas.h"
 #include "game/tutorial/GuidUIManager.h"
+#include "game/uikit/ButtonPress.h"
+#include "game/uikit/UIKit.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/GuideData.h"
 #include "game/tutorial/TipsManager.h"
@@ -138,6 +140,27 @@ TEST_F(FlowTest, APressOrKeyOnTheMainMenuKeepsItThereUntilContinue) {
         ASSERT_TRUE(Click("PanelMain/ButtonPlay"));
         ASSERT_TRUE(RunUntilScene(SCENE_INTRO));
     }
+}
+
+// A button gives under the finger while held and comes back when let go.
+TEST_F(FlowTest, AButtonSitsSmallerWhileItIsHeldDown) {
+    Boot();
+    engine::GameObject* settings = Find("PanelMain/ButtonSettings");
+    ASSERT_NE(settings, nullptr);
+    const engine::Vec2 at = UIKit::Rect(*settings).GetWorldRect().center();
+    engine::Input::BeginFrame();
+    engine::Input::SetMousePosition(at);
+    engine::Engine::RunFrame(kStep);
+    engine::Input::BeginFrame();
+    engine::Input::SetMouseButton(0, true);
+    engine::Engine::RunFrame(kStep);
+    EXPECT_FLOAT_EQ(settings->transform().localScale.x, ButtonPress::kPressedScale);
+    engine::Input::BeginFrame();
+    engine::Input::SetMouseButton(0, false);
+    engine::Engine::RunFrame(kStep);
+    Frames(1);
+    EXPECT_FLOAT_EQ(settings->transform().localScale.x, 1.0f);
+    EXPECT_TRUE(Find("PanelSettings")->activeSelf()) << "and the click went through";
 }
 
 // The pause menu's Main menu stays on the main menu (it used to bounce back to the map), and Quit
