@@ -1,5 +1,6 @@
 #include "game/catching/CatchManager.h"
 #include "game/collection/CollectionWidgets.h"
+#include "game/widgets/RewardFX.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -329,6 +330,13 @@ void CatchManager::PrepareShow() {
 void CatchManager::OnAnimatorShowStart() {
     Show(_showPanel, true);
     SoundsManager::PlaySound(ESoundName::CaptureShowOneBug);
+    // The catch's flash: a burst of light behind the bug as the show opens, its name popping.
+    if (_showBugHolder && _showBugHolder->transform().parent()) {
+        engine::Color flash = engine::Color::White();
+        flash.a = 0.9f;
+        RewardFX::Burst(*_showBugHolder->transform().parent(), UIKit::Rect(_showBugHolder->gameObject()).anchoredPosition(), 460, flash);
+    }
+    if (_nameText) RewardFX::Pop(_nameText->transform(), 1.15f);
 }
 
 void CatchManager::OnAnimatorShowEnd() {

@@ -1,5 +1,6 @@
 #include "game/catching/CaughtManager.h"
 #include "game/uikit/UIKit.h"
+#include "game/widgets/RewardFX.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -99,6 +100,8 @@ void CaughtManager::StartShowInstance() {
         const engine::Vec2 size = UIKit::Rect(place->gameObject()).sizeDelta();
         engine::Image* picture = UIKit::Picture("Bug", place->transform(), {0, 0}, size, CaptureBugArt::Picture(*bug));
         picture->raycastTarget = false;
+        // Each catch pops into its place, its glow bursting behind it.
+        RewardFX::Pop(picture->transform(), 1.2f);
     }
     for (engine::Image* place : other)
         if (place) place->gameObject().SetActive(false);

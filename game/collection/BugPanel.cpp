@@ -1,4 +1,5 @@
 #include "game/collection/BugPanel.h"
+#include "game/widgets/RewardFX.h"
 
 #include <nlohmann/json.hpp>
 
@@ -426,6 +427,15 @@ void BugPanel::OnLevelUpButtonClicked() {
     SoundsManager::PlaySound(ESoundName::LevelUp);
     engine::Log::Info("Levelled up a bug to level " + std::to_string(_bug->Level()));
     Refresh();
+    CelebrateLevelUp();
+}
+
+void BugPanel::CelebrateLevelUp() {
+    // A golden burst behind the new level, and the level swelling into place.
+    if (!_levelText) return;
+    engine::Transform& group = *_levelText->transform().parent();
+    RewardFX::Burst(group, UIKit::Rect(_levelText->gameObject()).anchoredPosition(), 220, UIStyle::Sun);
+    RewardFX::Pop(_levelText->transform());
 }
 
 void BugPanel::OnLevelUpAdButtonClicked() {
@@ -438,7 +448,10 @@ void BugPanel::OnLevelUpAdButtonClicked() {
             if (bug->Level() < BugsParams::LevelMax()) bug->LevelUp(true);
             SaveManager::SaveMain(false);
             SoundsManager::PlaySound(ESoundName::LevelUp);
-            if (self && self->_bug == bug) self->Refresh();
+            if (self && self->_bug == bug) {
+                self->Refresh();
+                self->CelebrateLevelUp();
+            }
         },
         [](const std::string& message) { engine::Log::Error("激励视频 广告显示失败--" + message); }, "");
 }

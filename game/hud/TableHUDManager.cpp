@@ -277,7 +277,11 @@ void TableHUDManager::UpdateSummerPiggyBank() {
     const std::int64_t now = GameClock::NowUnix();
     const std::int64_t start = SummerPiggyBankDataObject::PlayerStartUnix();
     const bool full = SummerPiggyBankDataObject::IsFull(entry, start, now);
-    if (_SummerPiggyBankTime) _SummerPiggyBankTime->SetText(full ? std::string() : SummerPiggyBankDataObject::CountdownText(entry, start, now));
+    if (_SummerPiggyBankTime) {
+        _SummerPiggyBankTime->SetText(full ? std::string() : SummerPiggyBankDataObject::CountdownText(entry, start, now));
+        // The countdown and its caption ("Full in") go together.
+        _SummerPiggyBankTime->gameObject().SetActive(!full);
+    }
     if (_SummerPiggyBankName) _SummerPiggyBankName->SetActive(full);
 }
 

@@ -18,6 +18,7 @@
 #include "game/terrarium/PokedexPanel.h"
 #include "game/terrarium/TerrariumClickable.h"
 #include "game/terrarium/TerrariumUIManager.h"
+#include "game/widgets/RewardFX.h"
 #include "game/widgets/UIBug.h"
 
 using namespace collectiontest;
@@ -220,6 +221,7 @@ TEST_F(CollectionScreen, LevelUpPaysCandiesAndIsRefusedWithoutThemOrAtTheCap) {
     Panel().Refresh();
     Click("LevelUpGroup/ButtonLevelUp");
     EXPECT_EQ(bug->Level(), 1) << "not enough candies";
+    EXPECT_EQ(Find("LevelUpGroup")->transform().Find("RewardBurst"), nullptr) << "no burst for a refusal";
     EXPECT_EQ(PlayerData::Candies(), cost - 1);
     EXPECT_TRUE(log.Contains("Level up refused: not enough candies"));
     EXPECT_TRUE(Find("ButtonLevelUpAd")->activeSelf());
@@ -229,6 +231,10 @@ TEST_F(CollectionScreen, LevelUpPaysCandiesAndIsRefusedWithoutThemOrAtTheCap) {
     Click("LevelUpGroup/ButtonLevelUp");
     EXPECT_EQ(bug->Level(), 2);
     EXPECT_EQ(PlayerData::Candies(), 10);
+    // The level-up's moment: a burst behind the new level, gone once it has faded.
+    EXPECT_NE(Find("LevelUpGroup")->transform().Find("RewardBurst"), nullptr);
+    Frames(static_cast<int>(RewardFX::kBurstTime / kStep) + 3);
+    EXPECT_EQ(Find("LevelUpGroup")->transform().Find("RewardBurst"), nullptr);
     EXPECT_GT(bug->FightStats().Strength + bug->FightStats().Defense + bug->FightStats().Energy,
               before.Strength + before.Defense + before.Energy);
     const MainSaveData saved = SavedGame();

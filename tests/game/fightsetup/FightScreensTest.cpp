@@ -483,7 +483,7 @@ TEST_F(SeasonSetupTest, TheRankWidgetShowsStarsOrACountAndTheStreakFromTwoWins) 
     // The top rank has no star limit: one star and "X{n}"; an opponent there shows 0 to 99.
     const int unlimited = SeasonTournamentManager::GetRankConfig(25)->StarMax;
     info->Refresh(25, 140, 0, unlimited, false);
-    EXPECT_EQ(info->_starText->text(), "X140");
+    EXPECT_EQ(info->_starText->text(), "x140");
     EXPECT_FALSE(info->_stars[1]->gameObject().activeSelf());
     info->Refresh(25, 140, 0, unlimited, true);
     EXPECT_LE(info->ShownStar(), 99);

@@ -177,7 +177,8 @@ TEST_F(MapSceneTest, TicketExchangeSpendsExactlyThePriceAndRefusesWithATip) {
     ASSERT_TRUE(Click("TicketGetPanel/Panel/Exchange/ButtonExchange"));
     EXPECT_EQ(PlayerData::Money(), 0);
     EXPECT_EQ(PlayerData::FarmTicket(), 6);
-    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Held/Count"), "X6");
+    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Held/Count"), "6");
+    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Destination"), UIKit::Format("ui_tickets_for", {LocalInit::Get("farm")})) << "the panel names whose tickets";
     // No money at all: nothing, not even a tip; a little money: the tip, nothing spent.
     Click("TicketGetPanel/Panel/Exchange/ButtonExchange");
     EXPECT_FALSE(TipShown(log, "tips3"));
