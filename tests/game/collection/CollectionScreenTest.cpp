@@ -428,6 +428,7 @@ TEST_F(CollectionScreen, ClosingTheCollectionClearsTheNewMarks) {
     EXPECT_TRUE(Tile(0)._newTag->gameObject().activeSelf());
     TableHUDManager::MoveToMap();
     EXPECT_FALSE(CollectionManager::Bugs()[0]->IsNew());
+    EXPECT_FALSE(SavedGame().CollectionManagerSaveData.Bugs.at(0).IsNew) << "and a restart does not bring them back";
 }
 
 TEST(StatDisplayBars, GrowWithTheSquareRootAndFillAtTheirMaximum) {
