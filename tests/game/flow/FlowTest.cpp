@@ -32,6 +32,7 @@
 #include "game/settings/PreferencesController.h"
 #include "game/settings/SettingsData.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/tutorial/GuidUIManager.h"
 #include "game/uikit/ButtonPress.h"
 #include "game/uikit/UIKit.h"
@@ -463,6 +464,19 @@ TEST_F(FlowTest, TheResolutionListShowsTheStoredEntryAndAChoiceIsApplied) {
     ASSERT_EQ(settings->Resolutions().size(), 2u);  // the headless platform lists 1920x1080 and 1280x720
     EXPECT_EQ(settings->_resolutionDropdown->value(), 1);
     EXPECT_EQ(TextOf("ResolutionDropdown/Label"), "1280 x 720");
+    // The open list in the game's look: cream rows in the body font, the chosen one in sun.
+    settings->_resolutionDropdown->Show();
+    ASSERT_TRUE(settings->_resolutionDropdown->IsExpanded());
+    engine::Transform& list = settings->_resolutionDropdown->listObject()->transform();
+    ASSERT_EQ(list.childCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        engine::Transform* row = list.GetChild(i)->Find("Row");
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_EQ(row->gameObject().GetComponent<engine::Image>()->color, i == 1 ? UIStyle::Sun : UIStyle::Cream);
+        const auto* label = list.GetChild(i)->Find("Item Label")->gameObject().GetComponent<engine::Text>();
+        EXPECT_EQ(label->fontSize, UIStyle::FontBody);
+    }
+    settings->_resolutionDropdown->Hide();
     settings->_resolutionDropdown->SetValue(0);
     EXPECT_EQ(PreferencesController::ResolutionIndex(), 0);
     EXPECT_EQ(engine::CurrentPlatform().currentResolution().width, 1920);
