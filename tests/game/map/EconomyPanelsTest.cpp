@@ -252,6 +252,8 @@ TEST_F(DailyTest, TheVideoClaimPaysThreeTimesOnceAndClosesThePlainClaim) {
     EXPECT_EQ(PlayerData::HasGetDailySouvenirs(), 2);
     EXPECT_FALSE(Shown("DailySouvenirsPanel/Panel/ButtonClaimAd"));
     EXPECT_TRUE(Shown("DailySouvenirsPanel/Panel/Claimed"));
+    EXPECT_FALSE(Shown("DailySouvenirsPanel/Panel/ButtonClaim")) << "one Close, the corner's, once claimed";
+    EXPECT_EQ(UIKit::Rect(*Find("DailySouvenirsPanel/Panel/Claimed")).anchoredPosition().x, 0.0f);
     Click("DailySouvenirsPanel/Panel/ButtonClaim");
     EXPECT_EQ(Total(), before + 3 * drawn);
 }
