@@ -73,7 +73,9 @@ TEST_F(E2eMap, FromANewSaveThroughTheWholeTable) {
     ASSERT_TRUE(Click("Hud/TopBar/ButtonDaily"));
     ASSERT_TRUE(Click("DailySouvenirsPanel/Panel/ButtonClaim"));
     ASSERT_TRUE(Click("Hud/TopBar/ButtonDaily"));
-    ASSERT_TRUE(Click("DailySouvenirsPanel/Panel/ButtonClaim"));
+    // Claimed today: no claim button, the corner's Close.
+    EXPECT_FALSE(Click("DailySouvenirsPanel/Panel/ButtonClaim"));
+    ASSERT_TRUE(Click("DailySouvenirsPanel/Panel/ButtonClose"));
     EXPECT_EQ(log.Count("Daily rewards: claimed x1 for 20260601"), 1);
     GameClock::Advance(24 * 3600);
     ASSERT_TRUE(Click("Hud/TopBar/ButtonDaily"));
