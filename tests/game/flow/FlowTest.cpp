@@ -206,6 +206,7 @@ TEST_F(FlowTest, TheDayCurtainShowsTheOldThenTheNewDaySavesWithABackupAndGivesBa
     ASSERT_NE(curtain, nullptr);
     EXPECT_EQ(curtain->_dayText->text(), "4");
     EXPECT_EQ(curtain->LastTrigger(), "ArriveDay");
+    EXPECT_FALSE(curtain->_loadingText->activeSelf()) << "the day curtain shows the day, no \"Loading...\" under it";
     EXPECT_EQ(SceneTransitionManager::LastScene(), SCENE_MAP);
     // The waits are real time: the stopped game does not hold the curtain.
     ASSERT_TRUE(RunUntil([&] { return curtain->_dayText->text() == "5"; }, 120));
