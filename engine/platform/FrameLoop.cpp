@@ -20,14 +20,9 @@ bool FrameLoop::Step() {
         _closed = true;
         return false;
     }
-    std::vector<InputEvent> injected;
-    injected.swap(_injected);
-    for (const auto& event : injected) {
-        if (event.type == InputEvent::Type::Quit) {
-            _closed = true;
-            return false;
-        }
-        ApplyInputEvent(event);
+    if (_injected.ApplyFrame()) {
+        _closed = true;
+        return false;
     }
 
     const double now = _platform.Now();
@@ -53,6 +48,6 @@ void FrameLoop::RunToEnd() {
     }
 }
 
-void FrameLoop::Inject(InputEvent event) { _injected.push_back(std::move(event)); }
+void FrameLoop::Inject(InputEvent event) { _injected.Push(std::move(event)); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/InputEvent.h"
+#include "engine/platform/InputQueue.h"
 
 namespace engine {
 
@@ -22,7 +23,8 @@ public:
     // Runs until the loop finishes (window closed, quit, frame limit).
     void RunToEnd();
 
-    // Input on top of the backend's own, applied after its events in the next frame.
+    // Input on top of the backend's own, applied after its events from the next frame on, in
+    // order, each in the first frame it fits (see InputQueue).
     void Inject(InputEvent event);
 
     // Each frame moves the clock on by exactly `seconds`, whatever the wall clock says (0, the
@@ -42,7 +44,7 @@ public:
 
 private:
     Platform& _platform;
-    std::vector<InputEvent> _injected;
+    InputQueue _injected;
     std::int64_t _frames = 0;
     std::int64_t _limit = 0;
     double _last = 0;

@@ -245,8 +245,24 @@ void CaptureManager::GoToCaught() {
 }
 
 void CaptureManager::OnButtonBackClicked() {
+    // Searches left: the visit ends only when the player says so.
+    if (_searchsLeft > 0 && _leaveConfirm) {
+        if (_leaveQuestion) _leaveQuestion->SetText(UIKit::Format("ui_leave_question", {std::to_string(_searchsLeft)}));
+        _leaveConfirm->SetActive(true);
+        return;
+    }
+    OnButtonLeaveConfirmed();
+}
+
+void CaptureManager::OnButtonLeaveConfirmed() {
+    if (_leaveConfirm) _leaveConfirm->SetActive(false);
+    engine::Log::Info("Capture: left with " + std::to_string(_searchsLeft) + " search(es) unused");
     ShowSearchUI(false);
     GoToCaught();
+}
+
+void CaptureManager::OnButtonStayClicked() {
+    if (_leaveConfirm) _leaveConfirm->SetActive(false);
 }
 
 void CaptureManager::OnButtonPauseMenuClicked() { PauseMenuManager::Open(); }

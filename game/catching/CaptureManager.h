@@ -26,6 +26,9 @@ public:
     engine::GameObject* _UIObject = nullptr;
     engine::Text* _searchsText = nullptr;
     engine::GameObject* _buttonBack = nullptr;
+    // Asks before a visit with searches left ends; its question names how many.
+    engine::GameObject* _leaveConfirm = nullptr;
+    engine::Text* _leaveQuestion = nullptr;
     engine::Transform* _captureSceneHolder = nullptr;
     // Builds a destination's backdrop (with its spots) under the holder.
     std::function<CaptureScene*(EDestinationName, engine::Transform*)> _backdropTemplate;
@@ -53,6 +56,8 @@ public:
     // Instance: the pause and leave buttons.
     void OnButtonPauseMenuClicked();
     void OnButtonBackClicked();
+    void OnButtonLeaveConfirmed();
+    void OnButtonStayClicked();
 
     static void ResetStatics();
 

@@ -1,4 +1,6 @@
 #include "game/catching/CatchManager.h"
+#include "game/collection/CollectionWidgets.h"
+#include "game/widgets/RewardFX.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -323,12 +325,19 @@ void CatchManager::PrepareShow() {
     _sizeTarget = 0;
     _sizeFilling = false;
     PlaceSizeCursor();
-    if (_sizeText) _sizeText->SetText(OneDecimal(species.SizeMin()));
+    if (_sizeText) _sizeText->SetText(CollectionText::SizeText(species.SizeMin()));
 }
 
 void CatchManager::OnAnimatorShowStart() {
     Show(_showPanel, true);
     SoundsManager::PlaySound(ESoundName::CaptureShowOneBug);
+    // The catch's flash: a burst of light behind the bug as the show opens, its name popping.
+    if (_showBugHolder && _showBugHolder->transform().parent()) {
+        engine::Color flash = engine::Color::White();
+        flash.a = 0.9f;
+        RewardFX::Burst(*_showBugHolder->transform().parent(), UIKit::Rect(_showBugHolder->gameObject()).anchoredPosition(), 460, flash);
+    }
+    if (_nameText) RewardFX::Pop(_nameText->transform(), 1.15f);
 }
 
 void CatchManager::OnAnimatorShowEnd() {
@@ -348,8 +357,9 @@ void CatchManager::PlaceSizeCursor() {
     }
     if (_sizeText && bug && bug->DataObject()) {
         const BugDataObject& species = *bug->DataObject();
-        _sizeText->SetText(OneDecimal(species.SizeMin() +
-                                      (species.SizeMax() - species.SizeMin()) * std::clamp(_sizeCurrent, 0.0f, 1.0f)));
+        // In the player's units, as the bug panel and the collection show it.
+        _sizeText->SetText(CollectionText::SizeText(species.SizeMin() +
+                                                    (species.SizeMax() - species.SizeMin()) * std::clamp(_sizeCurrent, 0.0f, 1.0f)));
     }
 }
 

@@ -1,4 +1,6 @@
 #include "game/catching/CaughtBugPanel.h"
+#include "game/collection/CollectionWidgets.h"
+#include "game/uikit/UIKit.h"
 
 #include <cstdio>
 
@@ -16,10 +18,8 @@ void CaughtBugPanel::Open(const BugDataPtr& bug, bool hasLeft, bool hasRight) {
     if (_name) _name->SetText(bug->DataObject() ? bug->DataObject()->DefaultName() : std::string());
     if (_rarity) _rarity->SetText(CatchManager::RarityText(bug->Rarity()));
     if (_details) {
-        char size[32];
-        std::snprintf(size, sizeof size, "%.1f", static_cast<double>(bug->Size()));
-        _details->SetText(LocalInit::Get("ui_level") + " " + std::to_string(bug->Level()) + "    " +
-                          LocalInit::Get("ui_size") + " " + size);
+        _details->SetText(UIKit::Format("ui_level_n", {std::to_string(bug->Level())}) + "    " + LocalInit::Get("ui_size") +
+                          " " + CollectionText::SizeText(bug->Size()));
     }
     if (_newTag) _newTag->SetActive(bug->IsNewSpecies());
     if (_shinyTag) _shinyTag->SetActive(bug->IsShiny());

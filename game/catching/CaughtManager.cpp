@@ -1,4 +1,6 @@
 #include "game/catching/CaughtManager.h"
+#include "game/uikit/UIKit.h"
+#include "game/widgets/RewardFX.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -89,10 +91,17 @@ void CaughtManager::StartShowInstance() {
         }
         const BugDataPtr& bug = _rarityOrderedBugs[i];
         place->gameObject().SetActive(true);
+        // The glow first, then the bug in a picture of its own over it: the place itself draws
+        // nothing (a child is always drawn over its parent, so the bug cannot be the parent).
         const auto& fx = IsRareOrAbove(bug->Rarity()) ? _rareFX : _uncoFX;
         if (fx) fx(&place->transform());
-        place->sprite = CaptureBugArt::Picture(*bug);
-        place->color = engine::Color::White();
+        place->sprite = nullptr;
+        place->color = engine::Color{1, 1, 1, 0};
+        const engine::Vec2 size = UIKit::Rect(place->gameObject()).sizeDelta();
+        engine::Image* picture = UIKit::Picture("Bug", place->transform(), {0, 0}, size, CaptureBugArt::Picture(*bug));
+        picture->raycastTarget = false;
+        // Each catch pops into its place, its glow bursting behind it.
+        RewardFX::Pop(picture->transform(), 1.2f);
     }
     for (engine::Image* place : other)
         if (place) place->gameObject().SetActive(false);

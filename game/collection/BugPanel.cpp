@@ -1,4 +1,5 @@
 #include "game/collection/BugPanel.h"
+#include "game/widgets/RewardFX.h"
 
 #include <nlohmann/json.hpp>
 
@@ -322,7 +323,7 @@ void BugPanel::Refresh() {
     if (const std::string local = LocalInit::Get(place); !place.empty() && local != place) place = local;
     _catchLine->SetText(place + "  (" + bug.CaughtDayText() + ")");
     _sizeLine->SetText(CollectionText::SizeText(bug.Size()) + "  (" + bug.GetSizeComment() + ")");
-    _personality->SetText(bug.Personality());
+    _personality->SetText(CollectionText::PersonalityText(bug.Personality()));
     const EBugType type = species ? species->BugType() : EBugType::Bee;
     const int t = static_cast<int>(type) - 1;
     _typeIcon->sprite = t >= 0 && t < static_cast<int>(art.bugTypeIcons.size()) ? art.bugTypeIcons[static_cast<std::size_t>(t)] : nullptr;
@@ -431,6 +432,15 @@ void BugPanel::OnLevelUpButtonClicked() {
     SoundsManager::PlaySound(ESoundName::LevelUp);
     engine::Log::Info("Levelled up a bug to level " + std::to_string(_bug->Level()));
     Refresh();
+    CelebrateLevelUp();
+}
+
+void BugPanel::CelebrateLevelUp() {
+    // A golden burst behind the new level, and the level swelling into place.
+    if (!_levelText) return;
+    engine::Transform& group = *_levelText->transform().parent();
+    RewardFX::Burst(group, UIKit::Rect(_levelText->gameObject()).anchoredPosition(), 220, UIStyle::Sun);
+    RewardFX::Pop(_levelText->transform());
 }
 
 void BugPanel::OnLevelUpAdButtonClicked() {
@@ -443,7 +453,10 @@ void BugPanel::OnLevelUpAdButtonClicked() {
             if (bug->Level() < BugsParams::LevelMax()) bug->LevelUp(true);
             SaveManager::SaveMain(false);
             SoundsManager::PlaySound(ESoundName::LevelUp);
-            if (self && self->_bug == bug) self->Refresh();
+            if (self && self->_bug == bug) {
+                self->Refresh();
+                self->CelebrateLevelUp();
+            }
         },
         [](const std::string& message) { engine::Log::Error("激励视频 广告显示失败--" + message); }, "");
 }

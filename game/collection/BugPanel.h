@@ -101,6 +101,8 @@ public:
 
     void OnButtonCloseClicked() { Close(); }
     void OnButtonKeepClicked() { Close(); }
+    // The moment of a level-up: a burst behind the new level and a pop of it.
+    void CelebrateLevelUp();
     void OnLevelUpButtonClicked();
     void OnLevelUpAdButtonClicked();
     void OnSelectButtonClicked();

@@ -119,7 +119,14 @@ void CollectionUIManager::Close() {
     if (_book && _book->IsOpened()) _book->Close();
     gameObject().SetActive(false);
     _shown = false;
-    for (const BugDataPtr& bug : CollectionManager::Bugs()) bug->RemoveNew();
+    // Seen now: the "New!" marks go, and stay gone after a restart (they came back on every tile
+    // when the game was closed before the next save).
+    bool seen = false;
+    for (const BugDataPtr& bug : CollectionManager::Bugs()) {
+        seen = seen || bug->IsNew();
+        bug->RemoveNew();
+    }
+    if (seen) SaveManager::SaveMain(false);
 }
 
 void CollectionUIManager::Refresh() {
@@ -359,6 +366,13 @@ void CollectionUIManager::OnTerrariumClicked() {
 
 void CollectionUIManager::OnButtonBackClicked() {
     TableHUDManager::ActiveHudLayer(true);
+    // Back is back where the player came from.
+    if (S().isComingFromFightSetup) {
+        S().isComingFromFightSetup = false;
+        if (S().isQuickActionTeam) EndTeam();
+        TableHUDManager::MoveToFightSetup();
+        return;
+    }
     TableHUDManager::MoveToMap();
 }
 

@@ -1,5 +1,8 @@
 #include "game/collection/CollectionWidgets.h"
 
+#include "game/config/ILanguage.h"
+#include "game/localization/LocalInit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -44,6 +47,14 @@ std::string SizeText(float centimetres) {
     char number[32];
     std::snprintf(number, sizeof number, "%.1f", metric ? centimetres : centimetres / 2.54f);
     return UIKit::Format(metric ? "ui_size_cm" : "ui_size_in", {number});
+}
+
+std::string PersonalityText(const std::string& saved) {
+    for (const char* key : {"Excited", "Funny", "Weird", "Calm", "Happy"}) {
+        const std::shared_ptr<const ILanguage> row = LocalInit::GetILanguage(key);
+        if (row && (saved == row->English || saved == row->Chinese)) return LocalInit::Get(key);
+    }
+    return saved;
 }
 
 std::string_view SortKey(ECollectionSort sort) {

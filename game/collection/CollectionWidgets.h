@@ -27,6 +27,9 @@ std::string RarityWord(EBugRarity rarity);
 engine::Color RarityColour(EBugRarity rarity);
 // A size in centimetres shown in the player's units: "3.4 cm", or "1.3 in" without metric units.
 std::string SizeText(float centimetres);
+// A bug's personality as saved (the word of the language it was caught in) in the language of
+// now: "Calm" reads "淡定" in Chinese; a word the game does not know stays as it is.
+std::string PersonalityText(const std::string& saved);
 // The language key naming a sort criterion.
 std::string_view SortKey(ECollectionSort sort);
 // A tile's information line for a criterion, with its colour.

@@ -66,13 +66,24 @@ void DailySouvenirsPanel::ShowData() {
         if (_amounts[k]) _amounts[k]->SetText(has ? std::to_string(rewards[k]._Reward_Value) : std::string());
     }
     const int state = PlayerData::HasGetDailySouvenirs();
-    if (_getButtonText) UIKit::SetKey(*_getButtonText, state > 0 ? "ui_close" : "ui_claim");
-    // The triple claim needs an advertisement host; without one the plain claim takes the middle.
+    // Claimed today: no second Close beside the corner's, the panel says it was claimed. The triple
+    // claim needs an advertisement host; without one the plain claim takes the middle.
+    const bool claimed = state > 0;
     const bool claimedTriple = state >= 2;
     const bool ad = !claimedTriple && AdsBridge::CanShowRewarded();
-    if (_adButton) _adButton->gameObject().SetActive(ad);
-    if (_claimedLabel) _claimedLabel->SetActive(claimedTriple);
-    if (_getButton) UIKit::Rect(_getButton->gameObject()).SetAnchoredPosition({ad || claimedTriple ? -200.0f : 0.0f, -240});
+    if (_getButtonText) UIKit::SetKey(*_getButtonText, "ui_claim");
+    if (_getButton) {
+        _getButton->gameObject().SetActive(!claimed);
+        UIKit::Rect(_getButton->gameObject()).SetAnchoredPosition({ad ? -200.0f : 0.0f, -240});
+    }
+    if (_adButton) {
+        _adButton->gameObject().SetActive(ad);
+        UIKit::Rect(_adButton->gameObject()).SetAnchoredPosition({claimed ? 0.0f : 200.0f, -240});
+    }
+    if (_claimedLabel) {
+        _claimedLabel->SetActive(claimed && !ad);
+        UIKit::Rect(*_claimedLabel).SetAnchoredPosition({0, -240});
+    }
 }
 
 void DailySouvenirsPanel::Open() { gameObject().SetActive(true); }

@@ -57,6 +57,9 @@ engine::Coroutine SummerPiggyBankPanel::TimerLoop() {
 void SummerPiggyBankPanel::OnUpdateSummerPiggyBank() {
     _coin = SummerPiggyBankDataObject::Coins(Current(), SummerPiggyBankDataObject::PlayerStartUnix(), GameClock::NowUnix());
     if (_coinText) _coinText->SetText(UIKit::Format("currentbanknum", {std::to_string(_coin)}));
+    // Nothing saved yet: nothing to take.
+    if (_takeButton) _takeButton->SetInteractable(_coin > 0);
+    if (_takeDoubleButton) _takeDoubleButton->SetInteractable(_coin > 0);
 }
 
 void SummerPiggyBankPanel::Refresh() {
@@ -69,8 +72,7 @@ void SummerPiggyBankPanel::Refresh() {
     if (_takeButton) UIKit::Rect(_takeButton->gameObject()).SetAnchoredPosition({ad ? -200.0f : 0.0f, -240});
     if (!atMax) {
         if (_levelText)
-            _levelText->SetText(UIKit::FormatText("{0}:{1}", {UIKit::Format("pig_level", {}),
-                                                              std::to_string(PlayerData::SummerPiggyBankLevel())}));
+            _levelText->SetText(UIKit::Format("ui_level_n", {std::to_string(PlayerData::SummerPiggyBankLevel())}));
         if (_costText) _costText->SetText(std::to_string(entry._up_Cost));
         const bool canPay = PlayerData::Money() >= entry._up_Cost;
         // Short of money the video takes the level-up's place; without an advertisement host the

@@ -33,8 +33,8 @@ void TicketGetPanel::Refresh(std::shared_ptr<DestinationDataObject> destination)
     engine::SpriteRef icon = KnownTicket(kind) ? RewardGrant::TicketIcon(kind) : nullptr;
     for (engine::Image* image : {_ticketIconHeld.Get(), _ticketIconExchange.Get(), _ticketIconAd.Get()})
         if (image) image->sprite = icon;
-    if (KnownTicket(kind) && _heldText)
-        _heldText->SetText(UIKit::FormatText("X{0}", {std::to_string(PlayerData::GetTicket(kind))}));
+    if (KnownTicket(kind) && _heldText) _heldText->SetText(std::to_string(PlayerData::GetTicket(kind)));
+    if (_destinationText) _destinationText->SetText(UIKit::Format("ui_tickets_for", {_destination->Name()}));
     if (_priceText) _priceText->SetText(std::to_string(_destination->TicketCost()));
 }
 
@@ -164,6 +164,8 @@ TicketGetPanel* TicketGetPanel::Build(engine::Transform& parent) {
     panel->_ticketIconHeld = icons[0];
     panel->_ticketIconExchange = icons[1];
     panel->_ticketIconAd = icons[2];
+    panel->_destinationText = UIKit::Label("Destination", body, {0, 188}, {900, 50}, "", UIStyle::FontBody,
+                                           engine::TextAnchor::MiddleCenter, UIStyle::InkSoft);
     engine::Transform& held = *body.Find("Held");
     UIKit::LocalLabel("Caption", held, {0, -20}, {300, 50}, "ui_tickets", UIStyle::FontBody);
     panel->_heldText = UIKit::Label("Count", held, {0, -90}, {300, 70}, "", UIStyle::FontSubheading);

@@ -17,6 +17,7 @@ class TicketGetPanel : public engine::Component {
 public:
     engine::Ref<engine::Image> _ticketIconHeld, _ticketIconExchange, _ticketIconAd;
     engine::Ref<engine::Text> _heldText, _priceText, _adInfoText;
+    engine::Ref<engine::Text> _destinationText;  // whose tickets these are, under the title
     engine::Ref<engine::Button> _adButton;
 
     void Refresh(std::shared_ptr<DestinationDataObject> destination);

@@ -29,9 +29,11 @@ void FightStartEndManager::Initialize() {
     for (const auto& t : _candiesTexts)
         if (t) t->SetText(candies);
     if (opponent) {
+        // The opponent as the fight left them: beaten on the win screen, triumphant on the
+        // lose screen.
         for (const auto& face : _sadFaces)
-            if (face) face->sprite = opponent->FaceOuch();
-        if (_happyFace) _happyFace->sprite = opponent->FaceAttack();
+            if (face) face->sprite = opponent->FaceAttack();
+        if (_happyFace) _happyFace->sprite = opponent->FaceOuch();
     }
     const bool boss = FightManager::IsBossFight();
     for (const auto& face : _playerBossFaces)

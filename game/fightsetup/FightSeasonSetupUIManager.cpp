@@ -130,9 +130,15 @@ void FightSeasonSetupUIManager::OnFightButtonClicked() {
         }
         if (PlayerData::Money() < self._currEntranceFee) {
             // The offer of free coins is paid by a video: without an advertisement host the
-            // player only hears that the coins are short.
+            // player is told the fee, the coins held and where coins come from.
             if (!AdsBridge::CanShowRewarded()) {
-                TipsManager::ShowTips(LocalInit::Get("tips3"));
+                if (self._feeShortDialog && self._feeShortText) {
+                    self._feeShortText->SetText(UIKit::Format(
+                        "ui_fee_short", {std::to_string(self._currEntranceFee), std::to_string(PlayerData::Money())}));
+                    self._feeShortDialog->SetActive(true);
+                } else {
+                    TipsManager::ShowTips(LocalInit::Get("tips3"));
+                }
                 return;
             }
             if (self._dialogEntranceFeeTip) {

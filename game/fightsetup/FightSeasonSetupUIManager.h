@@ -36,6 +36,10 @@ public:
     engine::Ref<engine::GameObject> _countdownObject;
     engine::Ref<engine::Text> _countdownText;
     engine::Ref<DialogEntranceFee> _dialogEntranceFeeTip;
+    // Without an advertisement host: the fee short of coins, said with the amounts and where
+    // coins come from, until the player closes it.
+    engine::Ref<engine::GameObject> _feeShortDialog;
+    engine::Ref<engine::Text> _feeShortText;
     engine::Ref<DialogTip> _dialogSeasonRewardTip;
     engine::Ref<engine::Text> _entranceFeeText;
     engine::Ref<engine::Text> _seasonWinsText;

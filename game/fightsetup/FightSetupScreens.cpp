@@ -336,6 +336,13 @@ void BuildFightSeasonSetupScreen(Transform& table) {
     LocalLabel("Info", *feeDialog.body, {0, 90}, {880, 120}, "ui_free_coins", UIStyle::FontBody);
     fee->_freeMoneyCountText = Label("FreeMoneyCount", *feeDialog.body, {0, -20}, {880, 60}, "", UIStyle::FontBody);
     manager->_dialogEntranceFeeTip = fee;
+    UIKit::Dialog feeShort = UIKit::MakeDialog("DialogFeeShort", root, {1000, 500}, "ui_entrance_fee", UIStyle::LayerPopup);
+    manager->_feeShortDialog = feeShort.root;
+    manager->_feeShortText = Label("Info", *feeShort.body, {0, 40}, {880, 180}, "", UIStyle::FontBody);
+    engine::Ref<GameObject> feeShortRoot(feeShort.root);
+    Button("ButtonOk", *feeShort.body, {0, -160}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_confirm", [feeShortRoot] {
+        if (feeShortRoot) feeShortRoot->SetActive(false);
+    });
 
     // What the ranks pay at the end of a season.
     UIKit::Dialog previewDialog;

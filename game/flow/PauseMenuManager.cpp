@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,6 +12,7 @@
 #include "game/dialogue/IntroOutroDialogueManager.h"
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
+#include "game/menu/MainMenuManager.h"
 #include "game/menu/MenuPanelSettings.h"
 #include "game/player/TimeManager.h"
 
@@ -52,8 +54,16 @@ void PauseMenuManager::OnButtonSettingsClicked() {
 }
 
 void PauseMenuManager::OnButtonMainMenuClicked() {
-    // The main menu comes up through the curtain; the time comes back with the new scene.
+    // The main menu comes up through the curtain; the time comes back with the new scene. The
+    // player asked for the menu: it waits for Continue instead of carrying on by itself.
+    if (SceneTransitionManager::IsLoading()) return;
+    MainMenuManager::WaitForContinueNextTime();
     SceneTransitionManager::LoadScene(SceneNames::SCENE_MAIN_MENU, false);
+}
+
+void PauseMenuManager::OnButtonQuitClicked() {
+    engine::Log::Info("Quit");
+    engine::Engine::RequestQuit();
 }
 
 void PauseMenuManager::Update() {

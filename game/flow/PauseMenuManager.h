@@ -1,7 +1,8 @@
 #pragma once
 // The pause menu every game scene offers: Escape (the platform's back key) and the pause buttons
 // of the capture, fight and table screens open it; while it is open the game's time stands still,
-// and closing it gives back the speed the game had.
+// and closing it gives back the speed the game had. Its Main menu opens a main menu that waits for
+// Continue; on the desktop it also ends the game (Quit).
 #include "engine/core/Ref.h"
 #include "game/core/Singleton.h"
 
@@ -20,6 +21,8 @@ public:
     void OnButtonContinueClicked() { Close(); }
     void OnButtonSettingsClicked();
     void OnButtonMainMenuClicked();
+    // Desktop only: a page is closed by its browser.
+    void OnButtonQuitClicked();
 
     void DumpState(nlohmann::json& out) const override;
 

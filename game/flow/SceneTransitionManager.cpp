@@ -84,8 +84,9 @@ void SceneTransitionManager::BuildCurtain() {
     back->gameObject().AddComponent<ClickBlocker>();
     engine::Image* disc = UIKit::Panel("BugPanel", curtain->transform(), {0, 40}, {560, 560}, UIStyle::Cream);
     _uIBugHolder = &UIKit::Box("UIBugHolder", disc->transform(), {0, 0}, kBugSize)->transform();
-    UIKit::LocalLabel("LoadingText", curtain->transform(), {0, -330}, {900, 80}, "ui_loading", UIStyle::FontSubheading,
-                      engine::TextAnchor::MiddleCenter, UIStyle::InkLight);
+    _loadingText = &UIKit::LocalLabel("LoadingText", curtain->transform(), {0, -330}, {900, 80}, "ui_loading", UIStyle::FontSubheading,
+                                      engine::TextAnchor::MiddleCenter, UIStyle::InkLight)
+                        ->gameObject();
 
     engine::Image* dayPanel = UIKit::Panel("DayPanel", curtain->transform(), {0, 40}, {560, 560}, UIStyle::Cream);
     _dayPanel = &dayPanel->gameObject();
@@ -117,6 +118,7 @@ void SceneTransitionManager::SetTrigger(const char* trigger) {
     const bool day = _lastTrigger == ANIMATOR_TRIGGER_ARRIVE_DAY || _lastTrigger == ANIMATOR_TRIGGER_QUIT_DAY;
     if (_dayPanel) _dayPanel->SetActive(day);
     if (_uIBugHolder) _uIBugHolder->parent()->gameObject().SetActive(!day);
+    if (_loadingText) _loadingText->SetActive(!day);
     FadeCurtain(arriving ? 1.0f : 0.0f);
 }
 

@@ -49,6 +49,7 @@ public:
     engine::Ref<engine::CanvasGroup> _curtainGroup;
     engine::Ref<engine::Transform> _uIBugHolder;
     engine::Ref<engine::GameObject> _dayPanel;
+    engine::Ref<engine::GameObject> _loadingText;  // "Loading…" under the bug; the day curtain shows the day alone
     engine::Ref<engine::Text> _dayText;
     engine::Ref<engine::Text> _dayTitle;
 

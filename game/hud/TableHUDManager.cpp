@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/audio/SoundsManager.h"
 #include "game/economy/DailySouvenirsPanel.h"
+#include "game/collection/CollectionUIManager.h"
 #include "game/economy/SummerPiggyBankPanel.h"
 #include "game/flow/PauseMenuManager.h"
 #include "game/hud/LeftMenuArrow.h"
@@ -124,6 +125,8 @@ void TableHUDManager::MoveToMap() {
 
 void TableHUDManager::MoveToCollection() {
     if (S().currentScreen == ETableHUDScreen::Collection || !Available(ETablePanel::Collection)) return;
+    // From the fight setup the collection edits the team, and its Back goes back there.
+    if (S().currentScreen == ETableHUDScreen::FightSetup) CollectionUIManager::SetComingFromFightSetup();
     S().currentScreen = ETableHUDScreen::Collection;
     Transition([] {
         ActiveHudLayer(false);
@@ -271,7 +274,11 @@ void TableHUDManager::UpdateSummerPiggyBank() {
     const std::int64_t now = GameClock::NowUnix();
     const std::int64_t start = SummerPiggyBankDataObject::PlayerStartUnix();
     const bool full = SummerPiggyBankDataObject::IsFull(entry, start, now);
-    if (_SummerPiggyBankTime) _SummerPiggyBankTime->SetText(full ? std::string() : SummerPiggyBankDataObject::CountdownText(entry, start, now));
+    if (_SummerPiggyBankTime) {
+        _SummerPiggyBankTime->SetText(full ? std::string() : SummerPiggyBankDataObject::CountdownText(entry, start, now));
+        // The countdown and its caption ("Full in") go together.
+        _SummerPiggyBankTime->gameObject().SetActive(!full);
+    }
     if (_SummerPiggyBankName) _SummerPiggyBankName->SetActive(full);
 }
 

@@ -56,7 +56,12 @@ void MapDestinationInfoPanel::Refresh(std::shared_ptr<DestinationDataObject> des
     // Without a bug book on this table, Go takes the middle of the popup's foot.
     const bool hasBook = MapManager::HasPokedex();
     if (_bookButton) _bookButton->gameObject().SetActive(hasBook);
-    if (ButtonGo) UIKit::Rect(ButtonGo->gameObject()).SetAnchoredPosition({hasBook ? 130.0f : 0.0f, -230.0f});
+    if (ButtonGo) {
+        UIKit::Rect(ButtonGo->gameObject()).SetAnchoredPosition({hasBook ? 130.0f : 0.0f, -230.0f});
+        // Boots short: Go is not the way on (a press says why), so it is not green either.
+        if (auto* picture = ButtonGo->GetComponent<engine::Image>())
+            picture->color = enough ? UIKit::ButtonColour(UIKit::ButtonKind::Primary) : UIStyle::Disabled;
+    }
     RefreshRessources();
     const ETicket kind = _destination->Ticket();
     const int held = KnownTicket(kind) ? PlayerData::GetTicket(kind) : 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundsManager.h"
 #include "game/boot/GameConfig.h"
@@ -19,6 +20,26 @@
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/uikit/UIKit.h"
+
+namespace {
+// Set by the pause menu's Main menu button, taken by the menu that opens next.
+bool& WaitNextTime() {
+    static bool wait = false;
+    return wait;
+}
+}  // namespace
+
+void MainMenuManager::WaitForContinueNextTime() { WaitNextTime() = true; }
+
+namespace {
+// The window's full screen as the player last chose it, once per run (F11 later is the player's).
+void RestoreFullScreenOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    MenuPanelSettings::RestoreStoredFullScreen();
+}
+}  // namespace
 
 void MainMenuManager::ShowVersion() {
     const std::string version = GameConfig::version.empty() ? std::string(SaveManager::VERSION) : GameConfig::version;
@@ -41,6 +62,11 @@ void MainMenuManager::Start() {
         });
     });
     if (_progressSlider) _progressSlider->SetValueWithoutNotify(0);
+    RestoreFullScreenOnce();
+    if (WaitNextTime()) {
+        WaitNextTime() = false;
+        WaitForContinue("opened from the pause menu");
+    }
 
     SoundsManager::Initialize();
     BugsManager::Initialize();
@@ -82,11 +108,28 @@ void MainMenuManager::OpenPanelMain() {
     if (_panelCredits && _panelCredits->IsOpen()) _panelCredits->Close();
     if (_panelMain) _panelMain->Open();
     StopBar();
-    _timer = StartCoroutine(LoadingBar());
+    if (!_waitForContinue) _timer = StartCoroutine(LoadingBar());
 }
 
 void MainMenuManager::StopBar() {
     if (_timer.IsRunning()) StopCoroutine(_timer);
+}
+
+void MainMenuManager::WaitForContinue(const char* why) {
+    if (_waitForContinue) return;
+    _waitForContinue = true;
+    StopBar();
+    // No bar that never fills: the menu is a menu now.
+    if (_progressSlider) _progressSlider->gameObject().SetActive(false);
+    if (_loadingLabel) _loadingLabel->SetActive(false);
+    engine::Log::Info(std::string("MainMenu: waits for Continue (") + why + ")");
+}
+
+void MainMenuManager::Update() {
+    // The player's own press or key, while the bar would carry the game on by itself: the
+    // player came to use the menu (Settings, Credits, Quit), so it stays.
+    if (!_waitForContinue && _timer.IsRunning() && !SceneTransitionManager::IsLoading() && engine::Input::anyKeyDown())
+        WaitForContinue("the player pressed");
 }
 
 void MainMenuManager::OpenPanelSettings() {
@@ -135,5 +178,6 @@ void MainMenuManager::DumpState(nlohmann::json& out) const {
     out["ticks"] = _ticks;
     out["progress"] = _progressSlider ? _progressSlider->value() : 0.0f;
     out["barRunning"] = _timer.IsRunning();
+    out["waitForContinue"] = _waitForContinue;
     out["saveLoaded"] = SaveManager::IsSaveLoaded();
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/catching/CaptureParams.h"
 #include "game/localization/LocalInit.h"
+#include "game/persistence/DataCenter.h"
 #include "game/persistence/SaveManager.h"
 #include "game/settings/PreferencesController.h"
 #include "game/settings/SettingsData.h"
@@ -104,6 +105,17 @@ void MenuPanelSettings::OnFullScreenToggled(bool isOn) {
     int index = std::clamp(PreferencesController::ResolutionIndex(), 0, std::max(0, count - 1));
     const engine::Resolution r = count > 0 ? _resolutions[static_cast<std::size_t>(index)] : platform.currentResolution();
     platform.SetResolution(r.width, r.height, isOn);
+}
+
+bool MenuPanelSettings::RestoreStoredFullScreen() {
+    const int stored = DataCenter::GetInt(PreferencesController::KEY_FULLSCREEN, -1);
+    if (stored != 0 && stored != 1) return false;
+    engine::Platform& platform = engine::CurrentPlatform();
+    if (platform.isWeb() || platform.fullScreen() == (stored == 1)) return false;
+    const engine::Resolution r = platform.currentResolution();
+    platform.SetResolution(r.width, r.height, stored == 1);
+    engine::Log::Info(std::string("Settings: full screen ") + (stored == 1 ? "on" : "off") + " as last chosen");
+    return true;
 }
 
 void MenuPanelSettings::RefreshMusicVolume() {

@@ -64,6 +64,9 @@ public:
     static std::string ResolutionText(const engine::Resolution& resolution);
     // Sets both mixer groups from the stored volume steps (boot, and every refresh).
     static void ApplyStoredVolumes(const std::vector<float>& levels);
+    // Puts the window back in or out of full screen as the player last chose with the toggle
+    // (nothing when the player never chose). True when it changed the window.
+    static bool RestoreStoredFullScreen();
     static float LevelOf(const std::vector<float>& levels, int step);
 
     const std::vector<engine::Resolution>& Resolutions() const { return _resolutions; }

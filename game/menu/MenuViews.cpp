@@ -1,6 +1,7 @@
 #include "game/menu/MenuViews.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "game/flow/PauseMenuManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/menu/MainMenuManager.h"
@@ -179,16 +180,31 @@ MenuPanelCredits* BuildCreditsPanel(Transform& canvas) {
 PauseMenuManager* BuildPauseMenu(Transform& canvas) {
     engine::GameObject* holder = UIKit::Box("PauseMenuManager", canvas, {0, 0}, {0, 0});
     auto* pause = holder->AddComponent<PauseMenuManager>();
-    UIKit::Dialog dialog = UIKit::MakeDialog("PauseMenu", canvas, {760, 680}, "ui_pause", UIStyle::LayerPause);
+    // A page is closed by its browser: Quit is the desktop's. The title stays at the top, the
+    // buttons under it, and the panel ends as far under the last one as the first is under the title.
+    const bool quit = !engine::CurrentPlatform().isWeb();
+    const float step = 110, top = 340, firstButton = 90, margin = 110;
+    const float lastBottom = firstButton - step * (quit ? 3 : 2) - UIStyle::ButtonHeight / 2;
+    const float height = top - (lastBottom - margin);
+    UIKit::Dialog dialog = UIKit::MakeDialog("PauseMenu", canvas, {760, height}, "ui_pause", UIStyle::LayerPause);
     pause->_pauseMenu = dialog.root;
+    const float centre = top - height / 2;
+    UIKit::Rect(dialog.panel->gameObject()).SetAnchoredPosition({0, centre});
     engine::Ref<PauseMenuManager> self(pause);
     Transform& body = *dialog.body;
     const Vec2 button{440, UIStyle::ButtonHeight};
-    UIKit::Button("ButtonContinue", body, {0, 90}, button, "ui_continue", [self] { if (self) self->OnButtonContinueClicked(); });
-    UIKit::Button("ButtonSettings", body, {0, -20}, button, "ui_settings", [self] { if (self) self->OnButtonSettingsClicked(); },
+    float y = firstButton - centre;
+    UIKit::Button("ButtonContinue", body, {0, y}, button, "ui_continue", [self] { if (self) self->OnButtonContinueClicked(); });
+    y -= step;
+    UIKit::Button("ButtonSettings", body, {0, y}, button, "ui_settings", [self] { if (self) self->OnButtonSettingsClicked(); },
                   UIKit::ButtonKind::Secondary);
-    UIKit::Button("ButtonMainMenu", body, {0, -130}, button, "ui_main_menu",
+    y -= step;
+    UIKit::Button("ButtonMainMenu", body, {0, y}, button, "ui_main_menu",
                   [self] { if (self) self->OnButtonMainMenuClicked(); }, UIKit::ButtonKind::Secondary);
+    y -= step;
+    if (quit)
+        UIKit::Button("ButtonQuit", body, {0, y}, button, "ui_quit", [self] { if (self) self->OnButtonQuitClicked(); },
+                      UIKit::ButtonKind::Danger);
     pause->_panelSettings = BuildSettingsPanel(canvas, UIStyle::LayerPause + 5);
     return pause;
 }

@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/persistence/SaveManager.h"
 
 void SaveReset::OnButtonResetOpenClicked() {
@@ -20,7 +21,11 @@ void SaveReset::OnButtonYesClicked() {
     }
     engine::Log::Info("SaveReset: the save is replaced by a new game");
     SaveManager::ResetMainSave();
-    engine::Engine::RequestQuit();
+    // The new game starts here and now, from the main menu, as a first start does.
+    _isSure = false;
+    if (_dialog) _dialog->SetActive(false);
+    Refresh();
+    SceneTransitionManager::LoadScene(SceneNames::SCENE_MAIN_MENU, false);
 }
 
 void SaveReset::OnButtonNoClicked() {

@@ -1,6 +1,6 @@
 #pragma once
 // The settings' reset of the save: asks twice. The first Yes shows the second confirmation; the
-// second Yes replaces the save by a new game and quits. No closes it.
+// second Yes replaces the save by a new game, which starts from the main menu. No closes it.
 #include "engine/core/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

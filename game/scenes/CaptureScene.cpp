@@ -6,6 +6,7 @@
 #include "engine/core/AnimationClip.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
+#include "game/ads/AdsBridge.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -276,6 +277,10 @@ void BuildCatchView(CatchManager* catcher, Transform& canvas) {
                                             "ui_give_up", call(&CatchManager::OnCathcRefuseButtonClick),
                                             UIKit::ButtonKind::Secondary)->gameObject();
     catcher->_cathAlert = alert.root;
+    // Without an advertisement host there is no retry: the box says what happened over its one
+    // button instead of leaving the retry's half empty.
+    if (!AdsBridge::CanShowRewarded())
+        UIKit::LocalLabel("Message", *alert.body, {0, 40}, {680, 80}, "ui_missed_text", UIStyle::FontBody);
 
     // The catch show: the bug, its name, the new and shiny tags and its size gauge.
     UIKit::Dialog show = UIKit::MakeDialog("CatchShow", root, {900, 720}, "ui_caught");
@@ -300,7 +305,7 @@ void BuildCatchView(CatchManager* catcher, Transform& canvas) {
     engine::Image* sizeCursor = UIKit::Picture("SizeCursor", gauge->transform(), {-235, 0}, {20, 56}, CaptureArt::Get().barCursor);
     sizeCursor->raycastTarget = false;
     catcher->_cursorTransform = &Rect(sizeCursor->gameObject());
-    catcher->_sizeText = UIKit::Label("SizeText", body, {370, -170}, {120, 50}, "", UIStyle::FontBody);
+    catcher->_sizeText = UIKit::Label("SizeText", body, {360, -170}, {160, 50}, "", UIStyle::FontBody);
     UIKit::Button("ButtonShowEnd", body, {0, -270}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_continue",
                   call(&CatchManager::OnShowEndButtonClicked));
 
@@ -353,8 +358,8 @@ void BuildCaughtShow(CaughtManager* caught, Transform& canvas) {
         caught->_showBugHoldersEven.push_back(
             UIKit::Picture("Place" + std::to_string(i + 1), even->transform(), {evenX[i], 0}, {240, 240}, nullptr));
     const auto highlight = [](engine::Color colour) {
-        // A soft glow: the burst lies over the bug's picture, so it must let the bug show through.
-        colour.a = 0.35f;
+        // A glow behind the bug's picture (the place's first child, the bug its last).
+        colour.a = 0.6f;
         return [colour](Transform* place) {
             engine::Image* fx = UIKit::Picture("Highlight", *place, {0, 0}, {300, 300}, CaptureArt::Get().burst, colour);
             fx->raycastTarget = false;
@@ -455,6 +460,15 @@ void CaptureSceneBuilder::Build(engine::Scene&) {
                                 ->gameObject();
     UIKit::Button("ButtonPause", canvas, {-800, 470}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_pause_game",
                   [self] { if (self) self->OnButtonPauseMenuClicked(); }, UIKit::ButtonKind::Secondary);
+
+    // Leave with searches left: asked first.
+    UIKit::Dialog leave = UIKit::MakeDialog("LeaveConfirm", canvas, {860, 420}, "ui_leave_title", UIStyle::LayerDialog);
+    capture->_leaveConfirm = leave.root;
+    capture->_leaveQuestion = UIKit::Label("Question", *leave.body, {0, 30}, {760, 100}, "", UIStyle::FontBody);
+    UIKit::Button("ButtonStay", *leave.body, {-190, -110}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_stay",
+                  [self] { if (self) self->OnButtonStayClicked(); });
+    UIKit::Button("ButtonLeaveYes", *leave.body, {190, -110}, {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_leave",
+                  [self] { if (self) self->OnButtonLeaveConfirmed(); }, UIKit::ButtonKind::Danger);
 
     BuildCatchView(catcher, canvas);
     BuildCaughtShow(caught, canvas);

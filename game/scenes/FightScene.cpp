@@ -286,17 +286,19 @@ void BuildEndScreens(FightStartEndManager* manager, Transform& canvas) {
                                 engine::TextAnchor::MiddleLeft, UIStyle::InkSoft);
     manager->badgeSprite = [](int level) { return UIParams::GetBadgeSprite(level); };
     manager->badgeRewardText = [](int level) { return UIParams::GetBadgeRewardText(level); };
-    UIKit::Button("ButtonWin", win, {-220, -285}, {360, UIStyle::ButtonHeight}, "ui_claim",
+    // Without an advertisement host the doubled reward can never come: no button for it, and
+    // Claim alone in the middle.
+    const bool ads = AdsBridge::CanShowRewarded();
+    UIKit::Button("ButtonWin", win, {ads ? -220.0f : 0.0f, -285}, {360, UIStyle::ButtonHeight}, "ui_claim",
                   [m] { if (m) m->OnButtonEndWinClicked(); });
     engine::Button* doubled =
         UIKit::Button("ButtonDouble", win, {220, -285}, {360, UIStyle::ButtonHeight}, "ui_claim_double",
                       [m] { if (m) m->OnButtonEndThreeWinCLick(); }, UIKit::ButtonKind::Secondary);
-    // Without an advertisement host the doubled reward can never come: no button for it.
-    if (!AdsBridge::CanShowRewarded()) doubled->gameObject().SetActive(false);
+    if (!ads) doubled->gameObject().SetActive(false);
 
     Transform& lose = EndScreen("EndLose", screens->transform(), "ui_defeat", UIStyle::Berry);
     manager->_sadFaces.emplace_back(Picture("OpponentFace", lose, {0, 40}, {260, 260}, nullptr));
-    UIKit::Button("ButtonLose", lose, {0, -285}, {420, UIStyle::ButtonHeight}, "ui_back_to_map",
+    UIKit::Button("ButtonLose", lose, {0, -285}, {420, UIStyle::ButtonHeight}, "ui_back_to_fights",
                   [m] { if (m) m->OnButtonEndLoseClicked(); });
 
     auto* animator = screens->AddComponent<engine::Animator>();

@@ -88,7 +88,7 @@ void BuildMainMenuScene(engine::Scene&) {
     auto* menu = managerGo->AddComponent<MainMenuManager>();
     menu->_panelMain = BuildPanelMain(root);
 
-    UIKit::LocalLabel("LoadingLabel", root, {0, -420}, {900, 50}, "ui_loading", UIStyle::FontSmall);
+    menu->_loadingLabel = &UIKit::LocalLabel("LoadingLabel", root, {0, -420}, {900, 50}, "ui_loading", UIStyle::FontSmall)->gameObject();
     menu->_progressSlider = UIKit::ProgressSlider("ProgressSlider", root, {0, -470}, {900, 36});
     menu->_versionText = UIKit::Label("Version", root, {-760, -510}, {360, 40}, "", UIStyle::FontMin,
                                       TextAnchor::MiddleLeft, UIStyle::InkSoft);

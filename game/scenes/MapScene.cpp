@@ -115,7 +115,9 @@ void BuildHud(Transform& canvas) {
                                                    call(&TableHUDManager::OnButtonTTSideBarClicked))->gameObject();
     }
     UIKit::IconButton("ButtonPiggyBank", b, {400, 0}, {88, 88}, art.piggy, call(&TableHUDManager::OnButtonSummerPiggyBankClicked));
-    hud->_SummerPiggyBankTime = UIKit::Label("PiggyBankTime", b, {560, 0}, {200, 60}, "", UIStyle::FontBody);
+    hud->_SummerPiggyBankTime = UIKit::Label("PiggyBankTime", b, {560, -12}, {200, 44}, "", UIStyle::FontBody);
+    UIKit::LocalLabel("Caption", hud->_SummerPiggyBankTime->transform(), {0, 34}, {200, 28}, "ui_piggy_full_in", UIStyle::FontMin,
+                      engine::TextAnchor::MiddleCenter, UIStyle::InkSoft);
     hud->_SummerPiggyBankName = &UIKit::LocalLabel("PiggyBankFull", b, {560, 0}, {200, 60}, "ui_piggy_full",
                                                    UIStyle::FontBody, engine::TextAnchor::MiddleCenter, UIStyle::Grass)
                                      ->gameObject();

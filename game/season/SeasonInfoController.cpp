@@ -47,7 +47,7 @@ void SeasonInfoController::Refresh(int rank, int star, int winStreak, int maxSta
 
 void SeasonInfoController::ShowStarText(int star) {
     if (_starTextObject) _starTextObject->SetActive(true);
-    if (_starText) _starText->SetText("X" + std::to_string(star));
+    if (_starText) _starText->SetText("x" + std::to_string(star));
 }
 
 void SeasonInfoController::SetStar(std::size_t i, bool full) {

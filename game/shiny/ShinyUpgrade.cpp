@@ -117,7 +117,9 @@ long long ShinyUpgradeController::UnitsNeeded(int f, int s) {
 std::string ShinyUpgradeController::TipText(long long units, int f, int s, bool noCandidates) {
     const auto materialLine = [](int stars, long long count) {
         const std::string what = stars == 0 ? LocalInit::Get("shiny_upgrade_normal") : std::to_string(stars) + LocalInit::Get("shiny_upgrade_star");
-        return UIKit::FormatText("{0}：<color=#00B52F>{1}{2}</color>", {what, std::to_string(count), LocalInit::Get("shiny_upgrade_count")});
+        // "Normal bugs: 2 more" / "普通虫子：2 只": each language its own colon.
+        return UIKit::FormatText(LocalInit::Get("ui_label_value"),
+                                 {what, "<color=#00B52F>" + std::to_string(count) + LocalInit::Get("shiny_upgrade_count") + "</color>"});
     };
     if (noCandidates)
         return LocalInit::Get("shiny_upgrade_no_material") + "\n" + LocalInit::Get("shiny_upgrade_required_conditions") + "\n" +
@@ -125,7 +127,8 @@ std::string ShinyUpgradeController::TipText(long long units, int f, int s, bool 
     const long long needed = UnitsNeeded(f, s);
     const long long percent = units * 100 / needed;
     const char* colour = percent >= 100 ? "#00B52F" : percent >= 50 ? "#FFA500" : "#FF0000";
-    std::string text = UIKit::FormatText("{0}：<color={1}>{2}%</color>", {LocalInit::Get("shiny_upgrade_progress"), colour, std::to_string(percent)});
+    std::string text = UIKit::FormatText(LocalInit::Get("ui_label_value"), {LocalInit::Get("shiny_upgrade_progress"),
+                                                                           std::string("<color=") + colour + ">" + std::to_string(percent) + "%</color>"});
     if (units >= needed) return text + "\n" + LocalInit::Get("shiny_upgrade_material_enough");
     text += "\n" + LocalInit::Get("shiny_upgrade_required_conditions");
     // What is still missing, the fewest bugs first: as many of the target's own star count as fit,

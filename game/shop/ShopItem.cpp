@@ -119,7 +119,43 @@ void ShopHoney::Refresh() {
     const std::string amount = UIKit::FormatText("x{0}", {std::to_string(OtherParams::HoneyNum())});
     if (_amountText) _amountText->SetText(amount);
     if (_amountText2) _amountText2->SetText(amount);
-    if (_watchButton) _watchButton->gameObject().SetActive(AdsBridge::CanShowRewarded());
+    // Coins buy honey, and a video gives it where there is an advertisement host: side by side,
+    // or the one there is in the middle.
+    const bool ad = AdsBridge::CanShowRewarded();
+    const int cost = OtherParams::CostHoney();
+    const bool priced = cost > 0;
+    if (_watchButton) {
+        _watchButton->gameObject().SetActive(ad);
+        UIKit::Rect(_watchButton->gameObject()).SetAnchoredPosition({priced ? 150.0f : 0.0f, -185});
+    }
+    if (_buyButton) {
+        _buyButton->gameObject().SetActive(priced);
+        _buyButton->SetInteractable(PlayerData::Money() >= cost);
+        UIKit::Rect(_buyButton->gameObject()).SetAnchoredPosition({ad ? -150.0f : 0.0f, -185});
+    }
+    if (_costText) {
+        _costText->SetText(std::to_string(cost));
+        engine::GameObject& counter = _costText->transform().parent()->gameObject();
+        counter.SetActive(priced);
+        UIKit::Rect(counter).SetAnchoredPosition({ad ? -150.0f : 0.0f, -82});
+    }
+}
+
+bool ShopHoney::Buy() {
+    const int cost = OtherParams::CostHoney();
+    if (cost <= 0 || PlayerData::Money() < cost) return false;
+    PlayerData::ChangeMoney(-cost, false);
+    PlayerData::ChangeHoney(OtherParams::HoneyNum());
+    SaveManager::SaveMain(false);
+    return true;
+}
+
+void ShopHoney::OnBuyClicked() {
+    if (!Buy()) {
+        ShopTip("tips3");
+        return;
+    }
+    ShopUIManager::Refresh();
 }
 
 void ShopHoney::OnButtonClicked() {

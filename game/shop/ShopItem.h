@@ -45,10 +45,15 @@ public:
 class ShopHoney : public ShopPopupOffer {
 public:
     engine::Ref<engine::Text> _shelfText, _amountText, _amountText2;
-    engine::Ref<engine::Button> _watchButton;  // honey comes only by video: there only with an advertisement host
+    engine::Ref<engine::Button> _watchButton;  // honey by video: there only with an advertisement host
+    engine::Ref<engine::Button> _buyButton;    // honey for coins, at the configured price
+    engine::Ref<engine::Text> _costText;
 
     void Refresh() override;
     void OnButtonClicked();
+    void OnBuyClicked();
+    // Coins for honey at the configured price; false (nothing spent) when short or unpriced.
+    static bool Buy();
 };
 
 // Shows a language-table text as a floating tip.

@@ -213,10 +213,14 @@ ShopHoney* BuildHoney(Transform& content) {
     UIKit::LocalLabel("Title", p, {0, 190}, {560, 70}, "ui_honey", UIStyle::FontSubheading);
     UIKit::Picture("Icon", p, {-100, 60}, {130, 130}, UIParams::IconHoney());
     offer->_amountText = UIKit::Label("Amount", p, {80, 60}, {180, 80}, "", UIStyle::FontSubheading);
-    offer->_amountText2 = UIKit::Label("Amount2", p, {0, -60}, {300, 50}, "", UIStyle::FontBody,
+    offer->_amountText2 = UIKit::Label("Amount2", p, {0, -22}, {300, 50}, "", UIStyle::FontBody,
                                        engine::TextAnchor::MiddleCenter, UIStyle::InkSoft);
     engine::Ref<ShopHoney> self(offer);
-    offer->_watchButton = UIKit::Button("ButtonWatch", p, {0, -160}, {300, 88}, "ui_watch_ad", [self] {
+    offer->_costText = UIKit::Counter("Cost", p, {-150, -82}, UIParams::IconCoin(), "", 200);
+    offer->_buyButton = UIKit::Button("ButtonBuy", p, {-150, -185}, {260, 88}, "ui_buy", [self] {
+        if (self) self->OnBuyClicked();
+    });
+    offer->_watchButton = UIKit::Button("ButtonWatch", p, {150, -185}, {260, 88}, "ui_watch_ad", [self] {
         if (self) self->OnButtonClicked();
     }, UIKit::ButtonKind::Secondary);
     return offer;

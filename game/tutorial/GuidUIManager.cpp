@@ -1,5 +1,7 @@
 #include "game/tutorial/GuidUIManager.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene2d/Camera.h"
@@ -77,13 +79,7 @@ void GuidUIManager::ShowGuid(engine::GameObject* targetObj, int guideId, bool is
         if (self._tipTopText) self._tipTopText->SetText("");
         if (self._tipDownText) self._tipDownText->SetText("");
         engine::Text* tip = isTop ? self._tipTopText.Get() : self._tipDownText.Get();
-        if (tip) {
-            tip->gameObject().SetActive(true);
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(&tip->transform()))
-                rect->SetAnchoredPosition(self._maskClick ? self._maskClick->anchoredPosition() +
-                                                                engine::Vec2{0, isTop ? TIP_OFFSET : -TIP_OFFSET}
-                                                          : engine::Vec2{0, 0});
-        }
+        if (tip) tip->gameObject().SetActive(true);
         self._currentGuideId = guideId;
         for (const GuideData& guide : TournamentManager::GuideDatas()) {
             if (guide._id != guideId) continue;
@@ -91,7 +87,33 @@ void GuidUIManager::ShowGuid(engine::GameObject* targetObj, int guideId, bool is
             break;
         }
         if (tip && tip->text().empty()) tip->SetText(GuideData{guideId}.desc());
+        // Placed once its text is known: clear of the hole and inside the canvas.
+        if (tip)
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(&tip->transform()))
+                rect->SetAnchoredPosition(self._maskClick ? TipPosition(self._maskClick->anchoredPosition(), self._maskClick->sizeDelta(),
+                                                                        TipSize(*tip), isTop)
+                                                          : engine::Vec2{0, 0});
     });
+}
+
+engine::Vec2 GuidUIManager::TipSize(const engine::Text& text) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&text.transform());
+    const engine::Vec2 box = rect ? rect->sizeDelta() : engine::Vec2{text.preferredWidth(), text.preferredHeight()};
+    return {std::min(box.x, text.preferredWidth()), std::max(box.y, text.preferredHeight())};
+}
+
+engine::Vec2 GuidUIManager::TipPosition(engine::Vec2 holeCentre, engine::Vec2 holeSize, engine::Vec2 textSize, bool isTop) {
+    constexpr float kEdge = 24, kGap = 24;
+    const engine::Vec2 half = engine::Canvas::canvasSize() * 0.5f;
+    // At least the usual distance from the hole's middle; further for a tall hole.
+    const float distance = std::max(TIP_OFFSET, holeSize.y / 2 + kGap + textSize.y / 2);
+    const float top = holeCentre.y + distance, bottom = holeCentre.y - distance;
+    const float highest = half.y - kEdge - textSize.y / 2, lowest = -half.y + kEdge + textSize.y / 2;
+    float y = isTop ? top : bottom;
+    if (isTop && y > highest) y = bottom >= lowest ? bottom : highest;
+    if (!isTop && y < lowest) y = top <= highest ? top : lowest;
+    const float widest = std::max(0.0f, half.x - kEdge - textSize.x / 2);
+    return {std::clamp(holeCentre.x, -widest, widest), y};
 }
 
 void GuidUIManager::PlaceHole(engine::Vec2 canvasPoint, engine::Vec2 holeSize) {

@@ -27,6 +27,13 @@ public:
     // the map for 1 and 2, the capture for 3 and 4). Without one, the target's button is pressed.
     static void SetGuideAction(int guideId, std::function<void()> action);
     static int CurrentGuideId();
+    // Where the tip's text goes (its centre, from the canvas's centre) for a hole at `holeCentre`
+    // of `holeSize` and a text that takes `textSize`: above the hole (isTop) or below it, clear of
+    // the hole and wholly inside the canvas — moved along the edge it would cross, or to the other
+    // side of the hole when there is no room on its own.
+    static engine::Vec2 TipPosition(engine::Vec2 holeCentre, engine::Vec2 holeSize, engine::Vec2 textSize, bool isTop);
+    // The room a tip text takes: its label's width at most, its lines' height.
+    static engine::Vec2 TipSize(const engine::Text& text);
 
     // Set in the scene.
     engine::Ref<engine::GameObject> _overlay;

@@ -13,7 +13,8 @@
 class TipsPanel : public engine::Component {
 public:
     static constexpr float RISE = 100;
-    static constexpr float LIFE_TIME = 0.8f;
+    // Long enough to read a refusal's sentence (0.8 s went before a player had read it).
+    static constexpr float LIFE_TIME = 2.0f;
 
     // The template tip: builds one tip (a bubble with its label) under the panel and returns
     // the label. Each tip starts at the template's place.

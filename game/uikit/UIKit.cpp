@@ -1,5 +1,7 @@
 #include "game/uikit/UIKit.h"
 
+#include "game/uikit/ButtonPress.h"
+
 #include <memory>
 #include <utility>
 
@@ -110,6 +112,7 @@ engine::Button* ButtonFrame(std::string_view name, Transform& parent, Vec2 centr
     clicked->_button = button;
     clicked->_clickSound = clickSound;
     go.AddComponent<Clickable>()->_hoverSound = ESoundName::ShopHover1;
+    go.AddComponent<ButtonPress>()->_control = button;
     return button;
 }
 
@@ -258,6 +261,17 @@ engine::Dropdown* Dropdown(std::string_view name, Transform& parent, Vec2 centre
     dropdown->targetGraphic = image;
     dropdown->itemHeight = size.y;
     dropdown->captionText = Label("Label", image->transform(), {0, 0}, {size.x - 24, size.y}, "", UIStyle::FontBody);
+    // The open list in the game's look: cream rows with the body font, the chosen one in sun.
+    engine::Ref<engine::Dropdown> owner(dropdown);
+    dropdown->itemBuilder = [owner, size](Transform& item, int index, const engine::Dropdown::OptionData& option) {
+        const bool chosen = owner && owner->value() == index;
+        engine::Image* row = Block("Row", item, {0, 0}, {0, 0}, chosen ? UIStyle::Sun : UIStyle::Cream);
+        Rect(row->gameObject()).Stretch();
+        row->raycastTarget = false;
+        engine::Text* label = Label("Item Label", item, {0, 0}, {size.x - 24, size.y}, option.text, UIStyle::FontBody);
+        Rect(label->gameObject()).Stretch();
+        label->raycastTarget = false;
+    };
     image->gameObject().AddComponent<DropdownAutoscroller>()->_dropdown = dropdown;
     auto* audio = image->gameObject().AddComponent<ClickedAudio>();
     audio->_dropdown = dropdown;

@@ -27,8 +27,9 @@ TEST_F(E2eMap, FromANewSaveThroughTheWholeTable) {
     ASSERT_TRUE(Click("Farm/Info/Popup/ButtonGo"));
     ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_CAPTURE));
     EXPECT_EQ(PlayerData::FarmTicket(), 4);
-    // Leaving at once shows an empty catch; its Done button leads back.
+    // Leaving at once (confirmed, searches are left) shows an empty catch; its Done button leads back.
     ASSERT_TRUE(Click("Canvas/ButtonBack"));
+    ASSERT_TRUE(Click("LeaveConfirm/Panel/ButtonLeaveYes"));
     Seconds(1);
     ASSERT_TRUE(Click("ButtonDone"));
     ASSERT_TRUE(RunUntilScene(SceneNames::SCENE_MAP));
@@ -77,7 +78,9 @@ TEST_F(E2eMap, FromANewSaveThroughTheWholeTable) {
     ASSERT_TRUE(Click("Hud/TopBar/ButtonDaily"));
     ASSERT_TRUE(Click("DailySouvenirsPanel/Panel/ButtonClaim"));
     ASSERT_TRUE(Click("Hud/TopBar/ButtonDaily"));
-    ASSERT_TRUE(Click("DailySouvenirsPanel/Panel/ButtonClaim"));
+    // Claimed today: no claim button, the corner's Close.
+    EXPECT_FALSE(Click("DailySouvenirsPanel/Panel/ButtonClaim"));
+    ASSERT_TRUE(Click("DailySouvenirsPanel/Panel/ButtonClose"));
     EXPECT_EQ(log.Count("Daily rewards: claimed x1 for 20260601"), 1);
     GameClock::Advance(24 * 3600);
     ASSERT_TRUE(Click("Hud/TopBar/ButtonDaily"));

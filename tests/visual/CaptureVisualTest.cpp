@@ -17,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/boot/GameDataSetup.h"
+#include "game/catching/CaptureManager.h"
 #include "game/catching/CatchManager.h"
 #include "game/catching/ECatchStatus.h"
 #include "game/config/ConfigManager.h"
@@ -173,6 +174,14 @@ TEST_F(CaptureVisual, TheCatchShowAndTheShowOfTheVisitsCatches) {
         engine::GameObject* leave = engine::ObjectFinder::FindUnique("ButtonBack", error);
         ASSERT_NE(leave, nullptr) << error;
         ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*leave));
+        // Searches are left: the visit ends on the player's word.
+        ASSERT_TRUE(loop->Run(2));
+        engine::GameObject* confirm = engine::ObjectFinder::FindUnique("ButtonLeaveYes", error);
+        ASSERT_NE(confirm, nullptr) << error;
+        if (CaptureManager::SearchsLeft() > 0) {
+            Shot("leave_confirm" + lang);
+            ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*confirm));
+        }
         ASSERT_TRUE(loop->Run(30));
         const engine::Bitmap caught = Shot("caught_show" + lang);
         EXPECT_GT(Count(caught, {960 - 400, 540 + 300 - 40, 800, 80}, Ink), 300) << "caught show title" << lang;

@@ -17,13 +17,9 @@ bool HeadlessPlatform::PumpEvents() {
     Input::BeginFrame();
     const std::int64_t frame = _framesPumped++;
     auto end = _schedule.upper_bound(frame);
-    for (auto it = _schedule.begin(); it != end; ++it) {
-        if (it->second.type == InputEvent::Type::Quit)
-            _closed = true;
-        else
-            ApplyInputEvent(it->second);
-    }
+    for (auto it = _schedule.begin(); it != end; ++it) _queue.Push(std::move(it->second));
     _schedule.erase(_schedule.begin(), end);
+    if (_queue.ApplyFrame()) _closed = true;
     return !_closed;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/platform/InputEvent.h"
+#include "engine/platform/InputQueue.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/NullRenderer.h"
 
@@ -42,7 +43,8 @@ public:
     bool headless() const override { return true; }
 
     // Scripted input. `frame` counts PumpEvents calls from 0; an event scheduled for a frame that
-    // has already been pumped plays at the next one.
+    // has already been pumped plays at the next one. Events due together play in order, each in
+    // the first frame it fits (a press and its release in one frame: the release in the next).
     void Schedule(std::int64_t frame, InputEvent event);
     // Plays at the next PumpEvents.
     void Queue(InputEvent event) { Schedule(_framesPumped, std::move(event)); }
@@ -50,6 +52,8 @@ public:
     void RequestClose() { Queue(InputEvent::Quit()); }
 
     std::int64_t framesPumped() const { return _framesPumped; }
+    // Events due but still waiting for a frame they fit in.
+    std::size_t eventsWaiting() const { return _queue.size(); }
     double step() const { return _config.step; }
     const std::vector<std::string>& openedUrls() const { return _openedUrls; }
     bool cursorVisible() const { return _cursorVisible; }
@@ -63,6 +67,7 @@ private:
     std::int64_t _framesPumped = 0;
     bool _closed = false;
     std::multimap<std::int64_t, InputEvent> _schedule;  // equal frames keep their insertion order
+    InputQueue _queue;                                   // due, waiting for a frame they fit in
     NullRenderer _renderer;
     NullAudio _audio;
     Resolution _current;

@@ -225,7 +225,7 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& e) {
     }
     if (e.repeat) return;  // held keys stay down; repeats are not new presses
     const Key key = KeyFromSdl(e.keysym.sym);
-    if (key != Key::None) Input::SetKey(key, down);
+    if (key != Key::None) _input.Push(down ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
 }
 
 bool SdlPlatform::PumpEvents() {
@@ -239,19 +239,19 @@ bool SdlPlatform::PumpEvents() {
             case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: HandleKey(e.key); break;
-            case SDL_MOUSEMOTION: Input::SetMousePosition(WindowToCanvas(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION: _input.Push(InputEvent::MouseMove(WindowToCanvas(e.motion.x, e.motion.y))); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                Input::SetMousePosition(WindowToCanvas(e.button.x, e.button.y));
+                _input.Push(InputEvent::MouseMove(WindowToCanvas(e.button.x, e.button.y)));
                 const int b = MouseButtonFromSdl(e.button.button);
-                if (b >= 0) Input::SetMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+                if (b >= 0) _input.Push(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(b) : InputEvent::MouseUp(b));
                 break;
             }
             case SDL_TEXTINPUT:
-                Input::AddText(e.text.text);
-                Input::SetComposition({});
+                _input.Push(InputEvent::TextInput(e.text.text));
+                _input.Push(InputEvent::Composition({}));
                 break;
-            case SDL_TEXTEDITING: Input::SetComposition(e.edit.text); break;
+            case SDL_TEXTEDITING: _input.Push(InputEvent::Composition(e.edit.text)); break;
             // Controllers already plugged in arrive as added devices at start-up too.
             case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); break;
             case SDL_CONTROLLERDEVICEREMOVED: {
@@ -267,13 +267,16 @@ bool SdlPlatform::PumpEvents() {
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP: {
                 const Key key = KeyFromSdlButton(e.cbutton.button);
-                if (key != Key::None) Input::SetKey(key, e.type == SDL_CONTROLLERBUTTONDOWN);
+                if (key != Key::None)
+                    _input.Push(e.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
                 break;
             }
             case SDL_CONTROLLERAXISMOTION: HandleStick(e.caxis); break;
             default: break;
         }
     }
+    // Every press and release in the order they came, however many fell in this frame.
+    _input.ApplyFrame();
     return open;
 }
 
@@ -297,8 +300,8 @@ void SdlPlatform::HandleStick(const SDL_ControllerAxisEvent& e) {
     const Key now = GamepadStickKey(horizontal, e.value, held);
     if (now == held) return;
     // The stick's own d-pad keys; a real d-pad press of the same key is released with it.
-    if (held != Key::None) Input::SetKey(held, false);
-    if (now != Key::None) Input::SetKey(now, true);
+    if (held != Key::None) _input.Push(InputEvent::KeyUp(held));
+    if (now != Key::None) _input.Push(InputEvent::KeyDown(now));
     held = now;
 }
 
@@ -307,7 +310,9 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: RefreshDrawableSize(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            // Releases that happen in another window never reach us: drop what is held.
+            // Releases that happen in another window never reach us: drop what is held, and what
+            // still waited from before.
+            _input.Clear();
             Input::ReleaseAll();
             _hasFocus = false;
             break;

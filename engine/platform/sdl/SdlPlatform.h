@@ -11,6 +11,7 @@
 
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/input/Key.h"
+#include "engine/platform/InputQueue.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -80,6 +81,7 @@ private:
     // Game controllers in use (any of them plays) and the d-pad keys their left sticks hold.
     std::vector<SDL_GameController*> _controllers;
     Key _stickX = Key::None, _stickY = Key::None;
+    InputQueue _input;  // keys, pointer and text in the order they came, a frame's share at a time
 };
 
 // Null when no display can be opened (no X server, no GL context that has what we need).

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -56,6 +59,56 @@ TEST_F(HeadlessPlatformTest, ScheduledInputPlaysAtItsFrame) {
     EXPECT_EQ(ups, std::vector<int>{3});
     EXPECT_EQ(held, std::vector<int>{2});
     EXPECT_FLOAT_EQ(engine::Input::mousePosition().x, 100);
+}
+
+// What one frame read: the pointer's edges and where it was, Backspace's edges, the typed text.
+std::string FrameSeen() {
+    using engine::Input;
+    std::string seen;
+    if (Input::GetMouseButtonDown(0)) seen += "press@" + std::to_string(static_cast<int>(Input::mousePosition().x)) + " ";
+    if (Input::GetMouseButtonUp(0)) seen += "release@" + std::to_string(static_cast<int>(Input::mousePosition().x)) + " ";
+    if (Input::GetKeyUp(Key::Backspace)) seen += "bs-up ";
+    if (Input::GetKeyDown(Key::Backspace)) seen += "bs-down ";
+    if (!Input::inputString().empty()) seen += "text:" + Input::inputString() + " ";
+    if (!seen.empty()) seen.pop_back();
+    return seen;
+}
+
+// Everything a fast player does in one frame is read, in order, over the frames that follow: a
+// click's release after its press, a second click after the first, each Backspace of a quick
+// burst, a Backspace typed after text; moves between the edges put each edge where it happened.
+TEST_F(HeadlessPlatformTest, EdgesThatFallInOneFrameAreReadInOrder) {
+    HeadlessPlatform platform;
+    for (InputEvent e : {InputEvent::MouseMove({10, 0}), InputEvent::MouseDown(0), InputEvent::MouseMove({20, 0}),
+                         InputEvent::MouseUp(0), InputEvent::MouseDown(0), InputEvent::MouseUp(0),
+                         InputEvent::KeyDown(Key::Backspace), InputEvent::KeyUp(Key::Backspace),
+                         InputEvent::KeyDown(Key::Backspace), InputEvent::KeyUp(Key::Backspace),
+                         InputEvent::TextInput("a"), InputEvent::KeyDown(Key::Backspace)})
+        platform.Schedule(1, e);
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < 10; ++frame) {
+        ASSERT_TRUE(platform.PumpEvents());
+        frames.push_back(FrameSeen());
+        platform.EndFrame(60);
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"", "press@10", "release@20", "press@20", "release@20 bs-down",
+                                                "bs-up bs-down", "bs-up text:a", "bs-down", "", ""}));
+    EXPECT_EQ(platform.eventsWaiting(), 0u);
+}
+
+// The frame loop's own input (a script's keys) queues the same way.
+TEST_F(HeadlessPlatformTest, InjectedPressesEachGetAFrame) {
+    HeadlessPlatform platform;
+    engine::FrameLoop loop(platform);
+    for (int i = 0; i < 3; ++i) {
+        loop.Inject(InputEvent::KeyDown(Key::Backspace));
+        loop.Inject(InputEvent::KeyUp(Key::Backspace));
+    }
+    int presses = 0;
+    engine::Engine::AddPhaseHook(engine::Engine::Phase::Input,
+                                 [&] { presses += engine::Input::GetKeyDown(Key::Backspace) ? 1 : 0; });
+    ASSERT_TRUE(loop.Run(8));
+    EXPECT_EQ(presses, 3);
 }
 
 TEST_F(HeadlessPlatformTest, CloseEndsTheLoop) {

@@ -3,6 +3,7 @@
 // video's reward, honey, the catch show, leaving early and the show of the visit's catches.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "CaptureFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -240,6 +241,16 @@ TEST_F(CaptureSceneTest, LeavingBeforeAnyCatchShowsNothingThenTheMap) {
     UseDestination(EDestinationName::Farm);
     LoadCapture();
     ASSERT_TRUE(Click("ButtonBack"));
+    // Searches left: asked first; Stay keeps the visit, Leave ends it.
+    ASSERT_TRUE(Find("LeaveConfirm")->activeSelf());
+    EXPECT_NE(Find("LeaveConfirm/Panel/Question")->GetComponent<engine::Text>()->text().find(std::to_string(CaptureManager::SearchsLeft())),
+              std::string::npos);
+    ASSERT_TRUE(Click("ButtonStay"));
+    Frames(2);
+    EXPECT_FALSE(Find("LeaveConfirm")->activeSelf());
+    EXPECT_TRUE(Find("SearchUI")->activeInHierarchy());
+    ASSERT_TRUE(Click("ButtonBack"));
+    ASSERT_TRUE(Click("ButtonLeaveYes"));
     Frames(2);
     EXPECT_EQ(CaughtManager::Instance()->LastTrigger(), "Nothing");
     EXPECT_TRUE(Find("CaughtShow/Content/NothingText")->activeInHierarchy());
@@ -271,6 +282,15 @@ TEST_F(CaptureSceneTest, TheShowOrdersCatchesByRarityAndThePanelWalksThem) {
     EXPECT_EQ(ordered[3], caught[0]);
     EXPECT_TRUE(Find("PlacesEven/Place4")->activeSelf());
     EXPECT_FALSE(Find("PlacesOdd/Place1")->activeSelf());
+    // Each place draws its glow first and its bug last, over the glow.
+    for (int i = 1; i <= 4; ++i) {
+        engine::Transform& place = Find("PlacesEven/Place" + std::to_string(i))->transform();
+        ASSERT_GE(place.childCount(), 1);
+        engine::Transform* last = place.GetChild(place.childCount() - 1);
+        EXPECT_EQ(last->gameObject().GetName(), "Bug") << i;
+        EXPECT_NE(last->gameObject().GetComponent<engine::Image>()->sprite, nullptr) << i;
+        if (place.childCount() > 1) EXPECT_EQ(place.GetChild(0)->gameObject().GetName(), "Highlight") << i;
+    }
     ASSERT_TRUE(Click("ButtonShow"));
     EXPECT_TRUE(Find("BugPanel")->activeSelf());
     ASSERT_TRUE(Click("ButtonRight"));

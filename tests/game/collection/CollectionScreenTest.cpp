@@ -20,6 +20,7 @@
 #include "game/terrarium/PokedexPanel.h"
 #include "game/terrarium/TerrariumClickable.h"
 #include "game/terrarium/TerrariumUIManager.h"
+#include "game/widgets/RewardFX.h"
 #include "game/widgets/UIBug.h"
 
 using namespace collectiontest;
@@ -69,6 +70,38 @@ TEST_F(CollectionScreen, PagesShowTwelveTilesAndTheArrowsOnlyWhereThereIsMore) {
     Click("Collection/Window/ButtonBack");
     EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::Map);
     EXPECT_FALSE(Screen().IsOpen());
+}
+
+TEST_F(CollectionScreen, BackGoesBackToTheFightSetupWhenTheCollectionWasOpenedFromThere) {
+    Own("HoneyBee", 1, false, 1);
+    OpenCollection();
+    Click("Collection/Window/ButtonBack");
+    TableHUDManager::MoveToFightSetup();
+    Frames(1);
+    ASSERT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::FightSetup);
+    TableHUDManager::MoveToCollection();
+    Frames(1);
+    ASSERT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::Collection);
+    Click("Collection/Window/ButtonBack");
+    Frames(1);
+    EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::FightSetup);
+    // Opened from the map, Back is the map's again.
+    TableHUDManager::MoveToMap();
+    TableHUDManager::MoveToCollection();
+    Frames(1);
+    Click("Collection/Window/ButtonBack");
+    EXPECT_EQ(TableHUDManager::CurrentScreen(), ETableHUDScreen::Map);
+}
+
+// A personality is saved in the language the bug was caught in; the panel reads it in today's.
+TEST_F(CollectionScreen, APersonalityReadsInTheLanguageOfNow) {
+    const std::string english = LocalInit::Get("Calm");
+    ASSERT_EQ(english, "Calm");
+    LocalInit::ChangeLanguage(SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(CollectionText::PersonalityText(english), "淡定");
+    LocalInit::ChangeLanguage(SystemLanguage::English);
+    EXPECT_EQ(CollectionText::PersonalityText("淡定"), "Calm");
+    EXPECT_EQ(CollectionText::PersonalityText("Grumpy"), "Grumpy") << "a word the game does not know stays";
 }
 
 TEST_F(CollectionScreen, AnEmptyCollectionSaysSoAndShowsNoTile) {
@@ -190,6 +223,7 @@ TEST_F(CollectionScreen, LevelUpPaysCandiesAndIsRefusedWithoutThemOrAtTheCap) {
     Panel().Refresh();
     Click("LevelUpGroup/ButtonLevelUp");
     EXPECT_EQ(bug->Level(), 1) << "not enough candies";
+    EXPECT_EQ(Find("LevelUpGroup")->transform().Find("RewardBurst"), nullptr) << "no burst for a refusal";
     EXPECT_EQ(PlayerData::Candies(), cost - 1);
     EXPECT_TRUE(log.Contains("Level up refused: not enough candies"));
     EXPECT_TRUE(Find("ButtonLevelUpAd")->activeSelf());
@@ -199,6 +233,10 @@ TEST_F(CollectionScreen, LevelUpPaysCandiesAndIsRefusedWithoutThemOrAtTheCap) {
     Click("LevelUpGroup/ButtonLevelUp");
     EXPECT_EQ(bug->Level(), 2);
     EXPECT_EQ(PlayerData::Candies(), 10);
+    // The level-up's moment: a burst behind the new level, gone once it has faded.
+    EXPECT_NE(Find("LevelUpGroup")->transform().Find("RewardBurst"), nullptr);
+    Frames(static_cast<int>(RewardFX::kBurstTime / kStep) + 3);
+    EXPECT_EQ(Find("LevelUpGroup")->transform().Find("RewardBurst"), nullptr);
     EXPECT_GT(bug->FightStats().Strength + bug->FightStats().Defense + bug->FightStats().Energy,
               before.Strength + before.Defense + before.Energy);
     const MainSaveData saved = SavedGame();
@@ -392,6 +430,7 @@ TEST_F(CollectionScreen, ClosingTheCollectionClearsTheNewMarks) {
     EXPECT_TRUE(Tile(0)._newTag->gameObject().activeSelf());
     TableHUDManager::MoveToMap();
     EXPECT_FALSE(CollectionManager::Bugs()[0]->IsNew());
+    EXPECT_FALSE(SavedGame().CollectionManagerSaveData.Bugs.at(0).IsNew) << "and a restart does not bring them back";
 }
 
 TEST(StatDisplayBars, GrowWithTheSquareRootAndFillAtTheirMaximum) {
@@ -444,16 +483,20 @@ TEST_F(CollectionScreen, ShinyTipAsksForWhatIsMissingAndColoursTheProgress) {
     EXPECT_EQ(ShinyUpgradeController::UnitsNeeded(2, 2), 18);
     EXPECT_EQ(ShinyUpgradeController::WeightUnits(2, 2, 1), 3);
     EXPECT_EQ(ShinyUpgradeController::UnitsNeeded(1, 2), 4);
+    const auto line = [](const std::string& what, const std::string& value) {
+        return UIKit::FormatText(LocalInit::Get("ui_label_value"), {what, value});
+    };
     auto tip = lines(ShinyUpgradeController::TipText(0, 2, 0, false));
     ASSERT_EQ(tip.size(), 3u);
     EXPECT_NE(tip[0].find("#FF0000"), std::string::npos);
-    EXPECT_EQ(tip[2], normal + "：<color=#00B52F>2" + count + "</color>");
+    EXPECT_EQ(tip[2], line(normal, "<color=#00B52F>2" + count + "</color>"));
     // A one-star target with one normal bug selected: 16 %, one 1-star and two normal bugs.
     tip = lines(ShinyUpgradeController::TipText(1, 2, 1, false));
     ASSERT_EQ(tip.size(), 4u);
     EXPECT_NE(tip[0].find(">16%<"), std::string::npos) << tip[0];
-    EXPECT_EQ(tip[2], "1" + star + "：<color=#00B52F>1" + count + "</color>");
-    EXPECT_EQ(tip[3], normal + "：<color=#00B52F>2" + count + "</color>");
+    EXPECT_EQ(tip[2], line("1" + star, "<color=#00B52F>1" + count + "</color>"));
+    EXPECT_EQ(tip[3], line(normal, "<color=#00B52F>2" + count + "</color>"));
+    EXPECT_EQ(line("a", "b"), "a: b") << "no full-width colon in English";
     EXPECT_NE(ShinyUpgradeController::TipText(1, 2, 0, false).find("#FFA500"), std::string::npos) << "50 % exactly";
     EXPECT_NE(ShinyUpgradeController::TipText(5, 2, 1, false).find(">83%<"), std::string::npos);
     tip = lines(ShinyUpgradeController::TipText(2, 2, 0, false));

@@ -368,7 +368,14 @@ TEST_F(SeasonSetupTest, WithoutAnAdvertisementHostTheSeasonOffersNoVideo) {
         engine::LogCapture log;
         Click("FightSeasonSetup/ButtonFight");
         EXPECT_EQ(Shown("DialogEntranceFee"), host);
-        EXPECT_EQ(log.Contains("Tip: " + LocalInit::Get("tips3")), !host);
+        // Without the video's offer the shortfall is said, with the fee and the coins held,
+        // until closed (not a tip that flies away).
+        EXPECT_EQ(Shown("DialogFeeShort"), !host);
+        if (!host) {
+            EXPECT_NE(Text("DialogFeeShort/Panel/Info").find(std::to_string(PlayerData::Money())), std::string::npos);
+            Click("DialogFeeShort/Panel/ButtonOk");
+            EXPECT_FALSE(Shown("DialogFeeShort"));
+        }
         EXPECT_FALSE(FightSeasonSetupUIManager::IsMatching());
 
         GlobalData::SetSeasonOpponent(opponent);
@@ -380,7 +387,10 @@ TEST_F(SeasonSetupTest, WithoutAnAdvertisementHostTheSeasonOffersNoVideo) {
         EXPECT_EQ(UIKit::Rect(*Find("DialogSeasonWin/Panel/Result/ButtonClaim")).anchoredPosition().x, host ? -220.0f : 0.0f);
         Find("DialogSeasonLose")->GetComponent<DialogSeasonFightLose>()->Open(10, 0);
         EXPECT_EQ(Shown("DialogSeasonLose/Panel/ButtonTryAgain"), host);
-        EXPECT_EQ(Shown("DialogSeasonLose/Panel/Info"), host) << "the video's offer";
+        // The info line offers the video, or without one says how the season goes on.
+        EXPECT_TRUE(Shown("DialogSeasonLose/Panel/Info"));
+        EXPECT_EQ(Find("DialogSeasonLose/Panel/Info")->GetComponent<engine::Text>()->text(),
+                  LocalInit::Get(host ? "ui_season_lose_info" : "ui_season_lose_plain"));
         EXPECT_TRUE(Shown("DialogSeasonLose/Panel/ButtonGiveUp"));
         EXPECT_EQ(UIKit::Rect(*Find("DialogSeasonLose/Panel/ButtonGiveUp")).anchoredPosition().x, host ? 210.0f : 0.0f);
     }
@@ -477,7 +487,7 @@ TEST_F(SeasonSetupTest, TheRankWidgetShowsStarsOrACountAndTheStreakFromTwoWins) 
     // The top rank has no star limit: one star and "X{n}"; an opponent there shows 0 to 99.
     const int unlimited = SeasonTournamentManager::GetRankConfig(25)->StarMax;
     info->Refresh(25, 140, 0, unlimited, false);
-    EXPECT_EQ(info->_starText->text(), "X140");
+    EXPECT_EQ(info->_starText->text(), "x140");
     EXPECT_FALSE(info->_stars[1]->gameObject().activeSelf());
     info->Refresh(25, 140, 0, unlimited, true);
     EXPECT_LE(info->ShownStar(), 99);

@@ -1,6 +1,7 @@
 // The game's flow between scenes, booted headless on the shipped tables: the main menu's start,
 // the curtain and the day curtain, the pause menu, the dialogue box, the settings panel, the
 // tutorial's rules, tips and the guide.
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -31,7 +32,13 @@
 #include "game/player/TimeManager.h"
 #include "game/settings/PreferencesController.h"
 #include "game/settings/SettingsData.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/tutorial/GuidUIManager.h"
+#include "game/uikit/ButtonPress.h"
+#include "game/uikit/UIKit.h"
+#include "game/tournament/TournamentManager.h"
+#include "game/tutorial/GuideData.h"
 #include "game/tutorial/TipsManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -104,6 +111,87 @@ TEST_F(FlowTest, SettingsAndCreditsHoldTheBarAndComingBackStartsItAgain) {
     EXPECT_TRUE(RunUntilScene(SCENE_INTRO, 200));
 }
 
+// The player's own press or key on the main menu keeps it there, bar gone, until Continue; a
+// first start left alone still carries on by itself (above).
+TEST_F(FlowTest, APressOrKeyOnTheMainMenuKeepsItThereUntilContinue) {
+    for (const bool key : {true, false}) {
+        SCOPED_TRACE(key ? "a key" : "a press");
+        Boot();
+        Frames(3);
+        if (key) {
+            PressKey(engine::Key::Space);
+        } else {
+            engine::Input::BeginFrame();
+            engine::Input::SetMouseButton(0, true);
+            engine::Engine::RunFrame(kStep);
+            engine::Input::BeginFrame();
+            engine::Input::SetMouseButton(0, false);
+            engine::Engine::RunFrame(kStep);
+        }
+        MainMenuManager* menu = MainMenuManager::Instance();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->IsWaitingForContinue());
+        EXPECT_FALSE(Find("ProgressSlider")->activeSelf());
+        Seconds(3);
+        EXPECT_EQ(Scene(), SCENE_MAIN_MENU);
+        // Settings and back do not start the bar again.
+        ASSERT_TRUE(Click("PanelMain/ButtonSettings"));
+        ASSERT_TRUE(Click("PanelSettings/Panel/ButtonSettingsBack"));
+        Seconds(2);
+        EXPECT_EQ(Scene(), SCENE_MAIN_MENU);
+        ASSERT_TRUE(Click("PanelMain/ButtonPlay"));
+        ASSERT_TRUE(RunUntilScene(SCENE_INTRO));
+    }
+}
+
+// A button gives under the finger while held and comes back when let go.
+TEST_F(FlowTest, AButtonSitsSmallerWhileItIsHeldDown) {
+    Boot();
+    engine::GameObject* settings = Find("PanelMain/ButtonSettings");
+    ASSERT_NE(settings, nullptr);
+    const engine::Vec2 at = UIKit::Rect(*settings).GetWorldRect().center();
+    engine::Input::BeginFrame();
+    engine::Input::SetMousePosition(at);
+    engine::Engine::RunFrame(kStep);
+    engine::Input::BeginFrame();
+    engine::Input::SetMouseButton(0, true);
+    engine::Engine::RunFrame(kStep);
+    EXPECT_FLOAT_EQ(settings->transform().localScale.x, ButtonPress::kPressedScale);
+    engine::Input::BeginFrame();
+    engine::Input::SetMouseButton(0, false);
+    engine::Engine::RunFrame(kStep);
+    Frames(1);
+    EXPECT_FLOAT_EQ(settings->transform().localScale.x, 1.0f);
+    EXPECT_TRUE(Find("PanelSettings")->activeSelf()) << "and the click went through";
+}
+
+// The pause menu's Main menu stays on the main menu (it used to bounce back to the map), and Quit
+// ends the game on the desktop.
+TEST_F(FlowTest, ThePauseMenusMainMenuWaitsForContinueAndItsQuitEndsTheGame) {
+    ToMap();
+    PressKey(engine::Key::Escape);
+    ASSERT_TRUE(PauseMenuManager::IsOpened());
+    ASSERT_TRUE(Click("PauseMenu/Panel/ButtonMainMenu"));
+    ASSERT_TRUE(RunUntil([] { return Scene() == SCENE_MAIN_MENU && !SceneTransitionManager::IsLoading(); }));
+    Seconds(3);
+    EXPECT_EQ(Scene(), SCENE_MAIN_MENU);
+    EXPECT_TRUE(MainMenuManager::Instance()->IsWaitingForContinue());
+    ASSERT_TRUE(Click("PanelMain/ButtonPlay"));
+    ASSERT_TRUE(RunUntil([] { return Scene() == SCENE_MAP && !SceneTransitionManager::IsLoading(); }));
+
+    // The next main menu, opened otherwise, goes on by itself again.
+    SceneTransitionManager::LoadScene(SCENE_MAIN_MENU, false);
+    ASSERT_TRUE(RunUntil([] { return Scene() == SCENE_MAIN_MENU; }));
+    EXPECT_FALSE(MainMenuManager::Instance()->IsWaitingForContinue());
+    ASSERT_TRUE(RunUntilScene(SCENE_MAP));
+
+    ASSERT_TRUE(RunUntil([] { return !SceneTransitionManager::IsLoading(); }));
+    PauseMenuManager::Open();
+    ASSERT_FALSE(engine::Engine::QuitRequested());
+    ASSERT_TRUE(Click("PauseMenu/Panel/ButtonQuit"));
+    EXPECT_TRUE(engine::Engine::QuitRequested());
+}
+
 TEST_F(FlowTest, TheDayCurtainShowsTheOldThenTheNewDaySavesWithABackupAndGivesBackNormalSpeed) {
     ToMap();
     for (int i = 0; i < 3; ++i) PlayerData::NewDay();
@@ -119,6 +207,7 @@ TEST_F(FlowTest, TheDayCurtainShowsTheOldThenTheNewDaySavesWithABackupAndGivesBa
     ASSERT_NE(curtain, nullptr);
     EXPECT_EQ(curtain->_dayText->text(), "4");
     EXPECT_EQ(curtain->LastTrigger(), "ArriveDay");
+    EXPECT_FALSE(curtain->_loadingText->activeSelf()) << "the day curtain shows the day, no \"Loading...\" under it";
     EXPECT_EQ(SceneTransitionManager::LastScene(), SCENE_MAP);
     // The waits are real time: the stopped game does not hold the curtain.
     ASSERT_TRUE(RunUntil([&] { return curtain->_dayText->text() == "5"; }, 120));
@@ -377,6 +466,19 @@ TEST_F(FlowTest, TheResolutionListShowsTheStoredEntryAndAChoiceIsApplied) {
     ASSERT_EQ(settings->Resolutions().size(), 2u);  // the headless platform lists 1920x1080 and 1280x720
     EXPECT_EQ(settings->_resolutionDropdown->value(), 1);
     EXPECT_EQ(TextOf("ResolutionDropdown/Label"), "1280 x 720");
+    // The open list in the game's look: cream rows in the body font, the chosen one in sun.
+    settings->_resolutionDropdown->Show();
+    ASSERT_TRUE(settings->_resolutionDropdown->IsExpanded());
+    engine::Transform& list = settings->_resolutionDropdown->listObject()->transform();
+    ASSERT_EQ(list.childCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        engine::Transform* row = list.GetChild(i)->Find("Row");
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_EQ(row->gameObject().GetComponent<engine::Image>()->color, i == 1 ? UIStyle::Sun : UIStyle::Cream);
+        const auto* label = list.GetChild(i)->Find("Item Label")->gameObject().GetComponent<engine::Text>();
+        EXPECT_EQ(label->fontSize, UIStyle::FontBody);
+    }
+    settings->_resolutionDropdown->Hide();
     settings->_resolutionDropdown->SetValue(0);
     EXPECT_EQ(PreferencesController::ResolutionIndex(), 0);
     EXPECT_EQ(engine::CurrentPlatform().currentResolution().width, 1920);
@@ -385,6 +487,16 @@ TEST_F(FlowTest, TheResolutionListShowsTheStoredEntryAndAChoiceIsApplied) {
     settings->_fullScreenToggle->SetIsOn(false);
     EXPECT_EQ(engine::Prefs::GetInt("fullscreen", -1), 0);
     EXPECT_TRUE(PreferencesController::IsFullScreen());
+    // The next start puts the window back as the player left the toggle.
+    engine::Platform& platform = engine::CurrentPlatform();
+    platform.SetResolution(1280, 720, true);
+    EXPECT_TRUE(MenuPanelSettings::RestoreStoredFullScreen());
+    EXPECT_FALSE(platform.fullScreen());
+    EXPECT_FALSE(MenuPanelSettings::RestoreStoredFullScreen()) << "already as chosen";
+    settings->_fullScreenToggle->SetIsOn(true);
+    platform.SetResolution(1280, 720, false);
+    EXPECT_TRUE(MenuPanelSettings::RestoreStoredFullScreen());
+    EXPECT_TRUE(platform.fullScreen());
 }
 
 TEST(CreditsLinkTest, OnlyWebAddressesOpen) {
@@ -435,7 +547,7 @@ TEST_F(FlowTest, TheDemoPanelOpensOverTheMenuTheBarWaitsAndTakingABugLetsItGoOn)
     EXPECT_TRUE(RunUntilScene(SCENE_INTRO, 200));
 }
 
-TEST_F(FlowTest, TheResetDialogAsksTwiceThenStartsOverAndQuits) {
+TEST_F(FlowTest, TheResetDialogAsksTwiceThenStartsANewGameWithoutClosingIt) {
     Boot();
     PlayerData::ChangeMoney(1234, true);
     SaveManager::SaveMain(false);
@@ -453,8 +565,11 @@ TEST_F(FlowTest, TheResetDialogAsksTwiceThenStartsOverAndQuits) {
     EXPECT_FALSE(reset->IsSure());
     Click("ResetDialog/Panel/ButtonYes");
     Click("ResetDialog/Panel/ButtonYes");
-    EXPECT_TRUE(engine::Engine::QuitRequested());
+    EXPECT_FALSE(engine::Engine::QuitRequested());
     EXPECT_EQ(SaveManager::CurrentSaveData().PlayerSaveData.Money, SaveManager::DefaultSaveData().PlayerSaveData.Money);
+    // The new game goes on as a first start: the main menu again, then the intro.
+    ASSERT_TRUE(RunUntilScene(SCENE_INTRO));
+    EXPECT_EQ(PlayerData::Money(), SaveManager::DefaultSaveData().PlayerSaveData.Money);
 }
 
 TEST_F(FlowTest, TheMapStartDialoguesComeOnceEachInTheirOrder) {
@@ -498,9 +613,9 @@ TEST_F(FlowTest, ThreeRefusalsShowThreeRisingTipsThatGoAfterTheirTime) {
     TipsPanel* panel = TipsManager::Instance()->_tipsPanel.Get();
     for (int i = 0; i < 3; ++i) TipsManager::ShowTips(LocalInit::Get("tips3"));
     EXPECT_EQ(panel->ShownCount(), 3);
+    Seconds(TipsPanel::LIFE_TIME - 0.3);
+    EXPECT_EQ(panel->ShownCount(), 3) << "still there to be read";
     Seconds(0.4);
-    EXPECT_EQ(panel->ShownCount(), 3);
-    Seconds(0.5);
     EXPECT_EQ(panel->ShownCount(), 0);
 }
 
@@ -519,6 +634,45 @@ TEST_F(FlowTest, TheGuideShowsOnlyUnfinishedStepsAndItsHolePerformsTheStep) {
     GuidUIManager::ShowGuid(target, 1, false, false);
     EXPECT_FALSE(GuidUIManager::IsShowGuide());
     GuidUIManager::SetGuideAction(1, {});
+}
+
+// Every guide's text, in both languages, wherever its control is on the 1920x1080 canvas and
+// above or below it: wholly inside the canvas and off the hole over the control (the capture
+// guide near the left edge was cut to "h here: ..." and its frame cut the magnifier).
+TEST_F(FlowTest, EveryGuideTextLiesInsideTheCanvasAndOffItsControl) {
+    ToMap();
+    engine::Text* label = GuidUIManager::Instance()->_tipTopText.Get();
+    ASSERT_NE(label, nullptr);
+    const engine::Vec2 half = engine::Canvas::canvasSize() * 0.5f;
+    ASSERT_EQ(half.x, 960);
+    int placed = 0;
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::ChineseSimplified}) {
+        LocalInit::ChangeLanguage(language);
+        // The four steps of the guide, with their texts as the guide shows them.
+        for (int id = 1; id <= 4; ++id) {
+            const GuideData guide{id};
+            label->SetText(guide.desc());
+            ASSERT_NE(label->text(), "") << id;
+            const engine::Vec2 text = GuidUIManager::TipSize(*label);
+            ASSERT_GT(text.x, 0) << guide._id;
+            for (const float x : {-900.0f, -620.0f, -250.0f, 0.0f, 470.0f, 760.0f, 900.0f})
+                for (const float y : {-480.0f, -300.0f, 0.0f, 250.0f, 480.0f})
+                    for (const engine::Vec2 hole : {engine::Vec2{260, 200}, engine::Vec2{440, 140}})
+                        for (const bool top : {true, false}) {
+                            const engine::Vec2 at = GuidUIManager::TipPosition({x, y}, hole, text, top);
+                            SCOPED_TRACE(testing::Message() << "guide " << guide._id << " at " << x << "," << y << (top ? " above" : " below"));
+                            EXPECT_GE(at.x - text.x / 2, -half.x);
+                            EXPECT_LE(at.x + text.x / 2, half.x);
+                            EXPECT_GE(at.y - text.y / 2, -half.y);
+                            EXPECT_LE(at.y + text.y / 2, half.y);
+                            const bool apart = std::abs(at.x - x) >= (text.x + hole.x) / 2 || std::abs(at.y - y) >= (text.y + hole.y) / 2;
+                            EXPECT_TRUE(apart) << "the text covers its control";
+                            ++placed;
+                        }
+        }
+    }
+    EXPECT_GT(placed, 100);
+    LocalInit::ChangeLanguage(SystemLanguage::English);
 }
 
 TEST_F(FlowTest, TheFirstGuideTipWaitsUntilTheMapsOpeningDialogueIsOver) {

@@ -21,6 +21,7 @@
 #include "game/localization/LocalInit.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopItemInfoPanel.h"
+#include "engine/ui/Button.h"
 #include "game/uikit/UIKit.h"
 #include "game/shop/ShopUIManager.h"
 #include "game/widgets/OtherParams.h"
@@ -255,6 +256,8 @@ TEST_F(DailyTest, TheVideoClaimPaysThreeTimesOnceAndClosesThePlainClaim) {
     EXPECT_EQ(PlayerData::HasGetDailySouvenirs(), 2);
     EXPECT_FALSE(Shown("DailySouvenirsPanel/Panel/ButtonClaimAd"));
     EXPECT_TRUE(Shown("DailySouvenirsPanel/Panel/Claimed"));
+    EXPECT_FALSE(Shown("DailySouvenirsPanel/Panel/ButtonClaim")) << "one Close, the corner's, once claimed";
+    EXPECT_EQ(UIKit::Rect(*Find("DailySouvenirsPanel/Panel/Claimed")).anchoredPosition().x, 0.0f);
     Click("DailySouvenirsPanel/Panel/ButtonClaim");
     EXPECT_EQ(Total(), before + 3 * drawn);
 }
@@ -271,6 +274,8 @@ TEST_F(MapSceneTest, PiggyBankPaysWhatGatheredOnceAndNeverMoreThanItsCapacity) {
     Click("SummerPiggyBankPanel/Panel/ButtonTake");
     EXPECT_EQ(PlayerData::Money(), 160);
     EXPECT_EQ(bank->_coin, 0);
+    EXPECT_FALSE(Find("SummerPiggyBankPanel/Panel/ButtonTake")->GetComponent<engine::Button>()->IsInteractable())
+        << "nothing saved: nothing to take";
     // The HUD's countdown starts again from a full wait.
     EXPECT_EQ(TextOf("Hud/TopBar/PiggyBankTime"), "02:00:00");
     // A clock put back a day: nothing gathered, nothing negative.

@@ -2,6 +2,10 @@
 // destinations and Go, the ticket panel with its advertisement cool-down, all from a new save.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+#include "game/uikit/UIKit.h"
+#include "game/widgets/OtherParams.h"
+#include "game/shop/ShopItem.h"
 #include "MapSceneFixture.h"
 #include "game/economy/TicketGetPanel.h"
 #include "game/flow/GlobalData.h"
@@ -107,6 +111,9 @@ TEST_F(MapSceneTest, BootsTooLowShowTheTipAndNoTicketsOpenTheTicketPanel) {
     PlayerData::ChangeTicket(3, ETicket::LakeTicket);
     ASSERT_TRUE(Click("Lake/Picture"));
     Frames(2);
+    // Go is not green where the boots do not reach, and a press says why.
+    EXPECT_EQ(Find("Lake/Info/Popup/ButtonGo")->GetComponent<engine::Image>()->color, UIStyle::Disabled);
+    EXPECT_EQ(Find("Farm/Info/Popup/ButtonGo")->GetComponent<engine::Image>()->color, UIKit::ButtonColour(UIKit::ButtonKind::Primary));
     ASSERT_TRUE(Click("Lake/Info/Popup/ButtonGo"));
     EXPECT_TRUE(TipShown(log, "tips5"));
     EXPECT_EQ(PlayerData::LakeTicket(), 3);
@@ -125,6 +132,24 @@ TEST_F(MapSceneTest, BootsTooLowShowTheTipAndNoTicketsOpenTheTicketPanel) {
     EXPECT_EQ(PlayerData::ForestTicket(), 0);
     Frames(5);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::SCENE_MAP);
+}
+
+// Honey is bought with coins at its price, with or without an advertisement host; short of
+// coins nothing is spent.
+TEST_F(MapSceneTest, HoneyIsBoughtWithCoins) {
+    ASSERT_GT(OtherParams::CostHoney(), 0);
+    TableHUDManager::MoveToShop();
+    Frames(40);
+    ASSERT_TRUE(Click("Honey/Card"));
+    Frames(2);
+    ASSERT_TRUE(Find("Honey/Info/Popup/ButtonBuy")->activeInHierarchy());
+    PlayerData::ChangeMoney(OtherParams::CostHoney() - PlayerData::Money(), false);
+    const int honey = PlayerData::Honey();
+    EXPECT_TRUE(ShopHoney::Buy());
+    EXPECT_EQ(PlayerData::Honey(), honey + OtherParams::HoneyNum());
+    EXPECT_EQ(PlayerData::Money(), 0);
+    EXPECT_FALSE(ShopHoney::Buy());
+    EXPECT_EQ(PlayerData::Honey(), honey + OtherParams::HoneyNum());
 }
 
 TEST_F(MapSceneTest, DiscoveredCountsFollowTheDayAndHideEmptyRarities) {
@@ -153,7 +178,8 @@ TEST_F(MapSceneTest, TicketExchangeSpendsExactlyThePriceAndRefusesWithATip) {
     ASSERT_TRUE(Click("TicketGetPanel/Panel/Exchange/ButtonExchange"));
     EXPECT_EQ(PlayerData::Money(), 0);
     EXPECT_EQ(PlayerData::FarmTicket(), 6);
-    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Held/Count"), "X6");
+    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Held/Count"), "6");
+    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Destination"), UIKit::Format("ui_tickets_for", {LocalInit::Get("farm")})) << "the panel names whose tickets";
     // No money at all: nothing, not even a tip; a little money: the tip, nothing spent.
     Click("TicketGetPanel/Panel/Exchange/ButtonExchange");
     EXPECT_FALSE(TipShown(log, "tips3"));
