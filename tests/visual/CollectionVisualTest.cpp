@@ -66,7 +66,7 @@ protected:
             TableHUDManager::Initialize();
             TableScreens::BuildAll(table->transform());
         });
-        ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAIN_MENU; }));
+        ASSERT_TRUE(ReachMainMenuAndHold());
         // The menu reads the save as it starts, a frame after its scene is active: the collection
         // is made after that, or the menu's read would replace it with copies from the file.
         ASSERT_TRUE(RunUntil([] { return SaveManager::IsSaveLoaded(); }, 60)) << "the main menu did not read the save";

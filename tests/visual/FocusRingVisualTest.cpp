@@ -51,8 +51,8 @@ protected:
 };
 
 TEST_P(FocusRingVisual, ArrowsRingTheMainMenusButtonsOneAfterAnother) {
-    // Quick, before the menu's loading bar is full and the game goes on by itself.
-    ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAIN_MENU; }));
+    // The menu held where it is (it would go on by itself).
+    ASSERT_TRUE(ReachMainMenuAndHold());
     ASSERT_TRUE(loop->Run(2));
     Press(engine::Key::Down);
     ASSERT_TRUE(loop->Run(2));

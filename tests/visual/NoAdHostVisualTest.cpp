@@ -55,6 +55,7 @@ protected:
         engine::GameObject::Create("SDK")->AddComponent<SDK>();
         ASSERT_FALSE(AdsBridge::CanShowRewarded());
         shipped::Team({shipped::Bug("EmperorDragonfly", 14), shipped::Bug("StagBeetle", 14), shipped::Bug("BuffTailedBumblebee", 14)});
+        TutorialManager::SetIsTutoFightDone(true);  // a player past the first fight's lesson
     }
     void TearDown() override {
         DevAdHost::SetEnabled(std::nullopt);
@@ -94,7 +95,7 @@ protected:
         DevAdHost::SetEnabled(false);
         PinClock(1780308000);
         StartGame(GetParam());
-        ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAIN_MENU; }));
+        ASSERT_TRUE(ReachMainMenuAndHold());
         for (int i = 0; i < 900 && engine::SceneManager::IsTransitioning(); ++i) ASSERT_TRUE(loop->Step());
         ASSERT_TRUE(loop->Run(2));
         ASSERT_FALSE(AdsBridge::CanShowRewarded());

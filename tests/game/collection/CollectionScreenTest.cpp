@@ -507,7 +507,7 @@ TEST_F(CollectionScreen, ShinyTipAsksForWhatIsMissingAndColoursTheProgress) {
     tip = lines(ShinyUpgradeController::TipText(17, 2, 2, false));
     ASSERT_EQ(tip.size(), 3u);
     EXPECT_NE(tip[0].find(">94%<"), std::string::npos) << tip[0];
-    EXPECT_EQ(tip[2], normal + "：<color=#00B52F>1" + count + "</color>");
+    EXPECT_EQ(tip[2], line(normal, "<color=#00B52F>1" + count + "</color>"));
     tip = lines(ShinyUpgradeController::TipText(0, 2, 1, true));
     ASSERT_EQ(tip.size(), 3u);
     EXPECT_EQ(tip[0], LocalInit::Get("shiny_upgrade_no_material"));
