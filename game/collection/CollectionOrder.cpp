@@ -59,22 +59,30 @@ void CollectionOrder::Clear() {
     _changed.clear();
     _allChanged = false;
     _valid = false;
+    // The keys are read at the first refresh, not during the load: a session may never open
+    // the collection.
+    _stale = true;
 }
 
 void CollectionOrder::Append(const BugData& bug) {
-    _records.push_back(RecordOf(bug));
     _valid = false;
+    if (!_stale) _records.push_back(RecordOf(bug));
 }
 
 void CollectionOrder::Erase(const std::vector<bool>& removed) {
     // New index of each kept entry: its old index less the removed entries before it.
     std::vector<std::uint32_t> newIndex(removed.size());
     std::uint32_t kept = 0;
+    const bool keys = !_stale && _records.size() == removed.size();
     for (std::size_t i = 0; i < removed.size(); ++i) {
         newIndex[i] = kept;
-        if (!removed[i]) _records[kept++] = _records[i];
+        if (!removed[i]) {
+            if (keys) _records[kept] = _records[i];
+            ++kept;
+        }
     }
-    _records.resize(kept);
+    if (keys) _records.resize(kept);
+    else _stale = true;
     std::size_t out = 0;
     for (const std::uint32_t i : _order)
         if (i < removed.size() && !removed[i]) _order[out++] = newIndex[i];
@@ -84,7 +92,7 @@ void CollectionOrder::Erase(const std::vector<bool>& removed) {
 
 void CollectionOrder::MarkChanged(const BugData& bug) {
     _valid = false;
-    if (_allChanged) return;
+    if (_allChanged || _stale) return;
     // Many changes at once (a load, a tool) are cheaper read again in one pass.
     if (_changed.size() >= 64) {
         _allChanged = true;
@@ -150,11 +158,13 @@ void CollectionOrder::ApplyChanges(const BugList& bugs) {
 // ---- sorting -----------------------------------------------------------------------------------
 
 void CollectionOrder::Refresh(const BugList& bugs, bool shouldGroup, ECollectionSort sort) {
-    if (_records.size() != bugs.size()) {  // the owner list changed behind our back: read it again
+    if (_stale || _records.size() != bugs.size()) {  // after a load: read every bug's keys
         _records.clear();
+        _records.reserve(bugs.size());
         for (const BugDataPtr& bug : bugs) _records.push_back(RecordOf(*bug));
         _changed.clear();
         _allChanged = false;
+        _stale = false;
         _valid = false;
     }
     if (_allChanged || !_changed.empty()) ApplyChanges(bugs);

@@ -68,6 +68,7 @@ private:
     std::unordered_map<const BugDataObject*, std::uint16_t> _speciesSlots;
     std::vector<const BugData*> _changed;  // compared by address only, never followed unowned
     bool _allChanged = false;
+    bool _stale = false;  // _records not read since the last load
 
     std::vector<std::uint32_t> _order;
     bool _identity = false;
