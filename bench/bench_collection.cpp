@@ -153,6 +153,7 @@ void BM_CollectionPageFrame(benchmark::State& state) {
     state.counters["pages"] = screen->PageCount();
     state.counters["draw_calls"] = TheWorld(state).renderer.stats().drawCalls;
     state.counters["quads"] = TheWorld(state).renderer.stats().quads;
+    state.counters["fills"] = TheWorld(state).renderer.fills;
     state.counters["allocs/frame"] = frames ? static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames) : 0;
     TableHUDManager::MoveToMap();
     engine::Engine::RunFrame(kStep);

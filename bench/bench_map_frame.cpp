@@ -59,6 +59,7 @@ void BM_MapFrame(benchmark::State& state) {
     MapWorld world;
     for (auto _ : state) engine::Engine::RunFrame(1.0 / 60);
     state.counters["quads"] = world.renderer.quads;
+    state.counters["fills"] = world.renderer.fills;
 }
 BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond);
 
