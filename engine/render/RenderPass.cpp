@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/ImageGeometry.h"
+#include "engine/render/Occlusion.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Affine2D.h"
@@ -54,6 +56,11 @@ struct PassState {
     bool shownValid = false;
     bool lastSkipped = false;
     std::uint64_t framesDrawn = 0, framesSkipped = 0;
+    // What goes to the renderer: the frame in draw order without the quads opaque ones hide.
+    DrawList sorted, visible;
+    OcclusionCuller culler;
+    // BUGSUMMER_DRAW_ALL=1 draws every quad, hidden or not, to compare.
+    bool cull = std::getenv("BUGSUMMER_DRAW_ALL") == nullptr;
 };
 
 PassState& State() {
@@ -383,7 +390,14 @@ void RenderPass::DrawFrame(Renderer& renderer) {
     }
     ++s.framesDrawn;
     renderer.BeginFrame(viewport, clear);
-    renderer.Submit(list);
+    if (s.cull) {
+        s.sorted = list;
+        s.sorted.Sort();
+        s.culler.Cull(s.sorted.quads(), s.visible.quads());
+        renderer.Submit(s.visible);
+    } else {
+        renderer.Submit(list);
+    }
     renderer.EndFrame();
     std::swap(s.shown, s.frame);
     std::swap(s.shownVersions, s.versions);
@@ -393,6 +407,13 @@ void RenderPass::DrawFrame(Renderer& renderer) {
 }
 
 bool RenderPass::lastFrameUnchanged() { return State().lastSkipped; }
+
+void RenderPass::SetCulling(bool on) {
+    State().cull = on;
+    Invalidate();
+}
+
+int RenderPass::lastCulled() { return State().cull ? State().culler.lastCulled() : 0; }
 
 void RenderPass::Invalidate() {
     State().shownValid = false;

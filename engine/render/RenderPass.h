@@ -36,6 +36,11 @@ public:
     // Forgets what is on screen: the next frame is drawn whatever it holds (the window was
     // exposed, resized or recreated).
     static void Invalidate();
+    // Quads hidden under a later opaque rectangle are left out of what the renderer gets (on by
+    // default; benches turn it off to compare). lastCulled(): how many quads the last drawn frame
+    // left out or cut down.
+    static void SetCulling(bool on);
+    static int lastCulled();
     static std::uint64_t framesDrawn();
     static std::uint64_t framesSkipped();
     // The scene's quads in draw order, and the colour behind them (the main camera's).
