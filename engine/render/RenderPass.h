@@ -42,6 +42,10 @@ public:
     static void SetCulling(bool on);
     static int lastCulled();
     static std::uint64_t framesDrawn();
+    // Frames that changed only a small rectangle and were drawn as just that rectangle over the
+    // renderer's copy of the last frame (renderers that keep none draw them whole).
+    static std::uint64_t framesDrawnInPart();
+    static bool lastFrameDrawnInPart();
     static std::uint64_t framesSkipped();
     // The scene's quads in draw order, and the colour behind them (the main camera's).
     static void Build(DrawList& out, Color& clear);
