@@ -21,7 +21,9 @@ public:
             const std::string name = run.run_name.function_name;
             const std::string& args = run.run_name.args;
             const auto colon = args.find(':');
-            const double size = std::stod(colon == std::string::npos ? args : args.substr(colon + 1));
+            const std::string number = colon == std::string::npos ? args : args.substr(colon + 1);
+            if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;  // no size
+            const double size = std::stod(number);
             _rows[name].push_back({size, run.GetAdjustedRealTime(), benchmark::GetTimeUnitString(run.time_unit)});
         }
     }

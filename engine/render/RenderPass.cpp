@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/ImageGeometry.h"
@@ -500,6 +501,10 @@ void RenderPass::EnsureInstalled(Renderer& target) {
 
 void RenderPass::Uninstall() {
     PassState& s = State();
+    if (s.hook >= 0) {
+        Log::Debug("Frames: " + std::to_string(s.framesDrawn) + " drawn (" + std::to_string(s.framesDrawnInPart) +
+                   " in part), " + std::to_string(s.framesSkipped) + " unchanged");
+    }
     if (s.hook >= 0) Engine::RemovePhaseHook(s.hook);
     s.hook = -1;
     s.target = nullptr;
