@@ -94,7 +94,6 @@ struct World {
 
     // Makes the collection n bugs long, the first n of one fixed list, loaded as a save loads them.
     void Resize(int n) {
-        if (static_cast<int>(CollectionManager::Bugs().size()) == n) return;
         const auto& species = BugsManager::BugsData();
         for (int i = static_cast<int>(records.size()); i < n && !species.empty(); ++i) {
             BugData bug;
@@ -104,6 +103,7 @@ struct World {
             bug.SetFavorite(i % 5 == 0);
             records.push_back(bug.PrepareSaveData());
         }
+        if (static_cast<int>(CollectionManager::Bugs().size()) == n) return;
         CollectionManagerSaveData data;
         data.Bugs.assign(records.begin(), records.begin() + std::min<std::ptrdiff_t>(n, static_cast<std::ptrdiff_t>(records.size())));
         CollectionManager::LoadSave(data);
@@ -207,6 +207,20 @@ void BM_CollectionOrderUnchanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CollectionOrderUnchanged)->Unit(benchmark::kMicrosecond)->Apply(Sizes);
+
+// The first order after a load: every bug's sort keys are read then, not during the load.
+void BM_CollectionFirstOrderAfterLoad(benchmark::State& state) {
+    World& world = TheWorld(state);
+    CollectionManagerSaveData data;
+    data.Bugs.assign(world.records.begin(), world.records.begin() + state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        CollectionManager::LoadSave(data);
+        state.ResumeTiming();
+        CollectionManager::RefreshOrderedBugsList(false, ECollectionSort::Level);
+    }
+}
+BENCHMARK(BM_CollectionFirstOrderAfterLoad)->Unit(benchmark::kMillisecond)->Iterations(5)->Apply(Sizes);
 
 }  // namespace
 
