@@ -83,13 +83,22 @@ bool OcclusionCuller::OpaqueRegion(const std::shared_ptr<const Bitmap>& bitmap, 
     auto it = _opaque.find(key);
     if (it != _opaque.end() && it->second.bitmap.lock() == bitmap) return it->second.opaque;
     bool opaque = x1 > x0 && y1 > y0;
-    for (int y = y0; opaque && y < y1; ++y) {
-        const std::uint8_t* row = bitmap->rgba.data() + (static_cast<std::size_t>(y) * bitmap->width + x0) * 4;
-        for (int x = x0; x < x1; ++x, row += 4)
-            if (row[3] != 255) {
-                opaque = false;
-                break;
-            }
+    if (bitmap->HasPixels()) {
+        for (int y = y0; opaque && y < y1; ++y) {
+            const std::uint8_t* row = bitmap->rgba.data() + (static_cast<std::size_t>(y) * bitmap->width + x0) * 4;
+            for (int x = x0; x < x1; ++x, row += 4)
+                if (row[3] != 255) {
+                    opaque = false;
+                    break;
+                }
+        }
+    } else {  // the pixels are on the GPU only: their opaque texels were noted
+        for (int y = y0; opaque && y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (!bitmap->opaque[static_cast<std::size_t>(y) * bitmap->width + x]) {
+                    opaque = false;
+                    break;
+                }
     }
     // Pictures change (the glyph atlas grows): answers for old versions go now and then.
     if (_opaque.size() > 4096) _opaque.clear();
@@ -139,7 +148,7 @@ void OcclusionCuller::Cull(const std::vector<DrawQuad>& in, std::vector<DrawQuad
         float mx = 1, my = 1;
         if (q.texture) {
             const Bitmap& b = *q.texture;
-            if (b.width <= 0 || b.height <= 0 || b.rgba.size() != static_cast<std::size_t>(b.width) * b.height * 4) continue;
+            if (!b.HasPixels() && b.opaque.size() != static_cast<std::size_t>(b.width) * b.height) continue;
             const float u0 = std::min(q.uv[0].x, q.uv[1].x) * b.width, u1 = std::max(q.uv[0].x, q.uv[1].x) * b.width;
             const float v0 = std::min(q.uv[0].y, q.uv[2].y) * b.height, v1 = std::max(q.uv[0].y, q.uv[2].y) * b.height;
             const int x0 = std::max(0, static_cast<int>(std::floor(u0))), x1 = std::min(b.width, static_cast<int>(std::ceil(u1)));

@@ -48,6 +48,7 @@ engine::SpriteRef ArtAtlas::Add(std::string_view name, int w, int h, engine::Vec
         return nullptr;
     }
     if (!_packed) {
+        _bitmap->RestorePixels();  // a picture added after the atlas went to the GPU
         Painter painter(*_bitmap, _shelfX, _shelfY, w, h);
         draw(painter);
     }
@@ -90,6 +91,16 @@ bool ArtAtlas::Finish() {
         return false;
     }
     _fromPack = true;
+    // The pixels can be read again from the pack: the window's renderer keeps them on the GPU only.
+    _bitmap->reload = [path = _packedPath, raw, compressed](std::vector<std::uint8_t>& out) {
+        const std::optional<std::string> file = engine::Resources::LoadText(path);
+        if (!file) return false;
+        if (file->compare(0, compressed.size(), compressed) == 0)
+            return engine::Compression::UnpackInto(std::string_view(*file).substr(compressed.size()), out.data(), out.size());
+        if (file->size() != raw.size() + out.size() || file->compare(0, raw.size(), raw) != 0) return false;
+        std::memcpy(out.data(), file->data() + raw.size(), out.size());
+        return true;
+    };
     return true;
 }
 

@@ -313,10 +313,7 @@ void GlRenderer::ReleaseDeadTextures() {
 }
 
 unsigned GlRenderer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
-    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 ||
-        bitmap->rgba.size() != static_cast<std::size_t>(bitmap->width) * bitmap->height * 4) {
-        return _white;
-    }
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return _white;
     auto& gl = *_gl;
     auto it = _textures.find(bitmap.get());
     // A new bitmap at the address of a freed one must not pick up the old texture.
@@ -325,6 +322,12 @@ unsigned GlRenderer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
         _textures.erase(it);
         it = _textures.end();
     }
+    // Uploaded and unchanged: the GPU has it, whether the pixels are still in memory or not.
+    if (it != _textures.end() && it->second.version == bitmap->version) {
+        gl.glBindTexture(GL_TEXTURE_2D, it->second.id);
+        return it->second.id;
+    }
+    if (!bitmap->HasPixels() && !bitmap->RestorePixels()) return _white;
     if (it == _textures.end()) {
         TextureEntry e;
         e.bitmap = bitmap;
@@ -358,6 +361,7 @@ unsigned GlRenderer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
         e.version = bitmap->version;
         bitmap->ClearDirty();
         ++_stats.textureUploads;
+        bitmap->DropPixels();  // only a picture that can read them back again
     }
     return e.id;
 }

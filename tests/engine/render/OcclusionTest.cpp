@@ -117,4 +117,35 @@ TEST(OcclusionTest, TurnedOrClippedAwayQuadsAreHandledSafely) {
     EXPECT_TRUE(Cull(gone).empty());
 }
 
+// A picture whose pixels went to the GPU only (the art atlases in a window) keeps which texels are
+// opaque: it hides what is under it as before, and its pixels come back unchanged.
+TEST(OcclusionTest, PicturesOnTheGpuOnlyStillHideAndComeBackWhole) {
+    auto opaque = Picture(256, 256, 255);
+    opaque->rgba[4 * 7 + 3] = 0;  // one see-through texel, in the top row
+    const std::vector<std::uint8_t> pixels = opaque->rgba;
+    opaque->DropPixels();
+    EXPECT_TRUE(opaque->HasPixels()) << "nothing to read them back from: kept";
+    int reloads = 0;
+    opaque->reload = [&](std::vector<std::uint8_t>& out) {
+        ++reloads;
+        out = pixels;
+        return true;
+    };
+    opaque->DropPixels();
+    EXPECT_FALSE(opaque->HasPixels());
+    EXPECT_TRUE(opaque->rgba.capacity() == 0);
+
+    DrawList list;
+    list.AddRect({500, 300, 200, 100}, kOpaque);
+    list.AddRect({400, 200, 800, 500}, kOpaque, opaque, {0, 0.5f, 1, 0.5f});  // the lower half: opaque
+    list.AddRect({500, 300, 200, 100}, kOpaque);
+    list.AddRect({400, 200, 800, 500}, kOpaque, opaque, {0, 0, 1, 0.5f});  // the upper half: one hole
+    EXPECT_EQ(Cull(list).size(), 3u);  // the first small quad, under the whole lower half, goes
+
+    ASSERT_TRUE(opaque->RestorePixels());
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(opaque->rgba, pixels);
+    EXPECT_TRUE(opaque->opaque.empty());
+}
+
 }  // namespace

@@ -58,6 +58,11 @@ TEST(PackedArtTest, EveryPackedAtlasIsWhatTheDrawingCodePaintsAndTheGameLoadsIt)
         std::vector<std::uint8_t> unpacked(pixels.rgba.size());
         ASSERT_TRUE(engine::Compression::UnpackInto(std::string_view(painted).substr(header), unpacked.data(), unpacked.size()));
         EXPECT_EQ(std::memcmp(pixels.rgba.data(), unpacked.data(), pixels.rgba.size()), 0);
+        // A window's renderer may keep the pixels on the GPU only: they read back from the pack.
+        std::vector<std::uint8_t> again(pixels.rgba.size());
+        ASSERT_TRUE(pixels.reload);
+        ASSERT_TRUE(pixels.reload(again));
+        EXPECT_EQ(again, unpacked);
     }
 }
 
