@@ -96,6 +96,7 @@ void BM_CaptureFrameCatchBarSwinging(benchmark::State& state) {
     state.counters["still_catching"] = CatchManager::Instance()->IsCatching() ? 1 : 0;
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["quads"] = renderer.stats().quads;
+    state.counters["fills"] = renderer.fills;
     engine::RenderPass::Uninstall();
 }
 BENCHMARK(BM_CaptureFrameCatchBarSwinging)->Unit(benchmark::kMicrosecond);
@@ -116,6 +117,7 @@ void BM_CaptureFrameSearching(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames));
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["quads"] = renderer.stats().quads;
+    state.counters["fills"] = renderer.fills;
     engine::RenderPass::Uninstall();
 }
 BENCHMARK(BM_CaptureFrameSearching)->Unit(benchmark::kMicrosecond);

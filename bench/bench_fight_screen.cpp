@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/NullRenderer.h"
+#include "support/CountingRenderer.h"
 #include "engine/render/RenderPass.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDir.h"
@@ -134,7 +135,12 @@ void RunFightScreenFrames(benchmark::State& state, bool drawn) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames ? frames : 1));
     state.counters["fight_ongoing"] = FightManager::IsFightOngoing() ? 1 : 0;
-    if (drawn) state.counters["quads"] = static_cast<double>(renderer.lastFrame().size());
+    if (drawn) {
+        state.counters["quads"] = static_cast<double>(renderer.lastFrame().size());
+        engine::DrawList last;
+        for (const engine::DrawQuad& q : renderer.lastFrame()) last.Add(q);
+        state.counters["fills"] = bench::Fills(last);
+    }
     engine::RenderPass::Uninstall();
 }
 

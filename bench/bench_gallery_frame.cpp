@@ -27,6 +27,7 @@ void BM_GalleryFrame(benchmark::State& state) {
     for (auto _ : state) engine::Engine::RunFrame(1.0 / 60);
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["quads"] = renderer.stats().quads;
+    state.counters["fills"] = renderer.fills;
     engine::RenderPass::Uninstall();
     engine::Engine::Shutdown();
 }

@@ -57,8 +57,13 @@ struct MapWorld {
 
 void BM_MapFrame(benchmark::State& state) {
     MapWorld world;
+    const std::uint64_t drawn = engine::RenderPass::framesDrawn(), skipped = engine::RenderPass::framesSkipped();
     for (auto _ : state) engine::Engine::RunFrame(1.0 / 60);
+    // How often the idle map changes at all (a window redraws only these frames).
+    const double frames = static_cast<double>(engine::RenderPass::framesDrawn() - drawn + engine::RenderPass::framesSkipped() - skipped);
+    state.counters["drawn_share"] = frames > 0 ? static_cast<double>(engine::RenderPass::framesDrawn() - drawn) / frames : 0;
     state.counters["quads"] = world.renderer.quads;
+    state.counters["fills"] = world.renderer.fills;
 }
 BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond);
 

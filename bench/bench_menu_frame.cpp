@@ -114,6 +114,7 @@ void BM_MainMenuFirstFrame(benchmark::State& state) {
     state.counters["cpu_ms_per_frame_mean"] = total / std::max(1, count);
     state.counters["cpu_ms_per_frame_max"] = worst;
     state.counters["quads"] = game.renderer.quads;
+    state.counters["fills"] = game.renderer.fills;
     state.counters["run_build_frame_ms"] = game.coldFirstFrames.first;
     state.counters["run_start_frame_ms"] = game.coldFirstFrames.second;
     state.counters["install_build_frame_ms"] = firstStart.first;

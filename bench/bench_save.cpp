@@ -1,4 +1,4 @@
-// Saving and loading the main save with collections of 10 to 10,000 bugs.
+// Saving and loading the main save with collections of 10 to 200,000 bugs.
 //
 //   SaveMain         the main thread's part of a save: the snapshot of the managers and the hand-
 //                    over to the background writer, which is idle, as between the saves of play
@@ -10,8 +10,9 @@
 //   LoadMainSave     reading, decrypting, parsing and handing the record to every manager
 //                    (aim: under 5 ms at 1,000 bugs)
 //
-// Usage: bench_save [--bugs=N] [benchmark options]; N from 10 to 10,000 (default: 10, 100, 1,000,
-// 3,000 and 10,000). Every case works in a fresh temporary directory that it removes.
+// Usage: bench_save [--bugs=N] [benchmark options]; N from 10 to 200,000 (default: 1,000, 10,000,
+// 100,000 and 200,000). Every case works in a fresh temporary directory that it removes. The run
+// ends with a table of how each figure grows with the number of bugs.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -29,11 +30,12 @@
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/SaveManager.h"
 #include "support/BenchDataDir.h"
+#include "support/GrowthReporter.h"
 
 namespace {
 
 constexpr int kMinBugs = 10;
-constexpr int kMaxBugs = 10000;
+constexpr int kMaxBugs = 200000;
 
 struct SaveSetup {
     bench::DataDir dir{"bugsummer-bench-save"};
@@ -110,7 +112,7 @@ void LoadMainSave(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> counts{10, 100, 1000, 3000, 10000};
+    std::vector<int> counts{1000, 10000, 100000, 200000};
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const char* arg = argv[i];
@@ -130,7 +132,7 @@ int main(int argc, char** argv) {
     // SaveMain waits, untimed, for the file to be written before each timed save: a fixed count
     // keeps the run short where the save takes microseconds and the disk milliseconds.
     benchmark::internal::Benchmark* idle = benchmark::RegisterBenchmark("SaveMain", SaveMain);
-    idle->Iterations(200);
+    idle->Iterations(counts.back() > 10000 ? 20 : 200);
     for (auto* bench : {idle, benchmark::RegisterBenchmark("SaveMainBackToBack", SaveMainBackToBack),
                         benchmark::RegisterBenchmark("BuildMainSaveFile", BuildMainSaveFile),
                         benchmark::RegisterBenchmark("SaveMainWritten", SaveMainWritten),
@@ -141,7 +143,8 @@ int main(int argc, char** argv) {
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());
     if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 2;
-    benchmark::RunSpecifiedBenchmarks();
+    bench::GrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,9 +10,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/ImageGeometry.h"
+#include "engine/render/Occlusion.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Affine2D.h"
@@ -53,7 +56,13 @@ struct PassState {
     Viewport shownViewport;
     bool shownValid = false;
     bool lastSkipped = false;
-    std::uint64_t framesDrawn = 0, framesSkipped = 0;
+    std::uint64_t framesDrawn = 0, framesSkipped = 0, framesDrawnInPart = 0;
+    bool lastDrawnInPart = false;
+    // What goes to the renderer: the frame in draw order without the quads opaque ones hide.
+    DrawList sorted, visible;
+    OcclusionCuller culler;
+    // BUGSUMMER_DRAW_ALL=1 draws every quad, hidden or not, to compare.
+    bool cull = std::getenv("BUGSUMMER_DRAW_ALL") == nullptr;
 };
 
 PassState& State() {
@@ -359,6 +368,47 @@ bool SameQuad(const DrawQuad& a, const DrawQuad& b) {
                           a.clip.height == b.clip.height);
 }
 
+// The canvas a quad can touch: its corners' box, inside its clip.
+Rect Bounds(const DrawQuad& q) {
+    float x0 = q.pos[0].x, x1 = x0, y0 = q.pos[0].y, y1 = y0;
+    for (const Vec2& p : q.pos) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    if (q.clipped) {
+        x0 = std::max(x0, q.clip.x), y0 = std::max(y0, q.clip.y);
+        x1 = std::min(x1, q.clip.x + q.clip.width), y1 = std::min(y1, q.clip.y + q.clip.height);
+    }
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Where a frame differs from the one on screen, when it holds the same number of quads and only
+// a small part changed (a clock's digits, a counter, a hovered button): the box of every quad
+// that changed, as it was and as it is. Nothing when the change is large or not quad for quad.
+std::optional<Rect> Damage(const DrawList& now, const std::vector<std::uint64_t>& versions, const DrawList& shown,
+                           const std::vector<std::uint64_t>& shownVersions) {
+    if (now.size() != shown.size() || versions.size() != shownVersions.size()) return std::nullopt;
+    float x0 = kCanvasWidth, y0 = kCanvasHeight, x1 = 0, y1 = 0;
+    bool any = false;
+    auto add = [&](const Rect& r) {
+        if (r.width <= 0 || r.height <= 0) return;
+        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+        any = true;
+    };
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (versions[i] == shownVersions[i] && SameQuad(now.quads()[i], shown.quads()[i])) continue;
+        add(Bounds(now.quads()[i]));
+        add(Bounds(shown.quads()[i]));
+    }
+    x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+    x1 = std::min(x1, static_cast<float>(kCanvasWidth)), y1 = std::min(y1, static_cast<float>(kCanvasHeight));
+    if (!any || x1 <= x0 || y1 <= y0) return std::nullopt;
+    // Past a quarter of the screen a whole frame costs about the same.
+    if ((x1 - x0) * (y1 - y0) > 0.25f * kCanvasWidth * kCanvasHeight) return std::nullopt;
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 void RenderPass::DrawFrame(Renderer& renderer) {
@@ -378,12 +428,30 @@ void RenderPass::DrawFrame(Renderer& renderer) {
     for (std::size_t i = 0; same && i < list.size(); ++i) same = SameQuad(list.quads()[i], s.shown.quads()[i]);
     s.lastSkipped = same;
     if (same) {
+        s.lastDrawnInPart = false;
         ++s.framesSkipped;
         return;
     }
     ++s.framesDrawn;
-    renderer.BeginFrame(viewport, clear);
-    renderer.Submit(list);
+    // A small change over an unchanged background and letterbox draws just its rectangle when
+    // the renderer kept the last frame, and asks it to keep this one for the next.
+    std::optional<Rect> damage;
+    if (s.shownValid && clear == s.shownClear && viewport.x == s.shownViewport.x && viewport.y == s.shownViewport.y &&
+        viewport.width == s.shownViewport.width && viewport.height == s.shownViewport.height) {
+        damage = Damage(list, s.versions, s.shown, s.shownVersions);
+    }
+    s.lastDrawnInPart = damage && renderer.BeginFramePart(viewport, clear, *damage);
+    if (s.lastDrawnInPart) ++s.framesDrawnInPart;
+    else renderer.BeginFrame(viewport, clear);
+    if (damage) renderer.KeepFrame();
+    if (s.cull) {
+        s.sorted = list;
+        s.sorted.Sort();
+        s.culler.Cull(s.sorted.quads(), s.visible.quads());
+        renderer.Submit(s.visible);
+    } else {
+        renderer.Submit(list);
+    }
     renderer.EndFrame();
     std::swap(s.shown, s.frame);
     std::swap(s.shownVersions, s.versions);
@@ -394,12 +462,21 @@ void RenderPass::DrawFrame(Renderer& renderer) {
 
 bool RenderPass::lastFrameUnchanged() { return State().lastSkipped; }
 
+void RenderPass::SetCulling(bool on) {
+    State().cull = on;
+    Invalidate();
+}
+
+int RenderPass::lastCulled() { return State().cull ? State().culler.lastCulled() : 0; }
+
 void RenderPass::Invalidate() {
     State().shownValid = false;
     State().lastSkipped = false;
 }
 
 std::uint64_t RenderPass::framesDrawn() { return State().framesDrawn; }
+std::uint64_t RenderPass::framesDrawnInPart() { return State().framesDrawnInPart; }
+bool RenderPass::lastFrameDrawnInPart() { return State().lastDrawnInPart; }
 std::uint64_t RenderPass::framesSkipped() { return State().framesSkipped; }
 
 void RenderPass::EnsureInstalled(Renderer& target) {
@@ -424,6 +501,10 @@ void RenderPass::EnsureInstalled(Renderer& target) {
 
 void RenderPass::Uninstall() {
     PassState& s = State();
+    if (s.hook >= 0) {
+        Log::Debug("Frames: " + std::to_string(s.framesDrawn) + " drawn (" + std::to_string(s.framesDrawnInPart) +
+                   " in part), " + std::to_string(s.framesSkipped) + " unchanged");
+    }
     if (s.hook >= 0) Engine::RemovePhaseHook(s.hook);
     s.hook = -1;
     s.target = nullptr;

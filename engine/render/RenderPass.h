@@ -36,7 +36,16 @@ public:
     // Forgets what is on screen: the next frame is drawn whatever it holds (the window was
     // exposed, resized or recreated).
     static void Invalidate();
+    // Quads hidden under a later opaque rectangle are left out of what the renderer gets (on by
+    // default; benches turn it off to compare). lastCulled(): how many quads the last drawn frame
+    // left out or cut down.
+    static void SetCulling(bool on);
+    static int lastCulled();
     static std::uint64_t framesDrawn();
+    // Frames that changed only a small rectangle and were drawn as just that rectangle over the
+    // renderer's copy of the last frame (renderers that keep none draw them whole).
+    static std::uint64_t framesDrawnInPart();
+    static bool lastFrameDrawnInPart();
     static std::uint64_t framesSkipped();
     // The scene's quads in draw order, and the colour behind them (the main camera's).
     static void Build(DrawList& out, Color& clear);

@@ -75,6 +75,17 @@ public:
     // Draws a list (sorted by key, then in order). Several lists per frame draw over each other.
     virtual void Submit(const DrawList& list) = 0;
     virtual void EndFrame() = 0;
+    // Drawing in part: a frame that differs from the last one only inside `damage` (canvas units)
+    // may be drawn as that rectangle over a copy the renderer kept of the last frame (the window's
+    // back buffer is not kept between frames on every platform, so the renderer keeps its own).
+    // True when it does so (Submit and EndFrame follow as usual, drawing only inside); false when
+    // it keeps no copy, and the frame is begun whole with BeginFrame.
+    virtual bool BeginFramePart(const Viewport& viewport, const Color& clear, const Rect& damage) {
+        (void)viewport, (void)clear, (void)damage;
+        return false;
+    }
+    // Before EndFrame: keep a copy of this frame, so the next may be drawn in part.
+    virtual void KeepFrame() {}
     // The pixels of the last finished frame's viewport (rows from the top, RGBA). Empty when the
     // backend draws nothing.
     virtual Bitmap Capture() = 0;

@@ -5,6 +5,7 @@
 // window (headless runs) the pixels are still there, so pictures can be checked by tests.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,35 @@ struct Bitmap {
         _dirty = {};
         _dirtyFrom = _dirtyTo = version;
     }
+
+    // A picture whose pixels can be had again (the packed file they came from) sets `reload`:
+    // the window's renderer then drops its pixels from memory once they are on the GPU and reads
+    // them back only to upload again (another window, another renderer). While they are dropped
+    // `opaque` keeps, texel by texel, which are fully opaque, for the renderer's occlusion check.
+    std::function<bool(std::vector<std::uint8_t>& rgba)> reload;
+    bool HasPixels() const { return width > 0 && height > 0 && rgba.size() == static_cast<std::size_t>(width) * height * 4; }
+    // Like ClearDirty, bookkeeping through a shared const picture: the pixels are the same
+    // whether in memory or not (every Bitmap is made mutable; none is defined const).
+    void DropPixels() const {
+        if (!reload || !HasPixels()) return;
+        auto& self = const_cast<Bitmap&>(*this);
+        self.opaque.assign(static_cast<std::size_t>(width) * height, false);
+        for (std::size_t i = 0; i < self.opaque.size(); ++i) self.opaque[i] = rgba[i * 4 + 3] == 255;
+        std::vector<std::uint8_t>().swap(self.rgba);
+    }
+    bool RestorePixels() const {
+        if (HasPixels()) return true;
+        if (!reload || width <= 0 || height <= 0) return false;
+        auto& self = const_cast<Bitmap&>(*this);
+        self.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+        if (!reload(self.rgba)) {
+            self.rgba.clear();
+            return false;
+        }
+        std::vector<bool>().swap(self.opaque);
+        return true;
+    }
+    std::vector<bool> opaque;
 
 private:
     PixelRect Clip(const PixelRect& r) const {

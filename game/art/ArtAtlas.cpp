@@ -4,12 +4,16 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Compression.h"
 #include "engine/resources/Resources.h"
 #include "game/art/Painter.h"
 
 namespace {
 
+// Raw pixels after the header ("1"), or one Zstandard frame of them ("2z").
 constexpr std::string_view kPackMagic = "BugSummerArt1 ";
+constexpr std::string_view kPackedMagic = "BugSummerArt2z ";
+constexpr int kPackLevel = 19;
 constexpr int kGap = 2;  // keeps filtering from bleeding between neighbours
 
 void Mix(std::uint64_t& h, std::string_view bytes) {
@@ -44,6 +48,7 @@ engine::SpriteRef ArtAtlas::Add(std::string_view name, int w, int h, engine::Vec
         return nullptr;
     }
     if (!_packed) {
+        _bitmap->RestorePixels();  // a picture added after the atlas went to the GPU
         Painter painter(*_bitmap, _shelfX, _shelfY, w, h);
         draw(painter);
     }
@@ -61,8 +66,8 @@ engine::SpriteRef ArtAtlas::Add(std::string_view name, int w, int h, engine::Vec
     return sprite;
 }
 
-std::string ArtAtlas::Header() const {
-    return std::string(kPackMagic) + _name + " " + std::to_string(_bitmap->width) + "x" +
+std::string ArtAtlas::Header(bool compressed) const {
+    return std::string(compressed ? kPackedMagic : kPackMagic) + _name + " " + std::to_string(_bitmap->width) + "x" +
            std::to_string(_bitmap->height) + " " + std::to_string(_layoutHash) + "\n";
 }
 
@@ -72,19 +77,37 @@ bool ArtAtlas::Finish() {
     _packed.reset();
     // The layout is known only once every picture is placed; the pixels count only if the file
     // was packed from this very layout.
-    const std::string header = Header();
     const std::size_t bytes = _bitmap->rgba.size();
-    if (packed.size() != header.size() + bytes || packed.compare(0, header.size(), header) != 0) {
-        engine::Log::Debug("Art: the packed " + _name + " atlas is from another layout, painting it");
+    const std::string raw = Header(false), compressed = Header(true);
+    bool filled = false;
+    if (packed.compare(0, compressed.size(), compressed) == 0) {
+        filled = engine::Compression::UnpackInto(std::string_view(packed).substr(compressed.size()), _bitmap->rgba.data(), bytes);
+    } else if (packed.size() == raw.size() + bytes && packed.compare(0, raw.size(), raw) == 0) {
+        std::memcpy(_bitmap->rgba.data(), packed.data() + raw.size(), bytes);
+        filled = true;
+    }
+    if (!filled) {
+        engine::Log::Debug("Art: the packed " + _name + " atlas is from another layout or damaged, painting it");
         return false;
     }
-    std::memcpy(_bitmap->rgba.data(), packed.data() + header.size(), bytes);
     _fromPack = true;
+    // The pixels can be read again from the pack: the window's renderer keeps them on the GPU only.
+    _bitmap->reload = [path = _packedPath, raw, compressed](std::vector<std::uint8_t>& out) {
+        const std::optional<std::string> file = engine::Resources::LoadText(path);
+        if (!file) return false;
+        if (file->compare(0, compressed.size(), compressed) == 0)
+            return engine::Compression::UnpackInto(std::string_view(*file).substr(compressed.size()), out.data(), out.size());
+        if (file->size() != raw.size() + out.size() || file->compare(0, raw.size(), raw) != 0) return false;
+        std::memcpy(out.data(), file->data() + raw.size(), out.size());
+        return true;
+    };
     return true;
 }
 
 std::string ArtAtlas::PackedFile() const {
-    std::string out = Header();
-    out.append(reinterpret_cast<const char*>(_bitmap->rgba.data()), _bitmap->rgba.size());
+    const std::string_view pixels(reinterpret_cast<const char*>(_bitmap->rgba.data()), _bitmap->rgba.size());
+    if (std::optional<std::string> packed = engine::Compression::Pack(pixels, kPackLevel)) return Header(true) + *packed;
+    std::string out = Header(false);
+    out.append(pixels);
     return out;
 }

@@ -40,13 +40,14 @@ public:
 
     // "art/<name>.bin".
     const std::string& PackedPath() const { return _packedPath; }
-    // The file the build packs: a header naming the layout, then the painted pixels.
+    // The file the build packs: a header naming the layout, then the painted pixels, compressed
+    // (Zstandard) where the build has the library. Both forms load.
     std::string PackedFile() const;
     bool fromPack() const { return _fromPack; }
     const std::shared_ptr<engine::Bitmap>& bitmap() const { return _bitmap; }
 
 private:
-    std::string Header() const;
+    std::string Header(bool compressed) const;
 
     std::string _name, _packedPath;
     std::shared_ptr<engine::Bitmap> _bitmap;

@@ -104,6 +104,7 @@ void BugData::Initialize(BugDataObjectPtr species, bool isShiny) {
     const float u = engine::Random::value();
     const char* key = u < 0.2f ? "Excited" : u < 0.4f ? "Funny" : u < 0.6f ? "Weird" : u < 0.8f ? "Calm" : "Happy";
     _personality = LocalInit::Get(key);
+    OrderKeysChanged();
 }
 
 void BugData::LevelUp(bool isFree) {
@@ -114,6 +115,7 @@ void BugData::LevelUp(bool isFree) {
         if (cost > 0) PlayerData::ChangeCandies(-cost);
     }
     _level += 1;
+    OrderKeysChanged();
 }
 
 void BugData::UpgradeShiny() {
@@ -128,6 +130,7 @@ void BugData::UpgradeShiny() {
     }
     if (!below.empty()) *below[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(below.size())))] = maxIV;
     if (wasShiny) _shinyLevel += 1;
+    OrderKeysChanged();
 }
 
 BugDataPtr BugData::Copy() const {
@@ -208,4 +211,5 @@ void BugData::LoadSave(const BugSaveData& record) {
     _isFavorite = record.IsFavorite;
     _isNew = record.IsNew;
     _personality = record.Personality;
+    OrderKeysChanged();
 }

@@ -63,17 +63,32 @@ public:
 
     // ---- plain setters ---------------------------------------------------------------------------
     void SetDisplayName(std::string name) { _displayName = std::move(name); }
-    void SetFavorite(bool v) { _isFavorite = v; }
+    void SetFavorite(bool v) {
+        _isFavorite = v;
+        OrderKeysChanged();
+    }
     void SetTagSell(bool v) { _isTagSell = v; }
     void SetCaughtLocation(std::string v) { _caughtLocation = std::move(v); }
     void SetCaughtDay(std::int32_t v) { _caughtDay = v; }
-    void SetCaughtSession(std::int32_t v) { _caughtSession = v; }
+    void SetCaughtSession(std::int32_t v) {
+        _caughtSession = v;
+        OrderKeysChanged();
+    }
     void SetIsNewSpecies(bool v) { _isNewSpecies = v; }
-    void SetLevel(std::int32_t level) { _level = level; }
+    void SetLevel(std::int32_t level) {
+        _level = level;
+        OrderKeysChanged();
+    }
     void RemoveNew() { _isNew = false; }
-    void SetBugDataObject(BugDataObjectPtr species) { _dataObject = std::move(species); }
+    void SetBugDataObject(BugDataObjectPtr species) {
+        _dataObject = std::move(species);
+        OrderKeysChanged();
+    }
     // Tools and tests: individual values as given.
-    void SetIVs(::FightStats ivs) { _iVs = ivs; }
+    void SetIVs(::FightStats ivs) {
+        _iVs = ivs;
+        OrderKeysChanged();
+    }
 
     // ---- rules -----------------------------------------------------------------------------------
     // Rolls a new bug of the species: name, level 1, individual values, personality.
@@ -97,8 +112,31 @@ public:
     BugSaveData PrepareSaveData() const;
     void LoadSave(const BugSaveData& record);
 
+    // ---- the collection's order --------------------------------------------------------------------
+    // The collection keeps its screen order sorted as bugs change instead of sorting every bug at
+    // each page turn: a bug it owns tells the watcher when a field the order reads changes (level,
+    // favourite flag, visit, individual values, species, shiny stats). A copy is not owned.
+    using OrderWatcher = void (*)(const BugData& bug);
+    static void SetOrderWatcher(OrderWatcher watcher) { orderWatcher() = watcher; }
+    void SetInCollection(bool owned) { _inCollection.owned = owned; }
+    bool IsInCollection() const { return _inCollection.owned; }
+
 private:
     static int GetLevelUpCost(int level, EBugRarity rarity);
+    static OrderWatcher& orderWatcher() {
+        static OrderWatcher watcher = nullptr;
+        return watcher;
+    }
+    void OrderKeysChanged() const {
+        if (_inCollection.owned && orderWatcher()) orderWatcher()(*this);
+    }
+    // Whether the collection owns this bug; a copied bug starts unowned.
+    struct CollectionMark {
+        bool owned = false;
+        CollectionMark() = default;
+        CollectionMark(const CollectionMark&) {}
+        CollectionMark& operator=(const CollectionMark&) { return *this; }
+    };
 
     mutable BugDataObjectPtr _dataObject;
     mutable bool _speciesLookupFailed = false;
@@ -119,4 +157,5 @@ private:
     std::string _savedSpeciesID;
     bool _isNewSpecies = false;
     bool _isTagSell = false;
+    CollectionMark _inCollection;
 };

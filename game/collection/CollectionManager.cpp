@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/collection/CollectionOrder.h"
 #include "game/fight/FightParams.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
@@ -21,8 +23,7 @@ struct State {
     BugList fightTeam1;
     BugList fightTeam2;
     bool isFightTeam1 = false;
-    BugList orderedBugs;
-    bool orderedIsBugs = false;  // the screen order is the collection order itself
+    CollectionOrder order;  // the screen order, kept between refreshes
     BugList bugsToSell;
     BugList terrariumBugs;
 };
@@ -54,65 +55,13 @@ const std::string& SpeciesIdOf(const BugData& bug) {
     return species ? species->BugSpeciesID() : none;
 }
 
-// The sort keys of one bug, worked out once per refresh.
-struct SortKeys {
-    double first = 0;   // the single key of a plain sort, or the first key of a grouped sort
-    double third = 0;   // the last key of a grouped sort
-    const std::string* species = nullptr;
-};
+// An owned bug's sort key changed: the order sorts again at its next refresh.
+void OnOrderKeysChanged(const BugData& bug) { S().order.MarkChanged(bug); }
 
-double Component(const FightStats& s, int which) {
-    return which == 0 ? s.Strength : which == 1 ? s.Defense : s.Energy;
-}
-
-SortKeys KeysOf(const BugData& bug, ECollectionSort sort, bool grouped) {
-    SortKeys k;
-    k.species = &SpeciesIdOf(bug);
-    const BugDataObjectPtr& species = bug.DataObject();
-    const double rarity = static_cast<int>(bug.Rarity());
-    const FightStats speciesBase = species ? species->BaseFightStats() : FightStats{};
-    switch (sort) {
-        case ECollectionSort::LastCaught:
-            k.first = grouped ? rarity : bug.CaughtSession();
-            k.third = bug.CaughtSession();
-            break;
-        case ECollectionSort::Favorite:
-            k.first = grouped ? rarity : bug.IsFavorite();
-            k.third = bug.IsFavorite();
-            break;
-        case ECollectionSort::Level:
-            k.first = grouped ? rarity : bug.Level();
-            k.third = bug.Level();
-            break;
-        case ECollectionSort::Rarity: k.first = rarity; break;
-        case ECollectionSort::Size:
-            k.first = grouped ? (species ? species->SizeMax() : 0.0f) : bug.Size();
-            k.third = bug.Size();
-            break;
-        case ECollectionSort::STR:
-        case ECollectionSort::DEF:
-        case ECollectionSort::ENG: {
-            const int which = static_cast<int>(sort) - static_cast<int>(ECollectionSort::STR);
-            k.first = grouped ? Component(speciesBase, which) : Component(bug.FightStats(), which);
-            k.third = Component(bug.FightStats(), which);
-            break;
-        }
-        case ECollectionSort::baseSTR:
-        case ECollectionSort::baseDEF:
-        case ECollectionSort::baseENG: {
-            const int which = static_cast<int>(sort) - static_cast<int>(ECollectionSort::baseSTR);
-            k.first = grouped ? Component(speciesBase, which) : Component(bug.BaseStats(), which);
-            k.third = Component(bug.BaseStats(), which);
-            break;
-        }
-        default: k.first = rarity; break;  // grouped fallback; a plain sort never gets here
-    }
-    return k;
-}
-
-bool IsKnownSort(ECollectionSort sort) {
-    const int v = static_cast<int>(sort);
-    return v >= static_cast<int>(ECollectionSort::LastCaught) && v <= static_cast<int>(ECollectionSort::baseENG);
+void Own(const BugDataPtr& bug) {
+    BugData::SetOrderWatcher(&OnOrderKeysChanged);
+    bug->SetInCollection(true);
+    S().order.Append(*bug);
 }
 
 }  // namespace
@@ -124,7 +73,7 @@ const BugList& CollectionManager::FightTeam() { return FightTeamList(); }
 const BugList& CollectionManager::BackupFightTeam() { return S().isFightTeam1 ? S().fightTeam2 : S().fightTeam1; }
 const BugList& CollectionManager::FightTeam1() { return S().fightTeam1; }
 const BugList& CollectionManager::FightTeam2() { return S().fightTeam2; }
-const BugList& CollectionManager::OrderedBugs() { return S().orderedIsBugs ? S().bugs : S().orderedBugs; }
+OrderedBugList CollectionManager::OrderedBugs() { return {}; }
 const BugList& CollectionManager::BugsToSell() { return S().bugsToSell; }
 
 int CollectionManager::MaxBugsPerTeam() { return FightParams::MaxBugsPerTeam(); }
@@ -134,13 +83,17 @@ void CollectionManager::LoadSave() { LoadSave(SaveManager::CurrentSaveData().Col
 
 void CollectionManager::LoadSave(const CollectionManagerSaveData& data) {
     State& s = S();
+    for (const BugDataPtr& bug : s.bugs) bug->SetInCollection(false);
     s.bugs.clear();
+    s.order.Clear();
     s.fightTeam1.clear();
     s.fightTeam2.clear();
     const std::size_t max = static_cast<std::size_t>(MaxBugsPerTeam());
+    s.bugs.reserve(data.Bugs.size());
     for (const BugSaveData& record : data.Bugs) {
         auto bug = std::make_shared<BugData>();
         bug->LoadSave(record);
+        Own(bug);
         s.bugs.push_back(bug);
         if (record.IsInFightTeam1 && s.fightTeam1.size() < max) s.fightTeam1.push_back(bug);
         if (record.IsInFightTeam2 && s.fightTeam2.size() < max) s.fightTeam2.push_back(bug);
@@ -160,7 +113,9 @@ CollectionManagerSaveData CollectionManager::PrepareSaveData() {
 bool CollectionManager::HasBug(const BugDataPtr& bug) { return Contains(S().bugs, bug.get()); }
 
 void CollectionManager::AddBug(BugDataPtr bug) {
-    if (bug) S().bugs.push_back(std::move(bug));
+    if (!bug) return;
+    Own(bug);
+    S().bugs.push_back(std::move(bug));
 }
 
 int CollectionManager::SaleCandies(const BugData& bug) {
@@ -178,11 +133,32 @@ void CollectionManager::ShinyRemoveBug(const BugDataPtr& bug) {
     if (HasBug(bug)) RemoveBug(bug);
 }
 
-void CollectionManager::RemoveBug(const BugDataPtr& bug) {
-    BugDataPtr keep = bug;  // the caller's reference may live in one of the lists
-    Erase(S().bugs, keep);
-    Erase(S().fightTeam1, keep);
-    Erase(S().fightTeam2, keep);
+void CollectionManager::RemoveBug(const BugDataPtr& bug) { RemoveBugs(BugList{bug}); }
+
+void CollectionManager::RemoveBugs(const BugList& leaving) {
+    State& s = S();
+    if (leaving.empty()) return;
+    const BugList keep = leaving;  // the caller's references may live in one of the lists
+    std::unordered_set<const BugData*> gone;
+    for (const BugDataPtr& bug : keep) gone.insert(bug.get());
+    std::vector<bool> removed(s.bugs.size(), false);
+    bool any = false;
+    for (std::size_t i = 0; i < s.bugs.size(); ++i) {
+        removed[i] = gone.contains(s.bugs[i].get());
+        any = any || removed[i];
+    }
+    if (!any) return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < s.bugs.size(); ++i) {
+        if (removed[i]) s.bugs[i]->SetInCollection(false);
+        else s.bugs[out++] = std::move(s.bugs[i]);
+    }
+    s.bugs.resize(out);
+    s.order.Erase(removed);
+    for (const BugDataPtr& bug : keep) {
+        Erase(s.fightTeam1, bug);
+        Erase(s.fightTeam2, bug);
+    }
 }
 
 // ---- shiny materials -----------------------------------------------------------------------------
@@ -205,45 +181,53 @@ BugList CollectionManager::GetShinyableBugsList(const BugDataPtr& bug) {
 
 // ---- screen order --------------------------------------------------------------------------------
 void CollectionManager::RefreshOrderedBugsList(bool shouldGroup, ECollectionSort sort) {
-    State& s = S();
-    if (!shouldGroup && !IsKnownSort(sort)) {
-        s.orderedIsBugs = true;
-        s.orderedBugs.clear();
-        return;
-    }
-    std::vector<SortKeys> keys;
-    keys.reserve(s.bugs.size());
-    for (const BugDataPtr& bug : s.bugs) keys.push_back(KeysOf(*bug, sort, shouldGroup));
-    std::vector<std::size_t> order(s.bugs.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const SortKeys& ka = keys[a];
-        const SortKeys& kb = keys[b];
-        if (ka.first != kb.first) return ka.first > kb.first;
-        if (!shouldGroup) return false;
-        if (*ka.species != *kb.species) return *ka.species < *kb.species;
-        return ka.third > kb.third;
-    });
-    BugList ordered;
-    ordered.reserve(order.size());
-    for (std::size_t i : order) ordered.push_back(s.bugs[i]);
-    s.orderedBugs = std::move(ordered);
-    s.orderedIsBugs = false;
+    S().order.Refresh(S().bugs, shouldGroup, sort);
+}
+
+std::size_t OrderedBugList::size() const {
+    const CollectionOrder& order = S().order;
+    return order.IsIdentity() ? S().bugs.size() : order.Order().size();
+}
+
+const BugDataPtr& OrderedBugList::operator[](std::size_t i) const {
+    const CollectionOrder& order = S().order;
+    return order.IsIdentity() ? S().bugs[i] : S().bugs[order.Order()[i]];
+}
+
+int OrderedBugList::IndexOf(const BugDataPtr& bug) const {
+    if (!bug) return -1;
+    const int owned = ::IndexOf(S().bugs, bug);
+    if (owned < 0 || S().order.IsIdentity()) return owned;
+    const auto& order = S().order.Order();
+    const auto it = std::find(order.begin(), order.end(), static_cast<std::uint32_t>(owned));
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+BugList OrderedBugList::ToList() const {
+    BugList out;
+    out.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i) out.push_back((*this)[i]);
+    return out;
 }
 
 bool CollectionManager::HasNextBug(const BugDataPtr& bug) {
-    const int i = IndexOf(OrderedBugs(), bug);
-    return i >= 0 && i < static_cast<int>(OrderedBugs().size()) - 1;
+    const OrderedBugList ordered;
+    const int i = ordered.IndexOf(bug);
+    return i >= 0 && i < static_cast<int>(ordered.size()) - 1;
 }
 
-bool CollectionManager::HasPreviousBug(const BugDataPtr& bug) { return IndexOf(OrderedBugs(), bug) > 0; }
+bool CollectionManager::HasPreviousBug(const BugDataPtr& bug) { return OrderedBugList{}.IndexOf(bug) > 0; }
 
 BugDataPtr CollectionManager::GetNextBug(const BugDataPtr& bug) {
-    return HasNextBug(bug) ? OrderedBugs()[static_cast<std::size_t>(IndexOf(OrderedBugs(), bug) + 1)] : nullptr;
+    const OrderedBugList ordered;
+    const int i = ordered.IndexOf(bug);
+    return i >= 0 && i < static_cast<int>(ordered.size()) - 1 ? ordered[static_cast<std::size_t>(i + 1)] : nullptr;
 }
 
 BugDataPtr CollectionManager::GetPreviousBug(const BugDataPtr& bug) {
-    return HasPreviousBug(bug) ? OrderedBugs()[static_cast<std::size_t>(IndexOf(OrderedBugs(), bug) - 1)] : nullptr;
+    const OrderedBugList ordered;
+    const int i = ordered.IndexOf(bug);
+    return i > 0 ? ordered[static_cast<std::size_t>(i - 1)] : nullptr;
 }
 
 // ---- teams ---------------------------------------------------------------------------------------
@@ -307,8 +291,19 @@ void CollectionManager::RemoveBugToSell(const BugDataPtr& bug) { Erase(S().bugsT
 void CollectionManager::ClearBugsToSell() { S().bugsToSell.clear(); }
 
 void CollectionManager::SellAllBugsToSell() {
+    // Each owned bug of the list pays once, in list order; then all leave in one pass, so a sale
+    // of thousands of bugs does not walk the collection once per bug.
     const BugList toSell = S().bugsToSell;
-    for (const BugDataPtr& bug : toSell) SellBug(bug, 1);
+    std::unordered_set<const BugData*> owned;
+    owned.reserve(S().bugs.size());
+    for (const BugDataPtr& bug : S().bugs) owned.insert(bug.get());
+    BugList sold;
+    for (const BugDataPtr& bug : toSell) {
+        if (!bug || owned.erase(bug.get()) == 0) continue;
+        PlayerData::ChangeCandies(SaleCandies(*bug));
+        sold.push_back(bug);
+    }
+    RemoveBugs(sold);
     S().bugsToSell.clear();
 }
 
@@ -329,7 +324,10 @@ const BugList& CollectionManager::GetTerrariumBugs(ETerrariumSpotType spotType) 
     return out;
 }
 
-void CollectionManager::ResetStatics() { S() = State{}; }
+void CollectionManager::ResetStatics() {
+    for (const BugDataPtr& bug : S().bugs) bug->SetInCollection(false);
+    S() = State{};
+}
 
 void CollectionManager::DumpState(nlohmann::json& out) const {
     out["bugs"] = S().bugs.size();

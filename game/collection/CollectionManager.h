@@ -13,6 +13,19 @@
 
 struct CollectionManagerSaveData;  // the save record: game/persistence/CollectionManagerSaveData.h
 
+// The collection screen's order: a view of the owned bugs in the order of the last
+// RefreshOrderedBugsList. Bugs that arrived since are not in it yet; a bug that left is gone from
+// it at once (the order never hands out a sold bug).
+class OrderedBugList {
+public:
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    const BugDataPtr& operator[](std::size_t i) const;
+    // The bug's place in the order, −1 when it is not in it.
+    int IndexOf(const BugDataPtr& bug) const;
+    std::vector<BugDataPtr> ToList() const;
+};
+
 class CollectionManager : public SingletonMultiScene<CollectionManager> {
 public:
     using BugList = std::vector<BugDataPtr>;
@@ -23,7 +36,7 @@ public:
     static const BugList& BackupFightTeam();  // the other team
     static const BugList& FightTeam1();
     static const BugList& FightTeam2();
-    static const BugList& OrderedBugs();
+    static OrderedBugList OrderedBugs();
     static const BugList& BugsToSell();
 
     // Team size limit (the fight's MaxBugsPerTeam).
@@ -43,7 +56,9 @@ public:
 
     static BugList GetShinyableBugsList(const BugDataPtr& bug);
 
-    // Rebuilds the screen order by the collection screen's current criterion.
+    // Brings the screen order up to the collection screen's current criterion. The order is kept
+    // from one call to the next and sorted again only when the criterion, the bugs or one of
+    // their sort keys changed since, so a page turn costs the same with any number of bugs.
     static void RefreshOrderedBugsList(bool shouldGroup, ECollectionSort sort);
     static bool HasNextBug(const BugDataPtr& bug);
     static bool HasPreviousBug(const BugDataPtr& bug);
@@ -87,5 +102,7 @@ public:
 
 private:
     static void RemoveBug(const BugDataPtr& bug);
+    // One pass over the collection for many bugs (a bulk sale).
+    static void RemoveBugs(const BugList& bugs);
     static bool IsValidShinyUpgradeMaterial(const BugData& source, const BugData& target);
 };

@@ -17,6 +17,7 @@ namespace engine {
 #define BS_GL_FUNCTIONS(X)                                                                        \
     X(glActiveTexture) X(glAttachShader) X(glBindBuffer) X(glBindFramebuffer) X(glBindTexture)   \
     X(glBlendFuncSeparate) X(glBufferData) X(glCheckFramebufferStatus) X(glClear)                \
+    X(glCopyTexSubImage2D)                                                                        \
     X(glClearColor) X(glCompileShader) X(glCreateProgram) X(glCreateShader) X(glDeleteBuffers)   \
     X(glDeleteFramebuffers) X(glDeleteProgram) X(glDeleteShader) X(glDeleteTextures)             \
     X(glDisable) X(glDrawElements) X(glEnable) X(glEnableVertexAttribArray)                      \
@@ -78,6 +79,7 @@ GlRenderer::~GlRenderer() {
     if (!_gl || !_gl->glDeleteTextures) return;
     for (auto& [key, entry] : _textures) _gl->glDeleteTextures(1, &entry.id);
     if (_white) _gl->glDeleteTextures(1, &_white);
+    if (_kept) _gl->glDeleteTextures(1, &_kept);
     if (_vbo) _gl->glDeleteBuffers(1, &_vbo);
     if (_ibo) _gl->glDeleteBuffers(1, &_ibo);
     if (_program) _gl->glDeleteProgram(_program);
@@ -173,6 +175,8 @@ void GlRenderer::BeginFrame(const Viewport& viewport, const Color& clear) {
     _clear = clear;
     _frame.clear();
     _stats = {};
+    _inPart = false;
+    _keepRequested = false;
     gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.glDisable(GL_SCISSOR_TEST);
     gl.glViewport(0, 0, std::max(_drawableWidth, viewport.x + viewport.width), std::max(_drawableHeight, viewport.y + viewport.height));
@@ -192,7 +196,103 @@ void GlRenderer::Submit(const DrawList& list) {
     DrawQuads(std::span<const DrawQuad>(_frame).subspan(first), _viewport);
 }
 
+bool GlRenderer::BeginFramePart(const Viewport& viewport, const Color& clear, const Rect& damage) {
+    const int width = std::max(_drawableWidth, viewport.x + viewport.width);
+    const int height = std::max(_drawableHeight, viewport.y + viewport.height);
+    if (!_keptValid || _keptWidth != width || _keptHeight != height || viewport.x != _keptViewport.x ||
+        viewport.y != _keptViewport.y || viewport.width != _keptViewport.width || viewport.height != _keptViewport.height) {
+        return false;
+    }
+    auto& gl = *_gl;
+    _viewport = viewport;
+    _clear = clear;
+    _frame.clear();
+    _stats = {};
+    _keepRequested = false;
+    // The changed rectangle in window pixels, rounded outwards with a pixel to spare.
+    const float sx = static_cast<float>(viewport.width) / kCanvasWidth;
+    const float sy = static_cast<float>(viewport.height) / kCanvasHeight;
+    const int x0 = std::max(viewport.x, viewport.x + static_cast<int>(std::floor(damage.x * sx)) - 1);
+    const int y0 = std::max(viewport.y, viewport.y + static_cast<int>(std::floor(damage.y * sy)) - 1);
+    const int x1 = std::min(viewport.x + viewport.width, viewport.x + static_cast<int>(std::ceil((damage.x + damage.width) * sx)) + 1);
+    const int y1 = std::min(viewport.y + viewport.height, viewport.y + static_cast<int>(std::ceil((damage.y + damage.height) * sy)) + 1);
+    _part[0] = x0;
+    _part[1] = y0;
+    _part[2] = std::max(0, x1 - x0);
+    _part[3] = std::max(0, y1 - y0);
+    _inPart = true;
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawKept();
+    gl.glEnable(GL_SCISSOR_TEST);
+    gl.glScissor(_part[0], _part[1], _part[2], _part[3]);
+    gl.glClearColor(clear.r, clear.g, clear.b, clear.a);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
+
+void GlRenderer::DrawKept() {
+    auto& gl = *_gl;
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glDisable(GL_BLEND);
+    gl.glViewport(0, 0, _keptWidth, _keptHeight);
+    gl.glUseProgram(_program);
+    const auto w = static_cast<float>(_keptWidth), h = static_cast<float>(_keptHeight);
+    gl.glUniform2f(_uScale, 2.0f / w, 2.0f / h);
+    gl.glUniform1i(_uTex, 0);
+    gl.glActiveTexture(GL_TEXTURE0);
+    gl.glBindTexture(GL_TEXTURE_2D, _kept);
+    // The copy holds GL's rows, bottom first: v = 0 at the bottom.
+    const float vertices[] = {0, 0, 0, 0, 1, 1, 1, 1, w, 0, 1, 0, 1, 1, 1, 1,
+                              w, h, 1, 1, 1, 1, 1, 1, 0, h, 0, 1, 1, 1, 1, 1};
+    gl.glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    gl.glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STREAM_DRAW);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    gl.glEnableVertexAttribArray(static_cast<GLuint>(_aPos));
+    gl.glEnableVertexAttribArray(static_cast<GLuint>(_aUv));
+    gl.glEnableVertexAttribArray(static_cast<GLuint>(_aColor));
+    gl.glVertexAttribPointer(static_cast<GLuint>(_aPos), 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    gl.glVertexAttribPointer(static_cast<GLuint>(_aUv), 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+    gl.glVertexAttribPointer(static_cast<GLuint>(_aColor), 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
+    gl.glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    gl.glEnable(GL_BLEND);
+}
+
+void GlRenderer::CopyToKept(int x, int y, int width, int height) {
+    auto& gl = *_gl;
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.glBindTexture(GL_TEXTURE_2D, _kept);
+    gl.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, x, y, width, height);
+}
+
 void GlRenderer::EndFrame() {
+    const int width = std::max(_drawableWidth, _viewport.x + _viewport.width);
+    const int height = std::max(_drawableHeight, _viewport.y + _viewport.height);
+    if (_inPart) {
+        // Only the changed rectangle is new: the copy takes just that.
+        CopyToKept(_part[0], _part[1], _part[2], _part[3]);
+    } else if (_keepRequested) {
+        auto& gl = *_gl;
+        if (!_kept) gl.glGenTextures(1, &_kept);
+        gl.glBindTexture(GL_TEXTURE_2D, _kept);
+        if (_keptWidth != width || _keptHeight != height) {
+            // RGB: a window's buffer may have no alpha to copy, and the copy never blends.
+            gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+            gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            _keptWidth = width;
+            _keptHeight = height;
+        }
+        CopyToKept(0, 0, width, height);
+        _keptViewport = _viewport;
+        _keptValid = true;
+    } else {
+        _keptValid = false;  // the window moved on without a copy
+    }
+    _inPart = false;
+    _keepRequested = false;
     std::swap(_last, _frame);
     _frame.clear();
     if (++_framesSinceSweep >= 60) {
@@ -213,10 +313,7 @@ void GlRenderer::ReleaseDeadTextures() {
 }
 
 unsigned GlRenderer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
-    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 ||
-        bitmap->rgba.size() != static_cast<std::size_t>(bitmap->width) * bitmap->height * 4) {
-        return _white;
-    }
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return _white;
     auto& gl = *_gl;
     auto it = _textures.find(bitmap.get());
     // A new bitmap at the address of a freed one must not pick up the old texture.
@@ -225,6 +322,12 @@ unsigned GlRenderer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
         _textures.erase(it);
         it = _textures.end();
     }
+    // Uploaded and unchanged: the GPU has it, whether the pixels are still in memory or not.
+    if (it != _textures.end() && it->second.version == bitmap->version) {
+        gl.glBindTexture(GL_TEXTURE_2D, it->second.id);
+        return it->second.id;
+    }
+    if (!bitmap->HasPixels() && !bitmap->RestorePixels()) return _white;
     if (it == _textures.end()) {
         TextureEntry e;
         e.bitmap = bitmap;
@@ -258,6 +361,7 @@ unsigned GlRenderer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
         e.version = bitmap->version;
         bitmap->ClearDirty();
         ++_stats.textureUploads;
+        bitmap->DropPixels();  // only a picture that can read them back again
     }
     return e.id;
 }
@@ -306,15 +410,18 @@ void GlRenderer::DrawQuads(std::span<const DrawQuad> quads, const Viewport& targ
         std::size_t end = i + 1;
         while (end < quads.size() && end - i < kMaxQuadsPerDraw && SameBatch(quads[i], quads[end])) ++end;
         const DrawQuad& head = quads[i];
+        int x0 = target.x, y0 = target.y, x1 = target.x + target.width, y1 = target.y + target.height;
         if (head.clipped) {
-            const int x0 = target.x + static_cast<int>(std::floor(head.clip.x * sx));
-            const int y0 = target.y + static_cast<int>(std::floor(head.clip.y * sy));
-            const int x1 = target.x + static_cast<int>(std::ceil((head.clip.x + head.clip.width) * sx));
-            const int y1 = target.y + static_cast<int>(std::ceil((head.clip.y + head.clip.height) * sy));
-            gl.glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
-        } else {
-            gl.glScissor(target.x, target.y, target.width, target.height);
+            x0 = target.x + static_cast<int>(std::floor(head.clip.x * sx));
+            y0 = target.y + static_cast<int>(std::floor(head.clip.y * sy));
+            x1 = target.x + static_cast<int>(std::ceil((head.clip.x + head.clip.width) * sx));
+            y1 = target.y + static_cast<int>(std::ceil((head.clip.y + head.clip.height) * sy));
         }
+        if (_inPart) {  // a frame drawn in part touches only its changed rectangle
+            x0 = std::max(x0, _part[0]), y0 = std::max(y0, _part[1]);
+            x1 = std::min(x1, _part[0] + _part[2]), y1 = std::min(y1, _part[1] + _part[3]);
+        }
+        gl.glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
         gl.glBindTexture(GL_TEXTURE_2D, TextureFor(head.texture));
         _vertices.clear();
         for (std::size_t q = i; q < end; ++q) {
@@ -336,6 +443,23 @@ void GlRenderer::DrawQuads(std::span<const DrawQuad> quads, const Viewport& targ
         ++_stats.drawCalls;
         i = end;
     }
+}
+
+Bitmap GlRenderer::ReadBackBuffer() {
+    auto& gl = *_gl;
+    Bitmap out;
+    const int width = std::max(1, _drawableWidth), height = std::max(1, _drawableHeight);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
+    gl.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    out.width = width;
+    out.height = height;
+    out.rgba.resize(rows.size());
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&out.rgba[static_cast<std::size_t>(y) * stride], &rows[static_cast<std::size_t>(height - 1 - y) * stride], stride);
+    return out;
 }
 
 Bitmap GlRenderer::Capture() { return Redraw(kCanvasWidth, kCanvasHeight, {0, 0, kCanvasWidth, kCanvasHeight}); }
@@ -367,7 +491,10 @@ Bitmap GlRenderer::Redraw(int width, int height, const Viewport& viewport) {
         gl.glClearColor(_clear.r, _clear.g, _clear.b, _clear.a);
         gl.glClear(GL_COLOR_BUFFER_BIT);
         const RenderStats kept = _stats;
+        const bool inPart = _inPart;
+        _inPart = false;
         DrawQuads(_last, viewport);
+        _inPart = inPart;
         _stats = kept;
         std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
         gl.glPixelStorei(GL_PACK_ALIGNMENT, 1);

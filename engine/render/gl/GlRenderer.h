@@ -28,6 +28,10 @@ public:
     void BeginFrame(const Viewport& viewport, const Color& clear) override;
     void Submit(const DrawList& list) override;
     void EndFrame() override;
+    bool BeginFramePart(const Viewport& viewport, const Color& clear, const Rect& damage) override;
+    void KeepFrame() override { _keepRequested = true; }
+    // The window's back buffer as drawn so far (before the swap), rows from the top (tests).
+    Bitmap ReadBackBuffer();
     // The last frame redrawn at the design size (1920x1080) and read back.
     Bitmap Capture() override;
     // The last frame as the window shows it: the drawable's size, with the letterbox bars.
@@ -46,6 +50,9 @@ private:
     // The last frame drawn again into a width x height picture, the scene inside `viewport`.
     Bitmap Redraw(int width, int height, const Viewport& viewport);
     void ReleaseDeadTextures();
+    // The kept copy of the last frame over the whole drawable, drawn without blending.
+    void DrawKept();
+    void CopyToKept(int x, int y, int width, int height);
 
     std::unique_ptr<Api> _gl;
     unsigned _program = 0, _vbo = 0, _ibo = 0, _white = 0;
@@ -65,6 +72,13 @@ private:
     std::vector<float> _vertices;
     std::vector<std::uint8_t> _staging;  // a narrow changed block, packed row after row
     int _framesSinceSweep = 0;
+    // A copy of the last frame (the whole drawable) for frames drawn in part.
+    unsigned _kept = 0;
+    int _keptWidth = 0, _keptHeight = 0;
+    bool _keptValid = false, _keepRequested = false;
+    Viewport _keptViewport;
+    bool _inPart = false;
+    int _part[4] = {0, 0, 0, 0};  // x, y, width, height in window pixels, GL's bottom-up rows
 };
 
 }  // namespace engine

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Compression.h"
+#include "engine/resources/MemorySource.h"
 #include "engine/resources/Resources.h"
 #include "game/art/ArtAtlas.h"
 #include "game/art/CaptureArt.h"
@@ -49,8 +52,17 @@ TEST(PackedArtTest, EveryPackedAtlasIsWhatTheDrawingCodePaintsAndTheGameLoadsIt)
         EXPECT_TRUE(atlas.loadedFromPack());
         const engine::Bitmap& pixels = atlas.pixels();
         const std::size_t header = painted.find('\n') + 1;
-        ASSERT_EQ(pixels.rgba.size(), painted.size() - header);
-        EXPECT_EQ(std::memcmp(pixels.rgba.data(), painted.data() + header, pixels.rgba.size()), 0);
+        // Shipped compressed: a small fraction of the pixels' size.
+        EXPECT_EQ(painted.compare(0, 15, "BugSummerArt2z "), 0);
+        EXPECT_LT(painted.size(), pixels.rgba.size() / 10);
+        std::vector<std::uint8_t> unpacked(pixels.rgba.size());
+        ASSERT_TRUE(engine::Compression::UnpackInto(std::string_view(painted).substr(header), unpacked.data(), unpacked.size()));
+        EXPECT_EQ(std::memcmp(pixels.rgba.data(), unpacked.data(), pixels.rgba.size()), 0);
+        // A window's renderer may keep the pixels on the GPU only: they read back from the pack.
+        std::vector<std::uint8_t> again(pixels.rgba.size());
+        ASSERT_TRUE(pixels.reload);
+        ASSERT_TRUE(pixels.reload(again));
+        EXPECT_EQ(again, unpacked);
     }
 }
 
@@ -70,6 +82,46 @@ TEST(PackedArtTest, APackedFileOfAnotherLayoutIsPaintedOver) {
     EXPECT_FALSE(painted.fromPack());
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(painted.bitmap()->rgba[0], 0xFF);  // the picture's first pixel, painted red
+}
+
+// A damaged or cut packed file paints the atlas rather than showing garbage; a raw file of the
+// earlier form (pixels after the header, uncompressed) still loads.
+TEST(PackedArtTest, DamagedPackedFilesArePaintedOverAndRawFilesStillLoad) {
+    const auto red = [](Painter& p) { p.Clear(engine::Color::FromHex("#FF0000")); };
+    ArtAtlas source("test", 64, 64, ArtAtlas::Source::Paint);
+    source.Add("Red", 16, 16, {}, red);
+    ASSERT_TRUE(source.Finish());
+    const std::string good = source.PackedFile();
+    const std::size_t header = good.find('\n') + 1;
+    std::string raw = "BugSummerArt1 " + good.substr(15, header - 15);
+    raw.append(reinterpret_cast<const char*>(source.bitmap()->rgba.data()), source.bitmap()->rgba.size());
+
+    struct Case {
+        const char* what;
+        std::string file;
+        bool loads;
+    };
+    std::string flipped = good;
+    flipped[header + (good.size() - header) / 2] ^= 0x5A;
+    const Case cases[] = {
+        {"compressed", good, true},
+        {"raw", raw, true},
+        {"cut short", good.substr(0, header + (good.size() - header) / 2), false},
+        {"header only", good.substr(0, header), false},
+        {"a byte changed", flipped, false},
+    };
+    for (const Case& c : cases) {
+        auto files = std::make_unique<engine::MemorySource>();
+        files->Add("art/test.bin", c.file);
+        engine::Resources::SetSource(std::move(files));
+        ArtAtlas loaded("test", 64, 64, ArtAtlas::Source::Pack);
+        loaded.Add("Red", 16, 16, {}, red);
+        EXPECT_EQ(loaded.Finish(), c.loads) << c.what;
+        if (c.loads) {
+            EXPECT_EQ(loaded.bitmap()->rgba, source.bitmap()->rgba) << c.what;
+        }
+    }
+    engine::Resources::Reset();
 }
 
 }  // namespace

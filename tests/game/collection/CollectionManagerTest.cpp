@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "../bugs/BugsTestWorld.h"
 #include "engine/core/Log.h"
 #include "game/persistence/MainSaveData.h"
@@ -149,10 +152,10 @@ TEST_F(CollectionManagerTest, PlainSortsUseOneKeyDescendingAndKeepCatchOrderOnTi
     };
     for (const Case& k : cases) {
         C::RefreshOrderedBugsList(false, k.sort);
-        EXPECT_EQ(C::OrderedBugs(), k.expected) << *EnumToName(k.sort);
+        EXPECT_EQ(C::OrderedBugs().ToList(), k.expected) << *EnumToName(k.sort);
     }
     C::RefreshOrderedBugsList(false, static_cast<ECollectionSort>(99));
-    EXPECT_EQ(C::OrderedBugs(), C::Bugs());
+    EXPECT_EQ(C::OrderedBugs().ToList(), C::Bugs());
 }
 
 TEST_F(CollectionManagerTest, GroupedSortKeepsEachSpeciesTogether) {
@@ -161,13 +164,98 @@ TEST_F(CollectionManagerTest, GroupedSortKeepsEachSpeciesTogether) {
     auto s1 = Own(small, 1, {1, 1, 1}), l1 = Own(large, 1, {0, 0, 0}), s2 = Own(small, 1, {5, 5, 5}),
          l2 = Own(large, 1, {3, 3, 3});
     C::RefreshOrderedBugsList(true, ECollectionSort::Size);
-    EXPECT_EQ(C::OrderedBugs(), (C::BugList{l2, l1, s2, s1}));
+    EXPECT_EQ(C::OrderedBugs().ToList(), (C::BugList{l2, l1, s2, s1}));
 
     // Same rarity: species id ascending decides, then level descending.
     C::RefreshOrderedBugsList(true, ECollectionSort::Level);
     s1->SetLevel(2);
     C::RefreshOrderedBugsList(true, ECollectionSort::Level);
-    EXPECT_EQ(C::OrderedBugs(), (C::BugList{l1, l2, s1, s2}));
+    EXPECT_EQ(C::OrderedBugs().ToList(), (C::BugList{l1, l2, s1, s2}));
+}
+
+// The screen order is kept between refreshes and sorted again only when something changed: it
+// must always equal a full stable sort of the collection by the same keys, through arrivals,
+// sales, level-ups, favourites and shiny upgrades, for every criterion, grouped and not.
+C::BugList ReferenceOrder(bool grouped, ECollectionSort sort) {
+    C::BugList out = C::Bugs();
+    auto keys = [&](const BugData& b) {
+        const auto& sp = b.DataObject();
+        const double rarity = static_cast<int>(b.Rarity());
+        const FightStats base = sp ? sp->BaseFightStats() : FightStats{};
+        const int w = static_cast<int>(sort) % 3 == 2 ? 0 : static_cast<int>(sort) % 3 == 0 ? 1 : 2;  // STR 5, DEF 6, ENG 7
+        const int wb = (static_cast<int>(sort) - 8);
+        auto comp = [](const FightStats& f, int i) { return i == 0 ? f.Strength : i == 1 ? f.Defense : f.Energy; };
+        double first = rarity, third = 0;
+        switch (sort) {
+            case ECollectionSort::LastCaught: first = grouped ? rarity : b.CaughtSession(); third = b.CaughtSession(); break;
+            case ECollectionSort::Favorite: first = grouped ? rarity : b.IsFavorite(); third = b.IsFavorite(); break;
+            case ECollectionSort::Level: first = grouped ? rarity : b.Level(); third = b.Level(); break;
+            case ECollectionSort::Rarity: break;
+            case ECollectionSort::Size: first = grouped ? (sp ? sp->SizeMax() : 0.0f) : b.Size(); third = b.Size(); break;
+            case ECollectionSort::STR:
+            case ECollectionSort::DEF:
+            case ECollectionSort::ENG: first = grouped ? comp(base, w) : comp(b.FightStats(), w); third = comp(b.FightStats(), w); break;
+            default: first = grouped ? comp(base, wb) : comp(b.BaseStats(), wb); third = comp(b.BaseStats(), wb); break;
+        }
+        return std::tuple{first, sp ? sp->BugSpeciesID() : std::string(), third};
+    };
+    std::stable_sort(out.begin(), out.end(), [&](const BugDataPtr& x, const BugDataPtr& y) {
+        const auto kx = keys(*x), ky = keys(*y);
+        if (std::get<0>(kx) != std::get<0>(ky)) return std::get<0>(kx) > std::get<0>(ky);
+        if (!grouped) return false;
+        if (std::get<1>(kx) != std::get<1>(ky)) return std::get<1>(kx) < std::get<1>(ky);
+        return std::get<2>(kx) > std::get<2>(ky);
+    });
+    return out;
+}
+
+TEST_F(CollectionManagerTest, KeptOrderMatchesAFullSortThroughEveryChange) {
+    auto ant = AddSpecies({.id = "ant", .base = {10, 2, 5}, .sizeMin = 1, .sizeMax = 4});
+    auto bee = AddSpecies({.id = "bee", .rarity = EBugRarity::Epic, .base = {3, 8, 1}, .sizeMin = 2, .sizeMax = 3});
+    auto fly = AddSpecies({.id = "fly", .rarity = EBugRarity::Epic, .base = {3, 3, 9}, .sizeMin = 0.5f, .sizeMax = 6});
+    const BugDataObjectPtr kinds[] = {ant, bee, fly, nullptr};
+    for (int i = 0; i < 40; ++i)
+        Own(kinds[i % 4], 1 + (i * 7) % 5, {(i * 3) % 4, (i * 5) % 3, i % 2}, (i * 11) % 6)->SetFavorite(i % 3 == 0);
+    auto check = [](const char* step) {
+        for (bool grouped : {false, true})
+            for (int sort = 0; sort <= 10; ++sort) {
+                const auto criterion = static_cast<ECollectionSort>(sort);
+                C::RefreshOrderedBugsList(grouped, criterion);
+                ASSERT_EQ(C::OrderedBugs().ToList(), ReferenceOrder(grouped, criterion))
+                    << step << ", " << *EnumToName(criterion) << (grouped ? " grouped" : "");
+            }
+    };
+    check("start");
+
+    C::RefreshOrderedBugsList(false, ECollectionSort::Level);
+    C::Bugs()[5]->LevelUp(true);
+    C::Bugs()[6]->SetFavorite(true);
+    C::Bugs()[7]->UpgradeShiny();
+    C::Bugs()[8]->SetIVs({3, 3, 3});
+    auto late = Own(bee, 5, {1, 1, 1}, 9);
+    // Not yet refreshed: the arrival is not in the order, the level-up not yet applied.
+    EXPECT_EQ(C::OrderedBugs().IndexOf(late), -1);
+    C::SellBug(C::Bugs()[0], 1);
+    // A sold bug leaves the order at once; the rest keep their places.
+    EXPECT_EQ(C::OrderedBugs().size(), 40u - 1);
+    check("after changes");
+
+    for (int i = 0; i < 10; ++i) C::AddBugToSell(C::Bugs()[static_cast<std::size_t>(i * 3)]);
+    C::AddBugToSell(C::Bugs()[0]);  // twice on the list: sold once
+    C::SellAllBugsToSell();
+    EXPECT_EQ(C::Bugs().size(), 41u - 1 - 10);
+    check("after a bulk sale");
+
+    C::LoadSave(C::PrepareSaveData());
+    C::Bugs()[2]->LevelUp(true);  // a loaded bug is watched too
+    check("after a load");
+
+    auto stranger = MakeBug(ant, 9);
+    stranger->LevelUp(true);  // not owned: no effect on the order
+    auto copy = C::Bugs()[1]->Copy();
+    EXPECT_FALSE(copy->IsInCollection());
+    EXPECT_TRUE(C::Bugs()[1]->IsInCollection());
+    check("after strangers changed");
 }
 
 TEST_F(CollectionManagerTest, NeighboursFollowTheScreenOrderAndTheFightTeam) {
