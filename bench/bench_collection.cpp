@@ -29,6 +29,8 @@
 #include "engine/storage/Prefs.h"
 #include "game/bugs/BugsManager.h"
 #include "game/collection/CollectionManager.h"
+#include "game/persistence/BugSaveData.h"
+#include "game/persistence/CollectionManagerSaveData.h"
 #include "game/collection/CollectionUIManager.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/hud/TableScreen.h"
