@@ -123,6 +123,24 @@ Key KeyFromCode(std::string_view code) {
     return Key::None;
 }
 
+// Some phone keyboards (Android's among them) send key events with no code, only the key's
+// meaning ("Backspace", "Enter", "a"): the same keys from that.
+Key KeyFromDomKey(std::string_view key) {
+    if (key.size() == 1) {
+        const char c = key[0];
+        if (c >= 'a' && c <= 'z') return KeyFromName(std::string(1, static_cast<char>(c - 'a' + 'A')));
+        if (c >= 'A' && c <= 'Z') return KeyFromName(key);
+        if (c >= '0' && c <= '9') return KeyFromName(std::string("Alpha") + c);
+        if (c == ' ') return Key::Space;
+        return Key::None;
+    }
+    if (key == "Esc") return Key::Escape;
+    if (key == "Shift") return Key::LeftShift;
+    if (key == "Control") return Key::LeftControl;
+    if (key == "Alt") return Key::LeftAlt;
+    return KeyFromCode(key);  // "Enter", "Backspace", "ArrowLeft", "F5": a key's name is its code
+}
+
 int MouseButtonFromDom(unsigned short button) {
     switch (button) {
         case 0: return 0;  // left
@@ -192,6 +210,9 @@ std::unique_ptr<Platform> MakeWebPlatform() {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, &WebPlatform::OnResize);
     emscripten_set_visibilitychange_callback(self, EM_FALSE, &WebPlatform::OnVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, &WebPlatform::OnFocus);
+    // Handled (the default prevented), so the browser gives the context back when it can.
+    emscripten_set_webglcontextlost_callback(kCanvas, self, EM_FALSE, &WebPlatform::OnContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, self, EM_FALSE, &WebPlatform::OnContextRestored);
 
     bs_web_text_setup();
     g_web = self;
@@ -252,12 +273,32 @@ Vec2 WebPlatform::CanvasToPage(Vec2 p) const {
             static_cast<float>(_cssTop + (dh - fromBottom) * _cssHeight / dh)};
 }
 
+void WebPlatform::FocusTextIfField(Vec2 canvasPoint) {
+    // A phone shows its keyboard only for a focus given inside the tap's own handler, and the
+    // game takes the tap up in the next frame: a release over a text field gives the text area
+    // the keyboard at once (the next frame takes it back if the field did not start editing).
+    const EventSystem* events = EventSystem::current();
+    GameObject* hit = events ? events->Raycast(canvasPoint) : nullptr;
+    for (GameObject* go = hit; go;
+         go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr) {
+        const InputField* field = go->GetComponent<InputField>();
+        if (!field) continue;
+        if (field->IsInteractable() && !_textFocused) {
+            _textFocused = true;
+            bs_web_text_focus(1);
+        }
+        return;
+    }
+}
+
 EM_BOOL WebPlatform::OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     auto* self = static_cast<WebPlatform*>(data);
     // Positions relative to the canvas, in CSS pixels (moves and releases may happen outside it).
-    self->Queue(InputEvent::MouseMove(self->PageToCanvas(e->clientX - self->_cssLeft, e->clientY - self->_cssTop)));
+    const Vec2 at = self->PageToCanvas(e->clientX - self->_cssLeft, e->clientY - self->_cssTop);
+    self->Queue(InputEvent::MouseMove(at));
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN || type == EMSCRIPTEN_EVENT_MOUSEUP) {
         const int b = MouseButtonFromDom(e->button);
+        if (b == 0 && type == EMSCRIPTEN_EVENT_MOUSEUP) self->FocusTextIfField(at);
         if (b >= 0) {
             self->Queue(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? InputEvent::MouseDown(b) : InputEvent::MouseUp(b));
         }
@@ -278,6 +319,8 @@ EM_BOOL WebPlatform::OnTouch(int type, const EmscriptenTouchEvent* e, void* data
         } else if (t.identifier == self->_touchId) {
             self->Queue(InputEvent::MouseMove(self->PageToCanvas(t.clientX - self->_cssLeft, t.clientY - self->_cssTop)));
             if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+                if (type == EMSCRIPTEN_EVENT_TOUCHEND)
+                    self->FocusTextIfField(self->PageToCanvas(t.clientX - self->_cssLeft, t.clientY - self->_cssTop));
                 self->Queue(InputEvent::MouseUp(0));
                 self->_touchId = -1;
             }
@@ -299,7 +342,7 @@ EM_BOOL WebPlatform::OnKey(int type, const EmscriptenKeyboardEvent* e, void* dat
         }
         return EM_TRUE;
     }
-    const Key key = KeyFromCode(e->code);
+    const Key key = e->code[0] ? KeyFromCode(e->code) : KeyFromDomKey(e->key);
     if (key != Key::None && !e->repeat)
         self->Queue(type == EMSCRIPTEN_EVENT_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
     // Keys that type a character (Space too) must reach the page's keypress; others (Tab,
@@ -329,6 +372,34 @@ EM_BOOL WebPlatform::OnFocus(int, const EmscriptenFocusEvent*, void* data) {
     return EM_FALSE;
 }
 
+EM_BOOL WebPlatform::OnContextLost(int, const void*, void* data) {
+    auto* self = static_cast<WebPlatform*>(data);
+    if (!self->_contextLost) Log::Warning("WebGL context lost: drawing waits for the browser to restore it");
+    self->_contextLost = true;
+    return EM_TRUE;
+}
+
+EM_BOOL WebPlatform::OnContextRestored(int, const void*, void* data) {
+    static_cast<WebPlatform*>(data)->_contextRestored = true;
+    return EM_TRUE;
+}
+
+void WebPlatform::RestoreRenderer() {
+    emscripten_webgl_make_context_current(_context);
+    auto fresh = GlRenderer::Create([](const char* name) { return emscripten_webgl1_get_proc_address(name); });
+    if (!fresh) {
+        Log::Error("WebGL context restored, but the renderer could not be made again");
+        return;
+    }
+    // The draw pass points at the renderer: it is put back on the new one this frame.
+    RenderPass::Uninstall();
+    _renderer->Abandon();
+    _renderer = std::move(fresh);
+    _contextLost = false;
+    RefreshCanvasSize();
+    Log::Info("WebGL context restored: the game is drawn again");
+}
+
 void WebPlatform::SetVisible(bool visible) {
     if (_visible == visible) return;
     const double now = emscripten_get_now() / 1000.0;
@@ -350,6 +421,10 @@ void WebPlatform::SetVisible(bool visible) {
 }
 
 bool WebPlatform::PumpEvents() {
+    if (_contextRestored) {
+        _contextRestored = false;
+        RestoreRenderer();
+    }
     RenderPass::EnsureInstalled(*_renderer);
     Input::BeginFrame();
     if (_releaseAll) {
