@@ -590,6 +590,17 @@ try {
     await sleep(300);
     const erased = await page.evaluate((n) => window.bugSummer.fieldText(n), field);
     check("a key with no code is read from its name (Backspace)", erased === after + "蜜", JSON.stringify(erased));
+    // A name with characters the game's own texts never use: they come from the browser's fonts.
+    await page.evaluate(() => {
+      const area = document.getElementById("bugsummer-text");
+      area.dispatchEvent(new CompositionEvent("compositionend", { data: " Zoë 猫咪犇😀" }));
+    });
+    await sleep(500);
+    const typed = await page.evaluate((n) => window.bugSummer.fieldText(n), field);
+    const fromBrowser = await page.evaluate(() => (Module.bsGlyphs ? Module.bsGlyphs.drawn : []).map((c) => String.fromCodePoint(c)).join(""));
+    await pixels("6-typed-name");
+    check("characters outside the shipped font are drawn from the browser's fonts", typed.endsWith(" Zoë 猫咪犇😀") &&
+      fromBrowser.includes("犇") && fromBrowser.includes("😀"), `${JSON.stringify(typed)}, from the browser: ${fromBrowser}`);
   }
 
   // ---- 7. a new player's language is the browser's -------------------------------------------

@@ -16,6 +16,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderPass.h"
+#include "engine/render/text/Font.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -87,6 +88,47 @@ EM_JS(void, bs_web_text_focus, (int on), {
     if (!area) return;
     if (on) area.focus({preventScroll : true});
     else if (document.activeElement === area) area.blur();
+});
+
+// Characters the shipped font lacks (the web font is cut to the game's own texts; a player's
+// name may have any) are drawn with the browser's fonts on a canvas of the page's own.
+EM_JS(double, bs_web_glyph_advance, (int cp), {
+    var g = Module.bsGlyphs || (Module.bsGlyphs = {canvas : document.createElement("canvas"), drawn : []});
+    var ctx = g.canvas.getContext("2d", {willReadFrequently : true});
+    ctx.font = "64px sans-serif";
+    return ctx.measureText(String.fromCodePoint(cp)).width / 64;
+});
+
+// The glyph's box at a pixel size, padded a pixel: width, height, left of the pen, top above the baseline.
+EM_JS(void, bs_web_glyph_box, (int cp, double px, int* box), {
+    var g = Module.bsGlyphs || (Module.bsGlyphs = {canvas : document.createElement("canvas"), drawn : []});
+    var ctx = g.canvas.getContext("2d", {willReadFrequently : true});
+    ctx.font = px + "px sans-serif";
+    var m = ctx.measureText(String.fromCodePoint(cp));
+    var left = Math.floor(-(m.actualBoundingBoxLeft || 0)) - 1;
+    var right = Math.ceil(m.actualBoundingBoxRight || m.width) + 1;
+    var top = Math.ceil(m.actualBoundingBoxAscent || px * 0.8) + 1;
+    var bottom = Math.ceil(m.actualBoundingBoxDescent || px * 0.2) + 1;
+    HEAP32[box >> 2] = right - left;
+    HEAP32[(box >> 2) + 1] = top + bottom;
+    HEAP32[(box >> 2) + 2] = left;
+    HEAP32[(box >> 2) + 3] = top;
+});
+
+// Its coverage (the alpha of white text) into out, width x height bytes.
+EM_JS(void, bs_web_glyph_draw, (int cp, double px, int width, int height, int left, int top, unsigned char* out), {
+    var g = Module.bsGlyphs;
+    g.canvas.width = width;
+    g.canvas.height = height;
+    var ctx = g.canvas.getContext("2d", {willReadFrequently : true});
+    ctx.clearRect(0, 0, width, height);
+    ctx.font = px + "px sans-serif";
+    ctx.textBaseline = "alphabetic";
+    ctx.fillStyle = "#fff";
+    ctx.fillText(String.fromCodePoint(cp), -left, top);
+    var data = ctx.getImageData(0, 0, width, height).data;
+    for (var i = 0; i < width * height; i++) HEAPU8[out + i] = data[i * 4 + 3];
+    if (g.drawn.indexOf(cp) < 0) g.drawn.push(cp);
 });
 
 // Where the canvas sits in the page's view, in CSS pixels.
@@ -217,6 +259,23 @@ std::unique_ptr<Platform> MakeWebPlatform() {
     bs_web_text_setup();
     g_web = self;
 
+    auto glyphs = std::make_shared<text::GlyphSource>();
+    glyphs->advancePerEm = [](char32_t cp) { return static_cast<float>(bs_web_glyph_advance(static_cast<int>(cp))); };
+    glyphs->rasterize = [](char32_t cp, float pixelSize) {
+        text::GlyphImage g;
+        int box[4] = {};
+        bs_web_glyph_box(static_cast<int>(cp), pixelSize, box);
+        if (box[0] <= 0 || box[1] <= 0 || box[0] > 1024 || box[1] > 1024) return g;
+        g.width = box[0];
+        g.height = box[1];
+        g.offsetX = box[2];
+        g.offsetY = box[3];
+        g.alpha.assign(static_cast<std::size_t>(g.width) * g.height, 0);
+        bs_web_glyph_draw(static_cast<int>(cp), pixelSize, g.width, g.height, g.offsetX, g.offsetY, g.alpha.data());
+        return g;
+    };
+    text::Font::SetFallbackSource(std::move(glyphs));
+
     EmscriptenVisibilityChangeEvent visibility{};
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) p->_visible = !visibility.hidden;
     AudioMixer::Instance().Attach(p->_audio);
@@ -230,6 +289,7 @@ void WebPlatform::QueueText(const char* text, bool composition) {
 
 WebPlatform::~WebPlatform() {
     if (g_web == this) g_web = nullptr;
+    text::Font::SetFallbackSource(nullptr);
     RenderPass::Uninstall();
     AudioMixer::Instance().Detach();
     _audio.Close();
