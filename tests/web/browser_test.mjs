@@ -12,7 +12,8 @@
 // 6. Typed text, Backspace and an input method's text reach a text field (the gallery's).
 // 7. A new player's language is the first of the browser's languages the game knows.
 // Also: no placeholder advertisement through a fight; a full storage is shown and what is
-// played meanwhile is kept once there is room; and on an emulated 844x390 phone under a
+// played meanwhile is kept once there is room; a reload offline starts the game; a lost WebGL
+// context draws again once restored; a typed name outside the shipped font shows; and on an emulated 844x390 phone under a
 // player's autoplay policy, the first tap starts the sound, upright asks to turn, a second tab
 // defers to the first and takes over when asked, and without IndexedDB the page says progress
 // cannot be kept (in the game's language, with its title).
@@ -57,7 +58,7 @@ function check(name, ok, detail = "") {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---- 1. size ----------------------------------------------------------------------------------
-const files = ["index.html", "bugsummer.js", "bugsummer.wasm", "bugsummer.data"];
+const files = ["index.html", "bugsummer.js", "bugsummer.wasm", "bugsummer.data", "sw.js", "icon.svg", "manifest.en.webmanifest"];
 let total = 0;
 for (const f of files) {
   const p = path.join(buildDir, f);
@@ -547,6 +548,16 @@ try {
   const afterFull = await waitLog("_mainSaveData Done", 60000);
   check("after the storage was full a reload reads the progress back", Number((/Day=(\d+)/.exec(afterFull) || [])[1] || 0) >= 1,
     afterFull);
+
+  // ---- 5c. offline: a game visited once starts again without the network ---------------------
+  const worker = await waitFor("the service worker", () => page.evaluate(async () =>
+    !!navigator.serviceWorker && !!(await navigator.serviceWorker.ready).active), 30000).catch(() => false);
+  await page.setOfflineMode(true);
+  logs = [];
+  await page.reload({ waitUntil: "load" }).catch(() => {});
+  const offline = await waitScene("Menu - Main", 30000).then(() => true).catch(() => false);
+  await page.setOfflineMode(false);
+  check("a reload offline starts the game", worker && offline, worker ? "" : "no service worker");
 
   // ---- 6. typing into a text field (the gallery's, as renaming a bug does) ---------------------
   await page.goto(base + "?lang=en&gallery", { waitUntil: "load" });
