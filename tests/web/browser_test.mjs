@@ -271,6 +271,9 @@ try {
   await waitScene("Menu - Main");
   await sleep(700);  // past the curtain
   timings.firstMenuFrameMs = await page.evaluate(() => window.bugSummer.firstFrameAt["Menu - Main"]);
+  const loading = await page.evaluate(() => window.bugSummerLoading);
+  check("the loading screen counted every file to its end", !!loading && loading.expected > 1000000 &&
+    loading.received === loading.expected, loading ? `${loading.received} of ${loading.expected} bytes` : "no progress");
   const menu = await pixels("1-main-menu");
   checkPicture("main menu", menu);
   // A window of another shape on a screen of twice the density: the drawing buffer follows the
