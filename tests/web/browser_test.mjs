@@ -215,6 +215,26 @@ async function phoneChecks() {
       JSON.stringify(promptUpright));
     await phone.setViewport(landscape);
 
+    // A tap on a text field gives the text area the keyboard inside the tap's own handler (a
+    // phone shows its keyboard for no later focus): it has the focus when the touchend is over.
+    await phone.goto(base + "?lang=en&gallery", { waitUntil: "load" });
+    await waitFor("the gallery on the phone", () => phone.evaluate(() => window.bugSummer && window.bugSummer.scene === "Gallery"), 30000);
+    await sleep(500);
+    await phone.touchscreen.tap(422, 380);  // off the field: the gallery's field lets go of the keyboard
+    await sleep(500);
+    await phone.evaluate(() => {
+      window.tapEnds = [];
+      window.addEventListener("touchend", () => window.tapEnds.push(document.activeElement ? document.activeElement.id : ""));
+    });
+    const fieldName = (await phone.evaluate(() => window.bugSummer.paths("InputField")))[0];
+    const fieldAt = await phone.evaluate((n) => window.bugSummer.locate(n), fieldName);
+    await phone.touchscreen.tap(fieldAt.x, fieldAt.y);
+    await sleep(300);
+    const tapEnds = await phone.evaluate(() => window.tapEnds);
+    check("a tap on a text field focuses the keyboard inside the tap", tapEnds[0] === "bugsummer-text", JSON.stringify(tapEnds));
+    await phone.goto(base + "?lang=en&seed=1", { waitUntil: "load" });
+    await ready(phone);
+
     // A second tab: the first keeps the save; the second says so and takes over when asked.
     const second = watch(await phoneBrowser.newPage());
     await second.setViewport(landscape);

@@ -345,6 +345,7 @@ void WebPlatform::FocusTextIfField(Vec2 canvasPoint) {
         if (!field) continue;
         if (field->IsInteractable() && !_textFocused) {
             _textFocused = true;
+            _earlyFocusFrames = 3;  // the press, its release and the click are taken up by then
             bs_web_text_focus(1);
         }
         return;
@@ -519,7 +520,11 @@ bool WebPlatform::PumpEvents() {
     const GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
     const InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
     const bool wantText = field != nullptr && field->isFocused() && _visible;
-    if (wantText != _textFocused) {
+    if (wantText) _earlyFocusFrames = 0;
+    // A focus given inside a tap waits for the game to take the tap up.
+    if (!wantText && _textFocused && _earlyFocusFrames > 0) {
+        --_earlyFocusFrames;
+    } else if (wantText != _textFocused) {
         _textFocused = wantText;
         bs_web_text_focus(wantText ? 1 : 0);
     }

@@ -87,6 +87,7 @@ private:
     bool _cursorVisible = true;
     bool _largeCursor = false;
     bool _textFocused = false;  // the text area has the keyboard
+    int _earlyFocusFrames = 0;  // frames a focus given inside a tap waits for the field
     long _touchId = -1;  // the finger that is the pointer
     long _presses = 0;
     double _cssWidth = 1, _cssHeight = 1;
