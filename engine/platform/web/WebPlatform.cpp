@@ -131,6 +131,31 @@ EM_JS(void, bs_web_glyph_draw, (int cp, double px, int width, int height, int le
     if (g.drawn.indexOf(cp) < 0) g.drawn.push(cp);
 });
 
+// Full screen for the whole page (its notes and buttons stay over the game), as the page's own
+// button asks it. The game takes a click up a frame after it, still within the gesture's
+// activation, so it is asked at once; a browser that refuses it is asked again at the next tap
+// or key.
+EM_JS(void, bs_web_fullscreen, (int on), {
+    var root = document.documentElement;
+    if (!on) {
+        if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(function() {});
+        return;
+    }
+    if (document.fullscreenElement || !root.requestFullscreen) return;
+    var ask = function() { return root.requestFullscreen({navigationUI : "hide"}); };
+    ask().catch(function() {
+        var again = function() {
+            window.removeEventListener("pointerup", again, true);
+            window.removeEventListener("keydown", again, true);
+            if (!document.fullscreenElement) ask().catch(function() {});
+        };
+        window.addEventListener("pointerup", again, true);
+        window.addEventListener("keydown", again, true);
+    });
+});
+
+EM_JS(int, bs_web_is_fullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+
 // Where the canvas sits in the page's view, in CSS pixels.
 EM_JS(double, bs_web_canvas_left, (const char* selector), {
     var canvas = document.querySelector(UTF8ToString(selector));
@@ -573,22 +598,11 @@ Resolution WebPlatform::currentResolution() {
 
 void WebPlatform::SetResolution(int, int, bool full) {
     if (full == fullScreen()) return;
-    if (full) {
-        EmscriptenFullscreenStrategy strategy{};
-        strategy.scaleMode = EMSCRIPTEN_FULLSCREEN_SCALE_STRETCH;
-        strategy.canvasResolutionScaleMode = EMSCRIPTEN_FULLSCREEN_CANVAS_SCALE_HIDEF;
-        strategy.filteringMode = EMSCRIPTEN_FULLSCREEN_FILTERING_DEFAULT;
-        emscripten_request_fullscreen_strategy(kCanvas, EM_TRUE, &strategy);
-    } else {
-        emscripten_exit_fullscreen();
-    }
+    bs_web_fullscreen(full ? 1 : 0);
     RefreshCanvasSize();
 }
 
-bool WebPlatform::fullScreen() {
-    EmscriptenFullscreenChangeEvent status{};
-    return emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen;
-}
+bool WebPlatform::fullScreen() { return bs_web_is_fullscreen() != 0; }
 
 void WebPlatform::SetCursorVisible(bool visible) {
     if (visible == _cursorVisible) return;

@@ -34,8 +34,8 @@ public:
     void OpenURL(std::string_view url) override;
     std::vector<Resolution> resolutions() override;
     Resolution currentResolution() override;
-    // The page decides the size; full screen is asked of the browser (it may refuse without a
-    // click to go with it).
+    // The page decides the size; full screen (of the whole page) is asked of the browser at
+    // once, and again at the next tap or key when it refuses.
     void SetResolution(int width, int height, bool fullScreen) override;
     bool fullScreen() override;
     void SetCursorVisible(bool visible) override;
