@@ -95,7 +95,6 @@ target_link_options(bugsummer PRIVATE
   -sMINIFY_HTML=0
   -sEXPORTED_RUNTIME_METHODS=[ccall,FS]
   -sEXPORTED_FUNCTIONS=[_main,_bs_locate,_bs_crypto_check,_bs_http_check_start,_bs_http_check_result,_bs_paths,_bs_field_text,_bs_web_text,_bs_web_composition,_bs_language]
-  -lidbfs.js
   -lopenal
   --closure=0
   "--pre-js=${_cryptojs_pre}"
@@ -105,8 +104,12 @@ target_link_options(bugsummer PRIVATE
   "--shell-file=${CMAKE_SOURCE_DIR}/engine/platform/web/shell.html")
 set_property(TARGET bugsummer APPEND PROPERTY LINK_DEPENDS
   "${CMAKE_SOURCE_DIR}/engine/platform/web/storage.pre.js" "${CMAKE_SOURCE_DIR}/engine/platform/web/shell.html"
-  "${CMAKE_SOURCE_DIR}/engine/crypto/web/crypto.pre.js")
+  "${CMAKE_SOURCE_DIR}/engine/crypto/web/crypto.pre.js" "${CMAKE_SOURCE_DIR}/engine/platform/web/sw.js"
+  "${CMAKE_SOURCE_DIR}/engine/platform/web/icon.svg" "${CMAKE_SOURCE_DIR}/engine/platform/web/manifest.en.webmanifest"
+  "${CMAKE_SOURCE_DIR}/engine/platform/web/manifest.zh.webmanifest")
 # index.html is what a server hands out first; the page itself is emitted next to the program.
 add_custom_command(TARGET bugsummer POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_BINARY_DIR}/bugsummer.html" "${CMAKE_BINARY_DIR}/index.html")
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_BINARY_DIR}/bugsummer.html" "${CMAKE_BINARY_DIR}/index.html"
+  COMMAND ${CMAKE_COMMAND} "-DSRC=${CMAKE_SOURCE_DIR}/engine/platform/web" "-DDIR=${CMAKE_BINARY_DIR}"
+          -P "${CMAKE_SOURCE_DIR}/tools/web/MakeServiceWorker.cmake")
 set_target_properties(bugsummer PROPERTIES SUFFIX ".html")

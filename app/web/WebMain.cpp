@@ -1,6 +1,7 @@
 // The game in a web page: the same boot as the desktop program, then one frame per animation
 // frame of the browser. The page's address carries what the command line carries elsewhere:
-// ?autoplay (the bot plays), ?seed=N, ?lang=en|zh, ?gallery. The page can ask the running game for its
+// ?autoplay (the bot plays), ?seed=N, ?lang=en|zh, ?gallery, ?dev-ads (the placeholder
+// advertisements; a browser has no advertisement host of its own, so none are shown otherwise). The page can ask the running game for its
 // scene, its frame timings and where an object is shown (window.bugSummer), which is how the
 // browser test finds the buttons it clicks.
 #include <emscripten/em_js.h>
@@ -30,7 +31,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/DevAdHost.h"
 #include "game/bot/AutoPlayer.h"
+#include "game/config/ConfigManager.h"
 #include "game/config/EnumNames.h"
 #include "game/localization/LocalInit.h"
 #include "game/scenes/GalleryScene.h"
@@ -79,6 +82,13 @@ EM_JS(void, bs_web_ready, (), {
     state.language = function() { return Module.ccall("bs_language", "string", [], []); };
 });
 
+// The page's title and language follow the game's; the page's own texts are drawn again.
+EM_JS(void, bs_web_set_language, (const char* title, int chinese), {
+    document.title = UTF8ToString(title);
+    document.documentElement.lang = chinese ? "zh-CN" : "en";
+    if (Module.onGameReady) Module.onGameReady();
+});
+
 EM_JS(void, bs_web_init_state, (), {
     window.bugSummer = {ready : false, scene : "", frames : 0, gameTime : 0, presses : 0, frameStats : {}, firstFrameAt : {}, logs : []};
 });
@@ -107,6 +117,12 @@ void Frame() {
     // for the page's timings (CPU time of the game's update and drawing calls).
     const double start = emscripten_get_now();
     g_loop->Step();
+    static std::optional<SystemLanguage> shown;
+    // Once the tables are read (the title is one of their texts).
+    if (shown != LocalInit::language() && ConfigManager::single() && !ConfigManager::single()->Languages().empty()) {
+        shown = LocalInit::language();
+        bs_web_set_language(LocalInit::Get("ui_game_title").c_str(), LocalInit::IsChinese() ? 1 : 0);
+    }
     const double end = emscripten_get_now();
     bs_web_report_frame(engine::SceneManager::GetActiveScene().name().c_str(), end - start, end,
                         engine::Time::unscaledTimeAsDouble(), static_cast<int>(g_platform->presses()));
@@ -179,6 +195,9 @@ int main() {
     engine::Engine::Init(engine::EngineConfig{seed});
     engine::Random::InitState(seed);
     engine::Log::Info("Random seed: " + std::to_string(seed));
+    // The placeholder advertisements are for development only; a real host's bridge would hand
+    // the SDK its own host.
+    DevAdHost::SetEnabled(Query("dev-ads").has_value());
 
     auto platform = engine::MakeWebPlatform();
     if (!platform) return 1;

@@ -11,6 +11,12 @@
 // 5. A reload in the frame the game saves keeps a whole save.
 // 6. Typed text, Backspace and an input method's text reach a text field (the gallery's).
 // 7. A new player's language is the first of the browser's languages the game knows.
+// Also: no placeholder advertisement through a fight; a full storage is shown and what is
+// played meanwhile is kept once there is room; a reload offline starts the game; a lost WebGL
+// context draws again once restored; a typed name outside the shipped font shows; and on an emulated 844x390 phone under a
+// player's autoplay policy, the first tap starts the sound, upright asks to turn, a second tab
+// defers to the first and takes over when asked, and without IndexedDB the page says progress
+// cannot be kept (in the game's language, with its title).
 // Every scene's canvas pixels are checked, and any console error, page error or failed request
 // fails the run. Timings (first main-menu frame, fight frame CPU) are printed, not asserted.
 // Screenshots go to $BUGSUMMER_WEB_SHOTS (default: a temporary folder).
@@ -52,7 +58,7 @@ function check(name, ok, detail = "") {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---- 1. size ----------------------------------------------------------------------------------
-const files = ["index.html", "bugsummer.js", "bugsummer.wasm", "bugsummer.data"];
+const files = ["index.html", "bugsummer.js", "bugsummer.wasm", "bugsummer.data", "sw.js", "icon.svg", "manifest.en.webmanifest"];
 let total = 0;
 for (const f of files) {
   const p = path.join(buildDir, f);
@@ -154,6 +160,130 @@ function checkPicture(name, p) {
     `${p.colours} colours, most common ${(p.topShare * 100).toFixed(0)}%, black ${(p.darkShare * 100).toFixed(0)}%`);
 }
 
+// A browser of its own, launched as a player's would be (sound waits for a gesture), showing an
+// 844x390 phone held sideways.
+async function phoneChecks() {
+  const phoneProfile = fs.mkdtempSync(path.join(os.tmpdir(), "bugsummer-web-phone-"));
+  // Headless chromium lets sound start on its own; a player's browser waits for a gesture.
+  const phoneArgs = args.filter((a) => !a.startsWith("--autoplay-policy") && !a.startsWith("--user-data-dir"))
+    .concat(["--autoplay-policy=document-user-activation-required", `--user-data-dir=${phoneProfile}`]);
+  const phoneBrowser = await puppeteer.launch({ executablePath: chromium, headless: true, args: phoneArgs, userDataDir: phoneProfile });
+  const watch = (p) => {
+    p.on("console", (m) => {
+      if (m.type() === "error") problems.push("console error: " + m.text());
+    });
+    p.on("pageerror", (e) => problems.push("page error: " + e.message));
+    return p;
+  };
+  const landscape = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+  const ready = (p) => waitFor("the game on the phone", () => p.evaluate(() =>
+    window.bugSummer && window.bugSummer.ready && window.bugSummer.scene === "Menu - Main"), 30000);
+  const note = (p) => p.evaluate(() => {
+    const box = document.getElementById("storage");
+    return box && !box.hidden ? document.getElementById("storage-text").textContent : "";
+  });
+  try {
+    const phone = watch(await phoneBrowser.newPage());
+    await phone.setViewport(landscape);
+    // Puppeteer's own evaluate counts as a gesture: until the tap the page is asked through a
+    // plain evaluation that does not.
+    const cdp = await phone.createCDPSession();
+    const ask = async (expression) =>
+      (await cdp.send("Runtime.evaluate", { expression, returnByValue: true })).result.value;
+    await phone.goto(base + "?lang=en&seed=1", { waitUntil: "load" });
+    await waitFor("the game on the phone", () =>
+      ask("!!(window.bugSummer && window.bugSummer.ready && window.bugSummer.scene === 'Menu - Main')"), 30000);
+    await sleep(700);
+    const before = await ask("BugSummerAudio.state()");
+    await phone.touchscreen.tap(422, 24);
+    const after = await waitFor("the sound running", async () => {
+      const state = await ask("BugSummerAudio.state()");
+      return state === "running" ? state : null;
+    }, 5000).catch(() => ask("BugSummerAudio.state()"));
+    check("on a phone the first tap starts the sound", before === "suspended" && after === "running", `${before} -> ${after}`);
+    await phone.screenshot({ path: path.join(shots, "8-phone-landscape.png") });
+    const turnPrompt = () => phone.evaluate(() => {
+      const turn = document.getElementById("turn");
+      return getComputedStyle(turn).display !== "none" ? turn.textContent : "";
+    });
+    const promptSideways = await turnPrompt();
+    await phone.setViewport({ ...landscape, width: 390, height: 844, isLandscape: false });
+    await sleep(500);
+    await phone.screenshot({ path: path.join(shots, "8-phone-portrait.png") });
+    const promptUpright = await turnPrompt();
+    check("a phone held upright is asked to turn, and only then", promptSideways === "" && /Turn your phone/.test(promptUpright),
+      JSON.stringify(promptUpright));
+    await phone.setViewport(landscape);
+
+    // A tap on a text field gives the text area the keyboard inside the tap's own handler (a
+    // phone shows its keyboard for no later focus): it has the focus when the touchend is over.
+    await phone.goto(base + "?lang=en&gallery", { waitUntil: "load" });
+    await waitFor("the gallery on the phone", () => phone.evaluate(() => window.bugSummer && window.bugSummer.scene === "Gallery"), 30000);
+    await sleep(500);
+    await phone.touchscreen.tap(422, 380);  // off the field: the gallery's field lets go of the keyboard
+    await sleep(500);
+    await phone.evaluate(() => {
+      window.tapEnds = [];
+      window.addEventListener("touchend", () => window.tapEnds.push(document.activeElement ? document.activeElement.id : ""));
+    });
+    const fieldName = (await phone.evaluate(() => window.bugSummer.paths("InputField")))[0];
+    const fieldAt = await phone.evaluate((n) => window.bugSummer.locate(n), fieldName);
+    await phone.touchscreen.tap(fieldAt.x, fieldAt.y);
+    await sleep(300);
+    const tapEnds = await phone.evaluate(() => window.tapEnds);
+    check("a tap on a text field focuses the keyboard inside the tap", tapEnds[0] === "bugsummer-text", JSON.stringify(tapEnds));
+    await phone.goto(base + "?lang=en&seed=1", { waitUntil: "load" });
+    await ready(phone);
+
+    // A second tab: the first keeps the save; the second says so and takes over when asked.
+    const second = watch(await phoneBrowser.newPage());
+    await second.setViewport(landscape);
+    await second.goto(base + "?lang=en&seed=1", { waitUntil: "load" });
+    await ready(second);
+    const elsewhere = await waitFor("the note of the second tab", () => note(second), 10000).catch(() => "");
+    check("a second tab says the game is open in another tab", /another tab/.test(elsewhere), elsewhere.slice(0, 60));
+    await second.screenshot({ path: path.join(shots, "8-phone-second-tab.png") });
+    const takeOver = await second.evaluate(() => {
+      const button = [...document.querySelectorAll("#storage button")].find((b) => b.textContent === "Play here");
+      if (!button) return null;
+      const r = button.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    if (takeOver) await second.touchscreen.tap(takeOver.x, takeOver.y);
+    await second.waitForNavigation({ waitUntil: "load", timeout: 10000 }).catch(() => {});
+    await ready(second).catch(() => {});
+    const swapped = await waitFor("the save handed over", async () => {
+      const [a, b] = await Promise.all([phone.evaluate(() => Module.BugSummerStorage.owner),
+        second.evaluate(() => Module.BugSummerStorage.owner)]);
+      return !a && b && (await note(second)) === "" && /another tab/.test(await note(phone));
+    }, 10000).catch(() => false);
+    check("the second tab takes the save over when asked", !!takeOver && swapped);
+    await second.close();
+    await phone.close();
+
+    // A browser without IndexedDB: the game says it cannot keep progress and still plays.
+    const context = await phoneBrowser.createBrowserContext();
+    const bare = watch(await context.newPage());
+    await bare.setViewport(landscape);
+    await bare.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, "indexedDB", { configurable: true, get: () => undefined });
+    });
+    await bare.goto(base + "?lang=zh&seed=1", { waitUntil: "load" });
+    const started = await ready(bare).catch(() => false);
+    await sleep(300);
+    const cannot = await note(bare);
+    check("without IndexedDB the page says progress cannot be kept, and the game starts", !!started &&
+      /无法在这里保存游戏进度/.test(cannot), cannot.slice(0, 40));
+    const titled = await bare.evaluate(() => `${document.title} ${document.documentElement.lang}`);
+    check("the page's title and language follow the game's", titled === "虫虫夏日 zh-CN", titled);
+    await bare.screenshot({ path: path.join(shots, "8-phone-no-storage.png") });
+    await context.close();
+  } finally {
+    await phoneBrowser.close();
+    fs.rmSync(phoneProfile, { recursive: true, force: true });
+  }
+}
+
 const timings = {};
 try {
   // ---- 2. main menu, then the map by a real click ----------------------------------------------
@@ -161,6 +291,9 @@ try {
   await waitScene("Menu - Main");
   await sleep(700);  // past the curtain
   timings.firstMenuFrameMs = await page.evaluate(() => window.bugSummer.firstFrameAt["Menu - Main"]);
+  const loading = await page.evaluate(() => window.bugSummerLoading);
+  check("the loading screen counted every file to its end", !!loading && loading.expected > 1000000 &&
+    loading.received === loading.expected, loading ? `${loading.received} of ${loading.expected} bytes` : "no progress");
   const menu = await pixels("1-main-menu");
   checkPicture("main menu", menu);
   // A window of another shape on a screen of twice the density: the drawing buffer follows the
@@ -207,6 +340,27 @@ try {
   const map = await pixels("2-map");
   checkPicture("map", map);
   check("map and menu look different", map.print !== menu.print);
+  // The WebGL context lost (as a phone does to a tab in the background) and given back: the
+  // game draws again.
+  logs = [];
+  const lose = (restore) => page.evaluate((r) => {
+    // A lost context hands out no extensions: the one asked for first is kept.
+    const ext = window.loseContextTest ||
+      (window.loseContextTest = document.getElementById("canvas").getContext("webgl").getExtension("WEBGL_lose_context"));
+    if (!ext) return false;
+    if (r) ext.restoreContext();
+    else ext.loseContext();
+    return true;
+  }, restore);
+  const canLose = await lose(false);
+  await sleep(300);
+  if (canLose) await lose(true);
+  await waitLog("WebGL context restored", 5000).catch(() => null);
+  await sleep(700);
+  const restored = await pixels("2b-map-context-restored");
+  checkPicture("map after the WebGL context was lost and restored", restored);
+  check("the lost context is logged and restored", canLose && logs.some((l) => l.includes("WebGL context lost")) &&
+    logs.some((l) => l.includes("WebGL context restored")));
   await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1, hasTouch: true });
 
   // The page's crypto gives the desktop's (libcrypto's) answers.
@@ -289,6 +443,9 @@ try {
   // The bot saves before each fight; the rewards are saved once it is back on the map for the
   // next day (given a little while: a bot that stays on the end screen still has its save).
   await waitLog("Autoplay: day 2", 30000).catch(() => console.log("note: the bot did not reach day 2 within 30 s"));
+  // A browser has no advertisement host: none of the development placeholders show.
+  const ads = logs.filter((l) => l.includes("DevAdHost") || l.includes("development stand-in"));
+  check("a plain load through a fight shows no placeholder advertisement", ads.length === 0, ads.slice(0, 3).join(" | "));
   await waitFor("the save written to IndexedDB", () => page.evaluate(() =>
     Module.BugSummerStorage.synced > 0 && Module.BugSummerStorage.idle()), 20000);
   await sleep(300);
@@ -350,6 +507,81 @@ try {
   check("a reload in the middle of saving keeps the save", dayAgain >= day && keptAside.length === 0,
     again + (keptAside.length ? " | " + keptAside.join(" | ") : ""));
 
+  // ---- 5b. the storage full in the middle of play --------------------------------------------
+  // The browser refuses every write for want of room (chromium here does not enforce an
+  // overridden quota on IndexedDB, so the refusal is the one a full quota gives): the player is
+  // told, the game plays on and saves into the folder in memory; once there is room again, what
+  // was made meanwhile is kept.
+  const setFull = (full) => page.evaluate((f) => {
+    const proto = IDBObjectStore.prototype;
+    if (!proto.realPut) proto.realPut = proto.put;
+    proto.put = f ? function () { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); } : proto.realPut;
+  }, full);
+  logs = [];
+  await page.goto(base + "?lang=en&seed=1&autoplay", { waitUntil: "load" });
+  await waitLog("_mainSaveData Done", 60000);
+  const memorySave = () => page.evaluate((name) => {
+    try {
+      return JSON.parse(Module.FS.readFile("/data/prefs.json", { encoding: "utf8" })).strings[name] || "";
+    } catch (e) {
+      return "";
+    }
+  }, SAVE_NAME);
+  const keptSave = () => page.evaluate((name) => new Promise((resolve) => {
+    const open = indexedDB.open("/data");
+    open.onsuccess = () => {
+      const get = open.result.transaction(["FILE_DATA"], "readonly").objectStore("FILE_DATA").get("/data/prefs.json");
+      get.onsuccess = () => {
+        open.result.close();
+        try {
+          resolve(JSON.parse(new TextDecoder().decode(get.result.contents)).strings[name] || "");
+        } catch (e) {
+          resolve("");
+        }
+      };
+      get.onerror = () => resolve("");
+    };
+    open.onerror = () => resolve("");
+  }), SAVE_NAME);
+  await setFull(true);
+  const beforeFull = await memorySave();
+  const shownFull = await waitFor("the storage-full note", () => page.evaluate(() =>
+    Module.BugSummerStorage.problem === "quota" && !document.getElementById("storage").hidden &&
+    document.getElementById("storage-text").textContent), 90000).catch(() => "");
+  check("a full storage is shown to the player", /full/.test(shownFull), shownFull.slice(0, 80));
+  await pixels("5b-storage-full");
+  // The game saves again while the storage is full.
+  const madeMeanwhile = await waitFor("a save made while the storage is full", async () => {
+    const now = await memorySave();
+    return now && now !== beforeFull ? now : null;
+  }, 90000).catch(() => "");
+  await sleep(500);
+  const madeLast = await memorySave();
+  await setFull(false);
+  const recovered = await waitFor("the storage working again", () => page.evaluate(() =>
+    Module.BugSummerStorage.problem === "" && document.getElementById("storage").hidden && Module.BugSummerStorage.idle()),
+  60000).catch(() => false);
+  const kept = await keptSave();
+  check("once there is room again the progress made meanwhile is kept", !!madeMeanwhile && recovered && kept.length > 0 &&
+    (kept === madeLast || kept === (await memorySave())),
+    `${madeMeanwhile ? "saved meanwhile" : "no save meanwhile"}, ${recovered ? "recovered" : "not recovered"}, ` +
+    `kept ${kept === madeLast ? "the last save" : "another save"}`);
+  logs = [];
+  await page.goto(base + "?lang=en&seed=1", { waitUntil: "load" });
+  const afterFull = await waitLog("_mainSaveData Done", 60000);
+  check("after the storage was full a reload reads the progress back", Number((/Day=(\d+)/.exec(afterFull) || [])[1] || 0) >= 1,
+    afterFull);
+
+  // ---- 5c. offline: a game visited once starts again without the network ---------------------
+  const worker = await waitFor("the service worker", () => page.evaluate(async () =>
+    !!navigator.serviceWorker && !!(await navigator.serviceWorker.ready).active), 30000).catch(() => false);
+  await page.setOfflineMode(true);
+  logs = [];
+  await page.reload({ waitUntil: "load" }).catch(() => {});
+  const offline = await waitScene("Menu - Main", 30000).then(() => true).catch(() => false);
+  await page.setOfflineMode(false);
+  check("a reload offline starts the game", worker && offline, worker ? "" : "no service worker");
+
   // ---- 6. typing into a text field (the gallery's, as renaming a bug does) ---------------------
   await page.goto(base + "?lang=en&gallery", { waitUntil: "load" });
   await waitScene("Gallery", 30000);
@@ -381,6 +613,28 @@ try {
     const composed = await page.evaluate((n) => window.bugSummer.fieldText(n), field);
     check("an input method's text reaches the field", focused && composed === after + "蜜蜂",
       (focused ? "" : "the text area lacks the keyboard focus; ") + JSON.stringify(composed));
+    // A phone keyboard's Backspace, which names the key but gives no code.
+    await page.evaluate(() => {
+      window.dispatchEvent(new KeyboardEvent("keydown", { key: "Backspace", code: "", bubbles: true }));
+    });
+    await sleep(200);
+    await page.evaluate(() => {
+      window.dispatchEvent(new KeyboardEvent("keyup", { key: "Backspace", code: "", bubbles: true }));
+    });
+    await sleep(300);
+    const erased = await page.evaluate((n) => window.bugSummer.fieldText(n), field);
+    check("a key with no code is read from its name (Backspace)", erased === after + "蜜", JSON.stringify(erased));
+    // A name with characters the game's own texts never use: they come from the browser's fonts.
+    await page.evaluate(() => {
+      const area = document.getElementById("bugsummer-text");
+      area.dispatchEvent(new CompositionEvent("compositionend", { data: " Zoë 猫咪犇😀" }));
+    });
+    await sleep(500);
+    const typed = await page.evaluate((n) => window.bugSummer.fieldText(n), field);
+    const fromBrowser = await page.evaluate(() => (Module.bsGlyphs ? Module.bsGlyphs.drawn : []).map((c) => String.fromCodePoint(c)).join(""));
+    await pixels("6-typed-name");
+    check("characters outside the shipped font are drawn from the browser's fonts", typed.endsWith(" Zoë 猫咪犇😀") &&
+      fromBrowser.includes("犇") && fromBrowser.includes("😀"), `${JSON.stringify(typed)}, from the browser: ${fromBrowser}`);
   }
 
   // ---- 7. a new player's language is the browser's -------------------------------------------
@@ -402,6 +656,9 @@ try {
     check(`browser languages ${languages.join(",")}: the game starts in ${want}`, shown === want, shown);
     await context.close();
   }
+
+  // ---- 8. a phone, under the browser's own autoplay policy ------------------------------------
+  await phoneChecks();
 } catch (e) {
   check("the run", false, e.message);
 }

@@ -1,4 +1,7 @@
-// Serves a folder (the web build) on a loopback port, gzip-compressed as a web server would.
+// Serves a folder (the web build) on a loopback port, gzip-compressed as a web server would,
+// with the caching a real host of the game sends too: every file carries an ETag and is checked
+// again on each load ("no-cache"), so a reload of an unchanged build costs only 304 answers, and
+// a new build is picked up at once (the service worker and the page too).
 //   node tools/web/serve.mjs DIR [PORT]      (port 0 or none: a free one; the address is printed)
 // Imported by the browser test, which starts it on a free port of its own.
 import http from "node:http";
@@ -14,6 +17,8 @@ const TYPES = {
   ".data": "application/octet-stream",
   ".png": "image/png",
   ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+  ".svg": "image/svg+xml",
 };
 
 export function startServer(root, port = 0) {
@@ -39,11 +44,22 @@ export function startServer(root, port = 0) {
         res.writeHead(404, { "content-type": "text/plain" }).end("not found");
         return;
       }
+      const gzip = /\bgzip\b/.test(req.headers["accept-encoding"] || "");
+      // One tag per version of the file and encoding.
+      const etag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}${gzip ? "-gz" : ""}"`;
       const headers = {
         "content-type": TYPES[path.extname(file)] || "application/octet-stream",
         "cache-control": "no-cache",
+        etag,
+        "last-modified": stat.mtime.toUTCString(),
+        "vary": "accept-encoding",
+        "x-content-type-options": "nosniff",
       };
-      const gzip = /\bgzip\b/.test(req.headers["accept-encoding"] || "");
+      const known = (req.headers["if-none-match"] || "").split(",").map((t) => t.trim().replace(/^W\//, ""));
+      if (known.includes(etag)) {
+        res.writeHead(304, headers).end();
+        return;
+      }
       // Compressed once per version of the file, not on every request.
       const key = `${file}:${stat.mtimeMs}:${stat.size}:${gzip}`;
       let body = cache.get(key);

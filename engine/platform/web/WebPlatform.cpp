@@ -16,6 +16,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderPass.h"
+#include "engine/render/text/Font.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -89,6 +90,72 @@ EM_JS(void, bs_web_text_focus, (int on), {
     else if (document.activeElement === area) area.blur();
 });
 
+// Characters the shipped font lacks (the web font is cut to the game's own texts; a player's
+// name may have any) are drawn with the browser's fonts on a canvas of the page's own.
+EM_JS(double, bs_web_glyph_advance, (int cp), {
+    var g = Module.bsGlyphs || (Module.bsGlyphs = {canvas : document.createElement("canvas"), drawn : []});
+    var ctx = g.canvas.getContext("2d", {willReadFrequently : true});
+    ctx.font = "64px sans-serif";
+    return ctx.measureText(String.fromCodePoint(cp)).width / 64;
+});
+
+// The glyph's box at a pixel size, padded a pixel: width, height, left of the pen, top above the baseline.
+EM_JS(void, bs_web_glyph_box, (int cp, double px, int* box), {
+    var g = Module.bsGlyphs || (Module.bsGlyphs = {canvas : document.createElement("canvas"), drawn : []});
+    var ctx = g.canvas.getContext("2d", {willReadFrequently : true});
+    ctx.font = px + "px sans-serif";
+    var m = ctx.measureText(String.fromCodePoint(cp));
+    var left = Math.floor(-(m.actualBoundingBoxLeft || 0)) - 1;
+    var right = Math.ceil(m.actualBoundingBoxRight || m.width) + 1;
+    var top = Math.ceil(m.actualBoundingBoxAscent || px * 0.8) + 1;
+    var bottom = Math.ceil(m.actualBoundingBoxDescent || px * 0.2) + 1;
+    HEAP32[box >> 2] = right - left;
+    HEAP32[(box >> 2) + 1] = top + bottom;
+    HEAP32[(box >> 2) + 2] = left;
+    HEAP32[(box >> 2) + 3] = top;
+});
+
+// Its coverage (the alpha of white text) into out, width x height bytes.
+EM_JS(void, bs_web_glyph_draw, (int cp, double px, int width, int height, int left, int top, unsigned char* out), {
+    var g = Module.bsGlyphs;
+    g.canvas.width = width;
+    g.canvas.height = height;
+    var ctx = g.canvas.getContext("2d", {willReadFrequently : true});
+    ctx.clearRect(0, 0, width, height);
+    ctx.font = px + "px sans-serif";
+    ctx.textBaseline = "alphabetic";
+    ctx.fillStyle = "#fff";
+    ctx.fillText(String.fromCodePoint(cp), -left, top);
+    var data = ctx.getImageData(0, 0, width, height).data;
+    for (var i = 0; i < width * height; i++) HEAPU8[out + i] = data[i * 4 + 3];
+    if (g.drawn.indexOf(cp) < 0) g.drawn.push(cp);
+});
+
+// Full screen for the whole page (its notes and buttons stay over the game), as the page's own
+// button asks it. The game takes a click up a frame after it, still within the gesture's
+// activation, so it is asked at once; a browser that refuses it is asked again at the next tap
+// or key.
+EM_JS(void, bs_web_fullscreen, (int on), {
+    var root = document.documentElement;
+    if (!on) {
+        if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(function() {});
+        return;
+    }
+    if (document.fullscreenElement || !root.requestFullscreen) return;
+    var ask = function() { return root.requestFullscreen({navigationUI : "hide"}); };
+    ask().catch(function() {
+        var again = function() {
+            window.removeEventListener("pointerup", again, true);
+            window.removeEventListener("keydown", again, true);
+            if (!document.fullscreenElement) ask().catch(function() {});
+        };
+        window.addEventListener("pointerup", again, true);
+        window.addEventListener("keydown", again, true);
+    });
+});
+
+EM_JS(int, bs_web_is_fullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+
 // Where the canvas sits in the page's view, in CSS pixels.
 EM_JS(double, bs_web_canvas_left, (const char* selector), {
     var canvas = document.querySelector(UTF8ToString(selector));
@@ -121,6 +188,24 @@ Key KeyFromCode(std::string_view code) {
         if (name == code) return key;
     if (code.size() >= 2 && code.size() <= 3 && code[0] == 'F') return KeyFromName(code);
     return Key::None;
+}
+
+// Some phone keyboards (Android's among them) send key events with no code, only the key's
+// meaning ("Backspace", "Enter", "a"): the same keys from that.
+Key KeyFromDomKey(std::string_view key) {
+    if (key.size() == 1) {
+        const char c = key[0];
+        if (c >= 'a' && c <= 'z') return KeyFromName(std::string(1, static_cast<char>(c - 'a' + 'A')));
+        if (c >= 'A' && c <= 'Z') return KeyFromName(key);
+        if (c >= '0' && c <= '9') return KeyFromName(std::string("Alpha") + c);
+        if (c == ' ') return Key::Space;
+        return Key::None;
+    }
+    if (key == "Esc") return Key::Escape;
+    if (key == "Shift") return Key::LeftShift;
+    if (key == "Control") return Key::LeftControl;
+    if (key == "Alt") return Key::LeftAlt;
+    return KeyFromCode(key);  // "Enter", "Backspace", "ArrowLeft", "F5": a key's name is its code
 }
 
 int MouseButtonFromDom(unsigned short button) {
@@ -192,9 +277,29 @@ std::unique_ptr<Platform> MakeWebPlatform() {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, &WebPlatform::OnResize);
     emscripten_set_visibilitychange_callback(self, EM_FALSE, &WebPlatform::OnVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, &WebPlatform::OnFocus);
+    // Handled (the default prevented), so the browser gives the context back when it can.
+    emscripten_set_webglcontextlost_callback(kCanvas, self, EM_FALSE, &WebPlatform::OnContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, self, EM_FALSE, &WebPlatform::OnContextRestored);
 
     bs_web_text_setup();
     g_web = self;
+
+    auto glyphs = std::make_shared<text::GlyphSource>();
+    glyphs->advancePerEm = [](char32_t cp) { return static_cast<float>(bs_web_glyph_advance(static_cast<int>(cp))); };
+    glyphs->rasterize = [](char32_t cp, float pixelSize) {
+        text::GlyphImage g;
+        int box[4] = {};
+        bs_web_glyph_box(static_cast<int>(cp), pixelSize, box);
+        if (box[0] <= 0 || box[1] <= 0 || box[0] > 1024 || box[1] > 1024) return g;
+        g.width = box[0];
+        g.height = box[1];
+        g.offsetX = box[2];
+        g.offsetY = box[3];
+        g.alpha.assign(static_cast<std::size_t>(g.width) * g.height, 0);
+        bs_web_glyph_draw(static_cast<int>(cp), pixelSize, g.width, g.height, g.offsetX, g.offsetY, g.alpha.data());
+        return g;
+    };
+    text::Font::SetFallbackSource(std::move(glyphs));
 
     EmscriptenVisibilityChangeEvent visibility{};
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) p->_visible = !visibility.hidden;
@@ -209,6 +314,7 @@ void WebPlatform::QueueText(const char* text, bool composition) {
 
 WebPlatform::~WebPlatform() {
     if (g_web == this) g_web = nullptr;
+    text::Font::SetFallbackSource(nullptr);
     RenderPass::Uninstall();
     AudioMixer::Instance().Detach();
     _audio.Close();
@@ -252,12 +358,33 @@ Vec2 WebPlatform::CanvasToPage(Vec2 p) const {
             static_cast<float>(_cssTop + (dh - fromBottom) * _cssHeight / dh)};
 }
 
+void WebPlatform::FocusTextIfField(Vec2 canvasPoint) {
+    // A phone shows its keyboard only for a focus given inside the tap's own handler, and the
+    // game takes the tap up in the next frame: a release over a text field gives the text area
+    // the keyboard at once (the next frame takes it back if the field did not start editing).
+    const EventSystem* events = EventSystem::current();
+    GameObject* hit = events ? events->Raycast(canvasPoint) : nullptr;
+    for (GameObject* go = hit; go;
+         go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr) {
+        const InputField* field = go->GetComponent<InputField>();
+        if (!field) continue;
+        if (field->IsInteractable() && !_textFocused) {
+            _textFocused = true;
+            _earlyFocusFrames = 3;  // the press, its release and the click are taken up by then
+            bs_web_text_focus(1);
+        }
+        return;
+    }
+}
+
 EM_BOOL WebPlatform::OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     auto* self = static_cast<WebPlatform*>(data);
     // Positions relative to the canvas, in CSS pixels (moves and releases may happen outside it).
-    self->Queue(InputEvent::MouseMove(self->PageToCanvas(e->clientX - self->_cssLeft, e->clientY - self->_cssTop)));
+    const Vec2 at = self->PageToCanvas(e->clientX - self->_cssLeft, e->clientY - self->_cssTop);
+    self->Queue(InputEvent::MouseMove(at));
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN || type == EMSCRIPTEN_EVENT_MOUSEUP) {
         const int b = MouseButtonFromDom(e->button);
+        if (b == 0 && type == EMSCRIPTEN_EVENT_MOUSEUP) self->FocusTextIfField(at);
         if (b >= 0) {
             self->Queue(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? InputEvent::MouseDown(b) : InputEvent::MouseUp(b));
         }
@@ -278,6 +405,8 @@ EM_BOOL WebPlatform::OnTouch(int type, const EmscriptenTouchEvent* e, void* data
         } else if (t.identifier == self->_touchId) {
             self->Queue(InputEvent::MouseMove(self->PageToCanvas(t.clientX - self->_cssLeft, t.clientY - self->_cssTop)));
             if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+                if (type == EMSCRIPTEN_EVENT_TOUCHEND)
+                    self->FocusTextIfField(self->PageToCanvas(t.clientX - self->_cssLeft, t.clientY - self->_cssTop));
                 self->Queue(InputEvent::MouseUp(0));
                 self->_touchId = -1;
             }
@@ -299,7 +428,7 @@ EM_BOOL WebPlatform::OnKey(int type, const EmscriptenKeyboardEvent* e, void* dat
         }
         return EM_TRUE;
     }
-    const Key key = KeyFromCode(e->code);
+    const Key key = e->code[0] ? KeyFromCode(e->code) : KeyFromDomKey(e->key);
     if (key != Key::None && !e->repeat)
         self->Queue(type == EMSCRIPTEN_EVENT_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
     // Keys that type a character (Space too) must reach the page's keypress; others (Tab,
@@ -329,6 +458,34 @@ EM_BOOL WebPlatform::OnFocus(int, const EmscriptenFocusEvent*, void* data) {
     return EM_FALSE;
 }
 
+EM_BOOL WebPlatform::OnContextLost(int, const void*, void* data) {
+    auto* self = static_cast<WebPlatform*>(data);
+    if (!self->_contextLost) Log::Warning("WebGL context lost: drawing waits for the browser to restore it");
+    self->_contextLost = true;
+    return EM_TRUE;
+}
+
+EM_BOOL WebPlatform::OnContextRestored(int, const void*, void* data) {
+    static_cast<WebPlatform*>(data)->_contextRestored = true;
+    return EM_TRUE;
+}
+
+void WebPlatform::RestoreRenderer() {
+    emscripten_webgl_make_context_current(_context);
+    auto fresh = GlRenderer::Create([](const char* name) { return emscripten_webgl1_get_proc_address(name); });
+    if (!fresh) {
+        Log::Error("WebGL context restored, but the renderer could not be made again");
+        return;
+    }
+    // The draw pass points at the renderer: it is put back on the new one this frame.
+    RenderPass::Uninstall();
+    _renderer->Abandon();
+    _renderer = std::move(fresh);
+    _contextLost = false;
+    RefreshCanvasSize();
+    Log::Info("WebGL context restored: the game is drawn again");
+}
+
 void WebPlatform::SetVisible(bool visible) {
     if (_visible == visible) return;
     const double now = emscripten_get_now() / 1000.0;
@@ -350,6 +507,10 @@ void WebPlatform::SetVisible(bool visible) {
 }
 
 bool WebPlatform::PumpEvents() {
+    if (_contextRestored) {
+        _contextRestored = false;
+        RestoreRenderer();
+    }
     RenderPass::EnsureInstalled(*_renderer);
     Input::BeginFrame();
     if (_releaseAll) {
@@ -384,7 +545,11 @@ bool WebPlatform::PumpEvents() {
     const GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
     const InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
     const bool wantText = field != nullptr && field->isFocused() && _visible;
-    if (wantText != _textFocused) {
+    if (wantText) _earlyFocusFrames = 0;
+    // A focus given inside a tap waits for the game to take the tap up.
+    if (!wantText && _textFocused && _earlyFocusFrames > 0) {
+        --_earlyFocusFrames;
+    } else if (wantText != _textFocused) {
         _textFocused = wantText;
         bs_web_text_focus(wantText ? 1 : 0);
     }
@@ -433,22 +598,11 @@ Resolution WebPlatform::currentResolution() {
 
 void WebPlatform::SetResolution(int, int, bool full) {
     if (full == fullScreen()) return;
-    if (full) {
-        EmscriptenFullscreenStrategy strategy{};
-        strategy.scaleMode = EMSCRIPTEN_FULLSCREEN_SCALE_STRETCH;
-        strategy.canvasResolutionScaleMode = EMSCRIPTEN_FULLSCREEN_CANVAS_SCALE_HIDEF;
-        strategy.filteringMode = EMSCRIPTEN_FULLSCREEN_FILTERING_DEFAULT;
-        emscripten_request_fullscreen_strategy(kCanvas, EM_TRUE, &strategy);
-    } else {
-        emscripten_exit_fullscreen();
-    }
+    bs_web_fullscreen(full ? 1 : 0);
     RefreshCanvasSize();
 }
 
-bool WebPlatform::fullScreen() {
-    EmscriptenFullscreenChangeEvent status{};
-    return emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen;
-}
+bool WebPlatform::fullScreen() { return bs_web_is_fullscreen() != 0; }
 
 void WebPlatform::SetCursorVisible(bool visible) {
     if (visible == _cursorVisible) return;

@@ -6,7 +6,8 @@
 // language from the browser's languages. Browser events arrive between frames and are applied at
 // the start of the next one. A hidden tab pauses the game: the clock stops, held keys are let
 // go, sound pauses, and preferences are written; it all picks up where it was when the tab shows
-// again. The frames themselves come from the browser's animation frames (WebMain).
+// again. A lost WebGL context (a phone's tab in the background, a GPU reset) is waited out and,
+// once the browser restores it, everything drawn is made again. The frames themselves come from the browser's animation frames (WebMain).
 #include <emscripten/html5.h>
 
 #include <memory>
@@ -33,8 +34,8 @@ public:
     void OpenURL(std::string_view url) override;
     std::vector<Resolution> resolutions() override;
     Resolution currentResolution() override;
-    // The page decides the size; full screen is asked of the browser (it may refuse without a
-    // click to go with it).
+    // The page decides the size; full screen (of the whole page) is asked of the browser at
+    // once, and again at the next tap or key when it refuses.
     void SetResolution(int width, int height, bool fullScreen) override;
     bool fullScreen() override;
     void SetCursorVisible(bool visible) override;
@@ -61,6 +62,7 @@ private:
     void ApplyCursor();
     void Queue(InputEvent event) { _pending.push_back(std::move(event)); }
     void SetVisible(bool visible);
+    void FocusTextIfField(Vec2 canvasPoint);
 
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
@@ -68,16 +70,24 @@ private:
     static EM_BOOL OnResize(int type, const EmscriptenUiEvent* e, void* self);
     static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
     static EM_BOOL OnFocus(int type, const EmscriptenFocusEvent* e, void* self);
+    static EM_BOOL OnContextLost(int type, const void* reserved, void* self);
+    static EM_BOOL OnContextRestored(int type, const void* reserved, void* self);
+    // A restored WebGL context has none of the old textures, buffers or shader: a new renderer
+    // makes them again (textures from the pictures as they are drawn next).
+    void RestoreRenderer();
 
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE _context = 0;
     std::unique_ptr<GlRenderer> _renderer;
     OpenAlOutput _audio;
     std::vector<InputEvent> _pending;
     bool _releaseAll = false;
+    bool _contextLost = false;
+    bool _contextRestored = false;  // the browser gave the context back; remade next frame
     bool _visible = true;
     bool _cursorVisible = true;
     bool _largeCursor = false;
     bool _textFocused = false;  // the text area has the keyboard
+    int _earlyFocusFrames = 0;  // frames a focus given inside a tap waits for the field
     long _touchId = -1;  // the finger that is the pointer
     long _presses = 0;
     double _cssWidth = 1, _cssHeight = 1;

@@ -85,6 +85,8 @@ GlRenderer::~GlRenderer() {
     if (_program) _gl->glDeleteProgram(_program);
 }
 
+void GlRenderer::Abandon() { _gl.reset(); }
+
 std::unique_ptr<GlRenderer> GlRenderer::Create(const ProcLoader& loader) {
     std::unique_ptr<GlRenderer> r(new GlRenderer());
 #define BS_GL_LOAD(name)                                                           \

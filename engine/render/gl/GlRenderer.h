@@ -37,6 +37,9 @@ public:
     // The last frame as the window shows it: the drawable's size, with the letterbox bars.
     Bitmap CaptureWindow();
     const char* Name() const override { return "gles2"; }
+    // The context these objects lived in is gone (a lost WebGL context): nothing is deleted
+    // when this renderer goes.
+    void Abandon();
 
     struct Api;
 

@@ -26,7 +26,14 @@ std::string ReadFile(const char* path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::shared_ptr<const GlyphSource>& FallbackSource() {
+    static std::shared_ptr<const GlyphSource> source;
+    return source;
+}
+
 }  // namespace
+
+void Font::SetFallbackSource(std::shared_ptr<const GlyphSource> source) { FallbackSource() = std::move(source); }
 
 struct Font::Info {
     stbtt_fontinfo info{};
@@ -78,6 +85,8 @@ std::shared_ptr<const Font> Font::Default() {
 float Font::Advance(char32_t cp, float size) const {
     if (cp == U'\n' || cp == U'\r') return 0;
     if (!_info) return (IsCjk(cp) ? 1.0f : 0.5f) * size;
+    if (const auto& source = FallbackSource(); source && cp >= 0x20 && !HasGlyph(cp))
+        return source->advancePerEm(cp) * size;
     int advance = 0, lsb = 0;
     stbtt_GetCodepointHMetrics(&_info->info, static_cast<int>(cp), &advance, &lsb);
     return advance * _info->unitsPerEm * size;
@@ -97,6 +106,8 @@ bool Font::HasGlyph(char32_t cp) const {
 GlyphImage Font::Rasterize(char32_t cp, float pixelSize) const {
     GlyphImage g;
     if (!_info || pixelSize <= 0) return g;
+    if (const auto& source = FallbackSource(); source && cp >= 0x20 && !HasGlyph(cp))
+        return source->rasterize(cp, pixelSize);
     const float scale = _info->unitsPerEm * pixelSize;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetCodepointBitmapBox(&_info->info, static_cast<int>(cp), scale, scale, &x0, &y0, &x1, &y1);

@@ -4,6 +4,7 @@
 // falls back to fixed metrics (half an em for Latin, a full em for CJK) so layout, and every test
 // of it, still behaves; only the pixels are missing then.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,8 +22,19 @@ struct GlyphImage {
     std::vector<std::uint8_t> alpha;
 };
 
+// Where characters the shipped face lacks come from (the browser's own fonts, for names the
+// player types): the advance per em and the picture at a pixel size, as a face gives them.
+struct GlyphSource {
+    std::function<float(char32_t cp)> advancePerEm;
+    std::function<GlyphImage(char32_t cp, float pixelSize)> rasterize;
+};
+
 class Font {
 public:
+    // The source every face with outlines takes characters it lacks from; null: none (they
+    // are drawn as the face's missing-character box).
+    static void SetFallbackSource(std::shared_ptr<const GlyphSource> source);
+
     // The shipped face ("fonts/wqy-microhei.ttc" in the packed assets, else the system copy). Loaded
     // once; never null.
     static std::shared_ptr<const Font> Default();
