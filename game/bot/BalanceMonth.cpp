@@ -10,6 +10,7 @@
 #include "game/catching/CaptureManager.h"
 #include "game/catching/GachaManager.h"
 #include "game/collection/CollectionManager.h"
+#include "game/economy/FreeTicket.h"
 #include "game/fight/FightManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/map/DestinationDataObject.h"
@@ -129,12 +130,17 @@ BalanceMonth::Month BalanceMonth::Fought(BotChoices::EPlayerKind kind, float ski
             // After a lost fight the money goes to the team's levels first, while they can grow.
             if (!lostLast || !BotChoices::TeamCanGrow()) row.coinsOnTools += BotChoices::ShopTools(kind);
             if (!Visit(row, skill) && lostLast) {
-                // Beaten and broke: the bugs outside the team are sold already, so the player waits
-                // for the piggy bank to hold what the visit lacks (daily rewards not counted).
+                // Beaten and broke: the bugs outside the team are sold already, so the ticket panel
+                // gives the cheapest visit's ticket; without that offer the player waits for the
+                // piggy bank to hold what the visit lacks (daily rewards not counted).
                 ++row.brokeFights;
                 const int missing = BotChoices::VisitShortfall();
                 const int rate = BotChoices::PiggyBankCoinsPerMinute();
-                if (missing > 0 && rate > 0) {
+                const auto free = FreeTicket::Destination();
+                if (free && FreeTicket::Take(*free)) {
+                    ++row.freeTickets;
+                    Visit(row, skill);
+                } else if (missing > 0 && rate > 0) {
                     row.minutesWaited += (missing + rate - 1) / rate;
                     PlayerData::ChangeMoney(missing, false);
                     Visit(row, skill);

@@ -37,6 +37,7 @@ public:
         int fights = 0;
         bool wonFirstTry = false;
         int brokeFights = 0;    // lost fights after which the coins did not cover a visit
+        int freeTickets = 0;    // of those, the ones after which the ticket panel gave a free ticket
         int minutesWaited = 0;  // the piggy bank's minutes that then paid for the visit
     };
     struct Month {

@@ -8,6 +8,7 @@
 #include "game/bugs/BugDataObject.h"
 #include "game/bugs/BugsParams.h"
 #include "game/collection/CollectionManager.h"
+#include "game/economy/FreeTicket.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/DailySouvenirsPanel.h"
 #include "game/economy/EDestinationName.h"
@@ -247,5 +248,9 @@ BotChoices::ShortOfVisit BotChoices::WhenShortOfVisit() {
     const bool full = SummerPiggyBankDataObject::IsFull(bank, SummerPiggyBankDataObject::PlayerStartUnix(), GameClock::NowUnix());
     if (coins > 0 && (full || (missing > 0 && coins >= missing))) return ShortOfVisit::PiggyBank;
     if (CollectionManager::Bugs().size() > CollectionManager::FightTeam().size()) return ShortOfVisit::SellBugs;
+    const bool broke = FreeTicket::PlayerIsBroke();
+    if (broke && FreeTicket::Destination()) return ShortOfVisit::FreeTicket;
+    // The bank already pays for a nearer visit: that one now, rather than hours for the farthest.
+    if (coins > 0 && !broke) return ShortOfVisit::PiggyBank;
     return missing > 0 ? ShortOfVisit::Wait : ShortOfVisit::Nothing;
 }

@@ -15,7 +15,8 @@
 //   badge allows them), and no tools until the fight is won.
 // - Short of a visit after a lost fight (no money, no tickets, videos not counted): today's daily
 //   rewards, then the piggy bank once it holds what the visit lacks (or is full), then the bugs
-//   outside the team; still short, the player waits for the piggy bank to fill.
+//   outside the team, then the free ticket the ticket panel gives a broke player (FreeTicket);
+//   only without that offer does the player wait for the piggy bank to fill.
 //
 // Other kinds of player, for the balance report (the bot plays the careful one):
 // - casual: keeps its six strongest bugs, fields three of its best five at random each day, buys
@@ -61,8 +62,9 @@ Levels LevelTeam(bool catchingUp = false);
 enum class ShortOfVisit {
     Covered,      // a visit the boots reach is paid for by the money and the tickets in hand
     DailyReward,  // today's daily rewards are there to take
-    PiggyBank,    // the piggy bank holds what the visit lacks, or is full
+    PiggyBank,    // the piggy bank holds what the visit lacks, or is full, or pays for a nearer visit
     SellBugs,     // bugs outside the team are there to sell
+    FreeTicket,   // broke with nothing to sell: the ticket panel gives the cheapest visit's ticket
     Wait,         // the piggy bank is filling up to what the visit lacks
     Nothing,      // nothing will bring a visit (no bank that fills, no destination)
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/ads/AdsBridge.h"
 #include "game/config/ConfigManager.h"
+#include "game/economy/FreeTicket.h"
 #include "game/economy/RewardGrant.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/persistence/SaveManager.h"
@@ -35,7 +36,8 @@ void TicketGetPanel::Refresh(std::shared_ptr<DestinationDataObject> destination)
         if (image) image->sprite = icon;
     if (KnownTicket(kind) && _heldText)
         _heldText->SetText(UIKit::FormatText("X{0}", {std::to_string(PlayerData::GetTicket(kind))}));
-    if (_priceText) _priceText->SetText(std::to_string(_destination->TicketCost()));
+    if (_priceText)
+        _priceText->SetText(FreeTicket::IsOffered(*_destination) ? Tip("ticket_free") : std::to_string(_destination->TicketCost()));
 }
 
 void TicketGetPanel::PlaceColumns() {
@@ -101,7 +103,14 @@ void TicketGetPanel::OnCloseButtonClicked() {
 void TicketGetPanel::OnDisable() { StopCountdown(); }
 
 void TicketGetPanel::OnExchangeButtonClicked() {
-    if (!_destination || PlayerData::Money() <= 0) return;
+    if (!_destination) return;
+    // Broke, with nothing to sell: the ticket is given, and the tip says why.
+    if (FreeTicket::Take(*_destination)) {
+        TipsManager::ShowTips(Tip("ticket_free_tip"));
+        Refresh(_destination);
+        return;
+    }
+    if (PlayerData::Money() <= 0) return;
     const ETicket kind = _destination->Ticket();
     const int cost = _destination->TicketCost();
     if (!KnownTicket(kind) || cost <= 0) return;  // a row without a price sells nothing

@@ -1,7 +1,8 @@
 #pragma once
 // A destination's ticket panel: one ticket for money, or one by watching a video a limited number
 // of times before a cool-down. The advertisement part counts the cool-down down while shown, and
-// is there only with an advertisement host.
+// is there only with an advertisement host. A broke player with nothing to sell gets the cheapest
+// destination's ticket for nothing (FreeTicket).
 #include <memory>
 
 #include "engine/core/Component.h"
