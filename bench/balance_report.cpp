@@ -388,6 +388,24 @@ std::string KindsReport(const std::vector<OpponentDataObjectPtr>& ladder, int mo
         }
         out << '\n';
     }
+    // With every bug at its cap the shop takes candies back; what the kinds sold it.
+    out << "\nEvery bug at its level cap (the shop takes candies back; the bot keeps what the next badge's cap needs), "
+           "per month: days / candies held on those days (mean) / coins from candies sold:";
+    for (EPlayerKind kind : BotChoices::kPlayerKinds) {
+        double coins = 0, capDays = 0, held = 0;
+        for (const auto& m : played[kind])
+            for (const auto& row : m.days) {
+                coins += row.coinsFromCandies;
+                if (row.allAtCap) {
+                    ++capDays;
+                    held += row.candiesBeforeFight;
+                }
+            }
+        const double n = played[kind].empty() ? 1.0 : static_cast<double>(played[kind].size());
+        out << ' ' << BotChoices::KindName(kind) << ' ' << Fixed(capDays / n, 1) << " / "
+            << Fixed(capDays > 0 ? held / capDays : 0, 0) << " / " << Fixed(coins / n, 0) << ';';
+    }
+    out << '\n';
     return out.str();
 }
 

@@ -11,6 +11,7 @@
 #include "game/catching/GachaManager.h"
 #include "game/collection/CollectionManager.h"
 #include "game/economy/FreeTicket.h"
+#include "game/shop/CandyExchange.h"
 #include "game/fight/FightManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/map/DestinationDataObject.h"
@@ -89,6 +90,8 @@ BalanceMonth::Month BalanceMonth::Play(float skill, std::uint64_t seed) {
         row.candiesFromShop = levels.candiesFromShop;
         row.candiesOnLevels = levels.candiesOnLevels;
         row.coinsOnCandies = levels.coinsOnCandies;
+        row.coinsFromCandies = BotChoices::SellSpareCandies();
+        row.allAtCap = CandyExchange::IsOpen();
         RecordEquipment(row);
         row.coinsBeforeFight = PlayerData::Money();
         row.candiesBeforeFight = PlayerData::Candies();
@@ -153,6 +156,8 @@ BalanceMonth::Month BalanceMonth::Fought(BotChoices::EPlayerKind kind, float ski
             row.candiesFromShop += levels.candiesFromShop;
             row.candiesOnLevels += levels.candiesOnLevels;
             row.coinsOnCandies += levels.coinsOnCandies;
+            row.coinsFromCandies += BotChoices::SellSpareCandies();
+            row.allAtCap = CandyExchange::IsOpen();
             row.team.clear();
             for (const BugDataPtr& bug : CollectionManager::FightTeam()) row.team.push_back(bug->Copy());
             const std::vector<BugDataPtr> fielded(CollectionManager::FightTeam().begin(), CollectionManager::FightTeam().end());

@@ -9,6 +9,7 @@
 #include "game/bugs/BugsParams.h"
 #include "game/collection/CollectionManager.h"
 #include "game/economy/FreeTicket.h"
+#include "game/shop/CandyExchange.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/DailySouvenirsPanel.h"
 #include "game/economy/EDestinationName.h"
@@ -218,6 +219,18 @@ BotChoices::Levels BotChoices::LevelTeam(bool catchingUp) {
     }
     levels.coinsOnCandies = money - PlayerData::Money();
     return levels;
+}
+
+int BotChoices::SellSpareCandies() {
+    if (!CandyExchange::IsOpen()) return 0;
+    const int next = BugsParams::LevelMaxForBadge(PlayerData::BadgeLevel() + 1);
+    long long reserve = 0;
+    for (const BugDataPtr& bug : CollectionManager::Bugs())
+        for (BugDataPtr grown = bug->Copy(); grown->Level() < next && grown->LevelUpCost() > 0; grown->SetLevel(grown->Level() + 1))
+            reserve += grown->LevelUpCost();
+    const int before = PlayerData::Money();
+    while (PlayerData::Candies() - CandyExchange::LotCandies() >= reserve && CandyExchange::Sell()) {}
+    return PlayerData::Money() - before;
 }
 
 int BotChoices::PiggyBankCoinsPerMinute() { return std::max(0, PiggyBank()._coin_Rate); }
