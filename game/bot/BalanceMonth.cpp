@@ -8,6 +8,7 @@
 #include "game/bot/BalanceTool.h"
 #include "game/bot/BotChoices.h"
 #include "game/catching/CaptureManager.h"
+#include "game/catching/CaptureParams.h"
 #include "game/catching/GachaManager.h"
 #include "game/collection/CollectionManager.h"
 #include "game/economy/FreeTicket.h"
@@ -34,7 +35,7 @@ bool Visit(BalanceMonth::Day& row, float skill) {
     GachaManager::Initialize();
     GachaManager::GenerateGacha();
     const auto& species = GachaManager::ShuffledResult();
-    const int searches = std::min(static_cast<int>(species.size()), std::min(PlayerData::GlassLevel() + 1, 5));
+    const int searches = std::min(static_cast<int>(species.size()), CaptureParams::SearchesForGlass(PlayerData::GlassLevel()));
     row.searches += searches;
     for (int i = 0; i < searches; ++i) {
         if (!species[static_cast<std::size_t>(i)]) continue;
@@ -66,8 +67,9 @@ void RecordEquipment(BalanceMonth::Day& row) {
 }  // namespace
 
 float BalanceMonth::CatchChance(int distances, float skill, int netLevel) {
-    // Each net level widens the zones: a tenth of the misses land, up to three levels.
-    const float widened = 1.0f - (1.0f - std::clamp(skill, 0.0f, 1.0f)) * (1.0f - 0.1f * static_cast<float>(std::clamp(netLevel - 1, 0, 3)));
+    // Each net level widens the zones: a tenth of the misses land, up to the net's last step.
+    const int steps = std::clamp(netLevel - 1, 0, std::max(0, CaptureParams::NetSizeSteps()));
+    const float widened = 1.0f - (1.0f - std::clamp(skill, 0.0f, 1.0f)) * (1.0f - 0.1f * static_cast<float>(steps));
     // A bug is caught when every press of its distances lands inside the zone.
     return std::pow(widened, static_cast<float>(std::max(1, distances)));
 }
