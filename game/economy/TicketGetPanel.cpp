@@ -36,8 +36,10 @@ void TicketGetPanel::Refresh(std::shared_ptr<DestinationDataObject> destination)
         if (image) image->sprite = icon;
     if (KnownTicket(kind) && _heldText)
         _heldText->SetText(UIKit::FormatText("X{0}", {std::to_string(PlayerData::GetTicket(kind))}));
-    if (_priceText)
-        _priceText->SetText(FreeTicket::IsOffered(*_destination) ? Tip("ticket_free") : std::to_string(_destination->TicketCost()));
+    const bool free = FreeTicket::IsOffered(*_destination);
+    if (_priceText) _priceText->SetText(free ? Tip("ticket_free") : std::to_string(_destination->TicketCost()));
+    // A ticket given is taken, not bought.
+    if (_exchangeCaption) UIKit::SetKey(*_exchangeCaption, free ? "ticket_free_take" : "ui_exchange");
 }
 
 void TicketGetPanel::PlaceColumns() {
@@ -178,9 +180,11 @@ TicketGetPanel* TicketGetPanel::Build(engine::Transform& parent) {
     panel->_heldText = UIKit::Label("Count", held, {0, -90}, {300, 70}, "", UIStyle::FontSubheading);
     engine::Transform& exchange = *body.Find("Exchange");
     panel->_priceText = UIKit::Counter("Price", exchange, {0, -20}, UIParams::IconCoin(), "", 200);
-    UIKit::Button("ButtonExchange", exchange, {0, -120}, {260, 84}, "ui_exchange", [self] {
+    engine::Button* exchangeButton = UIKit::Button("ButtonExchange", exchange, {0, -120}, {260, 84}, "ui_exchange", [self] {
         if (self) self->OnExchangeButtonClicked();
     });
+    if (engine::Transform* caption = exchangeButton->transform().Find("Text"))
+        panel->_exchangeCaption = caption->gameObject().GetComponent<engine::Text>();
     engine::Transform& ad = *body.Find("Ad");
     panel->_adInfoText = UIKit::Label("Info", ad, {0, -20}, {300, 50}, "", UIStyle::FontSmall);
     panel->_adButton = UIKit::Button("ButtonAd", ad, {0, -120}, {260, 84}, "ui_watch_ad", [self] {

@@ -18,6 +18,7 @@ class TicketGetPanel : public engine::Component {
 public:
     engine::Ref<engine::Image> _ticketIconHeld, _ticketIconExchange, _ticketIconAd;
     engine::Ref<engine::Text> _heldText, _priceText, _adInfoText;
+    engine::Ref<engine::Text> _exchangeCaption;  // "Buy", or "Take it" for a free ticket
     engine::Ref<engine::Button> _adButton;
 
     void Refresh(std::shared_ptr<DestinationDataObject> destination);

@@ -192,6 +192,7 @@ TEST_F(MapSceneTest, ABrokePlayerGetsOneFreeFarmTicketAndOnlyWhileBroke) {
     EXPECT_FALSE(FreeTicket::IsOffered(*lake));
     MapManager::OpenTicketGetPanel(farm);
     EXPECT_EQ(TextOf("TicketGetPanel/Panel/Exchange/Price/Amount"), ConfigManager::single()->GetLanguageDesc("ticket_free"));
+    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Exchange/ButtonExchange/Text"), LocalInit::Get("ticket_free_take"));
     ASSERT_TRUE(Click("TicketGetPanel/Panel/Exchange/ButtonExchange"));
     EXPECT_TRUE(TipShown(log, "ticket_free_tip"));
     EXPECT_EQ(PlayerData::FarmTicket(), 1);
@@ -199,6 +200,7 @@ TEST_F(MapSceneTest, ABrokePlayerGetsOneFreeFarmTicketAndOnlyWhileBroke) {
     EXPECT_EQ(PlayerData::AdTicketCounts()[0], 1);
     // The ticket in hand pays for a visit: the next press only shows the usual tip.
     EXPECT_EQ(TextOf("TicketGetPanel/Panel/Exchange/Price/Amount"), std::to_string(price));
+    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Exchange/ButtonExchange/Text"), LocalInit::Get("ui_exchange"));
     Click("TicketGetPanel/Panel/Exchange/ButtonExchange");
     EXPECT_TRUE(TipShown(log, "tips3"));
     EXPECT_EQ(PlayerData::FarmTicket(), 1);
