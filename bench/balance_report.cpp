@@ -305,15 +305,17 @@ std::string KindsReport(const std::vector<OpponentDataObjectPtr>& ladder, int mo
            "no five days in a row above 90% for the careful player after day 3; at least 38 of 40 months reach day 31 "
            "without 12 straight losses)\n\n"
         << "| kind | months reaching day 31 | first try from day 4 (min-max) | below 35% | above 85% | bosses | below 25% | "
-           "longest run above 90% after day 3 | broke after a loss, per month | piggy-bank hours waited, per month |\n"
-           "|---|---|---|---|---|---|---|---|---|---|\n";
+           "longest run above 90% after day 3 | broke after a loss, per month | free tickets taken, per month | "
+           "piggy-bank hours waited, per month |\n"
+           "|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (EPlayerKind kind : BotChoices::kPlayerKinds) {
         const auto& months = played[kind];
-        int reached31 = 0, broke = 0, minutes = 0;
+        int reached31 = 0, broke = 0, free = 0, minutes = 0;
         for (const auto& m : months) {
             if (!m.stuck && m.days.size() >= BalanceMonth::kDays) ++reached31;
             for (const auto& row : m.days) {
                 broke += row.brokeFights;
+                free += row.freeTickets;
                 minutes += row.minutesWaited;
             }
         }
@@ -338,7 +340,7 @@ std::string KindsReport(const std::vector<OpponentDataObjectPtr>& ladder, int mo
             << Fixed(100 * lo, 0) << "-" << Fixed(100 * hi, 0) << "% | " << (below.empty() ? "-" : below) << " | "
             << (above.empty() ? "-" : above) << " | " << bosses << " | " << (under25.empty() ? "-" : under25) << " | "
             << longest << " days | " << Fixed(static_cast<double>(broke) / months.size(), 1) << " | "
-            << Fixed(minutes / 60.0 / months.size(), 1) << " |\n";
+            << Fixed(static_cast<double>(free) / months.size(), 1) << " | " << Fixed(minutes / 60.0 / months.size(), 1) << " |\n";
     }
     // The destination each badge opens, visited on the day after the badge (the badge day of the
     // new boots): the share of the months that reached that day.
@@ -386,6 +388,24 @@ std::string KindsReport(const std::vector<OpponentDataObjectPtr>& ladder, int mo
         }
         out << '\n';
     }
+    // With every bug at its cap the shop takes candies back; what the kinds sold it.
+    out << "\nEvery bug at its level cap (the shop takes candies back; the bot keeps what the next badge's cap needs), "
+           "per month: days / candies held on those days (mean) / coins from candies sold:";
+    for (EPlayerKind kind : BotChoices::kPlayerKinds) {
+        double coins = 0, capDays = 0, held = 0;
+        for (const auto& m : played[kind])
+            for (const auto& row : m.days) {
+                coins += row.coinsFromCandies;
+                if (row.allAtCap) {
+                    ++capDays;
+                    held += row.candiesBeforeFight;
+                }
+            }
+        const double n = played[kind].empty() ? 1.0 : static_cast<double>(played[kind].size());
+        out << ' ' << BotChoices::KindName(kind) << ' ' << Fixed(capDays / n, 1) << " / "
+            << Fixed(capDays > 0 ? held / capDays : 0, 0) << " / " << Fixed(coins / n, 0) << ';';
+    }
+    out << '\n';
     return out.str();
 }
 

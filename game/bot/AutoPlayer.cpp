@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/boot/GameDataSetup.h"
 #include "game/bot/BotChoices.h"
+#include "game/economy/FreeTicket.h"
 #include "game/bot/CaptureBot.h"
 #include "game/bot/FightBot.h"
 #include "game/collection/CollectionManager.h"
@@ -223,6 +224,12 @@ bool AutoPlayer::RaiseVisitMoney() {
                 const BotChoices::TeamChange sale = BotChoices::KeepTeam(true);
                 engine::Log::Info(shortText + "; sold " + std::to_string(sale.sold) + " bugs outside the team for " +
                                   std::to_string(sale.candiesFromSales) + " candies");
+                break;
+            }
+            case BotChoices::ShortOfVisit::FreeTicket: {
+                const auto farm = FreeTicket::Destination();
+                if (!farm || !FreeTicket::Take(*farm)) return false;
+                engine::Log::Info(shortText + "; the ticket panel gives a free ticket, as it does a broke player");
                 break;
             }
             case BotChoices::ShortOfVisit::Wait:

@@ -8,8 +8,11 @@
 #include "game/bot/BalanceTool.h"
 #include "game/bot/BotChoices.h"
 #include "game/catching/CaptureManager.h"
+#include "game/catching/CaptureParams.h"
 #include "game/catching/GachaManager.h"
 #include "game/collection/CollectionManager.h"
+#include "game/economy/FreeTicket.h"
+#include "game/shop/CandyExchange.h"
 #include "game/fight/FightManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/map/DestinationDataObject.h"
@@ -32,7 +35,7 @@ bool Visit(BalanceMonth::Day& row, float skill) {
     GachaManager::Initialize();
     GachaManager::GenerateGacha();
     const auto& species = GachaManager::ShuffledResult();
-    const int searches = std::min(static_cast<int>(species.size()), std::min(PlayerData::GlassLevel() + 1, 5));
+    const int searches = std::min(static_cast<int>(species.size()), CaptureParams::SearchesForGlass(PlayerData::GlassLevel()));
     row.searches += searches;
     for (int i = 0; i < searches; ++i) {
         if (!species[static_cast<std::size_t>(i)]) continue;
@@ -64,8 +67,9 @@ void RecordEquipment(BalanceMonth::Day& row) {
 }  // namespace
 
 float BalanceMonth::CatchChance(int distances, float skill, int netLevel) {
-    // Each net level widens the zones: a tenth of the misses land, up to three levels.
-    const float widened = 1.0f - (1.0f - std::clamp(skill, 0.0f, 1.0f)) * (1.0f - 0.1f * static_cast<float>(std::clamp(netLevel - 1, 0, 3)));
+    // Each net level widens the zones: a tenth of the misses land, up to the net's last step.
+    const int steps = std::clamp(netLevel - 1, 0, std::max(0, CaptureParams::NetSizeSteps()));
+    const float widened = 1.0f - (1.0f - std::clamp(skill, 0.0f, 1.0f)) * (1.0f - 0.1f * static_cast<float>(steps));
     // A bug is caught when every press of its distances lands inside the zone.
     return std::pow(widened, static_cast<float>(std::max(1, distances)));
 }
@@ -88,6 +92,8 @@ BalanceMonth::Month BalanceMonth::Play(float skill, std::uint64_t seed) {
         row.candiesFromShop = levels.candiesFromShop;
         row.candiesOnLevels = levels.candiesOnLevels;
         row.coinsOnCandies = levels.coinsOnCandies;
+        row.coinsFromCandies = BotChoices::SellSpareCandies();
+        row.allAtCap = CandyExchange::IsOpen();
         RecordEquipment(row);
         row.coinsBeforeFight = PlayerData::Money();
         row.candiesBeforeFight = PlayerData::Candies();
@@ -129,12 +135,17 @@ BalanceMonth::Month BalanceMonth::Fought(BotChoices::EPlayerKind kind, float ski
             // After a lost fight the money goes to the team's levels first, while they can grow.
             if (!lostLast || !BotChoices::TeamCanGrow()) row.coinsOnTools += BotChoices::ShopTools(kind);
             if (!Visit(row, skill) && lostLast) {
-                // Beaten and broke: the bugs outside the team are sold already, so the player waits
-                // for the piggy bank to hold what the visit lacks (daily rewards not counted).
+                // Beaten and broke: the bugs outside the team are sold already, so the ticket panel
+                // gives the cheapest visit's ticket; without that offer the player waits for the
+                // piggy bank to hold what the visit lacks (daily rewards not counted).
                 ++row.brokeFights;
                 const int missing = BotChoices::VisitShortfall();
                 const int rate = BotChoices::PiggyBankCoinsPerMinute();
-                if (missing > 0 && rate > 0) {
+                const auto free = FreeTicket::Destination();
+                if (free && FreeTicket::Take(*free)) {
+                    ++row.freeTickets;
+                    Visit(row, skill);
+                } else if (missing > 0 && rate > 0) {
                     row.minutesWaited += (missing + rate - 1) / rate;
                     PlayerData::ChangeMoney(missing, false);
                     Visit(row, skill);
@@ -147,6 +158,8 @@ BalanceMonth::Month BalanceMonth::Fought(BotChoices::EPlayerKind kind, float ski
             row.candiesFromShop += levels.candiesFromShop;
             row.candiesOnLevels += levels.candiesOnLevels;
             row.coinsOnCandies += levels.coinsOnCandies;
+            row.coinsFromCandies += BotChoices::SellSpareCandies();
+            row.allAtCap = CandyExchange::IsOpen();
             row.team.clear();
             for (const BugDataPtr& bug : CollectionManager::FightTeam()) row.team.push_back(bug->Copy());
             const std::vector<BugDataPtr> fielded(CollectionManager::FightTeam().begin(), CollectionManager::FightTeam().end());

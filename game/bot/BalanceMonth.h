@@ -29,6 +29,8 @@ public:
         int searches = 0, caught = 0, sold = 0;
         int coinsOnTools = 0, coinsOnTickets = 0, coinsOnCandies = 0;  // spent this day
         int candiesFromSales = 0, candiesFromShop = 0, candiesOnLevels = 0;
+        int coinsFromCandies = 0;  // candies sold back to the shop with every bug at its cap
+        bool allAtCap = false;     // every bug at the level cap going into the day's fight
         int coinsBeforeFight = 0, candiesBeforeFight = 0;  // what the player holds going into the fight
         int coinsAfter = 0, candiesAfter = 0;              // after the fight's reward
         std::vector<BugDataPtr> team;                      // copies, as fielded in the day's fight
@@ -37,6 +39,7 @@ public:
         int fights = 0;
         bool wonFirstTry = false;
         int brokeFights = 0;    // lost fights after which the coins did not cover a visit
+        int freeTickets = 0;    // of those, the ones after which the ticket panel gave a free ticket
         int minutesWaited = 0;  // the piggy bank's minutes that then paid for the visit
     };
     struct Month {

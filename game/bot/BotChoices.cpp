@@ -8,6 +8,8 @@
 #include "game/bugs/BugDataObject.h"
 #include "game/bugs/BugsParams.h"
 #include "game/collection/CollectionManager.h"
+#include "game/economy/FreeTicket.h"
+#include "game/shop/CandyExchange.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/DailySouvenirsPanel.h"
 #include "game/economy/EDestinationName.h"
@@ -219,6 +221,18 @@ BotChoices::Levels BotChoices::LevelTeam(bool catchingUp) {
     return levels;
 }
 
+int BotChoices::SellSpareCandies() {
+    if (!CandyExchange::IsOpen()) return 0;
+    const int next = BugsParams::LevelMaxForBadge(PlayerData::BadgeLevel() + 1);
+    long long reserve = 0;
+    for (const BugDataPtr& bug : CollectionManager::Bugs())
+        for (BugDataPtr grown = bug->Copy(); grown->Level() < next && grown->LevelUpCost() > 0; grown->SetLevel(grown->Level() + 1))
+            reserve += grown->LevelUpCost();
+    const int before = PlayerData::Money();
+    while (PlayerData::Candies() - CandyExchange::LotCandies() >= reserve && CandyExchange::Sell()) {}
+    return PlayerData::Money() - before;
+}
+
 int BotChoices::PiggyBankCoinsPerMinute() { return std::max(0, PiggyBank()._coin_Rate); }
 
 int BotChoices::VisitShortfall() {
@@ -247,5 +261,9 @@ BotChoices::ShortOfVisit BotChoices::WhenShortOfVisit() {
     const bool full = SummerPiggyBankDataObject::IsFull(bank, SummerPiggyBankDataObject::PlayerStartUnix(), GameClock::NowUnix());
     if (coins > 0 && (full || (missing > 0 && coins >= missing))) return ShortOfVisit::PiggyBank;
     if (CollectionManager::Bugs().size() > CollectionManager::FightTeam().size()) return ShortOfVisit::SellBugs;
+    const bool broke = FreeTicket::PlayerIsBroke();
+    if (broke && FreeTicket::Destination()) return ShortOfVisit::FreeTicket;
+    // The bank already pays for a nearer visit: that one now, rather than hours for the farthest.
+    if (coins > 0 && !broke) return ShortOfVisit::PiggyBank;
     return missing > 0 ? ShortOfVisit::Wait : ShortOfVisit::Nothing;
 }

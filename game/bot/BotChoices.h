@@ -12,10 +12,12 @@
 // - Levels: candies on the team's lowest bug that can still grow; candies from the shop only with
 //   money none of the above is waiting for. After a lost fight the team comes first while it can
 //   still grow: candies with all the money but two visits' tickets (and the next boots once the
-//   badge allows them), and no tools until the fight is won.
+//   badge allows them), and no tools until the fight is won. Every bug at its cap, the candies the
+//   team will not need at the next badge's cap go back to the shop for coins.
 // - Short of a visit after a lost fight (no money, no tickets, videos not counted): today's daily
 //   rewards, then the piggy bank once it holds what the visit lacks (or is full), then the bugs
-//   outside the team; still short, the player waits for the piggy bank to fill.
+//   outside the team, then the free ticket the ticket panel gives a broke player (FreeTicket);
+//   only without that offer does the player wait for the piggy bank to fill.
 //
 // Other kinds of player, for the balance report (the bot plays the careful one):
 // - casual: keeps its six strongest bugs, fields three of its best five at random each day, buys
@@ -57,12 +59,17 @@ bool TeamCanGrow();
 // `catchingUp`: the last fight was lost, so the tools' money goes to candies too.
 Levels LevelTeam(bool catchingUp = false);
 
+// Every bug at its level cap (the shop takes candies back): the candies beyond what the team needs
+// to reach the next badge's cap are sold, a lot at a time. The coins received.
+int SellSpareCandies();
+
 // What a player who cannot pay for a visit does next, one step at a time.
 enum class ShortOfVisit {
     Covered,      // a visit the boots reach is paid for by the money and the tickets in hand
     DailyReward,  // today's daily rewards are there to take
-    PiggyBank,    // the piggy bank holds what the visit lacks, or is full
+    PiggyBank,    // the piggy bank holds what the visit lacks, or is full, or pays for a nearer visit
     SellBugs,     // bugs outside the team are there to sell
+    FreeTicket,   // broke with nothing to sell: the ticket panel gives the cheapest visit's ticket
     Wait,         // the piggy bank is filling up to what the visit lacks
     Nothing,      // nothing will bring a visit (no bank that fills, no destination)
 };

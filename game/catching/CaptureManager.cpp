@@ -32,7 +32,6 @@
 namespace {
 constexpr int kGuideSearch = 3;
 constexpr int kGuideCatch = 4;  // shown by the catch (CatchManager)
-constexpr int kMaxSearches = 5;
 
 struct State {
     std::vector<BugDataPtr> caughtBugs;
@@ -96,7 +95,7 @@ void CaptureManager::SceneStart() {
 void CaptureManager::InitializeVisit() {
     if (!GlobalData::DestinationDataObject()) GlobalData::SetDestination(_defaultDestinationObject);
     S().caughtBugs.clear();
-    _searchsLeft = std::min(PlayerData::GlassLevel() + 1, kMaxSearches);
+    _searchsLeft = CaptureParams::SearchesForGlass(PlayerData::GlassLevel());
     S().currentBug.reset();
     S().currentBugIndex = -1;
     RefreshSearchsText();

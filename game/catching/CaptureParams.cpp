@@ -17,6 +17,8 @@ float CaptureParams::CatchBarSpeed() {
     return speeds[static_cast<std::size_t>(index)];
 }
 
+int CaptureParams::SearchesForGlass(int glassLevel) { return std::min(glassLevel + 1, MaxSearches()); }
+
 ShinyTuning CaptureParams::Shiny() {
     const CaptureParams& p = P();
     return ShinyTuning{p._equipmentBonusLevel, p._bonusShinyChance, p._bonusShinyDay,

@@ -16,6 +16,12 @@ public:
     float _repeatChanceRare = 0.3f;
     float _netSizeAdd = 0.02f;
     float _netSizeMult = 0.25f;
+    // Net levels above the first widen the zones, one step each up to this many (the best net, 5,
+    // takes the fourth).
+    int _netSizeSteps = 4;
+    // Searches a visit allows at most: glass level + 1 up to this (the best glass, 5, gives six,
+    // its re-searchable spots making room for the sixth).
+    int _maxSearches = 6;
     float _honeySpeedMultiplier = 0.3f;
     int _maxShinyWait = 256;
     int _firstShinyMin = 40;
@@ -39,6 +45,10 @@ public:
     static float RepeatChanceRare() { return P()._repeatChanceRare; }
     static float NetSizeAdd() { return P()._netSizeAdd; }
     static float NetSizeMult() { return P()._netSizeMult; }
+    static int NetSizeSteps() { return P()._netSizeSteps; }
+    static int MaxSearches() { return P()._maxSearches; }
+    // The searches of a visit with that glass.
+    static int SearchesForGlass(int glassLevel);
     static float HoneySpeedMultiplier() { return P()._honeySpeedMultiplier; }
     static int MaxShinyWait() { return P()._maxShinyWait; }
     static int FirstShinyMin() { return P()._firstShinyMin; }

@@ -19,7 +19,7 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 }
 
 float CatchBarZone::NetWidth(float defaultSize, int netLevel) {
-    const int k = std::clamp(netLevel - 1, 0, 3);
+    const int k = std::clamp(netLevel - 1, 0, std::max(0, CaptureParams::NetSizeSteps()));
     return defaultSize * (CaptureParams::NetSizeMult() * static_cast<float>(k) + 1.0f) +
            CaptureParams::NetSizeAdd() * static_cast<float>(k);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/ads/AdsBridge.h"
 #include "game/config/ConfigManager.h"
+#include "game/economy/FreeTicket.h"
 #include "game/economy/RewardGrant.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/persistence/SaveManager.h"
@@ -35,7 +36,10 @@ void TicketGetPanel::Refresh(std::shared_ptr<DestinationDataObject> destination)
         if (image) image->sprite = icon;
     if (KnownTicket(kind) && _heldText) _heldText->SetText(std::to_string(PlayerData::GetTicket(kind)));
     if (_destinationText) _destinationText->SetText(UIKit::Format("ui_tickets_for", {_destination->Name()}));
-    if (_priceText) _priceText->SetText(std::to_string(_destination->TicketCost()));
+    const bool free = FreeTicket::IsOffered(*_destination);
+    if (_priceText) _priceText->SetText(free ? Tip("ticket_free") : std::to_string(_destination->TicketCost()));
+    // A ticket given is taken, not bought.
+    if (_exchangeCaption) UIKit::SetKey(*_exchangeCaption, free ? "ticket_free_take" : "ui_exchange");
 }
 
 void TicketGetPanel::PlaceColumns() {
@@ -101,7 +105,14 @@ void TicketGetPanel::OnCloseButtonClicked() {
 void TicketGetPanel::OnDisable() { StopCountdown(); }
 
 void TicketGetPanel::OnExchangeButtonClicked() {
-    if (!_destination || PlayerData::Money() <= 0) return;
+    if (!_destination) return;
+    // Broke, with nothing to sell: the ticket is given, and the tip says why.
+    if (FreeTicket::Take(*_destination)) {
+        TipsManager::ShowTips(Tip("ticket_free_tip"));
+        Refresh(_destination);
+        return;
+    }
+    if (PlayerData::Money() <= 0) return;
     const ETicket kind = _destination->Ticket();
     const int cost = _destination->TicketCost();
     if (!KnownTicket(kind) || cost <= 0) return;  // a row without a price sells nothing
@@ -171,9 +182,11 @@ TicketGetPanel* TicketGetPanel::Build(engine::Transform& parent) {
     panel->_heldText = UIKit::Label("Count", held, {0, -90}, {300, 70}, "", UIStyle::FontSubheading);
     engine::Transform& exchange = *body.Find("Exchange");
     panel->_priceText = UIKit::Counter("Price", exchange, {0, -20}, UIParams::IconCoin(), "", 200);
-    UIKit::Button("ButtonExchange", exchange, {0, -120}, {260, 84}, "ui_exchange", [self] {
+    engine::Button* exchangeButton = UIKit::Button("ButtonExchange", exchange, {0, -120}, {260, 84}, "ui_exchange", [self] {
         if (self) self->OnExchangeButtonClicked();
     });
+    if (engine::Transform* caption = exchangeButton->transform().Find("Text"))
+        panel->_exchangeCaption = caption->gameObject().GetComponent<engine::Text>();
     engine::Transform& ad = *body.Find("Ad");
     panel->_adInfoText = UIKit::Label("Info", ad, {0, -20}, {300, 50}, "", UIStyle::FontSmall);
     panel->_adButton = UIKit::Button("ButtonAd", ad, {0, -120}, {260, 84}, "ui_watch_ad", [self] {

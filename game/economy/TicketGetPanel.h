@@ -1,7 +1,8 @@
 #pragma once
 // A destination's ticket panel: one ticket for money, or one by watching a video a limited number
 // of times before a cool-down. The advertisement part counts the cool-down down while shown, and
-// is there only with an advertisement host.
+// is there only with an advertisement host. A broke player with nothing to sell gets the cheapest
+// destination's ticket for nothing (FreeTicket).
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,7 @@ public:
     engine::Ref<engine::Image> _ticketIconHeld, _ticketIconExchange, _ticketIconAd;
     engine::Ref<engine::Text> _heldText, _priceText, _adInfoText;
     engine::Ref<engine::Text> _destinationText;  // whose tickets these are, under the title
+    engine::Ref<engine::Text> _exchangeCaption;  // "Buy", or "Take it" for a free ticket
     engine::Ref<engine::Button> _adButton;
 
     void Refresh(std::shared_ptr<DestinationDataObject> destination);

@@ -9,6 +9,7 @@
 #include "game/economy/RewardGrant.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
+#include "game/shop/CandyExchange.h"
 #include "game/shop/EquipmentDataObject.h"
 #include "game/shop/ShopItemInfoPanel.h"
 #include "game/shop/ShopUIManager.h"
@@ -87,11 +88,12 @@ void ShopCandies::Refresh() {
     if (_freeCaption) _freeCaption->SetActive(ad);
     if (_buyButton) UIKit::Rect(_buyButton->gameObject()).SetAnchoredPosition({ad ? -160.0f : 0.0f, -170});
     if (_costText) UIKit::Rect(_costText->transform().parent()->gameObject()).SetAnchoredPosition({ad ? -160.0f : 0.0f, -50});
+    CandyExchange::ShowOn(*this);  // every bug at its cap: the shop takes candies back instead
 }
 
 bool ShopCandies::Buy() {
     const int cost = OtherParams::CostCandies();
-    if (cost < 0 || PlayerData::Money() < cost) return false;
+    if (cost < 0 || PlayerData::Money() < cost || CandyExchange::IsOpen()) return false;
     PlayerData::ChangeMoney(-cost, false);
     PlayerData::ChangeCandies(OtherParams::CandiesNum());
     SaveManager::SaveMain(false);
@@ -99,6 +101,7 @@ bool ShopCandies::Buy() {
 }
 
 void ShopCandies::OnBuyClicked() {
+    if (CandyExchange::IsOpen()) return CandyExchange::OnSellClicked();
     if (!Buy()) {
         ShopTip("tips3");
         return;

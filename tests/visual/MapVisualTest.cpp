@@ -13,6 +13,7 @@
 #include "engine/platform/headless/ObjectFinder.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ads/AdsBridge.h"
+#include "game/economy/FreeTicket.h"
 #include "game/player/PlayerData.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/flow/SceneNames.h"
@@ -127,6 +128,16 @@ TEST_P(MapVisual, EveryScreenOfTheTableIsDrawn) {
     const int held = AdsBridge::CanShowRewarded() ? 620 : 790;
     EXPECT_GT(Count(tickets, Centred(held, 610, 140, 140), NotPaper), 3000) << "the ticket icon";
     EXPECT_GT(Count(tickets, Centred(held, 410, 200, 70), Ink), 80) << "the tickets held";
+
+    // Broke: the exchange column gives the ticket and its price reads "Free".
+    PlayerData::ChangeTicket(-PlayerData::FarmTicket(), ETicket::FarmTicket);
+    PlayerData::ChangeMoney(-PlayerData::Money(), true);
+    PlayerData::ResetSummerPiggyBankTime();
+    const auto farm = DestinationDataObject::Get(EDestinationName::Farm);
+    ASSERT_TRUE(FreeTicket::IsOffered(*farm));
+    MapManager::OpenTicketGetPanel(farm);
+    engine::Bitmap free = Shot("tickets_free");
+    EXPECT_GT(Count(free, Centred(held + 340, 480, 200, 60), Ink), 40) << "the free price";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MapVisual, ::testing::Values(visual::kEnglish, visual::kChinese),

@@ -120,8 +120,8 @@ TEST_F(BotChoicesTest, AtTheLevelCapTheTeamStopsGrowing) {
 }
 
 // Boots 1 reach the Farm only: one ticket, 20 coins. The piggy bank's first level gathers a coin a
-// minute, 120 at most; no videos.
-TEST_F(BotChoicesTest, ShortOfAVisitTheDailyRewardsThenAFullEnoughPiggyBankThenTheSaleThenTheWait) {
+// minute, 120 at most; no videos. Broke with nothing to sell, the Farm's ticket panel gives a ticket.
+TEST_F(BotChoicesTest, ShortOfAVisitTheDailyRewardsThenAFullEnoughPiggyBankThenTheSaleThenTheFreeTicket) {
     using Step = BotChoices::ShortOfVisit;
     constexpr std::int64_t kNow = 1'751'371'200;  // 2025-07-01 12:00 UTC
     const GameClock::ScopedOverride clock(kNow);
@@ -138,7 +138,8 @@ TEST_F(BotChoicesTest, ShortOfAVisitTheDailyRewardsThenAFullEnoughPiggyBankThenT
         {"the bank holds the ticket", 0, 0, 30, true, true, Step::PiggyBank, 20},
         {"the bank holds what the money lacks", 10, 0, 10, true, false, Step::PiggyBank, 10},
         {"a bank still short, a bug to sell", 0, 0, 5, true, true, Step::SellBugs, 20},
-        {"a bank still short, nothing to sell", 0, 0, 5, true, false, Step::Wait, 20},
+        // Broke with nothing to sell: the ticket panel's free ticket, not hours of waiting.
+        {"a bank still short, nothing to sell", 0, 0, 5, true, false, Step::FreeTicket, 20},
     };
     for (const Case& c : cases) {
         BotChoices::KeepTeam(!c.bugOutsideTeam);

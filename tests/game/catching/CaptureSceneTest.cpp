@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(CaptureSceneTest, TheGlassGivesTheSearchesOfAVisit) {
-    for (const auto& [glass, searches] : {std::pair{0, 1}, {1, 2}, {4, 5}, {5, 5}}) {
+    // The best glass (5) gives a sixth search, for the sixth bug it draws.
+    for (const auto& [glass, searches] : {std::pair{0, 1}, {1, 2}, {4, 5}, {5, 6}, {6, 6}}) {
         SetPlayer([glass = glass](PlayerSaveData& p) { p.GlassLevel = glass; });
         UseDestination(EDestinationName::Farm);
         LoadCapture();
@@ -395,7 +396,7 @@ TEST_F(CaptureGlassTest, WithTheBestGlassARareSpotShowsItsSpeciesAgainThreeTimes
     SetPlayer([](PlayerSaveData& p) { p.GlassLevel = 5; p.Day = 31; });
     UseDestination(EDestinationName::Lake);
     LoadCapture();
-    EXPECT_EQ(CaptureManager::SearchsLeft(), 5);
+    EXPECT_EQ(CaptureManager::SearchsLeft(), 6);
     DestinationDataObject lake(EDestinationName::Lake);
     BugDataObjectPtr rare;
     for (const auto& s : lake.BugDatas())

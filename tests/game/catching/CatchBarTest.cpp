@@ -64,8 +64,10 @@ TEST_F(CatchBarTest, AZoneIsHitUpToItsEdgesPlusTheToleranceBothIncluded) {
     EXPECT_FALSE(zone->IsHit(std::nextafter(left, -2.0f)));
 }
 
-TEST_F(CatchBarTest, TheNetWidensZonesUpToTheFourthLevel) {
-    const std::pair<int, float> rows[] = {{1, 0.2f}, {2, 0.27f}, {3, 0.34f}, {4, 0.41f}, {5, 0.41f}};
+// Each level above the first adds a step, the best net (5) the fourth; a level past it (an old
+// save's, or a longer table's) adds no more.
+TEST_F(CatchBarTest, TheNetWidensZonesUpToTheFifthLevel) {
+    const std::pair<int, float> rows[] = {{1, 0.2f}, {2, 0.27f}, {3, 0.34f}, {4, 0.41f}, {5, 0.48f}, {6, 0.48f}};
     for (const auto& [level, width] : rows) {
         Net(level);
         EXPECT_NEAR(Zone(true, 0, 0.2f)->CurrentSize(), width, 1e-5) << "net " << level;

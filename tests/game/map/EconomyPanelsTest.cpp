@@ -8,6 +8,11 @@
 #include "MapSceneFixture.h"
 #include "game/ads/DevAdHost.h"
 #include "game/ads/SDK.h"
+#include "game/bugs/BugData.h"
+#include "game/bugs/BugsManager.h"
+#include "game/bugs/BugsParams.h"
+#include "game/collection/CollectionManager.h"
+#include "game/config/ConfigManager.h"
 #include "game/economy/TicketGetPanel.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/map/MapManager.h"
@@ -15,9 +20,11 @@
 #include "game/economy/SummerPiggyBankDataObject.h"
 #include "game/economy/SummerPiggyBankPanel.h"
 #include "game/hud/TableHUDManager.h"
+#include "game/persistence/CollectionManagerSaveData.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/EquipmentDataObject.h"
 #include "game/shop/BookChances.h"
+#include "game/shop/CandyExchange.h"
 #include "game/localization/LocalInit.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopItemInfoPanel.h"
@@ -171,6 +178,54 @@ TEST_F(ShopTest, TooLittleMoneyShowsTheTipExactMoneyLeavesZero) {
     EXPECT_EQ(PlayerData::Money(), 0);
     EXPECT_EQ(PlayerData::Candies(), candies + OtherParams::CandiesNum());
     EXPECT_FALSE(Pressable("Candies/Info/Popup/ButtonBuy"));
+}
+
+// Every bug at the badge's level cap: candies buy nothing until the next badge, so the candy offer
+// sells no more and takes a lot back for half its price; the next badge turns it round again.
+TEST_F(ShopTest, AtTheLevelCapTheCandyOfferTakesCandiesBackUntilTheNextBadge) {
+    engine::LogCapture log;
+    const int cap = BugsParams::LevelMax();
+    const int lot = OtherParams::CandiesNum(), paid = OtherParams::CostCandies() / 2;
+    ASSERT_GT(paid, 0);
+    CollectionManager::LoadSave(CollectionManagerSaveData{});
+    EXPECT_FALSE(CandyExchange::IsOpen());  // no bugs at all
+    const auto own = [](int level) {
+        auto bug = std::make_shared<BugData>();
+        bug->Initialize(BugsManager::GetBugDataObjectByID("HoneyBee"), false);
+        bug->SetLevel(level);
+        CollectionManager::AddBug(bug);
+        return bug;
+    };
+    own(cap);
+    const BugDataPtr growing = own(cap - 1);
+    EXPECT_FALSE(CandyExchange::IsOpen());  // one bug can still grow
+    growing->SetLevel(cap);
+    ASSERT_TRUE(CandyExchange::IsOpen());
+    PlayerData::ChangeCandies(lot + lot / 2 - PlayerData::Candies());
+    const int money = PlayerData::Money();
+    EXPECT_FALSE(ShopCandies::Buy());
+    OpenItem("Candies");
+    EXPECT_EQ(TextOf("Candies/Info/Popup/ButtonBuy/Text"), LocalInit::Get("ui_sell"));
+    EXPECT_EQ(TextOf("Candies/Info/Popup/Cost/Amount"), "+" + std::to_string(paid));
+    ASSERT_TRUE(Click("Candies/Info/Popup/ButtonBuy"));
+    EXPECT_EQ(PlayerData::Candies(), lot / 2);
+    EXPECT_EQ(PlayerData::Money(), money + paid);
+    EXPECT_TRUE(log.Contains("Tip: " + UIKit::FormatText(ConfigManager::single()->GetLanguageDesc("candies_sold"),
+                                                           {std::to_string(lot), std::to_string(paid)})));
+    // Short of a lot: the button is off, and a call only tells why.
+    EXPECT_FALSE(Pressable("Candies/Info/Popup/ButtonBuy"));
+    ShopUIManager::Instance()->_shopCandies->OnBuyClicked();
+    EXPECT_TRUE(TipShown(log, "candies_sell_short"));
+    EXPECT_EQ(PlayerData::Candies(), lot / 2);
+    // The next badge raises the cap: candies are for sale again.
+    PlayerData::ChangeBadgeLevel(PlayerData::BadgeLevel() + 1);
+    ASSERT_GT(BugsParams::LevelMax(), cap);
+    EXPECT_FALSE(CandyExchange::IsOpen());
+    ShopUIManager::Refresh();
+    EXPECT_EQ(TextOf("Candies/Info/Popup/ButtonBuy/Text"), LocalInit::Get("ui_buy"));
+    EXPECT_EQ(TextOf("Candies/Info/Popup/Cost/Amount"), std::to_string(OtherParams::CostCandies()));
+    ASSERT_TRUE(Click("Candies/Info/Popup/ButtonBuy"));
+    EXPECT_EQ(PlayerData::Candies(), lot / 2 + lot);
 }
 
 TEST_F(ShopTest, TheBookPanelCyclesThePlacesAndShowsTheLastLevel) {

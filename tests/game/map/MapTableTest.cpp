@@ -7,6 +7,8 @@
 #include "game/widgets/OtherParams.h"
 #include "game/shop/ShopItem.h"
 #include "MapSceneFixture.h"
+#include "game/economy/FreeTicket.h"
+#include "game/economy/SummerPiggyBankDataObject.h"
 #include "game/economy/TicketGetPanel.h"
 #include "game/flow/GlobalData.h"
 #include "game/hud/LeftMenuArrow.h"
@@ -18,6 +20,7 @@
 #include "game/map/MapDestination.h"
 #include "game/map/MapManager.h"
 #include "game/persistence/MainSaveData.h"
+#include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/ShopUIManager.h"
 #include "game/tutorial/GuidUIManager.h"
@@ -188,6 +191,58 @@ TEST_F(MapSceneTest, TicketExchangeSpendsExactlyThePriceAndRefusesWithATip) {
     EXPECT_TRUE(TipShown(log, "tips3"));
     EXPECT_EQ(PlayerData::Money(), price - 1);
     EXPECT_EQ(PlayerData::FarmTicket(), 6);
+}
+
+// Beaten and broke: no visit the boots reach can be paid for with the tickets, the money and what the
+// piggy bank holds, so the Farm's panel gives its ticket for nothing, once, with a tip saying why
+// (counted against its video allowance while that lasts, and free still when it is used up); a
+// ticket in hand, or the coins of one in the purse or the bank, and the panel sells at its price.
+TEST_F(MapSceneTest, ABrokePlayerGetsOneFreeFarmTicketAndOnlyWhileBroke) {
+    engine::LogCapture log;
+    constexpr std::int64_t kNow = 1'751'371'200;  // 2025-07-01 12:00 UTC
+    const GameClock::ScopedOverride clock(kNow);
+    const auto farm = DestinationDataObject::Get(EDestinationName::Farm);
+    const auto lake = DestinationDataObject::Get(EDestinationName::Lake);
+    const int price = farm->TicketCost();
+    const int rate = SummerPiggyBankDataObject::Shared().CurrentEntry(PlayerData::SummerPiggyBankLevel())._coin_Rate;
+    ASSERT_GT(rate, 0);
+    PlayerData::ChangeTicket(-PlayerData::FarmTicket(), ETicket::FarmTicket);
+    PlayerData::ChangeMoney(price - 1 - PlayerData::Money(), true);
+    // The bank holds the coin that is missing: empty it first.
+    PlayerData::ResetSummerPiggyBankTime();
+    GameClock::SetOverride(kNow + 60 * ((1 + rate - 1) / rate));
+    EXPECT_FALSE(FreeTicket::PlayerIsBroke());
+    GameClock::SetOverride(kNow);
+    ASSERT_TRUE(FreeTicket::PlayerIsBroke());
+    EXPECT_EQ(FreeTicket::Destination(), farm);
+    EXPECT_FALSE(FreeTicket::IsOffered(*lake));
+    MapManager::OpenTicketGetPanel(farm);
+    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Exchange/Price/Amount"), ConfigManager::single()->GetLanguageDesc("ticket_free"));
+    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Exchange/ButtonExchange/Text"), LocalInit::Get("ticket_free_take"));
+    ASSERT_TRUE(Click("TicketGetPanel/Panel/Exchange/ButtonExchange"));
+    EXPECT_TRUE(TipShown(log, "ticket_free_tip"));
+    EXPECT_EQ(PlayerData::FarmTicket(), 1);
+    EXPECT_EQ(PlayerData::Money(), price - 1);
+    EXPECT_EQ(PlayerData::AdTicketCounts()[0], 1);
+    // The ticket in hand pays for a visit: the next press only shows the usual tip.
+    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Exchange/Price/Amount"), std::to_string(price));
+    EXPECT_EQ(TextOf("TicketGetPanel/Panel/Exchange/ButtonExchange/Text"), LocalInit::Get("ui_exchange"));
+    Click("TicketGetPanel/Panel/Exchange/ButtonExchange");
+    EXPECT_TRUE(TipShown(log, "tips3"));
+    EXPECT_EQ(PlayerData::FarmTicket(), 1);
+    // Spent, and then the price of a ticket in coins: no gift either.
+    PlayerData::ChangeTicket(-1, ETicket::FarmTicket);
+    EXPECT_TRUE(FreeTicket::PlayerIsBroke());
+    PlayerData::ChangeMoney(1, true);
+    EXPECT_FALSE(FreeTicket::PlayerIsBroke());
+    EXPECT_FALSE(FreeTicket::Take(*farm));
+    EXPECT_EQ(PlayerData::FarmTicket(), 0);
+    // The allowance used up, the cheapest visit stays free for a broke player.
+    PlayerData::ChangeMoney(-1, true);
+    while (PlayerData::CanGetAdTicket(EDestinationName::Farm, farm->AdTicketMax(), farm->AdTicketInterval()))
+        PlayerData::RecordAdTicketGet(EDestinationName::Farm);
+    EXPECT_TRUE(FreeTicket::Take(*farm));
+    EXPECT_EQ(PlayerData::FarmTicket(), 1);
 }
 
 TEST_F(MapSceneTest, AdvertisementTicketsStopAtTheLimitAndComeBackOnlyAfterTheCoolDown) {
