@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/art/BugFigures.h"
 #include "game/art/Painter.h"
 #include "game/uikit/UIStyle.h"
 
@@ -59,15 +60,17 @@ void Reed(Painter& p, float x, float ground, float h) {
 void DrawFarm(Painter& p) {
     const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
     Sky(p, Hex("#8CC8EE"), Hex("#DDF1FA"), h * 0.6f);
-    p.Circle(w * 0.84f, h * 0.16f, 30, Hex("#FFE48A"));
+    p.Circle(w * 0.5f, h * 0.14f, 30, Hex("#FFE48A"));
     Cloud(p, w * 0.2f, h * 0.16f, 1.1f);
-    Cloud(p, w * 0.55f, h * 0.1f, 0.8f);
+    Cloud(p, w * 0.72f, h * 0.1f, 0.8f);
     p.Ellipse(w * 0.25f, h * 0.62f, w * 0.45f, h * 0.2f, Hex("#9CCB6E"));
     p.Ellipse(w * 0.8f, h * 0.64f, w * 0.4f, h * 0.18f, Hex("#8DBF5F"));
-    // The barn on the hill.
-    p.Rect(w * 0.66f, h * 0.36f, w * 0.8f, h * 0.52f, Hex("#C0483A"));
-    p.Triangle({w * 0.64f, h * 0.37f}, {w * 0.82f, h * 0.37f}, {w * 0.73f, h * 0.26f}, Hex("#8E2F26"));
-    p.Rect(w * 0.71f, h * 0.43f, w * 0.75f, h * 0.52f, Hex("#F3E6C8"));
+    // The barn on the far hill, at the right edge: the bug stands clear of it, before the sky.
+    p.Rect(w * 0.87f, h * 0.36f, w * 0.99f, h * 0.52f, Hex("#C0483A"));
+    p.Triangle({w * 0.85f, h * 0.37f}, {w * 1.01f, h * 0.37f}, {w * 0.93f, h * 0.26f}, Hex("#8E2F26"));
+    p.Rect(w * 0.91f, h * 0.43f, w * 0.95f, h * 0.52f, Hex("#F3E6C8"));
+    p.Line(w * 0.91f, h * 0.43f, w * 0.95f, h * 0.52f, 1.5f, Hex("#A77B52"));
+    p.Line(w * 0.95f, h * 0.43f, w * 0.91f, h * 0.52f, 1.5f, Hex("#A77B52"));
     p.Rect(0, h * 0.62f, w, h, Hex("#7DB450"));
     // A field of wheat rows and a fence.
     for (int i = 0; i < 7; ++i) {
@@ -89,12 +92,15 @@ void DrawLake(Painter& p) {
     p.Ellipse(w * 0.3f, h * 0.5f, w * 0.4f, h * 0.12f, Hex("#86A9A0"));
     p.Ellipse(w * 0.85f, h * 0.5f, w * 0.3f, h * 0.1f, Hex("#7D9F93"));
     p.Rect(0, h * 0.5f, w, h, Hex("#8EBF6A"));
-    p.Ellipse(w * 0.5f, h * 0.72f, w * 0.46f, h * 0.2f, Hex("#4E94C4"));
-    p.Ellipse(w * 0.5f, h * 0.7f, w * 0.4f, h * 0.15f, Hex("#63A9D6"));
-    for (int i = 0; i < 6; ++i)
-        p.Line(w * (0.2f + 0.11f * static_cast<float>(i)), h * (0.66f + 0.02f * (i % 3)),
-               w * (0.26f + 0.11f * static_cast<float>(i)), h * (0.66f + 0.02f * (i % 3)), 2, WithAlpha(Hex("#FFFFFF"), 0.6f));
-    for (float x : {0.12f, 0.7f, 0.82f}) p.Circle(w * x, h * 0.8f, 10, Hex("#5FA35A"));
+    // The lake lies before the bank the player walks on (its shore below the ground line of the
+    // catch), reaching from the middle to the right edge.
+    p.Ellipse(w * 0.64f, h * 0.84f, w * 0.44f, h * 0.19f, Hex("#4E94C4"));
+    p.Ellipse(w * 0.64f, h * 0.85f, w * 0.39f, h * 0.15f, Hex("#63A9D6"));
+    p.Ellipse(w * 0.64f, h * 0.66f, w * 0.3f, h * 0.012f, WithAlpha(Hex("#D9C89A"), 0.7f));  // the sandy shore
+    for (int i = 0; i < 5; ++i)
+        p.Line(w * (0.36f + 0.11f * static_cast<float>(i)), h * (0.78f + 0.03f * (i % 3)),
+               w * (0.42f + 0.11f * static_cast<float>(i)), h * (0.78f + 0.03f * (i % 3)), 2, WithAlpha(Hex("#FFFFFF"), 0.6f));
+    for (float x : {0.48f, 0.7f, 0.86f}) p.Circle(w * x, h * 0.9f, 10, Hex("#5FA35A"));
     for (int i = 0; i < 9; ++i) Reed(p, w * 0.02f + static_cast<float>(i) * 9, h * 0.82f, 60 + static_cast<float>(i % 3) * 14);
     for (int i = 0; i < 9; ++i) Reed(p, w * 0.9f + static_cast<float>(i) * 7, h * 0.86f, 50 + static_cast<float>(i % 4) * 12);
 }
@@ -123,10 +129,11 @@ void DrawSwamp(Painter& p) {
     Sky(p, Hex("#8FA393"), Hex("#CFD8B8"), h * 0.55f);
     p.Circle(w * 0.2f, h * 0.15f, 24, WithAlpha(Hex("#F4F0C8"), 0.7f));
     p.Rect(0, h * 0.52f, w, h, Hex("#5E7344"));
-    p.Ellipse(w * 0.45f, h * 0.75f, w * 0.5f, h * 0.17f, Hex("#4C6B58"));
-    p.Ellipse(w * 0.45f, h * 0.74f, w * 0.44f, h * 0.13f, Hex("#5B7F66"));
+    // The murky pool lies before the mud the player walks on.
+    p.Ellipse(w * 0.5f, h * 0.84f, w * 0.5f, h * 0.16f, Hex("#4C6B58"));
+    p.Ellipse(w * 0.5f, h * 0.85f, w * 0.44f, h * 0.12f, Hex("#5B7F66"));
     for (int i = 0; i < 8; ++i)
-        p.Circle(w * (0.15f + 0.09f * static_cast<float>(i)), h * (0.7f + 0.03f * (i % 3)), 3 + static_cast<float>(i % 3),
+        p.Circle(w * (0.15f + 0.09f * static_cast<float>(i)), h * (0.8f + 0.03f * (i % 3)), 3 + static_cast<float>(i % 3),
                  WithAlpha(Hex("#C9DDB8"), 0.6f));
     // Dead trees with hanging moss.
     for (float x : {0.08f, 0.3f, 0.78f, 0.93f}) {
@@ -260,5 +267,11 @@ CaptureArt::CaptureArt(ArtAtlas::Source source)
     });
     arrowLeft = _art.Add("ArrowLeft", 48, 48, {}, [](Painter& p) { p.Triangle({34, 6}, {34, 42}, {10, 24}, Hex("#FFFFFF")); });
     arrowRight = _art.Add("ArrowRight", 48, 48, {}, [](Painter& p) { p.Triangle({14, 6}, {14, 42}, {38, 24}, Hex("#FFFFFF")); });
+    for (std::size_t i = 0; i < kCurtainSpecies.size(); ++i) {
+        const int index = BugFigures::IndexOf(kCurtainSpecies[i]);
+        if (index < 0) continue;
+        curtainBugs[i] = _art.Add("CurtainBug_" + std::string(kCurtainSpecies[i]), kCurtainBugSize, kCurtainBugSize, {},
+                                  [index](Painter& p) { BugFigures::Draw(p, static_cast<std::size_t>(index), false); });
+    }
     if (!_art.Finish()) *this = CaptureArt(ArtAtlas::Source::Paint);  // packed from another layout
 }

@@ -5,8 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/art/CaptureArt.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundsManager.h"
 #include "game/bugs/BugDataObject.h"
@@ -32,7 +34,8 @@ State& S() {
 
 const engine::ResetHandler kReset([] { SceneTransitionManager::ResetStatics(); });
 
-constexpr engine::Vec2 kBugSize{420, 420};
+// The curtain's figures are painted at this size (CaptureArt), so they show sharp at 1920x1080.
+constexpr engine::Vec2 kBugSize{static_cast<float>(CaptureArt::kCurtainBugSize), static_cast<float>(CaptureArt::kCurtainBugSize)};
 }  // namespace
 
 std::string SceneTransitionManager::CurrentScene() { return engine::SceneManager::GetActiveScene().name(); }
@@ -84,8 +87,9 @@ void SceneTransitionManager::BuildCurtain() {
     back->gameObject().AddComponent<ClickBlocker>();
     engine::Image* disc = UIKit::Panel("BugPanel", curtain->transform(), {0, 40}, {560, 560}, UIStyle::Cream);
     _uIBugHolder = &UIKit::Box("UIBugHolder", disc->transform(), {0, 0}, kBugSize)->transform();
-    UIKit::LocalLabel("LoadingText", curtain->transform(), {0, -330}, {900, 80}, "ui_loading", UIStyle::FontSubheading,
-                      engine::TextAnchor::MiddleCenter, UIStyle::InkLight);
+    _loadingText = &UIKit::LocalLabel("LoadingText", curtain->transform(), {0, -330}, {900, 80}, "ui_loading",
+                                      UIStyle::FontSubheading, engine::TextAnchor::MiddleCenter, UIStyle::InkLight)
+                        ->gameObject();
 
     engine::Image* dayPanel = UIKit::Panel("DayPanel", curtain->transform(), {0, 40}, {560, 560}, UIStyle::Cream);
     _dayPanel = &dayPanel->gameObject();
@@ -105,10 +109,16 @@ void SceneTransitionManager::ShowRandomBug() {
         child->SetParent(nullptr, false);
         engine::Destroy(&child->gameObject());
     }
-    // A random species' figure with no bug behind it: moving, with its shadow, at its own size.
-    BugDataObjectPtr species = BugsManager::Instance() ? BugsManager::GetRandomBugDataObject() : nullptr;
+    // One of the curtain's large figures with no bug behind it: moving, with its shadow, drawn at
+    // the size it was painted so it stays sharp.
+    const CaptureArt& art = CaptureArt::Get();
+    const std::size_t pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(art.curtainBugs.size())));
+    BugDataObjectPtr species = BugsManager::Instance() ? BugsManager::GetBugDataObjectByID(CaptureArt::kCurtainSpecies[pick]) : nullptr;
+    if (!species && BugsManager::Instance()) species = BugsManager::GetRandomBugDataObject();
     UIBug* picture = UIBug::Create("UIBug", *holder, {0, 0}, kBugSize.x, species.get());
     picture->Initialize(nullptr, /*isStill=*/false, /*shouldShowShadow=*/true, /*isScale=*/false);
+    if (species && species->BugSpeciesID() == CaptureArt::kCurtainSpecies[pick] && art.curtainBugs[pick] && picture->normalBody)
+        picture->normalBody->sprite = art.curtainBugs[pick];
 }
 
 void SceneTransitionManager::SetTrigger(const char* trigger) {
@@ -117,6 +127,7 @@ void SceneTransitionManager::SetTrigger(const char* trigger) {
     const bool day = _lastTrigger == ANIMATOR_TRIGGER_ARRIVE_DAY || _lastTrigger == ANIMATOR_TRIGGER_QUIT_DAY;
     if (_dayPanel) _dayPanel->SetActive(day);
     if (_uIBugHolder) _uIBugHolder->parent()->gameObject().SetActive(!day);
+    if (_loadingText) _loadingText->SetActive(!day);  // the day's panel says it all
     FadeCurtain(arriving ? 1.0f : 0.0f);
 }
 

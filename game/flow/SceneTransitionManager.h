@@ -49,6 +49,7 @@ public:
     engine::Ref<engine::CanvasGroup> _curtainGroup;
     engine::Ref<engine::Transform> _uIBugHolder;
     engine::Ref<engine::GameObject> _dayPanel;
+    engine::Ref<engine::GameObject> _loadingText;
     engine::Ref<engine::Text> _dayText;
     engine::Ref<engine::Text> _dayTitle;
 
