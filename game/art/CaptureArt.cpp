@@ -60,9 +60,9 @@ void Reed(Painter& p, float x, float ground, float h) {
 void DrawFarm(Painter& p) {
     const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
     Sky(p, Hex("#8CC8EE"), Hex("#DDF1FA"), h * 0.6f);
-    p.Circle(w * 0.5f, h * 0.14f, 30, Hex("#FFE48A"));
+    p.Circle(w * 0.4f, h * 0.2f, 30, Hex("#FFE48A"));
     Cloud(p, w * 0.2f, h * 0.16f, 1.1f);
-    Cloud(p, w * 0.72f, h * 0.1f, 0.8f);
+    Cloud(p, w * 0.62f, h * 0.12f, 0.8f);
     p.Ellipse(w * 0.25f, h * 0.62f, w * 0.45f, h * 0.2f, Hex("#9CCB6E"));
     p.Ellipse(w * 0.8f, h * 0.64f, w * 0.4f, h * 0.18f, Hex("#8DBF5F"));
     // The barn on the far hill, at the right edge: the bug stands clear of it, before the sky.

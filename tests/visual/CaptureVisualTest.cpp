@@ -50,8 +50,8 @@ struct Visit {
 };
 
 const Visit kVisits[] = {
-    {EDestinationName::Farm, "Farm", {1690, 420, 150, 110}, [](Pixel p) { return p.r > 150 && p.g < 110 && p.b < 100; }, 60},
-    {EDestinationName::Lake, "Lake", {1050, 990, 150, 40}, [](Pixel p) { return p.b > p.r + 60; }, 90},
+    {EDestinationName::Farm, "Farm", {1680, 530, 60, 140}, [](Pixel p) { return p.r > 150 && p.g < 110 && p.b < 100; }, 60},
+    {EDestinationName::Lake, "Lake", {1050, 50, 150, 40}, [](Pixel p) { return p.b > p.r + 60; }, 90},
     {EDestinationName::Forest, "Forest", {560, 640, 300, 120}, [](Pixel p) { return p.g > p.r + 15 && p.g > p.b; }, 70},
     {EDestinationName::Swamp, "Swamp", {1230, 250, 50, 40}, [](Pixel p) { return p.g > p.r && p.g >= p.b && p.r < 130; }, 80},
 };
