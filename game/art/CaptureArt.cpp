@@ -148,6 +148,57 @@ void DrawSwamp(Painter& p) {
     for (int i = 0; i < 6; ++i) Reed(p, w * 0.6f + static_cast<float>(i) * 8, h * 0.9f, 44 + static_cast<float>(i % 3) * 10);
 }
 
+// The terrarium's inside, 597x300: a bright tank of air above a bank of soil with its layers,
+// pebbles and grass tufts, a pond with lily pads on the right, a flat stump for the sparring
+// corner on the left, a twig for the fliers and the glass's glints.
+void DrawTerrarium(Painter& p) {
+    const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
+    const float ground = 148;
+    Sky(p, Hex("#DCEFE4"), Hex("#BFE0CC"), ground + 4);
+    // A far row of leaves against the back glass.
+    for (int i = 0; i < 14; ++i) {
+        const float x = static_cast<float>(i) * w / 13;
+        p.Ellipse(x, ground - 6, 26, 18 + static_cast<float>((i * 7) % 9), Hex(i % 2 ? "#9FCB8E" : "#A9D39A"));
+    }
+    // The soil: grass on top, then two layers of earth.
+    p.Rect(0, ground, w, h, Hex("#7DB450"));
+    p.Rect(0, ground + 10, w, h, Hex("#8B6A48"));
+    p.Rect(0, ground + 70, w, h, Hex("#74563A"));
+    for (int i = 0; i < 40; ++i) {  // pebbles in the earth
+        const float x = static_cast<float>((i * 137) % 597), y = ground + 18 + static_cast<float>((i * 53) % 120);
+        p.Ellipse(x, y, 4 + static_cast<float>(i % 3), 2.5f + static_cast<float>(i % 2), Hex(i % 3 ? "#A08466" : "#6A5038"));
+    }
+    p.Ellipse(w / 2, ground + 6, w * 0.55f, 12, Hex("#86BD58"));  // the grassy bank
+    // The pond, sunk into the bank.
+    p.Ellipse(485, 233, 108, 58, Hex("#4E94C4"));
+    p.Ellipse(485, 236, 98, 50, Hex("#63A9D6"));
+    for (int k = 0; k < 3; ++k)
+        p.Line(440 + 30.0f * k, 220 + 12.0f * (k % 2), 462 + 30.0f * k, 220 + 12.0f * (k % 2), 1.5f, WithAlpha(Hex("#FFFFFF"), 0.6f));
+    for (const auto& [x, y] : {std::pair{420.0f, 255.0f}, {548.0f, 212.0f}, {520.0f, 262.0f}}) {
+        p.Ellipse(x, y, 12, 6, Hex("#5FA35A"));
+        p.Triangle({x, y}, {x + 10, y - 4}, {x + 10, y + 3}, Hex("#63A9D6"));
+    }
+    p.Circle(548, 209, 3.5f, Hex("#F2B6C8"));
+    for (int i = 0; i < 5; ++i) Reed(p, 384 + static_cast<float>(i) * 4, 200, 34 + static_cast<float>(i % 3) * 8);
+    // The sparring stump: a flat cut log, its rings on top.
+    p.RoundRect(22, 214, 174, 282, 10, Hex("#8A5E3C"));
+    for (int k = 0; k < 4; ++k)  // its rings, light and dark by turns
+        p.Ellipse(98, 214, 76 - 18.0f * k, 22 - 5.2f * k, Hex(k % 2 ? "#B88B5D" : "#C89B6D"));
+    // Grass tufts over the bank.
+    for (int i = 0; i < 12; ++i) {
+        const float x = 200 + static_cast<float>((i * 71) % 170), y = ground + 30 + static_cast<float>((i * 37) % 110);
+        for (int k = -1; k <= 1; ++k) p.Line(x, y, x + 4.0f * k, y - 10, 1.6f, Hex("#5E9A3C"));
+    }
+    // The fliers' twig across the top, with two leaves.
+    p.Line(20, 34, 250, 58, 4, Hex("#8A6A4A"));
+    p.Line(150, 48, 190, 28, 2.5f, Hex("#8A6A4A"));
+    p.Ellipse(196, 26, 10, 5, -0.4f, Hex("#6FA35A"));
+    p.Ellipse(90, 44, 10, 5, 0.5f, Hex("#6FA35A"));
+    // The glass: two soft glints.
+    p.Triangle({w - 90, 0}, {w - 70, 0}, {w - 130, h}, WithAlpha(Hex("#FFFFFF"), 0.16f));
+    p.Triangle({w - 60, 0}, {w - 52, 0}, {w - 100, h}, WithAlpha(Hex("#FFFFFF"), 0.12f));
+}
+
 void DrawSpot(Painter& p, int destination) {
     const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
     p.Ellipse(w / 2, h * 0.9f, w * 0.42f, h * 0.07f, WithAlpha(Hex("#000000"), 0.2f));
@@ -273,5 +324,6 @@ CaptureArt::CaptureArt(ArtAtlas::Source source)
         curtainBugs[i] = _art.Add("CurtainBug_" + std::string(kCurtainSpecies[i]), kCurtainBugSize, kCurtainBugSize, {},
                                   [index](Painter& p) { BugFigures::Draw(p, static_cast<std::size_t>(index), false); });
     }
+    terrarium = _art.Add("Terrarium", 597, 300, {}, DrawTerrarium);
     if (!_art.Finish()) *this = CaptureArt(ArtAtlas::Source::Paint);  // packed from another layout
 }
