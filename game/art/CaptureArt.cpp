@@ -110,13 +110,14 @@ void DrawForest(Painter& p) {
     Sky(p, Hex("#A9D3C2"), Hex("#E2F0DA"), h * 0.55f);
     for (int i = 0; i < 12; ++i)
         Pine(p, static_cast<float>(i) * w / 11, h * 0.6f, 150 + static_cast<float>((i * 37) % 50), Hex("#5E9D6A"));
-    p.Rect(0, h * 0.58f, w, h, Hex("#6E9D4E"));
+    p.Rect(0, h * 0.54f, w, h, Hex("#6E9D4E"));
     for (int i = 0; i < 7; ++i)
-        Tree(p, w * 0.07f + static_cast<float>(i) * w / 6.5f, h * 0.72f, 170 + static_cast<float>((i * 53) % 40),
+        Tree(p, w * 0.07f + static_cast<float>(i) * w / 6.5f, h * 0.6f, 150 + static_cast<float>((i * 53) % 40),
              Hex(i % 2 ? "#3F7F46" : "#4C8F4F"));
-    p.Rect(0, h * 0.72f, w, h, Hex("#5E8A3F"));
+    // The forest floor from the near trees' feet down: the ground the player walks on.
+    p.Rect(0, h * 0.6f, w, h, Hex("#5E8A3F"));
     for (int i = 0; i < 20; ++i)
-        p.Ellipse(static_cast<float>((i * 97) % 640) * w / 640, h * (0.78f + 0.01f * (i % 9)), 12, 4,
+        p.Ellipse(static_cast<float>((i * 97) % 640) * w / 640, h * (0.66f + 0.03f * (i % 9)), 12, 4,
                   WithAlpha(Hex("#3E6B2C"), 0.6f));
     // Sun rays through the trees.
     for (int i = 0; i < 3; ++i)
