@@ -110,7 +110,7 @@ void DrawForest(Painter& p) {
     Sky(p, Hex("#A9D3C2"), Hex("#E2F0DA"), h * 0.55f);
     for (int i = 0; i < 12; ++i)
         Pine(p, static_cast<float>(i) * w / 11, h * 0.6f, 150 + static_cast<float>((i * 37) % 50), Hex("#5E9D6A"));
-    p.Rect(0, h * 0.54f, w, h, Hex("#6E9D4E"));
+    p.Rect(0, std::floor(h * 0.525f), w, h, Hex("#6E9D4E"));  // on a whole row, over the pines' feet
     for (int i = 0; i < 7; ++i)
         Tree(p, w * 0.07f + static_cast<float>(i) * w / 6.5f, h * 0.6f, 150 + static_cast<float>((i * 53) % 40),
              Hex(i % 2 ? "#3F7F46" : "#4C8F4F"));
