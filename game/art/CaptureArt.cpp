@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/art/BugFigures.h"
 #include "game/art/Painter.h"
 #include "game/uikit/UIStyle.h"
 
@@ -59,15 +60,17 @@ void Reed(Painter& p, float x, float ground, float h) {
 void DrawFarm(Painter& p) {
     const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
     Sky(p, Hex("#8CC8EE"), Hex("#DDF1FA"), h * 0.6f);
-    p.Circle(w * 0.84f, h * 0.16f, 30, Hex("#FFE48A"));
+    p.Circle(w * 0.4f, h * 0.2f, 30, Hex("#FFE48A"));
     Cloud(p, w * 0.2f, h * 0.16f, 1.1f);
-    Cloud(p, w * 0.55f, h * 0.1f, 0.8f);
+    Cloud(p, w * 0.62f, h * 0.12f, 0.8f);
     p.Ellipse(w * 0.25f, h * 0.62f, w * 0.45f, h * 0.2f, Hex("#9CCB6E"));
     p.Ellipse(w * 0.8f, h * 0.64f, w * 0.4f, h * 0.18f, Hex("#8DBF5F"));
-    // The barn on the hill.
-    p.Rect(w * 0.66f, h * 0.36f, w * 0.8f, h * 0.52f, Hex("#C0483A"));
-    p.Triangle({w * 0.64f, h * 0.37f}, {w * 0.82f, h * 0.37f}, {w * 0.73f, h * 0.26f}, Hex("#8E2F26"));
-    p.Rect(w * 0.71f, h * 0.43f, w * 0.75f, h * 0.52f, Hex("#F3E6C8"));
+    // The barn on the far hill, at the right edge: the bug stands clear of it, before the sky.
+    p.Rect(w * 0.87f, h * 0.36f, w * 0.99f, h * 0.52f, Hex("#C0483A"));
+    p.Triangle({w * 0.85f, h * 0.37f}, {w * 1.01f, h * 0.37f}, {w * 0.93f, h * 0.26f}, Hex("#8E2F26"));
+    p.Rect(w * 0.91f, h * 0.43f, w * 0.95f, h * 0.52f, Hex("#F3E6C8"));
+    p.Line(w * 0.91f, h * 0.43f, w * 0.95f, h * 0.52f, 1.5f, Hex("#A77B52"));
+    p.Line(w * 0.95f, h * 0.43f, w * 0.91f, h * 0.52f, 1.5f, Hex("#A77B52"));
     p.Rect(0, h * 0.62f, w, h, Hex("#7DB450"));
     // A field of wheat rows and a fence.
     for (int i = 0; i < 7; ++i) {
@@ -89,12 +92,15 @@ void DrawLake(Painter& p) {
     p.Ellipse(w * 0.3f, h * 0.5f, w * 0.4f, h * 0.12f, Hex("#86A9A0"));
     p.Ellipse(w * 0.85f, h * 0.5f, w * 0.3f, h * 0.1f, Hex("#7D9F93"));
     p.Rect(0, h * 0.5f, w, h, Hex("#8EBF6A"));
-    p.Ellipse(w * 0.5f, h * 0.72f, w * 0.46f, h * 0.2f, Hex("#4E94C4"));
-    p.Ellipse(w * 0.5f, h * 0.7f, w * 0.4f, h * 0.15f, Hex("#63A9D6"));
-    for (int i = 0; i < 6; ++i)
-        p.Line(w * (0.2f + 0.11f * static_cast<float>(i)), h * (0.66f + 0.02f * (i % 3)),
-               w * (0.26f + 0.11f * static_cast<float>(i)), h * (0.66f + 0.02f * (i % 3)), 2, WithAlpha(Hex("#FFFFFF"), 0.6f));
-    for (float x : {0.12f, 0.7f, 0.82f}) p.Circle(w * x, h * 0.8f, 10, Hex("#5FA35A"));
+    // The lake lies before the bank the player walks on (its shore below the ground line of the
+    // catch), reaching from the middle to the right edge.
+    p.Ellipse(w * 0.64f, h * 0.84f, w * 0.44f, h * 0.19f, Hex("#4E94C4"));
+    p.Ellipse(w * 0.64f, h * 0.85f, w * 0.39f, h * 0.15f, Hex("#63A9D6"));
+    p.Ellipse(w * 0.64f, h * 0.66f, w * 0.3f, h * 0.012f, WithAlpha(Hex("#D9C89A"), 0.7f));  // the sandy shore
+    for (int i = 0; i < 5; ++i)
+        p.Line(w * (0.36f + 0.11f * static_cast<float>(i)), h * (0.78f + 0.03f * (i % 3)),
+               w * (0.42f + 0.11f * static_cast<float>(i)), h * (0.78f + 0.03f * (i % 3)), 2, WithAlpha(Hex("#FFFFFF"), 0.6f));
+    for (float x : {0.48f, 0.7f, 0.86f}) p.Circle(w * x, h * 0.9f, 10, Hex("#5FA35A"));
     for (int i = 0; i < 9; ++i) Reed(p, w * 0.02f + static_cast<float>(i) * 9, h * 0.82f, 60 + static_cast<float>(i % 3) * 14);
     for (int i = 0; i < 9; ++i) Reed(p, w * 0.9f + static_cast<float>(i) * 7, h * 0.86f, 50 + static_cast<float>(i % 4) * 12);
 }
@@ -104,13 +110,14 @@ void DrawForest(Painter& p) {
     Sky(p, Hex("#A9D3C2"), Hex("#E2F0DA"), h * 0.55f);
     for (int i = 0; i < 12; ++i)
         Pine(p, static_cast<float>(i) * w / 11, h * 0.6f, 150 + static_cast<float>((i * 37) % 50), Hex("#5E9D6A"));
-    p.Rect(0, h * 0.58f, w, h, Hex("#6E9D4E"));
+    p.Rect(0, std::floor(h * 0.525f), w, h, Hex("#6E9D4E"));  // on a whole row, over the pines' feet
     for (int i = 0; i < 7; ++i)
-        Tree(p, w * 0.07f + static_cast<float>(i) * w / 6.5f, h * 0.72f, 170 + static_cast<float>((i * 53) % 40),
+        Tree(p, w * 0.07f + static_cast<float>(i) * w / 6.5f, h * 0.6f, 150 + static_cast<float>((i * 53) % 40),
              Hex(i % 2 ? "#3F7F46" : "#4C8F4F"));
-    p.Rect(0, h * 0.72f, w, h, Hex("#5E8A3F"));
+    // The forest floor from the near trees' feet down: the ground the player walks on.
+    p.Rect(0, h * 0.6f, w, h, Hex("#5E8A3F"));
     for (int i = 0; i < 20; ++i)
-        p.Ellipse(static_cast<float>((i * 97) % 640) * w / 640, h * (0.78f + 0.01f * (i % 9)), 12, 4,
+        p.Ellipse(static_cast<float>((i * 97) % 640) * w / 640, h * (0.66f + 0.03f * (i % 9)), 12, 4,
                   WithAlpha(Hex("#3E6B2C"), 0.6f));
     // Sun rays through the trees.
     for (int i = 0; i < 3; ++i)
@@ -123,10 +130,11 @@ void DrawSwamp(Painter& p) {
     Sky(p, Hex("#8FA393"), Hex("#CFD8B8"), h * 0.55f);
     p.Circle(w * 0.2f, h * 0.15f, 24, WithAlpha(Hex("#F4F0C8"), 0.7f));
     p.Rect(0, h * 0.52f, w, h, Hex("#5E7344"));
-    p.Ellipse(w * 0.45f, h * 0.75f, w * 0.5f, h * 0.17f, Hex("#4C6B58"));
-    p.Ellipse(w * 0.45f, h * 0.74f, w * 0.44f, h * 0.13f, Hex("#5B7F66"));
+    // The murky pool lies before the mud the player walks on.
+    p.Ellipse(w * 0.5f, h * 0.84f, w * 0.5f, h * 0.16f, Hex("#4C6B58"));
+    p.Ellipse(w * 0.5f, h * 0.85f, w * 0.44f, h * 0.12f, Hex("#5B7F66"));
     for (int i = 0; i < 8; ++i)
-        p.Circle(w * (0.15f + 0.09f * static_cast<float>(i)), h * (0.7f + 0.03f * (i % 3)), 3 + static_cast<float>(i % 3),
+        p.Circle(w * (0.15f + 0.09f * static_cast<float>(i)), h * (0.8f + 0.03f * (i % 3)), 3 + static_cast<float>(i % 3),
                  WithAlpha(Hex("#C9DDB8"), 0.6f));
     // Dead trees with hanging moss.
     for (float x : {0.08f, 0.3f, 0.78f, 0.93f}) {
@@ -139,6 +147,57 @@ void DrawSwamp(Painter& p) {
                    WithAlpha(Hex("#8FA86A"), 0.8f));
     }
     for (int i = 0; i < 6; ++i) Reed(p, w * 0.6f + static_cast<float>(i) * 8, h * 0.9f, 44 + static_cast<float>(i % 3) * 10);
+}
+
+// The terrarium's inside, 597x300: a bright tank of air above a bank of soil with its layers,
+// pebbles and grass tufts, a pond with lily pads on the right, a flat stump for the sparring
+// corner on the left, a twig for the fliers and the glass's glints.
+void DrawTerrarium(Painter& p) {
+    const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
+    const float ground = 148;
+    Sky(p, Hex("#DCEFE4"), Hex("#BFE0CC"), ground + 4);
+    // A far row of leaves against the back glass.
+    for (int i = 0; i < 14; ++i) {
+        const float x = static_cast<float>(i) * w / 13;
+        p.Ellipse(x, ground - 6, 26, 18 + static_cast<float>((i * 7) % 9), Hex(i % 2 ? "#9FCB8E" : "#A9D39A"));
+    }
+    // The soil: grass on top, then two layers of earth.
+    p.Rect(0, ground, w, h, Hex("#7DB450"));
+    p.Rect(0, ground + 10, w, h, Hex("#8B6A48"));
+    p.Rect(0, ground + 70, w, h, Hex("#74563A"));
+    for (int i = 0; i < 40; ++i) {  // pebbles in the earth
+        const float x = static_cast<float>((i * 137) % 597), y = ground + 18 + static_cast<float>((i * 53) % 120);
+        p.Ellipse(x, y, 4 + static_cast<float>(i % 3), 2.5f + static_cast<float>(i % 2), Hex(i % 3 ? "#A08466" : "#6A5038"));
+    }
+    p.Ellipse(w / 2, ground + 6, w * 0.55f, 12, Hex("#86BD58"));  // the grassy bank
+    // The pond, sunk into the bank.
+    p.Ellipse(485, 233, 108, 58, Hex("#4E94C4"));
+    p.Ellipse(485, 236, 98, 50, Hex("#63A9D6"));
+    for (int k = 0; k < 3; ++k)
+        p.Line(440 + 30.0f * k, 220 + 12.0f * (k % 2), 462 + 30.0f * k, 220 + 12.0f * (k % 2), 1.5f, WithAlpha(Hex("#FFFFFF"), 0.6f));
+    for (const auto& [x, y] : {std::pair{420.0f, 255.0f}, {548.0f, 212.0f}, {520.0f, 262.0f}}) {
+        p.Ellipse(x, y, 12, 6, Hex("#5FA35A"));
+        p.Triangle({x, y}, {x + 10, y - 4}, {x + 10, y + 3}, Hex("#63A9D6"));
+    }
+    p.Circle(548, 209, 3.5f, Hex("#F2B6C8"));
+    for (int i = 0; i < 5; ++i) Reed(p, 384 + static_cast<float>(i) * 4, 200, 34 + static_cast<float>(i % 3) * 8);
+    // The sparring stump: a flat cut log, its rings on top.
+    p.RoundRect(22, 214, 174, 282, 10, Hex("#8A5E3C"));
+    for (int k = 0; k < 4; ++k)  // its rings, light and dark by turns
+        p.Ellipse(98, 214, 76 - 18.0f * k, 22 - 5.2f * k, Hex(k % 2 ? "#B88B5D" : "#C89B6D"));
+    // Grass tufts over the bank.
+    for (int i = 0; i < 12; ++i) {
+        const float x = 200 + static_cast<float>((i * 71) % 170), y = ground + 30 + static_cast<float>((i * 37) % 110);
+        for (int k = -1; k <= 1; ++k) p.Line(x, y, x + 4.0f * k, y - 10, 1.6f, Hex("#5E9A3C"));
+    }
+    // The fliers' twig across the top, with two leaves.
+    p.Line(20, 34, 250, 58, 4, Hex("#8A6A4A"));
+    p.Line(150, 48, 190, 28, 2.5f, Hex("#8A6A4A"));
+    p.Ellipse(196, 26, 10, 5, -0.4f, Hex("#6FA35A"));
+    p.Ellipse(90, 44, 10, 5, 0.5f, Hex("#6FA35A"));
+    // The glass: two soft glints.
+    p.Triangle({w - 90, 0}, {w - 70, 0}, {w - 130, h}, WithAlpha(Hex("#FFFFFF"), 0.16f));
+    p.Triangle({w - 60, 0}, {w - 52, 0}, {w - 100, h}, WithAlpha(Hex("#FFFFFF"), 0.12f));
 }
 
 void DrawSpot(Painter& p, int destination) {
@@ -260,5 +319,12 @@ CaptureArt::CaptureArt(ArtAtlas::Source source)
     });
     arrowLeft = _art.Add("ArrowLeft", 48, 48, {}, [](Painter& p) { p.Triangle({34, 6}, {34, 42}, {10, 24}, Hex("#FFFFFF")); });
     arrowRight = _art.Add("ArrowRight", 48, 48, {}, [](Painter& p) { p.Triangle({14, 6}, {14, 42}, {38, 24}, Hex("#FFFFFF")); });
+    for (std::size_t i = 0; i < kCurtainSpecies.size(); ++i) {
+        const int index = BugFigures::IndexOf(kCurtainSpecies[i]);
+        if (index < 0) continue;
+        curtainBugs[i] = _art.Add("CurtainBug_" + std::string(kCurtainSpecies[i]), kCurtainBugSize, kCurtainBugSize, {},
+                                  [index](Painter& p) { BugFigures::Draw(p, static_cast<std::size_t>(index), false); });
+    }
+    terrarium = _art.Add("Terrarium", 597, 300, {}, DrawTerrarium);
     if (!_art.Finish()) *this = CaptureArt(ArtAtlas::Source::Paint);  // packed from another layout
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The pictures of the capture visit, drawn by code into an atlas of their own: a landscape for
 // each destination, the search spots, the catch bar with its cursor, zones and patterns, the net,
-// the player's figure and the small effects of a search. Built once on first use, from the
+// the player's figure and the small effects of a search; and the curtain's few large bug
+// figures, painted at the size the curtain shows them so they stay sharp; and the inside of the
+// terrarium (soil, plants, the pond, the sparring stump, the glass). Built once on first use, from the
 // build's packed pixels when they match the drawing code's layout (ArtAtlas).
 #include <array>
 #include <memory>
@@ -15,7 +17,7 @@
 class CaptureArt {
 public:
     static constexpr int kAtlasWidth = 2048;
-    static constexpr int kAtlasHeight = 1024;
+    static constexpr int kAtlasHeight = 1536;  // room for the curtain's figures and the terrarium
     static constexpr int kDestinations = 4;
 
     static const CaptureArt& Get();
@@ -26,6 +28,16 @@ public:
     // The landscape and the spot picture of a destination (Farm for a value outside the four).
     engine::SpriteRef Backdrop(EDestinationName destination) const;
     engine::SpriteRef Spot(EDestinationName destination) const;
+
+    // The curtain's figures: a few species painted kCurtainBugSize pixels wide.
+    static constexpr int kCurtainBugSize = 400;
+    static constexpr std::array<std::string_view, 4> kCurtainSpecies{
+        "HoneyBee", "PeacockButterfly", "EmperorDragonfly", "ChineseMantis"};
+    std::array<engine::SpriteRef, kCurtainSpecies.size()> curtainBugs;
+
+    // The terrarium's inside at a third of its glass (1790x900 on the canvas): the ground from
+    // row 148 down, the pond round (485, 233), the sparring stump round (98, 233).
+    engine::SpriteRef terrarium;
 
     std::array<engine::SpriteRef, kDestinations> backdrops;
     std::array<engine::SpriteRef, kDestinations> spots;

@@ -31,9 +31,6 @@ unsigned Hash(std::string_view s) {
     return h;
 }
 
-const Color kSkins[] = {Hex("#F5D0B0"), Hex("#E8B48A"), Hex("#C98E62"), Hex("#8D5A3B"), Hex("#F0C8A0")};
-const Color kHair[] = {Hex("#3B2A20"), Hex("#8A5A2B"), Hex("#D9A441"), Hex("#222222"), Hex("#B0452E"), Hex("#6E6E6E")};
-const Color kBacks[] = {Hex("#9BC59D"), Hex("#8DB7D8"), Hex("#E6C17A"), Hex("#C6A3D9"), Hex("#E59C8C"), Hex("#A7D3C4")};
 
 // A portrait's rounded backdrop, lit warm while attacking and red while hit.
 void DrawPortraitBackdrop(Painter& p, float s, Color backdrop, bool attack, bool hit) {
@@ -65,6 +62,146 @@ void DrawFaceFeatures(Painter& p, float s, bool attack, bool hit) {
     }
 }
 
+// Each of the twenty people of the village has a look of their own: hair (its cut and colour),
+// the shape of the face, a hat, glasses, a beard, freckles... so two people never share one face
+// in two colours. A name outside the twenty gets a look from its hash.
+enum class Hair { Short, Bun, Long, Pigtails, Spiky, Bob, Ponytail, Braid, Curly, Bald };
+enum class Hat { None, Straw, Cap, Captain, Beret };
+enum Extra : unsigned {
+    Glasses = 1, Freckles = 2, Beard = 4, Moustache = 8, Blush = 16, Bandage = 32, Earrings = 64, Wrinkles = 128,
+    Flower = 256, Brows = 512, Smirk = 1024
+};
+struct Look {
+    const char* skin;
+    const char* hair;
+    Hair cut;
+    Hat hat;
+    const char* shirt;
+    const char* backdrop;
+    float faceWidth;  // of the face's half-width (0.26 is the usual)
+    float faceHeight;
+    unsigned extras;
+};
+const Look kPeople[] = {
+    {"#F0C8A0", "#8C7B6B", Hair::Bun, Hat::None, "#5E9A6A", "#C6A3D9", 0.27f, 0.29f, Glasses | Blush | Earrings},  // 1 Mabel
+    {"#F5D0B0", "#8A5A2B", Hair::Short, Hat::None, "#4F86E0", "#9BC59D", 0.25f, 0.28f, Freckles},                // 2 Tim
+    {"#F5D0B0", "#D9A441", Hair::Pigtails, Hat::None, "#E68FC0", "#A7D3C4", 0.25f, 0.28f, Blush},               // 3 Lily
+    {"#8D5A3B", "#222222", Hair::Curly, Hat::None, "#E6B84C", "#8DB7D8", 0.26f, 0.29f, Glasses},                 // 4 Oscar
+    {"#E8B48A", "#B0452E", Hair::Spiky, Hat::None, "#C0392B", "#E6C17A", 0.28f, 0.27f, Bandage | Brows | Smirk}, // 5 Klem
+    {"#E8B48A", "#222222", Hair::Long, Hat::None, "#6B5BA8", "#E59C8C", 0.24f, 0.29f, Earrings},                // 6 Nora
+    {"#F5D0B0", "#6D4C33", Hair::Short, Hat::Cap, "#3FA7C9", "#E6C17A", 0.28f, 0.27f, Freckles | Blush},         // 7 Pip
+    {"#C98E62", "#3B2A20", Hair::Short, Hat::Beret, "#2F5D7C", "#9BC59D", 0.23f, 0.31f, Brows},                 // 8 Hugo
+    {"#F5D0B0", "#D9742B", Hair::Ponytail, Hat::None, "#F2C230", "#8DB7D8", 0.25f, 0.28f, Flower | Freckles},    // 9 Daisy
+    {"#E8B48A", "#8A5A2B", Hair::Short, Hat::Straw, "#3D5A80", "#E6C17A", 0.28f, 0.3f, Beard | Wrinkles},        // 10 Farmer Bram
+    {"#F0C8A0", "#9E9E9E", Hair::Short, Hat::Captain, "#1F3F6B", "#A7D3C4", 0.26f, 0.3f, Moustache | Wrinkles}, // 11 Captain Wren
+    {"#C98E62", "#3B2A20", Hair::Long, Hat::None, "#3E8E4F", "#C6A3D9", 0.22f, 0.31f, Flower | Blush | Brows},  // 12 Ivy
+    {"#F5D0B0", "#E8C65A", Hair::Spiky, Hat::None, "#E0603C", "#8DB7D8", 0.25f, 0.28f, Glasses | Brows},         // 13 Felix
+    {"#E8B48A", "#4A2A1A", Hair::Bun, Hat::None, "#D8433A", "#9BC59D", 0.25f, 0.29f, Flower | Blush},           // 14 Rosa
+    {"#F0C8A0", "#8A5A2B", Hair::Curly, Hat::None, "#8CBF3F", "#E59C8C", 0.26f, 0.28f, Freckles},               // 15 Milo
+    {"#F5D0B0", "#E3C16F", Hair::Braid, Hat::None, "#4A90E2", "#E6C17A", 0.25f, 0.29f, Glasses | Blush},         // 16 Greta
+    {"#8D5A3B", "#222222", Hair::Short, Hat::Cap, "#6F6F7F", "#A7D3C4", 0.27f, 0.28f, Brows | Smirk},            // 17 Sam
+    {"#E8B48A", "#6B3F8F", Hair::Bob, Hat::None, "#F2A93B", "#9BC59D", 0.25f, 0.28f, Earrings},                 // 18 Juno
+    {"#F0C8A0", "#E0E0E0", Hair::Bald, Hat::None, "#F4F1E8", "#8DB7D8", 0.26f, 0.31f, Glasses | Moustache | Wrinkles},  // 19 Professor Moss
+    {"#C98E62", "#F0F0F0", Hair::Bald, Hat::None, "#8A5E3C", "#E6C17A", 0.27f, 0.3f, Beard | Wrinkles | Brows},  // 20 Old Bo
+};
+
+Look LookOf(const std::string& person) {
+    if (person.starts_with("Face")) {
+        const std::string digits = person.substr(4);
+        if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos && digits.size() <= 2) {
+            const int n = std::stoi(digits);
+            if (n >= 1 && n <= static_cast<int>(std::size(kPeople))) return kPeople[n - 1];
+        }
+    }
+    const unsigned h = Hash(person);
+    Look look = kPeople[h % std::size(kPeople)];
+    look.cut = static_cast<Hair>((h / 7) % 10);
+    look.extras = (h / 131) & (Glasses | Freckles | Blush | Earrings);
+    return look;
+}
+
+void DrawHairBehind(Painter& p, float s, const Look& look, Color hair, float fw, float fh) {
+    const float top = 0.5f - fh;
+    switch (look.cut) {
+        case Hair::Long:
+            p.RoundRect(s * (0.5f - fw - 0.05f), s * (top + 0.06f), s * (0.5f + fw + 0.05f), s * 0.84f, s * 0.12f, hair);
+            break;
+        case Hair::Bob:
+            p.RoundRect(s * (0.5f - fw - 0.04f), s * (top - 0.01f), s * (0.5f + fw + 0.04f), s * 0.66f, s * 0.14f, hair);
+            break;
+        case Hair::Ponytail:
+            p.Ellipse(s * (0.5f + fw + 0.06f), s * 0.44f, s * 0.07f, s * 0.17f, -0.4f, hair);
+            break;
+        case Hair::Braid:
+            for (int k = 0; k < 4; ++k) p.Circle(s * (0.5f - fw + 0.02f), s * (0.58f + 0.08f * static_cast<float>(k)), s * 0.045f, hair);
+            break;
+        default: break;
+    }
+}
+
+void DrawHairOnTop(Painter& p, float s, const Look& look, Color hair, float fw, float fh) {
+    const float top = 0.5f - fh;
+    switch (look.cut) {
+        case Hair::Bald:  // a bare crown, the hair left at the sides
+            p.Ellipse(s * (0.5f - fw + 0.01f), s * 0.42f, s * 0.05f, s * 0.08f, hair);
+            p.Ellipse(s * (0.5f + fw - 0.01f), s * 0.42f, s * 0.05f, s * 0.08f, hair);
+            p.Ellipse(s * 0.44f, s * (top + 0.06f), s * 0.06f, s * 0.025f, WithAlpha(Hex("#FFFFFF"), 0.35f));
+            break;
+        case Hair::Spiky:
+            for (int k = 0; k < 5; ++k) {
+                const float x = 0.5f - fw + 0.02f + (2 * fw - 0.04f) * static_cast<float>(k) / 4;
+                p.Triangle({s * (x - 0.07f), s * (top + 0.12f)}, {s * (x + 0.07f), s * (top + 0.12f)}, {s * (x + 0.02f), s * (top - 0.07f)}, hair);
+            }
+            p.Ellipse(s / 2, s * (top + 0.09f), s * (fw + 0.01f), s * 0.08f, hair);
+            break;
+        case Hair::Curly:
+            for (int k = 0; k < 6; ++k) {
+                const float x = 0.5f - fw + (2 * fw) * static_cast<float>(k) / 5;
+                p.Circle(s * x, s * (top + 0.08f + 0.03f * static_cast<float>(k % 2)), s * 0.075f, hair);
+            }
+            break;
+        case Hair::Bob:  // a straight fringe
+            p.RoundRect(s * (0.5f - fw), s * (top - 0.01f), s * (0.5f + fw), s * (top + 0.13f), s * 0.06f, hair);
+            break;
+        default:
+            p.Ellipse(s / 2, s * (top + 0.08f), s * (fw + 0.02f), s * 0.12f, hair);
+            break;
+    }
+    if (look.cut == Hair::Bun) p.Circle(s / 2, s * (top - 0.05f), s * 0.09f, hair);
+    if (look.cut == Hair::Pigtails)
+        for (float side : {-1.0f, 1.0f}) {
+            p.Circle(s * (0.5f + side * (fw + 0.06f)), s * 0.5f, s * 0.075f, hair);
+            p.Circle(s * (0.5f + side * (fw + 0.01f)), s * 0.4f, s * 0.03f, Hex("#E35D5D"));  // the ties
+        }
+}
+
+void DrawHat(Painter& p, float s, const Look& look, float fh) {
+    const float top = 0.5f - fh;
+    switch (look.hat) {
+        case Hat::Straw:
+            p.Ellipse(s / 2, s * (top + 0.08f), s * 0.44f, s * 0.07f, Hex("#E8B44C"));
+            p.Ellipse(s / 2, s * (top + 0.0f), s * 0.22f, s * 0.1f, Hex("#E8B44C"));
+            p.Rect(s * 0.29f, s * (top + 0.02f), s * 0.71f, s * (top + 0.06f), Hex("#7A4E2D"));
+            break;
+        case Hat::Cap:
+            p.Ellipse(s / 2, s * (top + 0.06f), s * 0.27f, s * 0.13f, Hex(look.shirt));
+            p.Ellipse(s * 0.66f, s * (top + 0.12f), s * 0.2f, s * 0.04f, Shade(Hex(look.shirt), 0.7f));
+            p.Circle(s / 2, s * (top - 0.06f), s * 0.025f, Hex("#FFFFFF"));
+            break;
+        case Hat::Captain:
+            p.RoundRect(s * 0.24f, s * (top - 0.08f), s * 0.76f, s * (top + 0.08f), s * 0.04f, Hex("#FFFFFF"));
+            p.Rect(s * 0.26f, s * (top + 0.04f), s * 0.74f, s * (top + 0.1f), Hex("#1F3F6B"));
+            p.Ellipse(s / 2, s * (top + 0.12f), s * 0.24f, s * 0.035f, Hex("#1E1E1E"));
+            p.Star(s / 2, s * (top - 0.01f), s * 0.05f, s * 0.022f, Hex("#F2C94C"));
+            break;
+        case Hat::Beret:
+            p.Ellipse(s * 0.46f, s * (top + 0.04f), s * 0.29f, s * 0.09f, -0.15f, Hex("#8E2F26"));
+            p.Circle(s * 0.46f, s * (top - 0.05f), s * 0.02f, Hex("#8E2F26"));
+            break;
+        case Hat::None: break;
+    }
+}
+
 void DrawPortrait(Painter& p, const std::string& name) {
     const bool attack = name.ends_with("_attack");
     const bool hit = name.ends_with("_hit");
@@ -75,20 +212,67 @@ void DrawPortrait(Painter& p, const std::string& name) {
     std::string person = base;
     if (person.ends_with("Boss")) person.resize(person.size() - 4);
     else if (boss) person.pop_back();
-    const unsigned h = Hash(person);
+    const Look look = LookOf(person);
     const float s = static_cast<float>(p.width());
-    DrawPortraitBackdrop(p, s, boss ? Hex("#4A3B5C") : kBacks[h % 6], attack, hit);
-    const Color skin = kSkins[(h / 7) % 5];
-    const Color hair = kHair[(h / 31) % 6];
-    p.RoundRect(s * 0.22f, s * 0.78f, s * 0.78f, s, s * 0.1f, Shade(kBacks[(h / 3) % 6], 0.7f));  // shoulders
-    p.Ellipse(s / 2, s * 0.5f, s * 0.26f, s * 0.3f, skin);
-    p.Ellipse(s / 2, s * 0.3f, s * 0.28f, s * 0.14f, hair);
+    DrawPortraitBackdrop(p, s, boss ? Hex("#4A3B5C") : Hex(look.backdrop), attack, hit);
+    const Color skin = Hex(look.skin);
+    const Color hair = Hex(look.hair);
+    const Color ink = Hex("#2B2B2B");
+    const float fw = look.faceWidth, fh = look.faceHeight;
+    DrawHairBehind(p, s, look, hair, fw, fh);
+    const Color shirt = Hex(look.shirt);
+    p.RoundRect(s * 0.2f, s * 0.78f, s * 0.8f, s, s * 0.1f, shirt);  // shoulders
+    p.Triangle({s * 0.42f, s * 0.78f}, {s * 0.58f, s * 0.78f}, {s * 0.5f, s * 0.88f}, Shade(shirt, 0.75f));  // the collar
+    p.Rect(s * 0.45f, s * 0.72f, s * 0.55f, s * 0.8f, Shade(skin, 0.92f));  // neck
+    for (float side : {-1.0f, 1.0f}) p.Circle(s * (0.5f + side * fw), s * 0.52f, s * 0.045f, Shade(skin, 0.95f));  // ears
+    p.Ellipse(s / 2, s * 0.5f, s * fw, s * fh, skin);
+    if (look.extras & Earrings)
+        for (float side : {-1.0f, 1.0f}) p.Circle(s * (0.5f + side * fw), s * 0.58f, s * 0.018f, Hex("#F2C94C"));
+    DrawHairOnTop(p, s, look, hair, fw, fh);
+    DrawHat(p, s, look, fh);
+    if (look.extras & Flower) {
+        p.Circle(s * (0.5f + fw - 0.02f), s * 0.3f, s * 0.05f, Hex("#FFFFFF"));
+        p.Circle(s * (0.5f + fw - 0.02f), s * 0.3f, s * 0.02f, Hex("#F6D55C"));
+    }
+    if (look.extras & Blush)
+        for (float side : {-1.0f, 1.0f}) p.Circle(s * (0.5f + side * 0.15f), s * 0.6f, s * 0.04f, WithAlpha(Hex("#F28B8B"), 0.5f));
+    if (look.extras & Freckles)
+        for (float side : {-1.0f, 1.0f})
+            for (int k = 0; k < 3; ++k)
+                p.Circle(s * (0.5f + side * (0.12f + 0.03f * static_cast<float>(k))), s * (0.58f + 0.015f * static_cast<float>(k % 2)),
+                         s * 0.008f, Hex("#A0603A"));
+    if (look.extras & Wrinkles)
+        for (float side : {-1.0f, 1.0f}) p.Line(s * (0.5f + side * 0.17f), s * 0.47f, s * (0.5f + side * 0.2f), s * 0.49f, 1, Shade(skin, 0.7f));
+    p.Ellipse(s / 2, s * 0.57f, s * 0.022f, s * 0.018f, Shade(skin, 0.82f));  // the nose
+    if (look.extras & Beard) {
+        p.Ellipse(s / 2, s * 0.72f, s * (fw - 0.02f), s * 0.13f, hair);
+        p.Ellipse(s / 2, s * 0.66f, s * 0.07f, s * 0.025f, Shade(skin, 0.6f));  // the mouth in it
+    }
+    if (look.extras & Moustache)
+        for (float side : {-1.0f, 1.0f}) p.Ellipse(s * (0.5f + side * 0.05f), s * 0.62f, s * 0.055f, s * 0.022f, side * 0.3f, hair);
+    if ((look.extras & Brows) && !attack)
+        for (float side : {-1.0f, 1.0f}) p.Line(s * (0.5f + side * 0.05f), s * 0.43f, s * (0.5f + side * 0.16f), s * 0.42f, 3, hair);
     if (boss) {
         p.Triangle({s * 0.32f, s * 0.2f}, {s * 0.4f, s * 0.04f}, {s * 0.48f, s * 0.2f}, Hex("#F2C94C"));
         p.Triangle({s * 0.42f, s * 0.2f}, {s * 0.5f, s * 0.02f}, {s * 0.58f, s * 0.2f}, Hex("#F2C94C"));
         p.Triangle({s * 0.52f, s * 0.2f}, {s * 0.6f, s * 0.04f}, {s * 0.68f, s * 0.2f}, Hex("#F2C94C"));
     }
-    DrawFaceFeatures(p, s, attack, hit);
+    if ((look.extras & Smirk) && !attack && !hit) {  // eyes and a lopsided grin
+        p.Circle(s * 0.4f, s * 0.5f, s * 0.035f, ink);
+        p.Circle(s * 0.6f, s * 0.5f, s * 0.035f, ink);
+        p.Line(s * 0.42f, s * 0.67f, s * 0.6f, s * 0.64f, 2, ink);
+    } else {
+        DrawFaceFeatures(p, s, attack, hit);
+    }
+    if (look.extras & Glasses)
+        for (float side : {-1.0f, 1.0f}) {
+            p.Ring(s * (0.5f + side * 0.1f), s * 0.5f, s * 0.07f, 1.6f, Hex("#3A2E25"));
+            p.Line(s * 0.47f, s * 0.49f, s * 0.53f, s * 0.49f, 1.6f, Hex("#3A2E25"));
+        }
+    if (look.extras & Bandage) {
+        p.Ellipse(s * 0.64f, s * 0.62f, s * 0.06f, s * 0.022f, -0.5f, Hex("#F3E6C8"));
+        p.Line(s * 0.63f, s * 0.6f, s * 0.65f, s * 0.64f, 1, Hex("#C9B79C"));
+    }
 }
 
 // The player's own portrait, the straw-hatted kid of the capture scene: calm, attacking or hit;

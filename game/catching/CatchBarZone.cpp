@@ -86,9 +86,12 @@ void CatchBarZone::Tick(float dt) {
             _defaultPosition = _currentPosition = centre;
             redraw = true;
         }
-        if (_image) _image->color.a = _fadeTime;
-        if (_patternCatch) _patternCatch->color.a = _fadeTime;
-        if (_patternApproach) _patternApproach->color.a = _fadeTime;
+        // A fading zone grows faint but never vanishes: the player still sees where it is
+        // before it jumps, and the Swamp's bar never looks empty.
+        const float shown = kFadedAlpha + (1.0f - kFadedAlpha) * std::clamp(_fadeTime, 0.0f, 1.0f);
+        if (_image) _image->color.a = shown;
+        if (_patternCatch) _patternCatch->color.a = shown;
+        if (_patternApproach) _patternApproach->color.a = shown;
     }
     if (redraw) Draw();
 }

@@ -22,6 +22,8 @@ public:
     bool IsCatch() const { return _data.IsCatch; }
     // No more motion, full opacity.
     void StopMovement();
+    // The opacity a fading zone is drawn with at the end of its fade, just before it jumps.
+    static constexpr float kFadedAlpha = 0.35f;
     // One frame of the zone's motion (the bar calls it).
     void Tick(float dt);
 

@@ -97,6 +97,7 @@ void CatchManager::StartCatchInstance() {
         _bugHolder->sprite = bug ? CaptureBugArt::Picture(*bug) : nullptr;
         _bugHolder->color = _bugHolder->sprite ? engine::Color::White() : engine::Color::Clear();
     }
+    if (_distanceDisplay) _distanceDisplay->PlaceBug(bug ? bug->DataObject().get() : nullptr);
     _distanceIndex = 0;
     StartDistanceCatch();
     _isHoneyActive = false;

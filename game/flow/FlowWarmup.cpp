@@ -1,5 +1,6 @@
 #include "game/flow/FlowWarmup.h"
 
+#include "game/art/CaptureArt.h"
 #include "game/audio/ESoundName.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundsManager.h"
@@ -28,5 +29,9 @@ engine::Coroutine FlowWarmup::Warm() {
             co_await engine::NextFrame{};
         }
     }
+    // The curtain's bug figures live in the capture atlas: loaded here, under the loading screen,
+    // rather than in the frame the first curtain falls.
+    (void)CaptureArt::Get();
+    co_await engine::NextFrame{};
     _done = true;
 }

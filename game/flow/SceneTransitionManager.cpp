@@ -5,8 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/art/CaptureArt.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundsManager.h"
 #include "game/bugs/BugDataObject.h"
@@ -32,7 +34,8 @@ State& S() {
 
 const engine::ResetHandler kReset([] { SceneTransitionManager::ResetStatics(); });
 
-constexpr engine::Vec2 kBugSize{420, 420};
+// The curtain's figures are painted at this size (CaptureArt), so they show sharp at 1920x1080.
+constexpr engine::Vec2 kBugSize{static_cast<float>(CaptureArt::kCurtainBugSize), static_cast<float>(CaptureArt::kCurtainBugSize)};
 }  // namespace
 
 std::string SceneTransitionManager::CurrentScene() { return engine::SceneManager::GetActiveScene().name(); }
@@ -106,10 +109,16 @@ void SceneTransitionManager::ShowRandomBug() {
         child->SetParent(nullptr, false);
         engine::Destroy(&child->gameObject());
     }
-    // A random species' figure with no bug behind it: moving, with its shadow, at its own size.
-    BugDataObjectPtr species = BugsManager::Instance() ? BugsManager::GetRandomBugDataObject() : nullptr;
+    // One of the curtain's large figures with no bug behind it: moving, with its shadow, drawn at
+    // the size it was painted so it stays sharp.
+    const CaptureArt& art = CaptureArt::Get();
+    const std::size_t pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(art.curtainBugs.size())));
+    BugDataObjectPtr species = BugsManager::Instance() ? BugsManager::GetBugDataObjectByID(CaptureArt::kCurtainSpecies[pick]) : nullptr;
+    if (!species && BugsManager::Instance()) species = BugsManager::GetRandomBugDataObject();
     UIBug* picture = UIBug::Create("UIBug", *holder, {0, 0}, kBugSize.x, species.get());
     picture->Initialize(nullptr, /*isStill=*/false, /*shouldShowShadow=*/true, /*isScale=*/false);
+    if (species && species->BugSpeciesID() == CaptureArt::kCurtainSpecies[pick] && art.curtainBugs[pick] && picture->normalBody)
+        picture->normalBody->sprite = art.curtainBugs[pick];
 }
 
 void SceneTransitionManager::SetTrigger(const char* trigger) {

@@ -219,6 +219,8 @@ void BuildCatchView(CatchManager* catcher, Transform& canvas) {
     auto* display = walk->AddComponent<CatchDistanceDisplay>();
     display->_kid = &Rect(UIKit::Picture("Kid", walk->transform(), {-700, 0}, {144, 240}, CaptureArt::Get().kid)->gameObject());
     display->_standPoints = {{-760, 40}, {-560, 40}, {-360, 40}, {-160, 40}};
+    display->_bugRoot = &Rect(*distanceRoot);
+    display->_bug = &Rect(catcher->_bugHolder->gameObject());
     catcher->_distanceDisplay = display;
     engine::Image* net = UIKit::Picture("Net", root, {0, -140}, {128, 160}, CaptureArt::Get().net);
     net->raycastTarget = false;

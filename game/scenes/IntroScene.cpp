@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/art/GameArt.h"
 #include "game/boot/GameCheck.h"
 #include "game/dialogue/DialogueBoxView.h"
@@ -35,7 +36,10 @@ void BuildIntroScene(engine::Scene&) {
 
     auto* intro = UIKit::Box("IntroMenuManager", root, {0, 0}, {0, 0})->AddComponent<IntroMenuManager>();
     intro->_sceneGroup = group;
-    DialogueBoxView::Build<IntroOutroDialogueManager>(root, "IntroDialogueBox");
+    auto* box = DialogueBoxView::Build<IntroOutroDialogueManager>(root, "IntroDialogueBox");
+    // The meadow is the intro itself: its dialogue takes the presses without a veil over it.
+    if (engine::Transform* area = box->_box ? box->_box->transform().Find("ClickArea") : nullptr)
+        if (auto* image = area->gameObject().GetComponent<engine::Image>()) image->color = engine::Color::Clear();
     // Above the dialogue's click catcher, so it can always be pressed. "ButtonBack" is the name
     // the autoplay bot presses on the intro and the outro.
     engine::GameObject* top = UIKit::Layer("SkipLayer", root, UIStyle::LayerDialog + 1);

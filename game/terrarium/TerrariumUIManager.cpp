@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/art/CaptureArt.h"
 #include "game/art/GameArt.h"
 #include "game/collection/CollectionManager.h"
 #include "game/hud/TableHUDManager.h"
@@ -115,6 +116,7 @@ void TerrariumUIManager::PlaceBugs() {
     _groundCount += Place(_spotsGround, ground);
     _waterCount = Place(_spotsWater, Shuffled(CollectionManager::GetTerrariumBugs(ETerrariumSpotType::Water)));
     _airCount = Place(_spotsAir, Shuffled(CollectionManager::GetTerrariumBugs(ETerrariumSpotType::Air)));
+    if (_emptyHint) _emptyHint->SetActive(_groundCount + _waterCount + _airCount == 0);
 }
 
 void TerrariumUIManager::FillLabels() {
@@ -156,6 +158,7 @@ void TerrariumUIManager::DumpState(nlohmann::json& out) const {
     for (const auto& spot : _spotsFight)
         if (spot && spot->Bug()) ++fighting;
     out["fighting"] = fighting;
+    out["emptyHint"] = _emptyHint && _emptyHint->activeSelf();
 }
 
 void BuildTerrariumScreen(engine::Transform& table) {
@@ -169,12 +172,20 @@ void BuildTerrariumScreen(engine::Transform& table) {
     };
     using engine::TextAnchor;
     engine::Transform& w = UIKit::Panel("Window", root->transform(), {0, 0}, {1840, 1010})->transform();
-    engine::Transform& glass = UIKit::Panel("Glass", w, {0, -40}, {1790, 900}, UIStyle::Sky)->transform();
-    UIKit::Block("Ground", glass, {0, -215}, {1760, 440}, UIStyle::MeadowDeep)->raycastTarget = false;
-    UIKit::Panel("Pond", glass, {560, -250}, {620, 320}, UIStyle::Water)->raycastTarget = false;
-    engine::Image* arena = UIKit::Panel("SparringCorner", glass, {-600, -250}, {480, 300}, UIStyle::Sand);
-    arena->raycastTarget = false;
-    UIKit::LocalLabel("Caption", arena->transform(), {0, 118}, {460, 44}, "ui_terrarium_fighters", UIStyle::FontSmall);
+    // The glass in a wooden frame, the painted inside filling it: the soil, the pond on the right,
+    // the sparring stump on the left with its sign.
+    UIKit::Panel("Frame", w, {0, -40}, {1810, 920}, UIStyle::Bark)->raycastTarget = false;
+    engine::Image* inside = UIKit::Picture("Glass", w, {0, -40}, {1790, 900}, CaptureArt::Get().terrarium);
+    inside->raycastTarget = false;
+    engine::Transform& glass = inside->transform();
+    engine::Image* sign = UIKit::Panel("SparringCorner", glass, {-600, -40}, {300, 50}, UIStyle::Sand);
+    sign->raycastTarget = false;
+    UIKit::LocalLabel("Caption", sign->transform(), {0, 0}, {290, 44}, "ui_terrarium_fighters", UIStyle::FontSmall);
+    // Without favourites the tank stays empty: it says how bugs move in.
+    engine::Image* hint = UIKit::Panel("EmptyHint", glass, {0, 60}, {1300, 150});
+    hint->raycastTarget = false;
+    UIKit::LocalLabel("Text", hint->transform(), {0, 0}, {1240, 130}, "ui_terrarium_empty", UIStyle::FontBody);
+    screen->_emptyHint = &hint->gameObject();
 
     const auto spots = [&](const char* prefix, std::vector<engine::Ref<TerrariumSpot>>& list,
                            std::initializer_list<std::pair<Vec2, int>> places) {

@@ -35,6 +35,7 @@ public:
     static TerrariumUIManager* Instance();
 
     engine::Ref<engine::GameObject> _infoPanel;
+    engine::Ref<engine::GameObject> _emptyHint;  // shown while no favourite lives here
     engine::Ref<engine::Text> _groundLabel, _airLabel, _waterLabel;
     std::vector<engine::Ref<TerrariumSpot>> _spotsFight, _spotsGround, _spotsWater, _spotsAir;
 

@@ -51,8 +51,8 @@ struct Visit {
 };
 
 const Visit kVisits[] = {
-    {EDestinationName::Farm, "Farm", {1300, 560, 200, 90}, [](Pixel p) { return p.r > 150 && p.g < 110 && p.b < 100; }, 60},
-    {EDestinationName::Lake, "Lake", {1220, 400, 60, 40}, [](Pixel p) { return p.b > p.r + 60; }, 90},
+    {EDestinationName::Farm, "Farm", {1680, 530, 60, 140}, [](Pixel p) { return p.r > 150 && p.g < 110 && p.b < 100; }, 60},
+    {EDestinationName::Lake, "Lake", {1050, 50, 150, 40}, [](Pixel p) { return p.b > p.r + 60; }, 90},
     {EDestinationName::Forest, "Forest", {560, 640, 300, 120}, [](Pixel p) { return p.g > p.r + 15 && p.g > p.b; }, 70},
     {EDestinationName::Swamp, "Swamp", {1230, 250, 50, 40}, [](Pixel p) { return p.g > p.r && p.g >= p.b && p.r < 130; }, 80},
 };
@@ -109,7 +109,7 @@ TEST_F(CaptureVisual, EachDestinationShowsItsLandscapeSpotsAndSearchesInBothLang
 
 TEST_F(CaptureVisual, TheCatchBarMidSwingShowsItsZonesAndCursor) {
     for (const bool chinese : {false, true})
-        for (const Visit& visit : {kVisits[0], kVisits[2]}) {
+        for (const Visit& visit : kVisits) {
             Open(visit.destination, chinese);
             std::string error;
             engine::GameObject* spot = engine::ObjectFinder::FindUnique("Spot2/Clickable", error);

@@ -172,6 +172,19 @@ TEST_P(CollectionVisual, CollectionPanelShinyTerrariumAndBook) {
     const engine::Bitmap info = Shot("terrarium_info");
     EXPECT_GT(Count(info, Centred(960, 540 + 60 + 40, 700, 180), Ink), 300) << "the counts of the three places";
     TerrariumUIManager::Instance()->OnButtonInfoCloseClicked();
+    EXPECT_FALSE(TerrariumUIManager::Instance()->_emptyHint->activeSelf()) << "no hint while favourites live here";
+    TableHUDManager::MoveToCollection();
+
+    // Without favourites the tank is empty and says how bugs move in.
+    std::vector<BugDataPtr> favourites;
+    for (const BugDataPtr& bug : CollectionManager::Bugs())
+        if (bug->IsFavorite()) favourites.push_back(bug);
+    for (const BugDataPtr& bug : favourites) bug->SetFavorite(false);
+    TableHUDManager::MoveToTerrarium();
+    const engine::Bitmap empty = Shot("terrarium_empty");
+    EXPECT_TRUE(TerrariumUIManager::Instance()->PlacedBugs().empty());
+    EXPECT_GT(Count(empty, Centred(960, 540 - 40 + 60, 1000, 120), Ink), 400) << "the empty terrarium's hint";
+    for (const BugDataPtr& bug : favourites) bug->SetFavorite(true);
     TableHUDManager::MoveToCollection();
 
     ASSERT_NE(PokedexPanel::Instance(), nullptr);

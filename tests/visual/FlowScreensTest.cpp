@@ -12,7 +12,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/headless/ObjectFinder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "game/art/CaptureArt.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/IntroOutroDialogueManager.h"
 #include "game/flow/PauseMenuManager.h"
@@ -89,6 +92,14 @@ TEST_P(FlowScreens, EachScreenOfTheFlowIsDrawn) {
     EXPECT_GT(Count(curtain, kWhole, MeadowDeep), 600000) << "the curtain covers the screen";
     EXPECT_GT(Count(curtain, Centred(0, 40, 520, 520), Cream), 20000) << "the bug's panel";
     EXPECT_GT(Count(curtain, Centred(0, -330, 600, 70), Light), 300) << "loading text";
+    {  // the bug is one of the curtain's figures, painted at the size it is shown
+        std::string error;
+        engine::GameObject* body = engine::ObjectFinder::FindUnique("UIBugHolder/UIBug/Body", error);
+        ASSERT_NE(body, nullptr) << error;
+        const engine::Image* image = body->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->sprite);
+        EXPECT_EQ(image->sprite->rect.width, static_cast<float>(CaptureArt::kCurtainBugSize)) << image->sprite->name;
+    }
 
     // The intro's first line, being typed.
     ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_INTRO && IntroOutroDialogueManager::IsShowingDialogue() &&
@@ -98,6 +109,9 @@ TEST_P(FlowScreens, EachScreenOfTheFlowIsDrawn) {
     EXPECT_GT(Count(intro, Centred(0, -330, 1600, 320), Cream), 200000) << "dialogue box";
     EXPECT_GT(Count(intro, Centred(120, -330 + 120, 1100, 60), LeafInk), 100) << "speaker's name";
     EXPECT_GT(Count(intro, Centred(120, -330 - 30, 1100, 200), Ink), 400) << "the line";
+    // No veil over the meadow: the sky above the title keeps its own light blue.
+    EXPECT_GT(Count(intro, Centred(-600, 480, 200, 60), [](Pixel p) { return p.r > 190 && p.g > 215 && p.b > 180; }), 10000)
+        << "the intro's sky without a veil";
 
     // The skip button, then the map's stand-in with the pause menu open.
     ASSERT_TRUE(RunUntil([] { return !SceneTransitionManager::IsLoading(); }));
@@ -120,6 +134,7 @@ TEST_P(FlowScreens, EachScreenOfTheFlowIsDrawn) {
     EXPECT_GT(Count(day, Centred(0, 40, 520, 520), Cream), 150000) << "day panel";
     EXPECT_GT(Count(day, Centred(0, -30, 300, 240), Ink), 2000) << "day number";
     EXPECT_GT(Count(day, Centred(0, 210, 400, 80), Ink), 100) << "day title";
+    EXPECT_LT(Count(day, Centred(0, -330, 600, 70), Light), 20) << "no loading text under the day";
 
     // The outro: both dialogues clicked through, then the credits with the light bugs rising.
     ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_OUTRO && !SceneTransitionManager::IsLoading(); }));

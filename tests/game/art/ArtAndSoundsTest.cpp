@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -77,6 +81,39 @@ TEST(GameArtTest, PicturesShareOneAtlasAndAreNotBlank) {
         EXPECT_GT(art.atlas()->rgba[(static_cast<std::size_t>(y) * art.atlas()->width + x) * 4 + 3], 0) << sprite->name;
     }
     EXPECT_NE(art.Find("Face1")->rect, art.Find("Face1_hit")->rect);
+}
+
+TEST(GameArtTest, EachOfTheTwentyPeopleHasAFaceOfTheirOwnShapeNotOnlyColour) {
+    // A portrait's shape: which pixels differ from its backdrop's corner colour. Two people
+    // drawn from one template in two colours would have the same shape.
+    const GameArt& art = GameArt::Get();
+    const auto shape = [&](const std::string& name) {
+        const auto sprite = art.Find(name);
+        std::vector<bool> mask;
+        if (!sprite) return mask;
+        const engine::Bitmap& b = *art.atlas();
+        const auto at = [&](int x, int y) {
+            return &b.rgba[(static_cast<std::size_t>(sprite->rect.y + y) * b.width + static_cast<std::size_t>(sprite->rect.x + x)) * 4];
+        };
+        const std::uint8_t* back = at(static_cast<int>(sprite->rect.width) / 2, 4);
+        for (int y = 0; y < static_cast<int>(sprite->rect.height); ++y)
+            for (int x = 0; x < static_cast<int>(sprite->rect.width); ++x) {
+                const std::uint8_t* px = at(x, y);
+                mask.push_back(std::abs(px[0] - back[0]) + std::abs(px[1] - back[1]) + std::abs(px[2] - back[2]) > 24);
+            }
+        return mask;
+    };
+    std::vector<std::vector<bool>> shapes;
+    for (int i = 1; i <= 20; ++i) {
+        shapes.push_back(shape("Face" + std::to_string(i)));
+        ASSERT_FALSE(shapes.back().empty()) << i;
+    }
+    for (std::size_t a = 0; a < shapes.size(); ++a)
+        for (std::size_t b = a + 1; b < shapes.size(); ++b) {
+            int differ = 0;
+            for (std::size_t k = 0; k < shapes[a].size(); ++k) differ += shapes[a][k] != shapes[b][k];
+            EXPECT_GT(differ, 60) << "Face" << a + 1 << " and Face" << b + 1 << " share one shape";
+        }
 }
 
 class GalleryTest : public ::testing::TestWithParam<SystemLanguage> {

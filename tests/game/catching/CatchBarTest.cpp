@@ -8,6 +8,7 @@
 
 #include "../persistence/SaveTestEnv.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/catching/CaptureParams.h"
 #include "game/catching/CatchBar.h"
@@ -123,9 +124,16 @@ TEST_F(CatchBarTest, AFadingZoneFadesOutThenJumpsRoundTheBar) {
     zone->Tick(0.5f);
     EXPECT_NEAR(zone->Opacity(), 0.5f, 1e-5);
     EXPECT_FLOAT_EQ(zone->CurrentPosition(), 0.6f);
-    zone->Tick(0.6f);
+    // Drawn, it grows faint but stays in sight up to the jump.
+    auto* image = zone->gameObject().AddComponent<engine::Image>();
+    zone->_image = image;
+    zone->Tick(0.49f);
+    EXPECT_NEAR(zone->Opacity(), 0.01f, 1e-4);
+    EXPECT_NEAR(image->color.a, CatchBarZone::kFadedAlpha + (1 - CatchBarZone::kFadedAlpha) * 0.01f, 1e-4);
+    zone->Tick(0.011f);
     EXPECT_NEAR(zone->CurrentPosition(), -0.4f, 1e-5);
     EXPECT_EQ(zone->Opacity(), 1.0f);
+    EXPECT_EQ(image->color.a, 1.0f);
     CatchBarZone* left = Zone(true, -0.6f, 0.2f, 4.0f);  // from pi on, left
     left->Tick(1.01f);
     EXPECT_NEAR(left->CurrentPosition(), 0.4f, 1e-5);
