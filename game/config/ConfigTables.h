@@ -7,6 +7,7 @@
 // A loader that meets a malformed row logs one "配置表错误: ..." line, remembers it in loadError()
 // and returns false; rows that the table rules skip or log are skipped or logged and do not fail.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,6 +112,9 @@ public:
 
     // The intermediate tables (the data check and tests read them).
     const OrderedMap<std::string, Ptr<ILanguage>>& Languages() const { return _languages; }
+    // Rows whose key an earlier row of their table already had (the later one is dropped), by
+    // table: "语言表" -> {"ui_info_lv", ...}.
+    const std::map<std::string, std::vector<std::string>>& DuplicateKeys() const { return _duplicateKeys; }
     const OrderedMap<std::string, Ptr<IShop>>& Shops() const { return _shops; }
     const std::vector<int>& BookLevelCosts() const { return _bookLevelCosts; }
     const OrderedMap<int, CardConfigPOV1>& CardConfigV1() const { return _cardConfigV1; }
@@ -149,6 +153,7 @@ private:
     bool LoadOpponents();
 
     std::optional<TableError> _loadError;
+    std::map<std::string, std::vector<std::string>> _duplicateKeys;
 
     IConfig _gameConfig;
     OrderedMap<int, std::vector<IDialogue>> _dialogues;

@@ -39,6 +39,7 @@ bool ConfigTables::InitOpponentDatas() { return LoadSeasonRanks() && LoadOpponen
 
 bool ConfigTables::LoadSeasonRanks() {
     _seasonRankConfigs.clear();
+    _duplicateKeys.erase("段位配置");
     auto table = OpenTable("段位配置", FOLDER_NUMBERS);
     if (!table) return false;
     auto error = ForEachRow(*table, 2, [&](TableRow& row) {
@@ -47,6 +48,7 @@ bool ConfigTables::LoadSeasonRanks() {
         if (row.failed()) return;
         if (_seasonRankConfigs.contains(id)) {
             Log::Error("段位配置表--Key重复id=" + std::to_string(id));
+            _duplicateKeys["段位配置"].push_back(std::to_string(id));
             return;
         }
         SeasonRankConfigPO rank;
@@ -64,6 +66,7 @@ bool ConfigTables::LoadSeasonRanks() {
 
 bool ConfigTables::LoadOpponents() {
     _opponentDatas.clear();
+    _duplicateKeys.erase("对手配置表");
     _seasonRankOpponents.clear();
     auto table = OpenTable("对手配置表", FOLDER_NUMBERS);
     if (!table) return false;
@@ -84,6 +87,7 @@ bool ConfigTables::LoadOpponents() {
         if (row.failed()) return;
         if (_opponentDatas.contains(id)) {
             Log::Error("InitOpponentDatas--OpponentDatas--Key重复oid=" + std::to_string(id));
+            _duplicateKeys["对手配置表"].push_back(std::to_string(id));
             return;
         }
         auto opponent = std::make_shared<IOpponentData>();

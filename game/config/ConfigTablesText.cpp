@@ -77,6 +77,7 @@ bool ConfigTables::InitDialogue() {
 
 bool ConfigTables::InitLanguage() {
     _languages.clear();
+    _duplicateKeys.erase("语言表");
     auto table = OpenTable("语言表", FOLDER_TEXTS);
     if (!table) return false;
     auto error = ForEachRow(*table, 2, [&](TableRow& row) {
@@ -84,6 +85,7 @@ bool ConfigTables::InitLanguage() {
         std::string key = row.Str(0);
         if (_languages.contains(key)) {
             Log::Error("InitLanguage--Key重复" + key);
+            _duplicateKeys["语言表"].push_back(key);
             return;
         }
         auto entry = std::make_shared<ILanguage>();

@@ -13,6 +13,12 @@ namespace {
 
 using Problems = std::vector<std::string>;
 
+void CheckDuplicateKeys(const ConfigTables& tables, Problems& problems) {
+    for (const auto& [table, keys] : tables.DuplicateKeys())
+        for (const std::string& key : keys)
+            problems.push_back(table + ": key '" + key + "' comes twice; the later row is dropped");
+}
+
 void CheckLanguage(const ConfigTables& tables, Problems& problems) {
     for (const auto& [key, entry] : tables.Languages()) {
         if (entry->English.empty()) problems.push_back("语言表: key '" + key + "' has no English text");
@@ -170,6 +176,7 @@ void CheckSeasonRanks(const ConfigTables& tables, Problems& problems) {
 
 std::vector<std::string> DataCheck::Check(const ConfigTables& tables) {
     Problems problems;
+    CheckDuplicateKeys(tables, problems);
     CheckLanguage(tables, problems);
     CheckCards(tables, problems);
     CheckCardTexts(tables, problems);

@@ -27,12 +27,13 @@ std::string Joined(const std::vector<std::string>& problems) {
 TEST(DataCheck, FindsGapsInASmallTableSet) {
     fixture::Tables tables = fixture::Tables::Minimal();
     tables.Set("语言表", fixture::Table({"h0", "h1", "farm#-#Farm#-#", "201#-#Kick#-#飞踢", "202#-#Guard#-#守护",
-                                         "301#-#Ant#-#蚂蚁", "302#-#Bee#-#蜜蜂"}));
+                                         "301#-#Ant#-#蚂蚁", "302#-#Bee#-#蜜蜂", "202#-#Guard again#-#再守护"}));
     tables.Install();
     auto problems = DataCheck::Run();
     engine::Resources::Reset();
     EXPECT_TRUE(HasProblem(problems, "key 'farm' has no Chinese text")) << Joined(problems);
     EXPECT_TRUE(HasProblem(problems, "no card uses the card effect WinPush"));
+    EXPECT_TRUE(HasProblem(problems, "语言表: key '202' comes twice; the later row is dropped")) << Joined(problems);
     EXPECT_FALSE(HasProblem(problems, "card effect NOTHING1"));
     EXPECT_FALSE(HasProblem(problems, "card effect Knockback\n"));
     EXPECT_TRUE(HasProblem(problems, "no card uses the modifier effect WindMax"));
