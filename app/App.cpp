@@ -249,9 +249,13 @@ int App::Finish(const Plan& plan, int code, std::ostream& err) {
     }
     if (const int signal = EndSignals::Received(); signal != 0) {
         // Ended from outside (a logout, a closed terminal): what changed since the last save is
-        // kept, as the window's close would keep it.
+        // kept, as the window's close keeps it.
         engine::Log::Warning("Ended by signal " + std::to_string(signal) + ": saving before the end");
         if (SaveManager::IsSaveLoaded()) SaveManager::SaveMain(false);
+    } else if (!platform.headless() && SaveManager::IsSaveLoaded()) {
+        // The player closed the window or quit from a menu: candies, tickets and the like changed
+        // since the last save are kept too.
+        SaveManager::SaveMain(false);
     }
     engine::Engine::Shutdown();
     // Saves asked for up to the last frame (and by the quit itself) reach the disk.
