@@ -2,6 +2,13 @@
 # FluidSynth plays it through a General MIDI sound font into an Ogg Vorbis loop in the packed
 # assets (music/<Name>.ogg), which the game streams as it plays. Without FluidSynth, oggenc or a
 # sound font the build goes on and the game plays short generated tunes instead.
+# Where the pieces go: the packed assets, unless the build says otherwise (the browser build keeps
+# them beside the page and fetches them after the game has started). BUGSUMMER_MUSIC_PIECES lists
+# the pieces made (empty without the tools).
+if(NOT DEFINED BUGSUMMER_MUSIC_OUT)
+  set(BUGSUMMER_MUSIC_OUT "${BUGSUMMER_ASSET_OUT}/music")
+endif()
+set(BUGSUMMER_MUSIC_PIECES "")
 # The host's tools, also when the browser build cross-compiles.
 find_program(BUGSUMMER_MUSIC_PYTHON python3 NO_CMAKE_FIND_ROOT_PATH)
 find_program(BUGSUMMER_FLUIDSYNTH fluidsynth NO_CMAKE_FIND_ROOT_PATH)
@@ -27,7 +34,8 @@ if(BUGSUMMER_MUSIC_PYTHON AND BUGSUMMER_FLUIDSYNTH AND BUGSUMMER_OGGENC AND BUGS
     list(GET piece 0 _name)
     list(GET piece 1 _seconds)
     list(APPEND _midis "${_scores}/${_name}.mid")
-    set(_ogg "${BUGSUMMER_ASSET_OUT}/music/${_name}.ogg")
+    set(_ogg "${BUGSUMMER_MUSIC_OUT}/${_name}.ogg")
+    list(APPEND BUGSUMMER_MUSIC_PIECES "${_name}")
     add_custom_command(OUTPUT "${_ogg}"
       COMMAND "${BUGSUMMER_MUSIC_PYTHON}" "${_render}" "${BUGSUMMER_SOUNDFONT}" "${_scores}/${_name}.mid" ${_seconds} "${_ogg}"
       DEPENDS "${_scores}/${_name}.mid" "${_render}"
@@ -35,7 +43,7 @@ if(BUGSUMMER_MUSIC_PYTHON AND BUGSUMMER_FLUIDSYNTH AND BUGSUMMER_OGGENC AND BUGS
     list(APPEND _oggs "${_ogg}")
   endforeach()
   add_custom_command(OUTPUT ${_midis}
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${_scores}" "${BUGSUMMER_ASSET_OUT}/music"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${_scores}" "${BUGSUMMER_MUSIC_OUT}"
     COMMAND "${BUGSUMMER_MUSIC_PYTHON}" "${_compose}" "${_scores}"
     DEPENDS "${_compose}" COMMENT "Writing the music's scores" VERBATIM)
   add_custom_target(bs_music DEPENDS ${_oggs})

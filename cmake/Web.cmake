@@ -26,6 +26,8 @@ foreach(dir nlohmann stb)
 endforeach()
 
 include(cmake/Assets.cmake)
+# The music is no part of the preloaded package: the page fetches it once the game runs.
+set(BUGSUMMER_MUSIC_OUT "${CMAKE_BINARY_DIR}/music")
 include(cmake/Music.cmake)
 
 # ---- the font: the first face of the collection, cut down to the characters the game shows ----
@@ -108,8 +110,9 @@ set_property(TARGET bugsummer APPEND PROPERTY LINK_DEPENDS
   "${CMAKE_SOURCE_DIR}/engine/platform/web/icon.svg" "${CMAKE_SOURCE_DIR}/engine/platform/web/manifest.en.webmanifest"
   "${CMAKE_SOURCE_DIR}/engine/platform/web/manifest.zh.webmanifest")
 # index.html is what a server hands out first; the page itself is emitted next to the program.
+string(JOIN "," _music_pieces ${BUGSUMMER_MUSIC_PIECES})
 add_custom_command(TARGET bugsummer POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_BINARY_DIR}/bugsummer.html" "${CMAKE_BINARY_DIR}/index.html"
   COMMAND ${CMAKE_COMMAND} "-DSRC=${CMAKE_SOURCE_DIR}/engine/platform/web" "-DDIR=${CMAKE_BINARY_DIR}"
-          -P "${CMAKE_SOURCE_DIR}/tools/web/MakeServiceWorker.cmake")
+          "-DMUSIC=${_music_pieces}" -P "${CMAKE_SOURCE_DIR}/tools/web/MakeServiceWorker.cmake")
 set_target_properties(bugsummer PROPERTIES SUFFIX ".html")

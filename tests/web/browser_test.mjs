@@ -439,6 +439,17 @@ try {
 
   const outcome = await waitLog("Autoplay: won against", 120000).catch(() => waitLog("Autoplay: lost against", 1000));
   check("the bot plays a fight to its end", !!outcome, outcome);
+  // The music is no part of the first download: the page fetches every piece once the game runs.
+  const pieces = fs.existsSync(path.join(buildDir, "music"))
+    ? fs.readdirSync(path.join(buildDir, "music")).filter((f) => f.endsWith(".ogg")).sort() : [];
+  const arrived = await waitFor("the music", async () => {
+    const have = await page.evaluate(() => {
+      try { return Module.FS.readdir("/assets/music").filter((f) => f.endsWith(".ogg")).sort(); } catch (e) { return []; }
+    });
+    return have.length === pieces.length ? have : null;
+  }, 60000).catch(() => null);
+  check("the music arrives after the game has started", pieces.length === 0 || (arrived && arrived.join() === pieces.join()),
+        `${pieces.length} pieces`);
   timings.fight = await page.evaluate(() => window.bugSummer.frameStats["Game - Fight"]);
   // The bot saves before each fight; the rewards are saved once it is back on the map for the
   // next day (given a little while: a bot that stays on the end screen still has its save).

@@ -1,6 +1,7 @@
 # After a web build: the page's icon and manifests next to it, and its service worker stamped
-# with the build's version (a hash of every file it caches).
-#   cmake -DSRC=engine/platform/web -DDIR=build-web -P tools/web/MakeServiceWorker.cmake
+# with the build's version (a hash of every file it caches). MUSIC names the pieces in DIR/music
+# that the page fetches after the game has started (comma-separated, maybe empty).
+#   cmake -DSRC=engine/platform/web -DDIR=build-web [-DMUSIC=Menu,Map] -P tools/web/MakeServiceWorker.cmake
 foreach(f icon.svg manifest.en.webmanifest manifest.zh.webmanifest)
   configure_file("${SRC}/${f}" "${DIR}/${f}" COPYONLY)
 endforeach()
@@ -13,12 +14,26 @@ endforeach()
 list(JOIN sizes ", " sizes)
 file(READ "${DIR}/index.html" page)
 string(REPLACE "{\"bugsummer.js\": 0, \"bugsummer.wasm\": 0, \"bugsummer.data\": 0}" "{${sizes}}" page "${page}")
+string(REPLACE "," ";" MUSIC "${MUSIC}")
+set(pieces "")
+set(music_files "")
+foreach(piece IN LISTS MUSIC)
+  list(APPEND pieces "\"${piece}\"")
+  list(APPEND music_files "music/${piece}.ogg")
+endforeach()
+list(JOIN pieces ", " pieces)
+string(REPLACE "var bsMusic = [];" "var bsMusic = [${pieces}];" page "${page}")
 file(WRITE "${DIR}/index.html" "${page}")
 set(parts "")
-foreach(f index.html bugsummer.js bugsummer.wasm bugsummer.data icon.svg manifest.en.webmanifest manifest.zh.webmanifest)
+foreach(f index.html bugsummer.js bugsummer.wasm bugsummer.data icon.svg manifest.en.webmanifest manifest.zh.webmanifest
+        ${music_files})
   file(SHA256 "${DIR}/${f}" h)
   string(APPEND parts "${h}")
 endforeach()
 string(SHA256 version "${parts}")
 string(SUBSTRING "${version}" 0 16 BUGSUMMER_WEB_VERSION)
+set(BUGSUMMER_WEB_MUSIC "")
+foreach(f IN LISTS music_files)
+  string(APPEND BUGSUMMER_WEB_MUSIC ", \"${f}\"")
+endforeach()
 configure_file("${SRC}/sw.js" "${DIR}/sw.js" @ONLY)

@@ -5,7 +5,7 @@
 const VERSION = "@BUGSUMMER_WEB_VERSION@";
 const CACHE = "bugsummer-" + VERSION;
 const FILES = ["./", "index.html", "bugsummer.js", "bugsummer.wasm", "bugsummer.data", "icon.svg",
-               "manifest.en.webmanifest", "manifest.zh.webmanifest"];
+               "manifest.en.webmanifest", "manifest.zh.webmanifest"@BUGSUMMER_WEB_MUSIC@];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE)
