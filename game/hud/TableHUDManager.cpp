@@ -16,6 +16,7 @@
 #include "game/platformreward/TTSidebarPanel.h"
 #include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
+#include "game/widgets/RollingCounter.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/Clickable.h"
 #include "game/widgets/TooltipManager.h"
@@ -206,8 +207,8 @@ void TableHUDManager::ChangeTTSidebarButton() {
 }
 
 void TableHUDManager::RefreshCounters() {
-    if (_moneyText) _moneyText->SetText(std::to_string(PlayerData::Money()));
-    if (_candiesText) _candiesText->SetText(std::to_string(PlayerData::Candies()));
+    if (_moneyText) RollingCounter::Show(*_moneyText, PlayerData::Money());
+    if (_candiesText) RollingCounter::Show(*_candiesText, PlayerData::Candies());
     if (_dayText) _dayText->SetText(PlayerData::DayText());
 }
 
