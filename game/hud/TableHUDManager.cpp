@@ -16,7 +16,9 @@
 #include "game/platformreward/TTSidebarPanel.h"
 #include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
+#include "game/widgets/RewardFX.h"
 #include "game/widgets/RollingCounter.h"
+#include "game/widgets/UIParams.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/Clickable.h"
 #include "game/widgets/TooltipManager.h"
@@ -203,6 +205,13 @@ void TableHUDManager::GetSummerPiggyBank() {
 void TableHUDManager::ChangeTTSidebarButton() {
     With([](auto& hud) {
         if (hud._tTSidebarButton) hud._tTSidebarButton->SetActive(false);
+    });
+}
+
+void TableHUDManager::FlyToCounters(engine::Transform& from, bool money, bool candies) {
+    With([&from, money, candies](auto& hud) {
+        if (money && hud._moneyText) RewardFX::Fly(from, hud._moneyText->transform(), UIParams::IconCoin());
+        if (candies && hud._candiesText) RewardFX::Fly(from, hud._candiesText->transform(), UIParams::IconCandy());
     });
 }
 

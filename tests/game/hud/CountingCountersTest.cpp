@@ -1,10 +1,13 @@
-// The HUD's money and candies counters count up to a higher amount and drop to a lower one at once.
+// The HUD's money and candies counters count up to a higher amount and drop to a lower one at once;
+// a claimed reward's coins fly to them and are gone once landed.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/hud/TableHUDManager.h"
 #include "game/player/PlayerData.h"
+#include "game/player/GameClock.h"
+#include "game/widgets/RewardFX.h"
 #include "game/widgets/RollingCounter.h"
 #include "../map/MapSceneFixture.h"
 
@@ -49,6 +52,26 @@ TEST_F(CountingCounters, RiseRollsToTheExactAmountAndFallDropsAtOnce) {
         Frames(static_cast<int>(RollingCounter::kRollTime / kStep) + 3);
         EXPECT_EQ(Shown(money), Amount(money)) << "no roll left running";
     }
+}
+
+int FlyingUnder(const engine::Transform& layer) {
+    int n = 0;
+    for (const engine::Transform* child : layer.children())
+        if (child->gameObject().GetName() == "RewardFlying") ++n;
+    return n;
+}
+
+TEST_F(CountingCounters, TheTakenPiggyBankFliesCoinsThatLandAndGoWithTheCounterOnTheNewAmount) {
+    GameClock::Advance(10 * 60 + 30);
+    ASSERT_TRUE(Click("Hud/TopBar/ButtonPiggyBank"));
+    ASSERT_TRUE(Click("SummerPiggyBankPanel/Panel/ButtonTake"));
+    ASSERT_EQ(PlayerData::Money(), 160);
+    const engine::Transform& layer = *Find("SummerPiggyBankPanel/Panel/ButtonTake")->transform().root();
+    EXPECT_GT(FlyingUnder(layer), 0);
+    Frames(static_cast<int>((RewardFX::kFlyTime + 5 * RewardFX::kFlyGap + RewardFX::kPopTime) / kStep) + 3);
+    EXPECT_EQ(FlyingUnder(layer), 0) << "every picture is gone once landed";
+    EXPECT_EQ(Shown(true), 160);
+    EXPECT_EQ(Counter(true).transform().localScale.x, 1.0f) << "the counter's pops settle";
 }
 
 }  // namespace
