@@ -7,6 +7,7 @@
 #include "game/art/GameArt.h"
 #include "game/audio/SoundsManager.h"
 #include "game/uikit/UIKit.h"
+#include "game/uikit/UIStyle.h"
 
 namespace RewardFX {
 
@@ -44,8 +45,11 @@ void Pop(engine::Transform& target, float scale) {
 }
 
 void Fly(engine::Transform& from, engine::Transform& to, engine::SpriteRef sprite, int count) {
-    // On the top of the claim's own screen, so the pictures pass over it and over the HUD.
-    engine::Transform& layer = from.root() ? *from.root() : from;
+    // A layer of their own over the dialogs and the HUD (under the tips, the pause menu and the
+    // curtain), so they pass over a claim's dialog and stay when it closes.
+    engine::Transform& root = from.root() ? *from.root() : from;
+    engine::Transform* found = root.Find("RewardFlyLayer");
+    engine::Transform& layer = found ? *found : UIKit::Layer("RewardFlyLayer", root, UIStyle::LayerGuide + 5)->transform();
     const engine::Vec3 start = layer.InverseTransformPoint(from.position());
     const engine::Vec3 end = layer.InverseTransformPoint(to.position());
     engine::Ref<engine::Transform> target(&to);

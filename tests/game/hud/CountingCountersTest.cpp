@@ -66,7 +66,7 @@ TEST_F(CountingCounters, TheTakenPiggyBankFliesCoinsThatLandAndGoWithTheCounterO
     ASSERT_TRUE(Click("Hud/TopBar/ButtonPiggyBank"));
     ASSERT_TRUE(Click("SummerPiggyBankPanel/Panel/ButtonTake"));
     ASSERT_EQ(PlayerData::Money(), 160);
-    const engine::Transform& layer = *Find("SummerPiggyBankPanel/Panel/ButtonTake")->transform().root();
+    const engine::Transform& layer = Find("RewardFlyLayer")->transform();
     EXPECT_GT(FlyingUnder(layer), 0);
     Frames(static_cast<int>((RewardFX::kFlyTime + 5 * RewardFX::kFlyGap + RewardFX::kPopTime) / kStep) + 3);
     EXPECT_EQ(FlyingUnder(layer), 0) << "every picture is gone once landed";
