@@ -9,6 +9,7 @@
 #include "game/ads/AdsBridge.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/RewardGrant.h"
+#include "game/hud/TableHUDManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
@@ -95,6 +96,18 @@ void DailySouvenirsPanel::OnClosePanelButtonClick() {
     OnCloseButtonClicked();
 }
 
+namespace {
+// The claim's moment: the coins and candies among `rewards` fly from `button` to the HUD.
+void FlyRewards(const engine::Ref<engine::Button>& button, const std::vector<DailySouvenirsData>& rewards) {
+    bool coins = false, candies = false;
+    for (const DailySouvenirsData& r : rewards) {
+        coins = coins || (r._ID == EDailySouvenirs::Coin && r._Reward_Value > 0);
+        candies = candies || (r._ID == EDailySouvenirs::Candy && r._Reward_Value > 0);
+    }
+    if (button) TableHUDManager::FlyToCounters(button->transform(), coins, candies);
+}
+}  // namespace
+
 void DailySouvenirsPanel::OnGetCoinRightNow() {
     // The rewards on show must be today's: a panel left open over midnight draws first.
     if (!HasTodaysRewards()) Refresh();
@@ -105,6 +118,7 @@ void DailySouvenirsPanel::OnGetCoinRightNow() {
     for (const DailySouvenirsData& r : rewards) RewardGrant::AddReward(r._ID, PLAIN_RATE * r._Reward_Value);
     engine::Log::Info("Daily rewards: claimed x" + std::to_string(PLAIN_RATE) + " for " + PlayerData::DailySouvenirsDayTime());
     SaveManager::SaveMain(false);
+    FlyRewards(_getButton, rewards);
     ShowData();
     ShopUIManager::Refresh();
 }
@@ -123,6 +137,7 @@ void DailySouvenirsPanel::OnGetDoubleCoint() {
         for (const DailySouvenirsData& r : rewards) RewardGrant::AddReward(r._ID, AD_RATE * r._Reward_Value);
         engine::Log::Info("Daily rewards: claimed x" + std::to_string(AD_RATE) + " for " + day);
         SaveManager::SaveMain(false);
+        if (self) FlyRewards(self->_adButton, rewards);
         if (self) self->ShowData();
         ShopUIManager::Refresh();
     });

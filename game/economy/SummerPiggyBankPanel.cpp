@@ -1,4 +1,5 @@
 #include "game/economy/SummerPiggyBankPanel.h"
+#include "game/hud/TableHUDManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -105,6 +106,7 @@ void SummerPiggyBankPanel::Empty(int amount) {
     StopTimer();
     PlayerData::ResetSummerPiggyBankTime();
     PlayerData::ChangeMoney(amount, false);
+    if (_takeButton) TableHUDManager::FlyToCounters(_takeButton->transform(), amount > 0, false);
     OnUpdateSummerPiggyBank();
     Refresh();
     StartTimer();

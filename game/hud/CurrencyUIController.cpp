@@ -5,9 +5,10 @@
 #include "game/hud/TableHUDManager.h"
 #include "game/player/PlayerData.h"
 #include "game/widgets/Clickable.h"
+#include "game/widgets/RollingCounter.h"
 
 void CurrencyUIController::Refresh() {
-    if (_text) _text->SetText(std::to_string(_amount()));
+    if (_text) RollingCounter::Show(*_text, _amount());
 }
 
 void CurrencyUIController::OnEnable() {

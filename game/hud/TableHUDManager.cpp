@@ -16,6 +16,9 @@
 #include "game/platformreward/TTSidebarPanel.h"
 #include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
+#include "game/widgets/RewardFX.h"
+#include "game/widgets/RollingCounter.h"
+#include "game/widgets/UIParams.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/widgets/Clickable.h"
 #include "game/widgets/TooltipManager.h"
@@ -205,9 +208,16 @@ void TableHUDManager::ChangeTTSidebarButton() {
     });
 }
 
+void TableHUDManager::FlyToCounters(engine::Transform& from, bool money, bool candies) {
+    With([&from, money, candies](auto& hud) {
+        if (money && hud._moneyText) RewardFX::Fly(from, hud._moneyText->transform(), UIParams::IconCoin());
+        if (candies && hud._candiesText) RewardFX::Fly(from, hud._candiesText->transform(), UIParams::IconCandy());
+    });
+}
+
 void TableHUDManager::RefreshCounters() {
-    if (_moneyText) _moneyText->SetText(std::to_string(PlayerData::Money()));
-    if (_candiesText) _candiesText->SetText(std::to_string(PlayerData::Candies()));
+    if (_moneyText) RollingCounter::Show(*_moneyText, PlayerData::Money());
+    if (_candiesText) RollingCounter::Show(*_candiesText, PlayerData::Candies());
     if (_dayText) _dayText->SetText(PlayerData::DayText());
 }
 

@@ -58,6 +58,8 @@ public:
     // Recomputes the countdown and restarts its timer (after the bank was emptied).
     static void GetSummerPiggyBank();
     static void ChangeTTSidebarButton();
+    // A claimed reward's moment: coins and / or candies fly from `from` to the HUD's counters.
+    static void FlyToCounters(engine::Transform& from, bool money, bool candies);
     static void ResetStatics();
 
     // ---- button handlers ----

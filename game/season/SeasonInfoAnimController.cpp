@@ -4,6 +4,9 @@
 #include "engine/core/Tween.h"
 #include "game/fight/FightAudio.h"
 #include "game/season/SeasonTournamentManager.h"
+#include "game/uikit/UIKit.h"
+#include "game/uikit/UIStyle.h"
+#include "game/widgets/RewardFX.h"
 
 using engine::Ease;
 using engine::Tween;
@@ -78,6 +81,7 @@ engine::Coroutine SeasonInfoAnimController::FillStar(std::size_t i) {
     SetStar(i, true);
     _shownStar = static_cast<int>(i) + 1;
     FightAudio::PlaySound(ESoundName::StarUp);
+    if (star.parent()) RewardFX::Burst(*star.parent(), UIKit::Rect(star.gameObject()).anchoredPosition(), 150, UIStyle::Sun);
     co_await Tween::Scale(star, Uniform(BOUNCE_SCALE), kPopUp).SetEase(Ease::OutCubic).SetUpdate(true)
         .SetTarget(star.gameObject());
     co_await Tween::Scale(star, Uniform(1), kSettle).SetEase(Ease::OutBounce).SetUpdate(true).SetTarget(star.gameObject());

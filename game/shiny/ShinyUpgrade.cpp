@@ -14,6 +14,7 @@
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
 #include "game/uikit/UIKit.h"
+#include "game/widgets/RewardFX.h"
 
 using engine::Vec2;
 using UIKit::ButtonKind;
@@ -80,6 +81,9 @@ void BugPanelShinyUpgradeResult::Refresh(const BugDataPtr& before, const BugData
 void BugPanelShinyUpgradeResult::Open() {
     if (_root) _root->SetActive(true);
     SoundsManager::PlaySound(ESoundName::ShinyGling);
+    // The success's sparkle: a golden burst behind the shiny bug.
+    if (_after && _after->_tile)
+        RewardFX::Burst(_after->transform(), UIKit::Rect(_after->_tile->gameObject()).anchoredPosition(), 420, UIStyle::Sun);
 }
 
 void BugPanelShinyUpgradeResult::OnCloseClicked() {

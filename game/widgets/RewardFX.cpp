@@ -5,7 +5,9 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/art/GameArt.h"
+#include "game/audio/SoundsManager.h"
 #include "game/uikit/UIKit.h"
+#include "game/uikit/UIStyle.h"
 
 namespace RewardFX {
 
@@ -40,6 +42,43 @@ void Pop(engine::Transform& target, float scale) {
         .Append(engine::Tween::Scale(target, engine::Vec3::One(), kPopTime / 2).SetEase(engine::Ease::OutSine))
         .SetUpdate(true)
         .SetTarget(target.gameObject());
+}
+
+void Fly(engine::Transform& from, engine::Transform& to, engine::SpriteRef sprite, int count) {
+    // A layer of their own over the dialogs and the HUD (under the tips, the pause menu and the
+    // curtain), so they pass over a claim's dialog and stay when it closes.
+    engine::Transform& root = from.root() ? *from.root() : from;
+    engine::Transform* found = root.Find("RewardFlyLayer");
+    engine::Transform& layer = found ? *found : UIKit::Layer("RewardFlyLayer", root, UIStyle::LayerGuide + 5)->transform();
+    const engine::Vec3 start = layer.InverseTransformPoint(from.position());
+    const engine::Vec3 end = layer.InverseTransformPoint(to.position());
+    engine::Ref<engine::Transform> target(&to);
+    for (int i = 0; i < count; ++i) {
+        engine::Image* coin = UIKit::Picture("RewardFlying", layer, {0, 0}, {64, 64}, sprite);
+        coin->raycastTarget = false;
+        coin->transform().localPosition = start;
+        coin->transform().SetAsLastSibling();
+        engine::Ref<engine::Transform> moving(&coin->transform());
+        engine::Ref<engine::GameObject> go(&coin->gameObject());
+        // A small arc, each picture on its own side, so they read as several.
+        const float lift = 80.0f + 30.0f * static_cast<float>(i % 3);
+        const float side = (i % 2 ? 1.0f : -1.0f) * 25.0f * static_cast<float>(i);
+        engine::Tween::Float(0, 1, kFlyTime, [moving, start, end, lift, side](float t) {
+            if (!moving) return;
+            const float arc = 4 * t * (1 - t);
+            moving->localPosition = {start.x + (end.x - start.x) * t + side * arc,
+                                     start.y + (end.y - start.y) * t + lift * arc, start.z};
+        })
+            .SetEase(engine::Ease::InOutQuad)
+            .SetDelay(kFlyGap * static_cast<float>(i))
+            .SetUpdate(true)
+            .SetTarget(coin->gameObject())
+            .OnComplete([go, target] {
+                if (go) engine::Destroy(go.Get());
+                SoundsManager::PlaySound(ESoundName::CoinBuy, 0.6f, 1.0f, EAudioMixer::Sounds);
+                if (target) Pop(*target, 1.15f);
+            });
+    }
 }
 
 }  // namespace RewardFX

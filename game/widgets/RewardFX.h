@@ -4,6 +4,7 @@
 // while the game's time stands still) and clean up after themselves.
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 
 namespace RewardFX {
 
@@ -13,7 +14,15 @@ void Burst(engine::Transform& parent, engine::Vec2 centre, float size, engine::C
 // Swells `target` (a thing at its natural size, scale 1) to `scale` and back.
 void Pop(engine::Transform& target, float scale = 1.25f);
 
+// `count` pictures of `sprite` fly from `from` to `to` one after another, drawn over the screen
+// of `to` and never catching a click; each plays the coin sound and pops `to` as it lands, then
+// goes.
+void Fly(engine::Transform& from, engine::Transform& to, engine::SpriteRef sprite, int count = 5);
+
 inline constexpr float kBurstTime = 0.6f;
 inline constexpr float kPopTime = 0.3f;
+inline constexpr float kFlyTime = 0.45f;
+inline constexpr float kFlyGap = 0.07f;  // between two pictures' starts
+
 
 }  // namespace RewardFX

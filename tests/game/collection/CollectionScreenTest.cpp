@@ -556,6 +556,10 @@ TEST_F(ShinyUpgradeScreen, TwoNormalBugsMakeACommonBugShineAndLeaveTheCollection
     EXPECT_EQ(CollectionManager::Bugs().size(), 3u);
     EXPECT_TRUE(CollectionManager::HasBug(unused));
     EXPECT_TRUE(Find("ShinyResult")->activeSelf());
+    // The success's sparkle behind the new look, gone once it has faded.
+    EXPECT_NE(Find("After")->transform().Find("RewardBurst"), nullptr);
+    Frames(static_cast<int>(RewardFX::kBurstTime / kStep) + 3);
+    EXPECT_EQ(Find("After")->transform().Find("RewardBurst"), nullptr);
     EXPECT_FALSE(Shiny().IsOpen());
     EXPECT_TRUE(Panel()._picture->ShowsShiny()) << "the panel shows the new look";
     const MainSaveData saved = SavedGame();

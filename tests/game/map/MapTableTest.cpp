@@ -24,6 +24,7 @@
 #include "game/player/PlayerData.h"
 #include "game/shop/ShopUIManager.h"
 #include "game/tutorial/GuidUIManager.h"
+#include "game/widgets/RollingCounter.h"
 
 using maptest::MapSceneTest;
 
@@ -73,6 +74,7 @@ TEST_F(MapSceneTest, CountersFollowMoneyAndCandiesButNotHoney) {
     PlayerData::ChangeMoney(45, true);
     PlayerData::ChangeCandies(-20);
     PlayerData::ChangeHoney(7);
+    Frames(static_cast<int>(RollingCounter::kRollTime / maptest::kStep) + 3);  // a rise counts up
     EXPECT_EQ(TextOf("Hud/TopBar/Money/Amount"), "195");
     EXPECT_EQ(TextOf("Hud/TopBar/Candies/Amount"), "0");
     EXPECT_EQ(PlayerData::Candies(), 0);
