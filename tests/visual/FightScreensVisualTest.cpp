@@ -19,6 +19,7 @@
 #include "game/ads/SDK.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightModifiersManager.h"
+#include "game/fight/FightOpponentCardsManager.h"
 #include "game/fight/FightStartEndManager.h"
 #include "game/fight/FightTeamsManager.h"
 #include "game/flow/GlobalData.h"
@@ -204,6 +205,15 @@ TEST_P(FightScreensVisual, AFightShowsBothTeamsTheFieldAndThreeModifiers) {
     for (int i = 0; i < 3; ++i) EXPECT_GT(Colours(shot, Centred(560 + 360 - 42 - 84 * i, 282, 60, 60)), 3) << "its icon " << i;
     // The pusher indicator names both sides before the fight starts.
     EXPECT_GT(Count(before, Centred(0, 411, 520, 40), [](Pixel p) { return p.b > p.r + 40 || p.r > p.g + 60; }), 100);
+
+    // With energy, the opponent puts a card down: on its own side above the fight line, whole on
+    // screen, and not in the player's hand row, which stays meadow right of the three cards.
+    FightOpponentCardsManager::AddEnergy(10);
+    shipped::Frames(1);
+    const engine::Bitmap played = Shot("fight_opponent_card");
+    ASSERT_NE(FightOpponentCardsManager::CurrentCard(), nullptr);
+    EXPECT_GT(Count(played, Centred(790, 140, 120, 170), Cream), 4000);
+    EXPECT_LT(Count(played, Centred(760, -345, 260, 360), Cream), 200);
 }
 
 TEST_P(FightScreensVisual, ABadgeWinShowsTheBadgeAndWhatItBrings) {
