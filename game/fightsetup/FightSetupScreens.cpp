@@ -266,7 +266,7 @@ void BuildFightSetupScreen(Transform& table) {
     constexpr float kCardY = 40, kCardHeight = 700;
     manager->_profileCardPlayer = PlayerCard(root, {-kCardX, kCardY}, kCardHeight, OpenPlayerDeckNormal);
     manager->_profileCardOpponent = OpponentCard(root, {kCardX, kCardY}, kCardHeight, OpenOpponentDeckNormal);
-    LocalLabel("Vs", root, {0, kCardY}, {120, 100}, "ui_vs", UIStyle::FontHeading);
+    LocalLabel("Vs", root, {0, kCardY}, {100, 100}, "ui_vs", UIStyle::FontSubheading);
     engine::Image* bossTitle = Panel("BossTitle", root, {kCardX, kCardY + kCardHeight / 2 + 34}, {360, 64}, UIStyle::Berry);
     LocalLabel("Text", bossTitle->transform(), {0, 0}, {340, 56}, "ui_boss", UIStyle::FontBody,
                engine::TextAnchor::MiddleCenter, UIStyle::InkLight);
@@ -320,7 +320,7 @@ void BuildFightSeasonSetupScreen(Transform& table) {
     Picture("Icon", fake->transform(), {0, 60}, {220, 220}, GameArt::Get().rankIcons[0], shadow)->raycastTarget = false;
     LocalLabel("Text", fake->transform(), {0, -120}, {600, 80}, "ui_opponent", UIStyle::FontSubheading);
     manager->_fakeOppoent = &fake->gameObject();
-    manager->_vsObject = &LocalLabel("Vs", root, {0, kCardY}, {120, 100}, "ui_vs", UIStyle::FontHeading)->gameObject();
+    manager->_vsObject = &LocalLabel("Vs", root, {0, kCardY}, {100, 100}, "ui_vs", UIStyle::FontSubheading)->gameObject();
     engine::Image* countdown = Panel("Countdown", root, {0, 330}, {460, 84}, UIStyle::Sun);
     manager->_countdownText = Label("Text", countdown->transform(), {0, 0}, {440, 76}, "", UIStyle::FontSmall);
     manager->_countdownObject = &countdown->gameObject();

@@ -133,6 +133,13 @@ TEST_P(FightScreensVisual, FightSetupShowsBothTeamsTheRewardAndTheFightButton) {
     EXPECT_GT(Count(shot, Centred(-470, 150, 760, 300), Ink), 500) << "the player's bugs' names and levels";
     EXPECT_GT(Count(shot, Centred(680, -448, 380, 90), [](Pixel p) { return visual::Near(p, 0x7B, 0xC6, 0x7E, 20); }), 8000);
     EXPECT_GT(Count(shot, Centred(-200, -448, 1200, 90), Ink), 300) << "the reward row";
+    // The opponent's portrait stays in its header: the cream between the header and the first
+    // slot holds no picture.
+    EXPECT_LT(Count(shot, Centred(140, 300, 100, 16), Colourful), 20);
+    // The word between the cards ("VS", "对决") is drawn and keeps clear of both cards' edges.
+    EXPECT_GT(Count(shot, Centred(0, 40, 80, 80), Ink), 100);
+    EXPECT_EQ(Count(shot, Centred(-52, 40, 12, 100), Ink), 0);
+    EXPECT_EQ(Count(shot, Centred(52, 40, 12, 100), Ink), 0);
     // The deck panel: each bug's cards, in a row per bug.
     FightSetupUIManager::OpenDeckPanel(CollectionManager::FightTeam());
     shipped::Frames(20);
