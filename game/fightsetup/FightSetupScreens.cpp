@@ -310,8 +310,13 @@ void BuildFightSeasonSetupScreen(Transform& table) {
     BackButtons(root, FightSeasonSetupUIManager::OnButtonBackToFightModeClicked,
                 FightSeasonSetupUIManager::OnButtonBackToMapClicked);
     constexpr float kCardY = -76, kCardHeight = 600;
-    manager->_playerSeasonInfoController = SeasonWidgets::Info("PlayerSeasonInfo", root, {-kCardX, 356});
-    manager->_oppoentSeasonInfoController = SeasonWidgets::Info("OpponentSeasonInfo", root, {kCardX, 356});
+    // The rank widgets fill the band between the top buttons and the cards at a little under full
+    // size, so they keep clear of Back, Map, the countdown and the cards' headers.
+    constexpr float kInfoScale = 0.85f, kInfoY = 339;
+    manager->_playerSeasonInfoController = SeasonWidgets::Info("PlayerSeasonInfo", root, {-kCardX, kInfoY});
+    manager->_oppoentSeasonInfoController = SeasonWidgets::Info("OpponentSeasonInfo", root, {kCardX, kInfoY});
+    manager->_playerSeasonInfoController->transform().localScale = {kInfoScale, kInfoScale, 1};
+    manager->_oppoentSeasonInfoController->transform().localScale = {kInfoScale, kInfoScale, 1};
     manager->_profileCardPlayer = PlayerCard(root, {-kCardX, kCardY}, kCardHeight, OpenPlayerDeckSeason);
     manager->_profileCardOpponent = OpponentCard(root, {kCardX, kCardY}, kCardHeight, OpenOpponentDeckSeason);
     engine::Image* fake = Panel("FakeOpponent", root, {kCardX, kCardY + 80}, {kCardWidth, kCardHeight + 160}, UIStyle::Parchment);

@@ -164,6 +164,11 @@ TEST_P(FightScreensVisual, SeasonSetupShowsTheRankTheFeeAndTheCountdown) {
     EXPECT_GT(Count(shot, Centred(-470, 352, 460, 210), [](Pixel p) { return p.r < 130 && p.g < 130 && p.b < 130; }), 300)
         << "the empty stars";
     EXPECT_GT(Count(shot, Centred(-200, -448, 1200, 90), Ink), 400) << "fee, wins and countdown";
+    // Meadow between each rank widget and the button above it (Back, Map): they do not touch.
+    for (const int x : {-600, 600}) {
+        const Area gap = Centred(x, 445, 200, 10);
+        EXPECT_EQ(Count(shot, gap, [](Pixel p) { return p.g > p.r + 10; }), gap.width * gap.height) << "at " << x;
+    }
     // What the ranks pay at the end of a season.
     FightSeasonSetupUIManager::OnButtonSeasonRewardPreviewClicked();
     const engine::Bitmap rewards = Shot("season_rewards");
