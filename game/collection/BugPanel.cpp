@@ -228,7 +228,9 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
     panel->_shinyTooltip = panel->_buttonShinyUpgrade->gameObject().AddComponent<TooltipOnHover>();
     panel->_shinyTooltip->_tooltipKey = "shiny_upgrade_tooltip";
 
-    panel->_buttonClose = UIKit::Button("ButtonClose", p, {680, 396}, {170, 64}, "ui_close", call(&BugPanel::OnButtonCloseClicked),
+    // The panel's Close belongs to its normal side: the shiny upgrade, which takes that side's place,
+    // has its own Close beside its confirm button.
+    panel->_buttonClose = UIKit::Button("ButtonClose", r, {680 - 360, 396}, {170, 64}, "ui_close", call(&BugPanel::OnButtonCloseClicked),
                                         ButtonKind::Secondary);
     panel->_buttonLeft = UIKit::IconButton("ButtonLeft", dialog.root->transform(), {-870, 0}, {80, 120}, art.arrowLeft,
                                            call(&BugPanel::OnButtonLeftClicked), ButtonKind::Primary, ESoundName::BookPage);

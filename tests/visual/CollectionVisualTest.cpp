@@ -139,6 +139,9 @@ TEST_P(CollectionVisual, CollectionPanelShinyTerrariumAndBook) {
     const engine::Bitmap shiny = Shot("shiny_upgrade");
     EXPECT_GT(Count(shiny, Centred(960 + 360 - 262, 540 + 150 + 110, 250, 200), Red), 30) << "a ladybird material";
     EXPECT_GT(Count(shiny, Centred(960 + 360, 540 - 260, 760, 170), Ink), 200) << "the tip";
+    // One Close on the shiny upgrade, beside its confirm button: the panel's own sits on the side
+    // the upgrade replaces.
+    EXPECT_FALSE(screen->_bugPanel->_buttonClose->gameObject().activeInHierarchy());
     // Both plain ladybirds give the one-star target 2 × 1/6 ... not enough: the upgrade stays shut.
     ShinyUpgradeController& controller = *screen->_bugPanel->_shiny;
     for (const auto& item : controller.Items()) {
