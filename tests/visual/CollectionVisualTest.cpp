@@ -5,6 +5,8 @@
 // their gold, and the labels leave ink. With no display the test is skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #ifdef BUGSUMMER_HAS_DESKTOP
 
 #include <cmath>
@@ -164,7 +166,10 @@ TEST_P(CollectionVisual, CollectionPanelShinyTerrariumAndBook) {
     screen->OpenBugPanel(other);
     screen->_bugPanel->OnButtonSellClicked();
     const engine::Bitmap sell = Shot("sell_confirmation");
-    EXPECT_GT(Count(sell, Centred(960, 540 + 150, 700, 70), Ink), 150) << "the question";
+    EXPECT_GT(Count(sell, Centred(960 - 70, 540 + 214, 540, 60), Ink), 150) << "the question";
+    EXPECT_GT(Count(sell, Centred(960, 540 + 95, 180, 110), [](visual::Pixel p) {
+                  return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60;
+              }), 400) << "the bug on sale";
     screen->_bugPanel->_sellConfirmation->OnCloseClicked();
     screen->_bugPanel->Close();
 
