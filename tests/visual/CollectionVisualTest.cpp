@@ -95,7 +95,7 @@ protected:
             return bug;
         };
         const char* others[] = {"HoneyBee", "StagBeetle", "EmperorDragonfly", "PeacockButterfly", "FiddlerCrab", "OrchidMantis",
-                                "HouseFly", "ThornBug", "GreatDivingBeetle", "AtlasMoth", "ChineseMantis", "PillBug"};
+                                "HouseFly", "ThornBug", "GreatDivingBeetle", "AtlasMoth", "ChineseMantis", "PillBug", "RedSwampCrayfish"};
         int session = 1;
         for (const char* s : others) own(s, 1 + session % 5, false, session, true), ++session;
         own("SevenSpotLadybird", 1, false, session++, false);
@@ -128,6 +128,11 @@ TEST_P(CollectionVisual, CollectionPanelShinyTerrariumAndBook) {
     EXPECT_LT(Count(grid, TileArea(0), Red), 100) << "the shiny ladybird wears its shiny colours";
     for (int i = 0; i < 12; ++i) EXPECT_GT(Count(grid, TileArea(i), Ink), 200) << "tile " << i;
     EXPECT_GT(Count(grid, Centred(960 - 590, 540 + 440, 280, 72), Ink), 150) << "the title";
+    // The crayfish, whose figure fills its square from tail to antennae, stays inside its tile:
+    // nothing of it on the tile's left edge.
+    const Area crayfish = TileArea(3);
+    EXPECT_GT(Count(grid, crayfish, Red), 300) << "the crayfish is drawn";
+    EXPECT_LT(Count(grid, {crayfish.x, crayfish.y, 14, crayfish.height}, Red), 5) << "its tail at the tile's edge";
 
     screen->OpenBugPanel(_target);
     const engine::Bitmap panel = Shot("bug_panel");
