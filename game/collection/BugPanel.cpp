@@ -228,7 +228,9 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
     panel->_shinyTooltip = panel->_buttonShinyUpgrade->gameObject().AddComponent<TooltipOnHover>();
     panel->_shinyTooltip->_tooltipKey = "shiny_upgrade_tooltip";
 
-    panel->_buttonClose = UIKit::Button("ButtonClose", p, {680, 396}, {170, 64}, "ui_close", call(&BugPanel::OnButtonCloseClicked),
+    // The panel's Close belongs to its normal side: the shiny upgrade, which takes that side's place,
+    // has its own Close beside its confirm button.
+    panel->_buttonClose = UIKit::Button("ButtonClose", r, {680 - 360, 396}, {170, 64}, "ui_close", call(&BugPanel::OnButtonCloseClicked),
                                         ButtonKind::Secondary);
     panel->_buttonLeft = UIKit::IconButton("ButtonLeft", dialog.root->transform(), {-870, 0}, {80, 120}, art.arrowLeft,
                                            call(&BugPanel::OnButtonLeftClicked), ButtonKind::Primary, ESoundName::BookPage);
@@ -253,24 +255,32 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
     });
     panel->_sellConfirmation = nullptr;
     {
-        UIKit::Dialog sell = UIKit::MakeDialog("SellOneConfirmation", dialog.root->transform(), {760, 460}, "ui_sell_one_confirm",
+        // The bug on sale under the question, its marks either side, the prices and the buttons
+        // below; Close in the title row, inside the top-right corner.
+        UIKit::Dialog sell = UIKit::MakeDialog("SellOneConfirmation", dialog.root->transform(), {760, 540}, "ui_sell_one_confirm",
                                                UIStyle::LayerDialog);
         auto* confirm = sell.root->AddComponent<BugPanelSellConfirmation>();
         confirm->_root = sell.root;
         confirm->_panel = panel;
         engine::Ref<BugPanelSellConfirmation> c(confirm);
         engine::Transform& b = *sell.body;
-        confirm->_shinyMark = UIKit::Panel("ShinyMark", b, {-120, 90}, {140, 40}, UIStyle::Sun);
+        // The question takes the title row left of Close, so a long one never runs under it.
+        if (sell.title) {
+            UIKit::Rect(sell.title->gameObject()).SetAnchoredPosition({-70, 214});
+            UIKit::Rect(sell.title->gameObject()).SetSizeDelta({560, 72});
+        }
+        confirm->_bugPicture = UIBug::Create("Bug", b, {0, 95}, 140, static_cast<const BugDataObject*>(nullptr));
+        confirm->_shinyMark = UIKit::Panel("ShinyMark", b, {-200, 95}, {140, 40}, UIStyle::Sun);
         UIKit::LocalLabel("Text", confirm->_shinyMark->transform(), {0, 0}, {136, 38}, "ui_shiny", UIStyle::FontMin,
                           TextAnchor::MiddleCenter, UIStyle::InkLight);
-        confirm->_favoriteMark = UIKit::Picture("FavoriteMark", b, {120, 90}, {44, 44}, art.heart);
-        confirm->_price = UIKit::Counter("Price", b, {-170, 0}, art.candy, "0", 200);
-        confirm->_doublePrice = UIKit::Counter("DoublePrice", b, {170, 0}, art.candy, "0", 200);
-        confirm->_sellButton = UIKit::Button("ButtonSellYes", b, {-170, -120}, {280, 80}, "ui_sell", [c] { if (c) c->OnYesClicked(); },
-                                             ButtonKind::Danger);
-        confirm->_sellDoubleButton = UIKit::Button("ButtonSellDouble", b, {170, -120}, {280, 80}, "ui_sell_double",
-                                                   [c] { if (c) c->OnAdClicked(); });
-        UIKit::Button("ButtonSellClose", b, {290, 180}, {140, 56}, "ui_close", [c] { if (c) c->OnCloseClicked(); }, ButtonKind::Secondary);
+        confirm->_favoriteMark = UIKit::Picture("FavoriteMark", b, {200, 95}, {44, 44}, art.heart);
+        confirm->_price = UIKit::Counter("Price", b, {-170, BugPanelSellConfirmation::kPriceY}, art.candy, "0", 200);
+        confirm->_doublePrice = UIKit::Counter("DoublePrice", b, {170, BugPanelSellConfirmation::kPriceY}, art.candy, "0", 200);
+        confirm->_sellButton = UIKit::Button("ButtonSellYes", b, {-170, BugPanelSellConfirmation::kButtonY}, {280, 80}, "ui_sell",
+                                             [c] { if (c) c->OnYesClicked(); }, ButtonKind::Danger);
+        confirm->_sellDoubleButton = UIKit::Button("ButtonSellDouble", b, {170, BugPanelSellConfirmation::kButtonY}, {280, 80},
+                                                   "ui_sell_double", [c] { if (c) c->OnAdClicked(); });
+        UIKit::Button("ButtonSellClose", b, {290, 214}, {140, 56}, "ui_close", [c] { if (c) c->OnCloseClicked(); }, ButtonKind::Secondary);
         panel->_sellConfirmation = confirm;
     }
     panel->Initialize(isCapture, isCollection);
@@ -533,15 +543,16 @@ void BugPanelSellConfirmation::Refresh(const BugDataPtr& bug) {
     if (!bug) return;
     _shinyMark->gameObject().SetActive(bug->IsShiny());
     _favoriteMark->gameObject().SetActive(bug->IsFavorite() && !bug->IsShiny());
+    if (_bugPicture) _bugPicture->Initialize(bug, true, true, false);
     const int price = std::max(bug->SellPrice(), 0);
     _price->SetText(std::to_string(price));
     _doublePrice->SetText(std::to_string(price * 2));
     // The doubled sale needs an advertisement host; without one the plain sale takes the middle.
     const bool ad = AdsBridge::CanShowRewarded();
     _doublePrice->transform().parent()->gameObject().SetActive(ad);
-    UIKit::Rect(_price->transform().parent()->gameObject()).SetAnchoredPosition({ad ? -170.0f : 0.0f, 0});
+    UIKit::Rect(_price->transform().parent()->gameObject()).SetAnchoredPosition({ad ? -170.0f : 0.0f, kPriceY});
     if (_sellDoubleButton) _sellDoubleButton->gameObject().SetActive(ad);
-    if (_sellButton) UIKit::Rect(_sellButton->gameObject()).SetAnchoredPosition({ad ? -170.0f : 0.0f, -120});
+    if (_sellButton) UIKit::Rect(_sellButton->gameObject()).SetAnchoredPosition({ad ? -170.0f : 0.0f, kButtonY});
 }
 
 void BugPanelSellConfirmation::Open() {

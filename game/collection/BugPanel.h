@@ -130,6 +130,8 @@ private:
 class BugPanelSellConfirmation : public engine::Component {
 public:
     engine::Ref<engine::GameObject> _root;
+    static constexpr float kPriceY = -25, kButtonY = -150;
+    engine::Ref<UIBug> _bugPicture;
     engine::Ref<engine::Image> _shinyMark, _favoriteMark;
     engine::Ref<engine::Text> _price, _doublePrice;
     engine::Ref<engine::Button> _sellButton, _sellDoubleButton;

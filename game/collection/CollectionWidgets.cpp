@@ -197,9 +197,10 @@ void BugCollectionDisplay::BuildParts(BugCollectionDisplay& tile, Vec2 size) {
         tile._shinyTag = tag("ShinyTag", {w / 2 - 58, 4}, UIStyle::Sun, "ui_shiny");
         tile._sellTag = tag("SellTag", {w / 2 - 58, -32}, UIStyle::Berry, "ui_sell");
     } else {
-        // The still picture is drawn 1.5 times larger (UIBug's scale): 108 units stand 162 wide,
-        // clear of the text column.
-        tile._picture = UIBug::Create("Picture", root, {-w / 2 + 92, -10}, 108, static_cast<const BugDataObject*>(nullptr));
+        // The still picture is drawn 1.5 times larger (UIBug's scale): 96 units stand 144 wide,
+        // inside the tile's left edge and clear of the text column even for figures that fill
+        // their square from end to end (the crayfish's tail and antennae).
+        tile._picture = UIBug::Create("Picture", root, {-w / 2 + 92, -10}, 96, static_cast<const BugDataObject*>(nullptr));
         const float textX = 86, textW = 208;
         tile._name = UIKit::Label("Name", root, {textX, 52}, {textW, 34}, "", UIStyle::FontSmall, engine::TextAnchor::MiddleLeft);
         tile._info = UIKit::Label("Info", root, {textX, 16}, {textW, 34}, "", UIStyle::FontMin, engine::TextAnchor::MiddleLeft);

@@ -59,21 +59,29 @@ void BackButtons(Transform& root, void (*toMode)(), void (*toMap)()) {
     Button("ButtonBackToMap", root, {820, kTop}, {220, 72}, "ui_map", toMap, ButtonKind::Secondary);
 }
 
-// The three stat boxes of a card.
+// The team's totals: one bar across the three slots, captioned "Team", with the three sums side
+// by side, so it reads as the whole team's and not as one box under each bug.
 FightSetupStats Stats(Transform& card, float y) {
     FightSetupStats stats;
     const char* keys[] = {"ui_strength", "ui_defense", "ui_energy"};
     const char* names[] = {"Strength", "Defense", "Energy"};
     engine::Ref<engine::Text>* fields[] = {&stats.strength, &stats.defense, &stats.energy};
+    engine::Image* bar = Panel("TeamTotals", card, {0, y}, {760, 84}, UIStyle::Parchment);
+    bar->raycastTarget = false;
+    LocalLabel("Caption", bar->transform(), {-300, 0}, {150, 60}, "ui_team", UIStyle::FontSmall,
+               engine::TextAnchor::MiddleCenter, UIStyle::Ink);
     for (int i = 0; i < 3; ++i) {
-        engine::Image* box = Panel(names[i], card, {-260.0f + 260.0f * static_cast<float>(i), y}, {240, 84}, UIStyle::Parchment);
-        box->raycastTarget = false;
-        LocalLabel("Caption", box->transform(), {0, 20}, {220, 32}, keys[i], UIStyle::FontMin,
+        GameObject* box = UIKit::Box(names[i], bar->transform(), {-110.0f + 200.0f * static_cast<float>(i), 0}, {190, 84});
+        LocalLabel("Caption", box->transform(), {0, 20}, {190, 32}, keys[i], UIStyle::FontMin,
                    engine::TextAnchor::MiddleCenter, UIStyle::InkSoft);
-        *fields[i] = Label("Value", box->transform(), {0, -16}, {220, 44}, "0", UIStyle::FontBody);
+        *fields[i] = Label("Value", box->transform(), {0, -16}, {190, 44}, "0", UIStyle::FontBody);
     }
     return stats;
 }
+
+// The totals bar's centre: half-way between the slots' lower edge and the buttons' upper edge,
+// so it stands apart from both on the tall card of the tournament and the short one of the season.
+float TotalsY(float slotY, float top) { return ((slotY - 145) + (-top + 56 + 36)) / 2; }
 
 // One team slot: the bug's picture, name, level and shiny marks.
 template <class Display>
@@ -158,7 +166,7 @@ FightSetupProfileCardPlayer* PlayerCard(Transform& root, Vec2 centre, float heig
         slot->_emptyGroup = &add->gameObject();
         player->_bugDisplays.emplace_back(slot);
     }
-    player->_stats = Stats(card, slotY - 200);
+    player->_stats = Stats(card, TotalsY(slotY, top));
     const float buttonsY = -top + 56;
     player->_teamActions = TeamSwitch(card, {-260, buttonsY});
     player->_cardsButton = Button("ButtonCards", card, {0, buttonsY}, {240, 72}, "ui_cards", openDeck, ButtonKind::Secondary);
@@ -184,7 +192,8 @@ FightSetupProfileCardOpponent* OpponentCard(Transform& root, Vec2 centre, float 
                 FightArt::Get().bolt, UIStyle::Sun)->raycastTarget = false;
     opponent->_bossLightnings = bolts;
     Panel("Header", card, {0, top - 44}, {kCardWidth - 24, 72}, UIStyle::Wood)->raycastTarget = false;
-    opponent->_profilePicture = Picture("Portrait", card, {-330, top - 60}, {110, 110}, nullptr);
+    // The portrait sits inside the header, clear of the first slot under it.
+    opponent->_profilePicture = Picture("Portrait", card, {-350, top - 44}, {64, 64}, nullptr);
     opponent->_nameText = Label("Name", card, {-100, top - 44}, {320, 60}, "", UIStyle::FontSubheading,
                                 engine::TextAnchor::MiddleLeft, UIStyle::InkLight);
     opponent->_winsText = Label("Wins", card, {160, top - 44}, {200, 56}, "", UIStyle::FontSmall,
@@ -193,7 +202,7 @@ FightSetupProfileCardOpponent* OpponentCard(Transform& root, Vec2 centre, float 
                                 engine::TextAnchor::MiddleCenter, UIStyle::InkLight);
     const float slotY = top - 100 - 145;
     for (int i = 0; i < 3; ++i) opponent->_bugDisplays.emplace_back(Slot<BugFightSetupDisplayOpponent>(card, i, slotY));
-    opponent->_stats = Stats(card, slotY - 200);
+    opponent->_stats = Stats(card, TotalsY(slotY, top));
     Button("ButtonCards", card, {0, -top + 56}, {240, 72}, "ui_cards", openDeck, ButtonKind::Secondary);
     return opponent;
 }
@@ -257,7 +266,7 @@ void BuildFightSetupScreen(Transform& table) {
     constexpr float kCardY = 40, kCardHeight = 700;
     manager->_profileCardPlayer = PlayerCard(root, {-kCardX, kCardY}, kCardHeight, OpenPlayerDeckNormal);
     manager->_profileCardOpponent = OpponentCard(root, {kCardX, kCardY}, kCardHeight, OpenOpponentDeckNormal);
-    LocalLabel("Vs", root, {0, kCardY}, {120, 100}, "ui_vs", UIStyle::FontHeading);
+    LocalLabel("Vs", root, {0, kCardY}, {100, 100}, "ui_vs", UIStyle::FontSubheading);
     engine::Image* bossTitle = Panel("BossTitle", root, {kCardX, kCardY + kCardHeight / 2 + 34}, {360, 64}, UIStyle::Berry);
     LocalLabel("Text", bossTitle->transform(), {0, 0}, {340, 56}, "ui_boss", UIStyle::FontBody,
                engine::TextAnchor::MiddleCenter, UIStyle::InkLight);
@@ -301,8 +310,13 @@ void BuildFightSeasonSetupScreen(Transform& table) {
     BackButtons(root, FightSeasonSetupUIManager::OnButtonBackToFightModeClicked,
                 FightSeasonSetupUIManager::OnButtonBackToMapClicked);
     constexpr float kCardY = -76, kCardHeight = 600;
-    manager->_playerSeasonInfoController = SeasonWidgets::Info("PlayerSeasonInfo", root, {-kCardX, 356});
-    manager->_oppoentSeasonInfoController = SeasonWidgets::Info("OpponentSeasonInfo", root, {kCardX, 356});
+    // The rank widgets fill the band between the top buttons and the cards at a little under full
+    // size, so they keep clear of Back, Map, the countdown and the cards' headers.
+    constexpr float kInfoScale = 0.85f, kInfoY = 339;
+    manager->_playerSeasonInfoController = SeasonWidgets::Info("PlayerSeasonInfo", root, {-kCardX, kInfoY});
+    manager->_oppoentSeasonInfoController = SeasonWidgets::Info("OpponentSeasonInfo", root, {kCardX, kInfoY});
+    manager->_playerSeasonInfoController->transform().localScale = {kInfoScale, kInfoScale, 1};
+    manager->_oppoentSeasonInfoController->transform().localScale = {kInfoScale, kInfoScale, 1};
     manager->_profileCardPlayer = PlayerCard(root, {-kCardX, kCardY}, kCardHeight, OpenPlayerDeckSeason);
     manager->_profileCardOpponent = OpponentCard(root, {kCardX, kCardY}, kCardHeight, OpenOpponentDeckSeason);
     engine::Image* fake = Panel("FakeOpponent", root, {kCardX, kCardY + 80}, {kCardWidth, kCardHeight + 160}, UIStyle::Parchment);
@@ -311,7 +325,7 @@ void BuildFightSeasonSetupScreen(Transform& table) {
     Picture("Icon", fake->transform(), {0, 60}, {220, 220}, GameArt::Get().rankIcons[0], shadow)->raycastTarget = false;
     LocalLabel("Text", fake->transform(), {0, -120}, {600, 80}, "ui_opponent", UIStyle::FontSubheading);
     manager->_fakeOppoent = &fake->gameObject();
-    manager->_vsObject = &LocalLabel("Vs", root, {0, kCardY}, {120, 100}, "ui_vs", UIStyle::FontHeading)->gameObject();
+    manager->_vsObject = &LocalLabel("Vs", root, {0, kCardY}, {100, 100}, "ui_vs", UIStyle::FontSubheading)->gameObject();
     engine::Image* countdown = Panel("Countdown", root, {0, 330}, {460, 84}, UIStyle::Sun);
     manager->_countdownText = Label("Text", countdown->transform(), {0, 0}, {440, 76}, "", UIStyle::FontSmall);
     manager->_countdownObject = &countdown->gameObject();

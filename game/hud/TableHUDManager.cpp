@@ -63,6 +63,7 @@ void Show(ETablePanel shown) {
     // A destination's popup lives in the map's popup layer, above every screen of the table: it
     // goes with the map.
     if (shown != ETablePanel::Map) MapManager::CloseDestinationsInfo();
+    MapManager::RefreshMapGuide(shown == ETablePanel::Map);
     if (shown != ETablePanel::Map) TableScreen::Open(shown);
 }
 

@@ -76,6 +76,15 @@ void MapManager::Initialize() {
     if (!TutorialManager::TrySceneStartTutorial() && SceneTransitionManager::LastScene() == SceneNames::SCENE_FIGHT)
         TableHUDManager::MoveToFightSetup();
     MusicManager::SetSceneMusic(SceneNames::SCENE_MAP);
+    RefreshMapGuide(true);
+}
+
+void MapManager::RefreshMapGuide(bool mapShown) {
+    if (!mapShown) {
+        const int current = GuidUIManager::CurrentGuideId();
+        if (GuidUIManager::IsShowGuide() && (current == GUIDE_FARM || current == MapDestination::GUIDE_GO)) GuidUIManager::Close();
+        return;
+    }
     With([](auto& self) {
         if (!self._mapDestinations.empty() && self._mapDestinations.front() &&
             !PlayerData::CheckCompleteGuideId(GUIDE_FARM))

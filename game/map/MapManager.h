@@ -22,6 +22,9 @@ public:
 
     static void Refresh();
     static void CloseDestinationsInfo();
+    // The map's guide (tap the Farm, then Go) belongs to the map: it shows while the map is the
+    // table's screen and its guide is not done, and closes when another screen takes the table.
+    static void RefreshMapGuide(bool mapShown);
     static void OpenPokedexPanel(std::shared_ptr<DestinationDataObject> destination);
     static void OpenTicketGetPanel(std::shared_ptr<DestinationDataObject> destination);
     static bool IsPokedexOpened();

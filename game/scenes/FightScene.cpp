@@ -70,12 +70,15 @@ using UIKit::Picture;
 
 // The layout, on the 1920x1080 canvas (centre origin): each side's face, energy, deck and
 // modifier row in its top corner, who pushes in the top middle, the fight line across the middle,
-// the hand at the bottom and the opponent's played card at the bottom right.
+// the hand at the bottom and the opponent's played card, smaller, on its own side between its
+// modifier row and the fight line, so it never reads as one of the player's cards.
 constexpr float kTopRow = 430;
 constexpr float kFaceX = 830;
 constexpr float kCountersX = 590;
 constexpr float kModifierRow = 282;
 constexpr float kHandY = -345;
+constexpr float kOpponentCardScale = 0.55f;
+constexpr Vec2 kOpponentCardPlace{790, 140};
 
 // A card's controller: idle, then "Play" (a short rise and shrink) whose end calls `onEnd`.
 engine::AnimatorControllerRef CardController(std::function<void()> onEnd) {
@@ -92,8 +95,8 @@ engine::AnimatorControllerRef CardController(std::function<void()> onEnd) {
 }
 
 template <class CardT>
-CardT* BuildCardView(Transform* parent, const char* name) {
-    CardT* card = CardView::Build<CardT>(parent, name);
+CardT* BuildCardView(Transform* parent, const char* name, float scale = 1.0f) {
+    CardT* card = CardView::Build<CardT>(parent, name, scale);
     auto* animator = card->gameObject().template AddComponent<engine::Animator>();
     engine::Ref<CardT> self(card);
     animator->SetController(CardController([self] {
@@ -112,7 +115,13 @@ GameObject* PlayerCardTemplate(Transform* parent) {
     return &card->gameObject();
 }
 
-GameObject* OpponentCardTemplate(Transform* parent) { return &BuildCardView<OpponentCard>(parent, "OpponentCard")->gameObject(); }
+// The opponent's card shows its picture, title and cost; its description is written to the
+// card's owner ("your deck", "your team") and would speak of the opponent's side to the player.
+GameObject* OpponentCardTemplate(Transform* parent) {
+    OpponentCard* card = BuildCardView<OpponentCard>(parent, "OpponentCard", kOpponentCardScale);
+    if (card->_descriptionText) card->_descriptionText->gameObject().SetActive(false);
+    return &card->gameObject();
+}
 
 // "Show" flashes the icon (a knockback it blocked).
 engine::AnimatorControllerRef ModifierIconController() {
@@ -429,7 +438,9 @@ void BuildHud(FightUIManager* ui, FightPlayerCardsManager* hand, FightOpponentCa
     hand->_cardHolderCenter = &Box("Center", handRoot->transform(), {0, 0}, CardView::kSize)->transform();
     hand->_cardHolderRight = &Box("Right", handRoot->transform(), {300, 0}, CardView::kSize)->transform();
     hand->_cardTemplate = PlayerCardTemplate;
-    opponent->_cardHolder = &Box("OpponentCardPlace", canvas, {760, kHandY}, CardView::kSize)->transform();
+    opponent->_cardHolder = &Box("OpponentCardPlace", canvas, kOpponentCardPlace,
+                                 {CardView::kSize.x * kOpponentCardScale, CardView::kSize.y * kOpponentCardScale})
+                                ->transform();
     opponent->_cardTemplate = OpponentCardTemplate;
 
     startEnd->_ready = Banner("Ready", canvas, "ui_ready");

@@ -5,6 +5,8 @@
 // their gold, and the labels leave ink. With no display the test is skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #ifdef BUGSUMMER_HAS_DESKTOP
 
 #include <cmath>
@@ -93,7 +95,7 @@ protected:
             return bug;
         };
         const char* others[] = {"HoneyBee", "StagBeetle", "EmperorDragonfly", "PeacockButterfly", "FiddlerCrab", "OrchidMantis",
-                                "HouseFly", "ThornBug", "GreatDivingBeetle", "AtlasMoth", "ChineseMantis", "PillBug"};
+                                "HouseFly", "ThornBug", "GreatDivingBeetle", "AtlasMoth", "ChineseMantis", "PillBug", "RedSwampCrayfish"};
         int session = 1;
         for (const char* s : others) own(s, 1 + session % 5, false, session, true), ++session;
         own("SevenSpotLadybird", 1, false, session++, false);
@@ -126,6 +128,11 @@ TEST_P(CollectionVisual, CollectionPanelShinyTerrariumAndBook) {
     EXPECT_LT(Count(grid, TileArea(0), Red), 100) << "the shiny ladybird wears its shiny colours";
     for (int i = 0; i < 12; ++i) EXPECT_GT(Count(grid, TileArea(i), Ink), 200) << "tile " << i;
     EXPECT_GT(Count(grid, Centred(960 - 590, 540 + 440, 280, 72), Ink), 150) << "the title";
+    // The crayfish, whose figure fills its square from tail to antennae, stays inside its tile:
+    // nothing of it on the tile's left edge.
+    const Area crayfish = TileArea(3);
+    EXPECT_GT(Count(grid, crayfish, Red), 300) << "the crayfish is drawn";
+    EXPECT_LT(Count(grid, {crayfish.x, crayfish.y, 14, crayfish.height}, Red), 5) << "its tail at the tile's edge";
 
     screen->OpenBugPanel(_target);
     const engine::Bitmap panel = Shot("bug_panel");
@@ -139,6 +146,9 @@ TEST_P(CollectionVisual, CollectionPanelShinyTerrariumAndBook) {
     const engine::Bitmap shiny = Shot("shiny_upgrade");
     EXPECT_GT(Count(shiny, Centred(960 + 360 - 262, 540 + 150 + 110, 250, 200), Red), 30) << "a ladybird material";
     EXPECT_GT(Count(shiny, Centred(960 + 360, 540 - 260, 760, 170), Ink), 200) << "the tip";
+    // One Close on the shiny upgrade, beside its confirm button: the panel's own sits on the side
+    // the upgrade replaces.
+    EXPECT_FALSE(screen->_bugPanel->_buttonClose->gameObject().activeInHierarchy());
     // Both plain ladybirds give the one-star target 2 × 1/6 ... not enough: the upgrade stays shut.
     ShinyUpgradeController& controller = *screen->_bugPanel->_shiny;
     for (const auto& item : controller.Items()) {
@@ -161,7 +171,10 @@ TEST_P(CollectionVisual, CollectionPanelShinyTerrariumAndBook) {
     screen->OpenBugPanel(other);
     screen->_bugPanel->OnButtonSellClicked();
     const engine::Bitmap sell = Shot("sell_confirmation");
-    EXPECT_GT(Count(sell, Centred(960, 540 + 150, 700, 70), Ink), 150) << "the question";
+    EXPECT_GT(Count(sell, Centred(960 - 70, 540 + 214, 540, 60), Ink), 150) << "the question";
+    EXPECT_GT(Count(sell, Centred(960, 540 + 95, 180, 110), [](visual::Pixel p) {
+                  return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60;
+              }), 400) << "the bug on sale";
     screen->_bugPanel->_sellConfirmation->OnCloseClicked();
     screen->_bugPanel->Close();
 

@@ -19,6 +19,7 @@
 #include "game/ads/SDK.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightModifiersManager.h"
+#include "game/fight/FightOpponentCardsManager.h"
 #include "game/fight/FightStartEndManager.h"
 #include "game/fight/FightTeamsManager.h"
 #include "game/flow/GlobalData.h"
@@ -132,6 +133,13 @@ TEST_P(FightScreensVisual, FightSetupShowsBothTeamsTheRewardAndTheFightButton) {
     EXPECT_GT(Count(shot, Centred(-470, 150, 760, 300), Ink), 500) << "the player's bugs' names and levels";
     EXPECT_GT(Count(shot, Centred(680, -448, 380, 90), [](Pixel p) { return visual::Near(p, 0x7B, 0xC6, 0x7E, 20); }), 8000);
     EXPECT_GT(Count(shot, Centred(-200, -448, 1200, 90), Ink), 300) << "the reward row";
+    // The opponent's portrait stays in its header: the cream between the header and the first
+    // slot holds no picture.
+    EXPECT_LT(Count(shot, Centred(140, 300, 100, 16), Colourful), 20);
+    // The word between the cards ("VS", "对决") is drawn and keeps clear of both cards' edges.
+    EXPECT_GT(Count(shot, Centred(0, 40, 80, 80), Ink), 100);
+    EXPECT_EQ(Count(shot, Centred(-52, 40, 12, 100), Ink), 0);
+    EXPECT_EQ(Count(shot, Centred(52, 40, 12, 100), Ink), 0);
     // The deck panel: each bug's cards, in a row per bug.
     FightSetupUIManager::OpenDeckPanel(CollectionManager::FightTeam());
     shipped::Frames(20);
@@ -156,6 +164,11 @@ TEST_P(FightScreensVisual, SeasonSetupShowsTheRankTheFeeAndTheCountdown) {
     EXPECT_GT(Count(shot, Centred(-470, 352, 460, 210), [](Pixel p) { return p.r < 130 && p.g < 130 && p.b < 130; }), 300)
         << "the empty stars";
     EXPECT_GT(Count(shot, Centred(-200, -448, 1200, 90), Ink), 400) << "fee, wins and countdown";
+    // Meadow between each rank widget and the button above it (Back, Map): they do not touch.
+    for (const int x : {-600, 600}) {
+        const Area gap = Centred(x, 445, 200, 10);
+        EXPECT_EQ(Count(shot, gap, [](Pixel p) { return p.g > p.r + 10; }), gap.width * gap.height) << "at " << x;
+    }
     // What the ranks pay at the end of a season.
     FightSeasonSetupUIManager::OnButtonSeasonRewardPreviewClicked();
     const engine::Bitmap rewards = Shot("season_rewards");
@@ -204,6 +217,15 @@ TEST_P(FightScreensVisual, AFightShowsBothTeamsTheFieldAndThreeModifiers) {
     for (int i = 0; i < 3; ++i) EXPECT_GT(Colours(shot, Centred(560 + 360 - 42 - 84 * i, 282, 60, 60)), 3) << "its icon " << i;
     // The pusher indicator names both sides before the fight starts.
     EXPECT_GT(Count(before, Centred(0, 411, 520, 40), [](Pixel p) { return p.b > p.r + 40 || p.r > p.g + 60; }), 100);
+
+    // With energy, the opponent puts a card down: on its own side above the fight line, whole on
+    // screen, and not in the player's hand row, which stays meadow right of the three cards.
+    FightOpponentCardsManager::AddEnergy(10);
+    shipped::Frames(1);
+    const engine::Bitmap played = Shot("fight_opponent_card");
+    ASSERT_NE(FightOpponentCardsManager::CurrentCard(), nullptr);
+    EXPECT_GT(Count(played, Centred(790, 140, 120, 170), Cream), 4000);
+    EXPECT_LT(Count(played, Centred(760, -345, 260, 360), Cream), 200);
 }
 
 TEST_P(FightScreensVisual, ABadgeWinShowsTheBadgeAndWhatItBrings) {

@@ -364,7 +364,7 @@ TEST_F(CollectionScreen, PanelArrowsAndKeysWalkTheScreenOrder) {
     EXPECT_FALSE(Find("BugPanel/ButtonRight")->activeSelf());
     Click("ButtonFavorite");
     EXPECT_TRUE(c->IsFavorite());
-    Click("BugPanel/Panel/ButtonClose");
+    Click("BugPanel/Panel/NormalSide/ButtonClose");
     EXPECT_FALSE(Panel().IsOpen());
     EXPECT_TRUE(Tile(2)._favorite->gameObject().activeSelf());
 }

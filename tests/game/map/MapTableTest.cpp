@@ -111,6 +111,18 @@ TEST_F(MapSceneTest, TheNewSavesGuideLeadsThroughTheFarmAndItsGoByTheirHoles) {
     EXPECT_TRUE(RunUntilScene(SceneNames::SCENE_CAPTURE));
 }
 
+TEST_F(MapSceneTest, TheMapsGuideGivesWayToAnotherScreenAndComesBackWithTheMap) {
+    ASSERT_TRUE(GuidUIManager::IsShowGuide());
+    TableHUDManager::SetFightMode(EFightMode::None);
+    TableHUDManager::MoveToFightSetup();
+    Seconds(0.5);
+    EXPECT_FALSE(GuidUIManager::IsShowGuide()) << "the fight-mode chooser shows without the map's guide";
+    TableHUDManager::MoveToMap();
+    Seconds(0.5);
+    ASSERT_TRUE(GuidUIManager::IsShowGuide());
+    EXPECT_EQ(GuidUIManager::CurrentGuideId(), MapManager::GUIDE_FARM);
+}
+
 TEST_F(MapSceneTest, BootsTooLowShowTheTipAndNoTicketsOpenTheTicketPanel) {
     engine::LogCapture log;
     PlayerData::ChangeTicket(3, ETicket::LakeTicket);
