@@ -178,6 +178,11 @@ int BugData::GetLevelUpCost(int level, EBugRarity rarity) {
 
 BugSaveData BugData::PrepareSaveData() const {
     BugSaveData out;
+    PrepareSaveData(out);
+    return out;
+}
+
+void BugData::PrepareSaveData(BugSaveData& out) const {
     const BugDataObjectPtr& species = DataObject();
     out.BugSpeciesID = species ? species->BugSpeciesID() : _savedSpeciesID;
     out.IsInFightTeam1 = CollectionManager::IsBugInFightTeam1(this);
@@ -193,7 +198,6 @@ BugSaveData BugData::PrepareSaveData() const {
     out.IsFavorite = _isFavorite;
     out.IsNew = _isNew;
     out.Personality = _personality;
-    return out;
 }
 
 void BugData::LoadSave(const BugSaveData& record) {

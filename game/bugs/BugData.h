@@ -110,6 +110,8 @@ public:
 
     // ---- save ------------------------------------------------------------------------------------
     BugSaveData PrepareSaveData() const;
+    // The same into an existing record: its strings keep their buffers (no allocation per save).
+    void PrepareSaveData(BugSaveData& out) const;
     void LoadSave(const BugSaveData& record);
 
     // ---- the collection's order --------------------------------------------------------------------

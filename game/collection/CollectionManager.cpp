@@ -103,10 +103,14 @@ void CollectionManager::LoadSave(const CollectionManagerSaveData& data) {
 
 CollectionManagerSaveData CollectionManager::PrepareSaveData() {
     CollectionManagerSaveData out;
-    out.Bugs.reserve(S().bugs.size());
-    for (const BugDataPtr& bug : S().bugs) out.Bugs.push_back(bug->PrepareSaveData());
-    out.IsFightTeam1 = S().isFightTeam1;
+    PrepareSaveData(out);
     return out;
+}
+
+void CollectionManager::PrepareSaveData(CollectionManagerSaveData& out) {
+    out.Bugs.resize(S().bugs.size());
+    for (std::size_t i = 0; i < S().bugs.size(); ++i) S().bugs[i]->PrepareSaveData(out.Bugs[i]);
+    out.IsFightTeam1 = S().isFightTeam1;
 }
 
 // ---- owning, selling -----------------------------------------------------------------------------

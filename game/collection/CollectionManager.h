@@ -46,6 +46,9 @@ public:
     static void LoadSave();
     static void LoadSave(const CollectionManagerSaveData& data);
     static CollectionManagerSaveData PrepareSaveData();
+    // The same into an existing record: the bug records already there are overwritten in place,
+    // so a save reuses the buffers of an earlier one instead of allocating 200,000 new ones.
+    static void PrepareSaveData(CollectionManagerSaveData& out);
 
     static bool HasBug(const BugDataPtr& bug);
     static void AddBug(BugDataPtr bug);

@@ -38,7 +38,7 @@ struct Hooks {
 };
 
 struct State {
-    std::shared_ptr<const MainSaveData> mainSaveData = std::make_shared<const MainSaveData>();
+    std::shared_ptr<const MainSaveData> mainSaveData = std::make_shared<MainSaveData>();
     MainSaveData defaultSave = DefaultSave::SaveData();
     bool isSaveLoaded = false;
     bool isLoading = false;
@@ -176,7 +176,7 @@ void SaveManager::LoadMainSave(const std::function<void()>& success) {
         }
     }
     RepairLoaded(loaded);
-    S().mainSaveData = std::make_shared<const MainSaveData>(std::move(loaded));
+    S().mainSaveData = std::make_shared<MainSaveData>(std::move(loaded));
     Log::Info("_mainSaveData Done " + Describe(*S().mainSaveData));
 
     // The managers read from this record; it stays alive until they are done.
@@ -312,8 +312,14 @@ void SaveManager::CopyDefaultSave() {
     }
 }
 
-MainSaveData SaveManager::BuildMainSaveFile() {
+MainSaveData SaveManager::BuildMainSaveFile() { return BuildMainSaveFile({}); }
+
+MainSaveData SaveManager::BuildMainSaveFile(std::vector<BugSaveData> reuse) {
     MainSaveData record;
+    // The bug records of an earlier snapshot are overwritten in place: no page of a big list is
+    // mapped afresh and no string allocated again. Every field is assigned, so the record is the
+    // same as one built from nothing.
+    record.CollectionManagerSaveData.Bugs = std::move(reuse);
     record.Version = std::string(VERSION);
     record.FormatVersion = SaveMigration::kCurrentFormat;
     SaveSections::Prepare(record);
@@ -334,7 +340,9 @@ bool SaveManager::SaveMain(bool shouldBackup) {
             Log::Warning("SaveMain 跳过: 存档无法读取，不覆盖它 (" + S().writesBlockedBy + ")");
         return false;
     }
-    auto snapshot = std::make_shared<const MainSaveData>(BuildMainSaveFile());
+    std::vector<BugSaveData> reuse;
+    if (std::shared_ptr<MainSaveData> spare = Writer().TakeSpare()) reuse = std::move(spare->CollectionManagerSaveData.Bugs);
+    std::shared_ptr<const MainSaveData> snapshot = std::make_shared<MainSaveData>(BuildMainSaveFile(std::move(reuse)));
     Writer().Dispose(std::exchange(S().mainSaveData, snapshot));
 
     std::vector<std::string> files{std::string(MAIN_SAVE_FILE)};
@@ -401,7 +409,7 @@ bool SaveManager::LastWriteFailed() { return Writer().LastWriteFailed(); }
 void SaveManager::ResetMainSave() {
     Flush();
     CopyDefaultSave();
-    S().mainSaveData = std::make_shared<const MainSaveData>(S().defaultSave);
+    S().mainSaveData = std::make_shared<MainSaveData>(S().defaultSave);
     // Every part is read back, the season ladder and the platform rewards included, so that a
     // save written before the application quits cannot put the old ladder back. The record
     // stays alive while they read it, even if one of them saves.

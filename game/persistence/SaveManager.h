@@ -14,11 +14,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/SingletonMultiScene.h"
 #include "game/persistence/ESaveRecoveryNotice.h"
 
 struct MainSaveData;  // the save record: game/persistence/MainSaveData.h
+struct BugSaveData;
 
 class SaveManager : public SingletonMultiScene<SaveManager> {
 public:
@@ -82,6 +84,7 @@ public:
 
 
 private:
+    static MainSaveData BuildMainSaveFile(std::vector<BugSaveData> reuse);
     static void CopyDefaultSave();
     // Writes a record to the files now, on the main thread (recovery, repair).
     static bool WriteRecordNow(const MainSaveData& record);

@@ -14,7 +14,7 @@ void SaveSections::Prepare(MainSaveData& record) {
     record.SettingsSaveData = SettingsData::PrepareSaveData();
     record.PlayerSaveData = PlayerData::PrepareSaveData();
     record.BugsManagerSaveData = BugsManager::PrepareSaveData();
-    record.CollectionManagerSaveData = CollectionManager::PrepareSaveData();
+    CollectionManager::PrepareSaveData(record.CollectionManagerSaveData);  // reuses its bug list
     record.TournamentManagerSaveData = TournamentManager::PrepareSaveData();
     record.SeasonTournamentManagerSaveData = SeasonTournamentManager::PrepareSaveData();
     record.TutorialManagerSaveData = TutorialManager::PrepareSaveData();

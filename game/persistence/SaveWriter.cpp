@@ -21,6 +21,21 @@ void SaveWriter::Dispose(std::shared_ptr<const MainSaveData> record) {
     _discard.push_back(std::move(record));
 }
 
+std::shared_ptr<MainSaveData> SaveWriter::TakeSpare() {
+    std::unique_lock lock(_mutex);
+    return std::exchange(_spare, {});
+}
+
+void SaveWriter::Release(std::shared_ptr<const MainSaveData> record) {
+    // Called without the lock. A count of one cannot rise again (only an owner can copy it), and
+    // every other owner let go before handing the record in under the lock.
+    if (!record || record.use_count() != 1) return;
+    std::unique_lock lock(_mutex);
+    if (!_spare) _spare = std::const_pointer_cast<MainSaveData>(std::move(record));
+    // else: freed here, on the writer thread, once the lock is gone
+    lock.unlock();
+}
+
 void SaveWriter::Submit(Request request) {
     {
         std::unique_lock lock(_mutex);
@@ -94,6 +109,7 @@ void SaveWriter::Run() {
         std::vector<std::shared_ptr<const MainSaveData>> discard = std::exchange(_discard, {});
         if (!_pending) {
             lock.unlock();
+            for (auto& record : discard) Release(std::move(record));
             discard.clear();
             lock.lock();
             if (_stop && !_pending) return;  // stopping with nothing left to write
@@ -103,11 +119,13 @@ void SaveWriter::Run() {
         _busy = true;
         _idle.notify_all();  // a request for another directory may take the slot now
         lock.unlock();
+        for (auto& record : discard) Release(std::move(record));
         discard.clear();
         std::vector<std::string> failures;
         int code = 0;
         const bool ok = WriteNow(*request, failures, &code);
-        request.reset();  // the snapshot is freed here, off the main thread
+        Release(std::move(request->record));  // freed (or kept as the spare) off the main thread
+        request.reset();
         lock.lock();
         _busy = false;
         _lastFailed = !ok;

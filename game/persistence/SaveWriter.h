@@ -40,6 +40,10 @@ public:
     // Hands a record the main thread no longer needs to the writer, which frees it: freeing a
     // big collection costs as much as copying it.
     void Dispose(std::shared_ptr<const MainSaveData> record);
+    // A record the writer is done with and nobody else holds, kept instead of freed so that the
+    // next snapshot can fill its bug list in place (null when there is none). Every record handed
+    // in must have been made as a non-const MainSaveData: the caller may change the one it takes.
+    std::shared_ptr<MainSaveData> TakeSpare();
     // Failures since the last call, oldest first: one line each, for the log.
     std::vector<std::string> TakeFailures();
     // Whether the last finished write went wrong (cleared by the next one that succeeds).
@@ -55,12 +59,15 @@ public:
 
 private:
     void Run();
+    // Drops the writer's hold on a record, keeping it as the spare when it was the last one.
+    void Release(std::shared_ptr<const MainSaveData> record);
 
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _idle;
     std::unique_ptr<Request> _pending;
     std::vector<std::shared_ptr<const MainSaveData>> _discard;
+    std::shared_ptr<MainSaveData> _spare;
     bool _busy = false;
     bool _stop = false;
     bool _lastFailed = false;
