@@ -95,15 +95,8 @@ protected:
         DevAdHost::SetEnabled(false);
         PinClock(1780308000);
         StartGame(GetParam());
-        ASSERT_TRUE(ReachMainMenuAndHold());
-        for (int i = 0; i < 900 && engine::SceneManager::IsTransitioning(); ++i) ASSERT_TRUE(loop->Step());
-        ASSERT_TRUE(loop->Run(2));
+        ASSERT_TRUE(ReachMapPastTheGuides());
         ASSERT_FALSE(AdsBridge::CanShowRewarded());
-        for (int guide = 1; guide <= 4; ++guide) PlayerData::AddCompleteGuideId(guide);
-        TutorialManager::SetIsTutoMapDone(true);
-        TutorialManager::SetIsTutoShopDone(true);
-        SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
-        ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAP && !engine::SceneManager::IsTransitioning(); }));
         ASSERT_TRUE(loop->Run(5));
     }
     void TearDown() override {

@@ -44,14 +44,7 @@ protected:
         if (IsSkipped()) return;
         PinClock(1780308000);
         StartGame(visual::kEnglish);
-        ASSERT_TRUE(ReachMainMenuAndHold());
-        for (int i = 0; i < 900 && engine::SceneManager::IsTransitioning(); ++i) ASSERT_TRUE(loop->Step());
-        ASSERT_TRUE(loop->Run(2));
-        for (int guide = 1; guide <= 4; ++guide) PlayerData::AddCompleteGuideId(guide);
-        TutorialManager::SetIsTutoMapDone(true);
-        TutorialManager::SetIsTutoShopDone(true);
-        SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
-        ASSERT_TRUE(RunUntil([] { return Scene() == SceneNames::SCENE_MAP && !engine::SceneManager::IsTransitioning(); }));
+        ASSERT_TRUE(ReachMapPastTheGuides());
         ASSERT_TRUE(loop->Run(30));
     }
 

@@ -29,11 +29,14 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/GameClock.h"
+#include "game/player/PlayerData.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/tutorial/TutorialManager.h"
 #include "tests/engine/storage/TempDir.h"
 
 namespace visual {
@@ -136,6 +139,17 @@ protected:
         });
         if (up) MainMenuManager::Instance()->StopBar();
         return up;
+    }
+    // From the start to the map as a player past the first guides and the opening dialogues sees
+    // it: the main menu held, then the map loaded through the curtain and the curtain gone.
+    bool ReachMapPastTheGuides() {
+        if (!ReachMainMenuAndHold() || !RunUntil([] { return !engine::SceneManager::IsTransitioning(); }) || !loop->Run(2))
+            return false;
+        for (int guide = 1; guide <= 4; ++guide) PlayerData::AddCompleteGuideId(guide);
+        TutorialManager::SetIsTutoMapDone(true);
+        TutorialManager::SetIsTutoShopDone(true);
+        SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
+        return RunUntil([] { return Scene() == SceneNames::SCENE_MAP && !engine::SceneManager::IsTransitioning(); });
     }
 
     // Lets the screen settle for `frames`, then captures the design canvas and writes it as the
