@@ -457,38 +457,100 @@ INSTANTIATE_TEST_SUITE_P(
                        {{1280, 720, 60}, {1920, 1080, 60}, {1280, 720, 60}}}),
     [](const ::testing::TestParamInfo<ResolutionCase>& info) { return std::string(info.param.name); });
 
-TEST_F(FlowTest, TheResolutionListShowsTheStoredEntryAndAChoiceIsApplied) {
+struct WindowSizesCase {
+    const char* name;
+    engine::Resolution largest, window;
+    std::vector<std::pair<int, int>> offered;
+};
+
+class WindowSizesTest : public ::testing::TestWithParam<WindowSizesCase> {};
+
+TEST_P(WindowSizesTest, OfferWhatFitsWithTheWindowsOwnSize) {
+    std::vector<std::pair<int, int>> sizes;
+    for (const engine::Resolution& r : MenuPanelSettings::WindowSizes(GetParam().largest, GetParam().window))
+        sizes.emplace_back(r.width, r.height);
+    EXPECT_EQ(sizes, GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowSizesTest,
+    ::testing::Values(
+        WindowSizesCase{"SmallScreen", {1280, 720, 60}, {1152, 648, 60}, {{960, 540}, {1024, 576}, {1152, 648}, {1280, 720}}},
+        WindowSizesCase{"FramedScreen",
+                        {1920, 1160, 60},
+                        {1280, 720, 60},
+                        {{960, 540}, {1024, 576}, {1152, 648}, {1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}}},
+        WindowSizesCase{"ADraggedWindowInItsPlace",
+                        {1366, 768, 60},
+                        {1000, 800, 60},
+                        {{960, 540}, {1024, 576}, {1152, 648}, {1000, 800}, {1280, 720}, {1366, 768}}},
+        WindowSizesCase{"NothingFitsButTheWindow", {800, 600, 60}, {800, 600, 60}, {{800, 600}}},
+        WindowSizesCase{"FullScreenOnAWideScreen", {2560, 1080, 60}, {2560, 1080, 60},
+                        {{960, 540}, {1024, 576}, {1152, 648}, {1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1080}}}),
+    [](const ::testing::TestParamInfo<WindowSizesCase>& info) { return std::string(info.param.name); });
+
+TEST(WindowSizesTest, AWindowFirstOpensAtTheLargestSizeInNineTenthsOfTheScreen) {
+    EXPECT_EQ(MenuPanelSettings::FirstWindowSize({1280, 720, 60}), (engine::Resolution{1152, 648, 60}));
+    EXPECT_EQ(MenuPanelSettings::FirstWindowSize({1920, 1080, 60}), (engine::Resolution{1600, 900, 60}));
+    EXPECT_EQ(MenuPanelSettings::FirstWindowSize({800, 600, 60}), (engine::Resolution{960, 540, 60}));
+}
+
+TEST_F(FlowTest, TheResolutionListShowsTheWindowsSizeAndAPickResizesTheWindow) {
     Boot();
-    PreferencesController::SetHasSetResolution(true);
-    PreferencesController::SetResolutionIndex(7);  // beyond the list: the last entry shows
+    engine::Platform& platform = engine::CurrentPlatform();
+    platform.SetResolution(1280, 720, false);  // the headless screen has room for 1920x1080
     MainMenuManager::OpenPanelSettings();
     MenuPanelSettings* settings = MainMenuManager::Instance()->_panelSettings.Get();
-    ASSERT_EQ(settings->Resolutions().size(), 2u);  // the headless platform lists 1920x1080 and 1280x720
-    EXPECT_EQ(settings->_resolutionDropdown->value(), 1);
+    ASSERT_EQ(settings->Resolutions().size(), 7u);  // 960x540 to 1920x1080
+    EXPECT_EQ(settings->_resolutionDropdown->value(), 3);
     EXPECT_EQ(TextOf("ResolutionDropdown/Label"), "1280 x 720");
     // The open list in the game's look: cream rows in the body font, the chosen one in sun.
     settings->_resolutionDropdown->Show();
     ASSERT_TRUE(settings->_resolutionDropdown->IsExpanded());
     engine::Transform& list = settings->_resolutionDropdown->listObject()->transform();
-    ASSERT_EQ(list.childCount(), 2);
-    for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(list.childCount(), 7);
+    for (int i = 0; i < 7; ++i) {
         engine::Transform* row = list.GetChild(i)->Find("Row");
         ASSERT_NE(row, nullptr) << i;
-        EXPECT_EQ(row->gameObject().GetComponent<engine::Image>()->color, i == 1 ? UIStyle::Sun : UIStyle::Cream);
+        EXPECT_EQ(row->gameObject().GetComponent<engine::Image>()->color, i == 3 ? UIStyle::Sun : UIStyle::Cream);
         const auto* label = list.GetChild(i)->Find("Item Label")->gameObject().GetComponent<engine::Text>();
         EXPECT_EQ(label->fontSize, UIStyle::FontBody);
     }
     settings->_resolutionDropdown->Hide();
+    // A pick resizes the window and is kept.
     settings->_resolutionDropdown->SetValue(0);
+    EXPECT_EQ(platform.windowSize(), (engine::Resolution{960, 540, 60}));
     EXPECT_EQ(PreferencesController::ResolutionIndex(), 0);
-    EXPECT_EQ(engine::CurrentPlatform().currentResolution().width, 1920);
+    EXPECT_TRUE(PreferencesController::HasSetResolution());
+    EXPECT_EQ(engine::Prefs::GetInt("windowWidth", 0), 960);
+    EXPECT_EQ(engine::Prefs::GetInt("windowHeight", 0), 540);
+    EXPECT_EQ(TextOf("ResolutionDropdown/Label"), "960 x 540");
+    // Full screen keeps the list on the window; a pick in full screen brings a window of that size.
+    settings->_fullScreenToggle->SetIsOn(true);
+    EXPECT_TRUE(platform.fullScreen());
+    settings->_resolutionDropdown->SetValue(6);
+    EXPECT_FALSE(platform.fullScreen());
+    EXPECT_FALSE(settings->_fullScreenToggle->isOn());
+    EXPECT_EQ(engine::Prefs::GetInt("fullscreen", -1), 0);
+    EXPECT_EQ(platform.windowSize(), (engine::Resolution{1920, 1080, 60}));
+    // Leaving full screen puts the picked size back.
+    settings->_fullScreenToggle->SetIsOn(true);
+    settings->_fullScreenToggle->SetIsOn(false);
+    EXPECT_EQ(platform.windowSize(), (engine::Resolution{1920, 1080, 60}));
+    // The next start gives the window the picked size again, once.
+    platform.SetResolution(1152, 648, false);
+    EXPECT_TRUE(MenuPanelSettings::RestoreStoredWindowSize());
+    EXPECT_EQ(platform.windowSize(), (engine::Resolution{1920, 1080, 60}));
+    EXPECT_FALSE(MenuPanelSettings::RestoreStoredWindowSize()) << "already as chosen";
+    PreferencesController::SetWindowSize(2560, 1440);
+    EXPECT_FALSE(MenuPanelSettings::RestoreStoredWindowSize()) << "no longer fits the screen";
+    PreferencesController::SetWindowSize(1920, 1080);
     settings->_fullScreenToggle->SetIsOn(true);
     EXPECT_EQ(engine::Prefs::GetInt("fullscreen", -1), 1);
     settings->_fullScreenToggle->SetIsOn(false);
     EXPECT_EQ(engine::Prefs::GetInt("fullscreen", -1), 0);
     EXPECT_TRUE(PreferencesController::IsFullScreen());
     // The next start puts the window back as the player left the toggle.
-    engine::Platform& platform = engine::CurrentPlatform();
     platform.SetResolution(1280, 720, true);
     EXPECT_TRUE(MenuPanelSettings::RestoreStoredFullScreen());
     EXPECT_FALSE(platform.fullScreen());
@@ -497,6 +559,38 @@ TEST_F(FlowTest, TheResolutionListShowsTheStoredEntryAndAChoiceIsApplied) {
     platform.SetResolution(1280, 720, false);
     EXPECT_TRUE(MenuPanelSettings::RestoreStoredFullScreen());
     EXPECT_TRUE(platform.fullScreen());
+}
+
+// In the browser the canvas follows the page: no resolution row, the device rows move up into
+// its place.
+TEST_F(FlowTest, TheBrowsersSettingsHaveNoResolutionRow) {
+    const auto rowY = [](const char* name) {
+        engine::GameObject* go = Find(std::string("Device/") + name);
+        return go ? static_cast<engine::RectTransform&>(go->transform()).anchoredPosition().y : -9999.0f;
+    };
+    Boot();
+    MainMenuManager::OpenPanelSettings();
+    const float top = rowY("ResolutionLabel");
+    const float fullScreen = rowY("FullScreenToggle"), music = rowY("MusicLabel");
+    ASSERT_GT(top, fullScreen);
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    engine::HeadlessConfig config;
+    config.systemLanguage = "English";
+    config.web = true;
+    engine::SetPlatform(std::make_unique<engine::HeadlessPlatform>(config));
+    SaveManager::ResetState();
+    SceneCatalog::RegisterScenes();
+    Boot();
+    MainMenuManager::OpenPanelSettings();
+    EXPECT_EQ(Find("Device/ResolutionDropdown"), nullptr);
+    EXPECT_EQ(Find("Device/ResolutionLabel"), nullptr);
+    EXPECT_FLOAT_EQ(rowY("FullScreenToggle"), top);
+    EXPECT_FLOAT_EQ(rowY("MusicLabel"), music + (top - fullScreen));
+    MenuPanelSettings* settings = MainMenuManager::Instance()->_panelSettings.Get();
+    ASSERT_NE(settings, nullptr);
+    settings->RefreshSettings();  // nothing to fill, nothing broken
+    EXPECT_FALSE(MenuPanelSettings::RestoreStoredWindowSize());
 }
 
 TEST(CreditsLinkTest, OnlyWebAddressesOpen) {
