@@ -51,6 +51,7 @@ engine::Coroutine FightStartEndManager::StartRoutine() {
     co_await engine::WaitForSeconds{_readyTime};
     FightAudio::StartFightMusic(FightManager::IsBossFight());
     FightManager::StartFight();
+    engine::Log::Info("Fight: started");
     if (_ready) _ready->SetActive(false);
     if (_go) _go->SetActive(true);
     co_await engine::WaitForSeconds{_goTime};
