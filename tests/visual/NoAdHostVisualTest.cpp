@@ -139,6 +139,25 @@ TEST_P(NoAdHostVisual, TheWinHasItsClaimInTheMiddleAndTheLossSaysWhereItLeads) {
     Fight(true);
     const engine::Bitmap win = Shot("fight_win");
     EXPECT_GT(Count(win, Centred(0, -285, 300, 60), Green), 5000) << "Claim in the middle";
+    {  // Claim: the winnings fly from the win screen's counters to where the map's counters stand.
+        std::string error;
+        engine::GameObject* claim = engine::ObjectFinder::FindUnique("EndWin/ButtonWin", error);
+        ASSERT_NE(claim, nullptr) << error;
+        ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*claim));
+        engine::FrameLoop(*platform).Run(12);
+        engine::GameObject* layer = engine::ObjectFinder::FindUnique("RewardFlyLayer", error);
+        ASSERT_NE(layer, nullptr) << error;
+        const auto flying = [&] {
+            int n = 0;
+            for (const engine::Transform* child : layer->transform().children())
+                n += child->gameObject().GetName() == "RewardFlying" ? 1 : 0;
+            return n;
+        };
+        EXPECT_GT(flying(), 0);
+        WindowTest::Shot("fight_win_claimed");
+        shipped::Seconds(2);
+        EXPECT_EQ(flying(), 0) << "every picture goes once landed";
+    }
     Fight(false);
     const engine::Bitmap lose = Shot("fight_lose");
     EXPECT_GT(Count(lose, Centred(0, -285, 380, 60), Green), 5000) << "the one button in the middle";
