@@ -40,6 +40,9 @@
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/GuideData.h"
 #include "game/tutorial/TipsManager.h"
+#include "game/widgets/TextFit.h"
+#include "game/widgets/TooltipManager.h"
+#include "game/config/ConfigManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace flowtest {
@@ -767,6 +770,75 @@ TEST_F(FlowTest, EveryGuideTextLiesInsideTheCanvasAndOffItsControl) {
     }
     EXPECT_GT(placed, 100);
     LocalInit::ChangeLanguage(SystemLanguage::English);
+}
+
+// Every text of the language table, in both languages, as a floating tip and as a tooltip (a tip
+// may say any of them, and one text more than those the game shows today is one less to miss):
+// a tip's bubble holds its whole text and stays inside the 1920x1080 canvas all through its rise;
+// a tooltip's bubble holds its text, lies inside the canvas and off its control, wherever on the
+// canvas the control is and however big.
+TEST_F(FlowTest, EveryTipAndTooltipTextLiesInsideTheCanvasAndOffItsControl) {
+    ToMap();
+    const ConfigManager* tables = ConfigManager::single();
+    ASSERT_NE(tables, nullptr);
+    TipsPanel* tips = TipsManager::Instance() ? TipsManager::Instance()->_tipsPanel.Get() : nullptr;
+    ASSERT_NE(tips, nullptr);
+    TooltipManager* tooltip = TooltipManager::Instance();
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_TRUE(tooltip->_tooltipRect && tooltip->_tooltipText);
+    engine::GameObject* control = engine::GameObject::Create<engine::RectTransform>("Control", tooltip->_tooltip->transform().parent());
+    auto& controlRect = static_cast<engine::RectTransform&>(control->transform());
+    const auto inside = [](const engine::Rect& r) { return r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= 1920 && r.yMax() <= 1080; };
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+    };
+    int tipsPlaced = 0, tooltipsPlaced = 0;
+    for (const auto& [key, row] : tables->Languages()) {
+        for (const std::string* text : {&row->English, &row->Chinese}) {
+            if (text->empty()) continue;
+            SCOPED_TRACE(key + ": " + *text);
+            // The tip as it is shown, at the start and at the top of its rise.
+            tips->AddShowTips(*text);
+            engine::Transform* shown = nullptr;
+            for (engine::Transform* child : tips->transform().children())
+                if (child->gameObject().activeSelf() && child->gameObject().GetName() == "Tip") shown = child;
+            ASSERT_NE(shown, nullptr);
+            auto& bubble = static_cast<engine::RectTransform&>(*shown);
+            engine::Text* label = shown->gameObject().GetComponentInChildren<engine::Text>(true);
+            ASSERT_NE(label, nullptr);
+            const auto& labelRect = static_cast<const engine::RectTransform&>(label->transform());
+            EXPECT_LE(TextFit::WrappedSize(*label, *text, labelRect.sizeDelta().x).y, labelRect.sizeDelta().y) << "the tip's text";
+            const engine::Rect start = bubble.GetWorldRect();
+            EXPECT_TRUE(inside(start)) << "tip at its start";
+            EXPECT_TRUE(inside({start.x, start.y + TipsPanel::RISE, start.width, start.height})) << "tip at the top of its rise";
+            const engine::Rect words = labelRect.GetWorldRect();
+            EXPECT_TRUE(words.yMin() >= start.yMin() && words.yMax() <= start.yMax()) << "the text inside its bubble";
+            engine::Destroy(&shown->gameObject());
+            ++tipsPlaced;
+            // The tooltip beside controls over the whole canvas: small icons to wide buttons.
+            for (const float x : {20.0f, 300.0f, 960.0f, 1600.0f, 1900.0f})
+                for (const float y : {20.0f, 200.0f, 540.0f, 900.0f, 1060.0f})
+                    for (const engine::Vec2 size : {engine::Vec2{90, 90}, engine::Vec2{360, 96}, engine::Vec2{300, 200}}) {
+                        controlRect.SetSizeDelta(size);
+                        controlRect.SetPosition({x, y, 0});
+                        TooltipManager::ActivateTooltip(*text, controlRect);
+                        const engine::Rect box = tooltip->_tooltipRect->GetWorldRect();
+                        const engine::Rect target = controlRect.GetWorldRect();
+                        SCOPED_TRACE(testing::Message() << "control at " << x << "," << y << " of " << size.x << "x" << size.y);
+                        EXPECT_TRUE(inside(box)) << "tooltip " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+                        EXPECT_TRUE(apart(box, target)) << "the tooltip covers its control";
+                        const auto& tipLabel = static_cast<const engine::RectTransform&>(tooltip->_tooltipText->transform());
+                        EXPECT_LE(TextFit::WrappedSize(*tooltip->_tooltipText, *text, tipLabel.sizeDelta().x).y,
+                                  tipLabel.sizeDelta().y + 0.5f) << "the tooltip's text";
+                        ++tooltipsPlaced;
+                    }
+            TooltipManager::DeactivateTooltip();
+            if (::testing::Test::HasFailure()) return;  // one text's faults are enough to read
+        }
+    }
+    Frames(1);
+    EXPECT_GT(tipsPlaced, 500);
+    EXPECT_GT(tooltipsPlaced, 30000);
 }
 
 TEST_F(FlowTest, TheFirstGuideTipWaitsUntilTheMapsOpeningDialogueIsOver) {
