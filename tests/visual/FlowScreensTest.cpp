@@ -295,7 +295,7 @@ TEST_P(FlowScreens, TheResolutionListIsTheWindowsSize) {
     ASSERT_TRUE(loop->Run(3));
     engine::Bitmap open = Shot("settings-resolutions");
     EXPECT_GT(Count(open, Centred(-390 + 140 - 190 + 20, 290 - 80, 300, 60 * static_cast<int>(settings->Resolutions().size())),
-                    [](Pixel p) { return visual::Near(p, 0xFF, 0xF8, 0xE7, 12) || (p.r > 230 && p.g > 180 && p.b < 140); }),
+                    [](Pixel p) { return visual::Near(p, 0xE6, 0xD5, 0xB8, 10) || (p.r > 230 && p.g > 180 && p.b < 140); }),
               3000)
         << "the open list's rows";
     // The smallest size: the window is 960x540 and draws the whole canvas in it.

@@ -507,7 +507,7 @@ TEST_F(FlowTest, TheResolutionListShowsTheWindowsSizeAndAPickResizesTheWindow) {
     ASSERT_EQ(settings->Resolutions().size(), 7u);  // 960x540 to 1920x1080
     EXPECT_EQ(settings->_resolutionDropdown->value(), 3);
     EXPECT_EQ(TextOf("ResolutionDropdown/Label"), "1280 x 720");
-    // The open list in the game's look: cream rows in the body font, the chosen one in sun.
+    // The open list in the game's look: sand rows in the body font, the chosen one in sun.
     settings->_resolutionDropdown->Show();
     ASSERT_TRUE(settings->_resolutionDropdown->IsExpanded());
     engine::Transform& list = settings->_resolutionDropdown->listObject()->transform();
@@ -515,7 +515,7 @@ TEST_F(FlowTest, TheResolutionListShowsTheWindowsSizeAndAPickResizesTheWindow) {
     for (int i = 0; i < 7; ++i) {
         engine::Transform* row = list.GetChild(i)->Find("Row");
         ASSERT_NE(row, nullptr) << i;
-        EXPECT_EQ(row->gameObject().GetComponent<engine::Image>()->color, i == 3 ? UIStyle::Sun : UIStyle::Cream);
+        EXPECT_EQ(row->gameObject().GetComponent<engine::Image>()->color, i == 3 ? UIStyle::Sun : UIStyle::Sand);
         const auto* label = list.GetChild(i)->Find("Item Label")->gameObject().GetComponent<engine::Text>();
         EXPECT_EQ(label->fontSize, UIStyle::FontBody);
     }
