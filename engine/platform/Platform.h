@@ -43,6 +43,10 @@ public:
     virtual std::vector<Resolution> resolutions() = 0;
     virtual Resolution currentResolution() = 0;
     virtual void SetResolution(int width, int height, bool fullScreen) = 0;
+    // The window's own size in screen units (in full screen, the screen it covers).
+    virtual Resolution windowSize() { return currentResolution(); }
+    // The largest window the screen has room for: its usable area less the window's frame.
+    virtual Resolution largestWindow() { return currentResolution(); }
     virtual bool fullScreen() = 0;
     virtual void SetCursorVisible(bool visible) = 0;
     // The pointer drawn about twice its usual size (the settings' big cursor), or the system's own.

@@ -1,6 +1,7 @@
 #include "game/catching/CaughtManager.h"
 #include "game/uikit/UIKit.h"
 #include "game/widgets/RewardFX.h"
+#include "game/widgets/RollingCounter.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -46,8 +47,20 @@ void CaughtManager::InitializeInstance() {
 }
 
 void CaughtManager::RefreshUI() {
-    if (_textMoney) _textMoney->SetText(std::to_string(PlayerData::Money()));
-    if (_textCandies) _textCandies->SetText(std::to_string(PlayerData::Candies()));
+    // The counters count up to a higher amount (a sale's candies), popping with a coin's sound;
+    // the first amount and a fall show at once.
+    const auto show = [](engine::Text* text, int& shown, int value) {
+        if (!text) return;
+        const bool rise = shown >= 0 && value > shown;
+        RollingCounter::Show(*text, value);
+        if (rise) {
+            SoundsManager::PlaySound(ESoundName::CoinBuy, 0.6f, 1.0f, EAudioMixer::Sounds);
+            RewardFX::Pop(text->transform());
+        }
+        shown = value;
+    };
+    show(_textMoney, _shownMoney, PlayerData::Money());
+    show(_textCandies, _shownCandies, PlayerData::Candies());
 }
 
 void CaughtManager::Subscribe(bool status) {

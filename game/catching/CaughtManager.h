@@ -56,4 +56,6 @@ private:
     int _bugIndex = 0;
     std::string _lastTrigger;
     int _moneyListener = -1, _candiesListener = -1;
+    // The amounts the counters last showed (-1: none yet): a rise rolls up with a coin's sound.
+    int _shownMoney = -1, _shownCandies = -1;
 };

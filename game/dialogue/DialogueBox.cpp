@@ -1,5 +1,8 @@
 #include "game/dialogue/DialogueBox.h"
 
+#include <string>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -90,6 +93,8 @@ void DialogueBox::ShowLine(const IDialogue& line, bool shouldDelay) {
     const bool chinese = LocalInit::IsChinese();
     if (_nameText) _nameText->SetText(chinese ? line.NameCN : line.Name);
     s._currentLine = chinese ? line.DialogueCN : line.Dialogue;
+    s._currentLineId = line.Id;
+    s._currentGroup = line.Type;
     StopCoroutine(_typing);
     _typing = StartCoroutine(TypeDialogueLine(shouldDelay));
 }
@@ -134,9 +139,10 @@ engine::Coroutine DialogueBox::TypeDialogueLine(bool shouldDelay) {
 void DialogueBox::ShowCompletedLine() {
     DialogueState& s = State();
     StopCoroutine(_typing);
-    s._isTypingDialogue = false;
+    if (!std::exchange(s._isTypingDialogue, false)) return;
     if (_contentText) _contentText->SetText(s._currentLine);
     if (_arrow) _arrow->SetActive(true);
+    engine::Log::Info("Dialogue: line " + std::to_string(s._currentLineId) + " shown");
 }
 
 void DialogueBox::OnMouseClick() {
@@ -170,6 +176,7 @@ void DialogueBox::OnAnimatorCloseEnd() {
     if (s._isShowingDialogue) return;
     s._isOpen = false;
     if (_box) _box->SetActive(false);
+    engine::Log::Info("Dialogue: group " + std::to_string(s._currentGroup) + " closed");
     DialogueCompletedCallback callback = std::move(s._currentCallback);
     s._currentCallback = nullptr;
     if (callback) callback();

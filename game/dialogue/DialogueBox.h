@@ -6,6 +6,9 @@
 //
 // Each box keeps its queue, flags and callback class-wide (a second start while one runs appends
 // its lines and replaces the callback); DialogueState holds them for one box class.
+//
+// The log says when a line stands whole ("Dialogue: line 30 shown") and when the box has closed
+// ("Dialogue: group 21 closed"), so a script can wait on them instead of on the clock.
 #include <deque>
 #include <functional>
 #include <string>
@@ -25,6 +28,8 @@ using DialogueCompletedCallback = std::function<void()>;
 struct DialogueState {
     std::deque<IDialogue> _currentDialogue;
     std::string _currentLine;
+    int _currentLineId = 0;  // the table's id of the line on screen
+    int _currentGroup = 0;   // its dialogue group
     bool _isShowingDialogue = false;
     bool _isTypingDialogue = false;
     bool _isOpen = false;  // between the start and the end of the closing animation

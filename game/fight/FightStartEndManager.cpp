@@ -13,6 +13,8 @@
 #include "game/flow/SceneNames.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/widgets/RewardFX.h"
+#include "game/widgets/UIParams.h"
 
 void FightStartEndManager::Initialize() {
     if (GlobalData::IsSeasonFightOnGoing()) return;
@@ -51,6 +53,7 @@ engine::Coroutine FightStartEndManager::StartRoutine() {
     co_await engine::WaitForSeconds{_readyTime};
     FightAudio::StartFightMusic(FightManager::IsBossFight());
     FightManager::StartFight();
+    engine::Log::Info("Fight: started");
     if (_ready) _ready->SetActive(false);
     if (_go) _go->SetActive(true);
     co_await engine::WaitForSeconds{_goTime};
@@ -68,7 +71,15 @@ void FightStartEndManager::ShowWin() {
 
 void FightStartEndManager::ShowLose() { Fire("Lose"); }
 
+void FightStartEndManager::FlyWinnings() {
+    if (!_moneyTexts.empty() && _moneyTexts.front() && _moneyGoal)
+        RewardFX::Fly(_moneyTexts.front()->transform(), _moneyGoal->transform(), UIParams::IconCoin());
+    if (!_candiesTexts.empty() && _candiesTexts.front() && _candiesGoal)
+        RewardFX::Fly(_candiesTexts.front()->transform(), _candiesGoal->transform(), UIParams::IconCandy());
+}
+
 void FightStartEndManager::OnButtonEndWinClicked() {
+    if (!_winReward.IsTaken()) FlyWinnings();
     _winReward.TakePlain(
         [] {
             engine::Log::Info("点击结束！");
@@ -80,7 +91,8 @@ void FightStartEndManager::OnButtonEndWinClicked() {
 void FightStartEndManager::OnButtonEndThreeWinCLick() {
     _winReward.TakeDoubled(
         *this,
-        [] {
+        [this] {
+            FlyWinnings();
             engine::Log::Info("点击2倍领取！");
             FightManager::ApplyWinEffects(2);
         },

@@ -35,6 +35,10 @@ public:
     engine::Ref<engine::Image> _badgeImage;
     engine::Ref<engine::Text> _badgeText;
     engine::Ref<engine::Animator> _animator;
+    // Where the map's coin and candy counters stand: the winnings fly there on Claim, since the
+    // fight has no counter of its own.
+    engine::Ref<engine::GameObject> _moneyGoal;
+    engine::Ref<engine::GameObject> _candiesGoal;
     // The badge picture and name for a badge level (the display parameters of the game).
     std::function<engine::SpriteRef(int)> badgeSprite;
     std::function<std::string(int)> badgeRewardText;
@@ -48,6 +52,8 @@ public:
     void ShowWin() override;
     void ShowLose() override;
     void OnButtonEndWinClicked();
+    // The win's coins and candies fly from the win screen's counters to the counters' places.
+    void FlyWinnings();
     void OnButtonEndThreeWinCLick();
     void OnButtonEndLoseClicked();
     void OnWinDialogueEnd();

@@ -32,11 +32,12 @@ bool& WaitNextTime() {
 void MainMenuManager::WaitForContinueNextTime() { WaitNextTime() = true; }
 
 namespace {
-// The window's full screen as the player last chose it, once per run (F11 later is the player's).
+// The window's size and full screen as the player last chose them, once per run (F11 later is the player's).
 void RestoreFullScreenOnce() {
     static bool done = false;
     if (done) return;
     done = true;
+    MenuPanelSettings::RestoreStoredWindowSize();
     MenuPanelSettings::RestoreStoredFullScreen();
 }
 }  // namespace

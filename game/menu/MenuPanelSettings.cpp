@@ -68,14 +68,49 @@ void MenuPanelSettings::RefreshSettings() {
     RefreshLanguage();
 }
 
+namespace {
+// Common 16:9 window sizes, smallest first: the picture fills them without bars.
+constexpr engine::Resolution kWindowSizes[] = {{960, 540, 0},   {1024, 576, 0},  {1152, 648, 0},  {1280, 720, 0},
+                                               {1366, 768, 0},  {1600, 900, 0},  {1920, 1080, 0}, {2560, 1440, 0},
+                                               {3200, 1800, 0}, {3840, 2160, 0}};
+bool SameSize(const engine::Resolution& a, const engine::Resolution& b) { return a.width == b.width && a.height == b.height; }
+bool Fits(const engine::Resolution& r, const engine::Resolution& room) { return r.width <= room.width && r.height <= room.height; }
+}  // namespace
+
+std::vector<engine::Resolution> MenuPanelSettings::WindowSizes(engine::Resolution largest, engine::Resolution window) {
+    std::vector<engine::Resolution> fitting;
+    for (const engine::Resolution& r : kWindowSizes)
+        if (Fits(r, largest)) fitting.push_back({r.width, r.height, largest.refreshRate});
+    std::vector<engine::Resolution> sizes = fitting.empty() ? std::vector<engine::Resolution>{} : OfferedResolutions(fitting);
+    // The window's own size is always shown, in its place by area, whatever its shape.
+    window.refreshRate = largest.refreshRate;
+    if (window.width > 0 && window.height > 0 &&
+        std::none_of(sizes.begin(), sizes.end(), [&](const engine::Resolution& r) { return SameSize(r, window); })) {
+        const auto at = std::find_if(sizes.begin(), sizes.end(), [&](const engine::Resolution& r) {
+            return static_cast<long>(r.width) * r.height > static_cast<long>(window.width) * window.height;
+        });
+        sizes.insert(at, window);
+    }
+    if (sizes.empty()) sizes.push_back({kWindowSizes[0].width, kWindowSizes[0].height, largest.refreshRate});
+    return sizes;
+}
+
+engine::Resolution MenuPanelSettings::FirstWindowSize(engine::Resolution largest) {
+    const engine::Resolution room{largest.width * 9 / 10, largest.height * 9 / 10, largest.refreshRate};
+    engine::Resolution first{kWindowSizes[0].width, kWindowSizes[0].height, largest.refreshRate};
+    for (const engine::Resolution& r : kWindowSizes)
+        if (Fits(r, room)) first = {r.width, r.height, largest.refreshRate};
+    return first;
+}
+
 void MenuPanelSettings::RefreshResolutions() {
-    _resolutions = OfferedResolutions(engine::CurrentPlatform().resolutions());
-    const int count = static_cast<int>(_resolutions.size());
-    // The first time, the largest offered size becomes the choice. It is applied only when the
-    // player picks a size: a desktop window keeps the size and mode the player gave it.
-    if (!PreferencesController::HasSetResolution()) PreferencesController::SetResolutionIndex(count - 1);
-    int index = PreferencesController::ResolutionIndex();
-    if (index >= count || index < 0) index = count - 1;
+    // The list is the window's: its own size selected, the sizes the screen has room for offered.
+    engine::Platform& platform = engine::CurrentPlatform();
+    const engine::Resolution window = platform.windowSize();
+    _resolutions = WindowSizes(platform.largestWindow(), window);
+    const auto shown = std::find_if(_resolutions.begin(), _resolutions.end(),
+                                    [&](const engine::Resolution& r) { return SameSize(r, window); });
+    const int index = static_cast<int>(shown == _resolutions.end() ? _resolutions.size() - 1 : shown - _resolutions.begin());
     if (engine::Dropdown* dropdown = _resolutionDropdown.Get()) {
         dropdown->ClearOptions();
         std::vector<std::string> texts;
@@ -92,19 +127,41 @@ void MenuPanelSettings::RefreshFullScreen() {
 
 void MenuPanelSettings::OnResolutionChanged(int index) {
     if (index < 0 || index >= static_cast<int>(_resolutions.size())) return;
+    const engine::Resolution r = _resolutions[static_cast<std::size_t>(index)];
     PreferencesController::SetResolutionIndex(index);
     PreferencesController::SetHasSetResolution(true);
-    const engine::Resolution& r = _resolutions[static_cast<std::size_t>(index)];
-    engine::CurrentPlatform().SetResolution(r.width, r.height, engine::CurrentPlatform().fullScreen());
+    PreferencesController::SetWindowSize(r.width, r.height);
+    // A size is a window's: picked in full screen, it brings the window out at that size.
+    engine::Platform& platform = engine::CurrentPlatform();
+    if (platform.fullScreen()) PreferencesController::SetFullScreen(false);
+    platform.SetResolution(r.width, r.height, false);
+    engine::Log::Info("Settings: window " + ResolutionText(r));
+    RefreshFullScreen();
+    RefreshResolutions();
 }
 
 void MenuPanelSettings::OnFullScreenToggled(bool isOn) {
     PreferencesController::SetFullScreen(isOn);
     engine::Platform& platform = engine::CurrentPlatform();
-    const int count = static_cast<int>(_resolutions.size());
-    int index = std::clamp(PreferencesController::ResolutionIndex(), 0, std::max(0, count - 1));
-    const engine::Resolution r = count > 0 ? _resolutions[static_cast<std::size_t>(index)] : platform.currentResolution();
+    engine::Resolution r = platform.windowSize();
+    if (!isOn) {
+        // Back to the size last picked, else to the size a window first opens at.
+        const engine::Resolution largest = platform.largestWindow();
+        const engine::Resolution picked{PreferencesController::WindowWidth(), PreferencesController::WindowHeight(), 0};
+        r = picked.width > 0 && picked.height > 0 && Fits(picked, largest) ? picked : FirstWindowSize(largest);
+    }
     platform.SetResolution(r.width, r.height, isOn);
+    RefreshResolutions();
+}
+
+bool MenuPanelSettings::RestoreStoredWindowSize() {
+    engine::Platform& platform = engine::CurrentPlatform();
+    const engine::Resolution picked{PreferencesController::WindowWidth(), PreferencesController::WindowHeight(), 0};
+    if (platform.isWeb() || !PreferencesController::HasSetResolution() || picked.width <= 0 || picked.height <= 0) return false;
+    if (platform.fullScreen() || SameSize(platform.windowSize(), picked) || !Fits(picked, platform.largestWindow())) return false;
+    platform.SetResolution(picked.width, picked.height, false);
+    engine::Log::Info("Settings: window " + ResolutionText(picked) + " as last chosen");
+    return true;
 }
 
 bool MenuPanelSettings::RestoreStoredFullScreen() {
@@ -112,7 +169,12 @@ bool MenuPanelSettings::RestoreStoredFullScreen() {
     if (stored != 0 && stored != 1) return false;
     engine::Platform& platform = engine::CurrentPlatform();
     if (platform.isWeb() || platform.fullScreen() == (stored == 1)) return false;
-    const engine::Resolution r = platform.currentResolution();
+    engine::Resolution r = platform.windowSize();
+    if (stored == 0) {
+        const engine::Resolution picked{PreferencesController::WindowWidth(), PreferencesController::WindowHeight(), 0};
+        r = picked.width > 0 && picked.height > 0 && Fits(picked, platform.largestWindow()) ? picked
+                                                                                            : FirstWindowSize(platform.largestWindow());
+    }
     platform.SetResolution(r.width, r.height, stored == 1);
     engine::Log::Info(std::string("Settings: full screen ") + (stored == 1 ? "on" : "off") + " as last chosen");
     return true;

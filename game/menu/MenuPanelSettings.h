@@ -62,6 +62,15 @@ public:
     // or 960x540 when the platform's last size is narrower than 1920.
     static std::vector<engine::Resolution> OfferedResolutions(const std::vector<engine::Resolution>& listed);
     static std::string ResolutionText(const engine::Resolution& resolution);
+    // The window sizes the list offers: the common 16:9 sizes from 960x540 that fit in
+    // `largest` (by the rule above), smallest first, with the window's own size among them.
+    static std::vector<engine::Resolution> WindowSizes(engine::Resolution largest, engine::Resolution window);
+    // The size a window opens at on a screen with room for `largest`: the largest 16:9 size in
+    // nine tenths of it (960x540 at least).
+    static engine::Resolution FirstWindowSize(engine::Resolution largest);
+    // Gives the window the size last picked in the list (not in the browser, not in full screen,
+    // not when it no longer fits). True when it changed the window.
+    static bool RestoreStoredWindowSize();
     // Sets both mixer groups from the stored volume steps (boot, and every refresh).
     static void ApplyStoredVolumes(const std::vector<float>& levels);
     // Puts the window back in or out of full screen as the player last chose with the toggle

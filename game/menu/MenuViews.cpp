@@ -62,11 +62,15 @@ MenuPanelSettings* BuildSettingsPanel(Transform& canvas, int sortingOrder) {
 
     // Device options on the left.
     Transform& device = UIKit::Box("Device", body, {left, 0}, {kColumn, size.y})->transform();
-    RowLabel("ResolutionLabel", device, {labelX, y}, "ui_resolution");
-    engine::Dropdown* dropdown = UIKit::Dropdown("ResolutionDropdown", device, {controlX, y}, {340, 72});
-    dropdown->onValueChanged.AddListener([self](int index) { if (self) self->OnResolutionChanged(index); });
-    settings->_resolutionDropdown = dropdown;
-    y -= kRow;
+    // A page's canvas follows the browser's window: it has no window size to pick, so the
+    // rows below move up into the resolution's place.
+    if (!engine::CurrentPlatform().isWeb()) {
+        RowLabel("ResolutionLabel", device, {labelX, y}, "ui_resolution");
+        engine::Dropdown* dropdown = UIKit::Dropdown("ResolutionDropdown", device, {controlX, y}, {340, 72});
+        dropdown->onValueChanged.AddListener([self](int index) { if (self) self->OnResolutionChanged(index); });
+        settings->_resolutionDropdown = dropdown;
+        y -= kRow;
+    }
     settings->_fullScreenToggle = UIKit::Toggle("FullScreenToggle", device, {0, y}, kColumn, "ui_fullscreen");
     settings->_fullScreenToggle->onValueChanged.AddListener([self](bool on) { if (self) self->OnFullScreenToggled(on); });
     y -= kRow;

@@ -304,6 +304,9 @@ void BuildEndScreens(FightStartEndManager* manager, Transform& canvas) {
         UIKit::Button("ButtonDouble", win, {220, -285}, {360, UIStyle::ButtonHeight}, "ui_claim_double",
                       [m] { if (m) m->OnButtonEndThreeWinCLick(); }, UIKit::ButtonKind::Secondary);
     if (!ads) doubled->gameObject().SetActive(false);
+    // The map's counters' places (its top bar's coins and candies), where the winnings fly.
+    manager->_moneyGoal = UIKit::Box("MoneyGoal", screens->transform(), {-790 - 60, 482}, {60, 60});
+    manager->_candiesGoal = UIKit::Box("CandiesGoal", screens->transform(), {-540 - 50, 482}, {60, 60});
 
     Transform& lose = EndScreen("EndLose", screens->transform(), "ui_defeat", UIStyle::Berry);
     manager->_sadFaces.emplace_back(Picture("OpponentFace", lose, {0, 40}, {260, 260}, nullptr));

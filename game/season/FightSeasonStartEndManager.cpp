@@ -59,6 +59,7 @@ engine::Coroutine FightSeasonStartEndManager::StartRoutine() {
     co_await engine::WaitForSeconds{_readyTime};
     FightAudio::StartFightMusic(true);
     FightManager::StartFight();
+    engine::Log::Info("Fight: started");
     if (_ready) _ready->SetActive(false);
     if (_go) _go->SetActive(true);
     co_await engine::WaitForSeconds{_goTime};

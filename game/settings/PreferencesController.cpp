@@ -6,6 +6,8 @@ int PreferencesController::SoundsVolume() { return DataCenter::GetInt(KEY_SOUNDS
 int PreferencesController::MusicVolume() { return DataCenter::GetInt(KEY_MUSIC_VOLUME, DEFAULT_VOLUME); }
 bool PreferencesController::HasSetResolution() { return DataCenter::GetInt(KEY_RESOLUTION_SET, 0) != 0; }
 int PreferencesController::ResolutionIndex() { return DataCenter::GetInt(KEY_RESOLUTION, 0); }
+int PreferencesController::WindowWidth() { return DataCenter::GetInt(KEY_WINDOW_WIDTH, 0); }
+int PreferencesController::WindowHeight() { return DataCenter::GetInt(KEY_WINDOW_HEIGHT, 0); }
 bool PreferencesController::HasSetLanguage() { return DataCenter::GetInt(KEY_LANGUAGE_SET, 0) != 0; }
 int PreferencesController::LanguageIndex() { return DataCenter::GetInt(KEY_LANGUAGE, 0); }
 
@@ -14,5 +16,9 @@ void PreferencesController::SetMusicVolume(int level) { DataCenter::SetInt(KEY_M
 void PreferencesController::SetFullScreen(bool fullScreen) { DataCenter::SetInt(KEY_FULLSCREEN, fullScreen ? 1 : 0); }
 void PreferencesController::SetResolutionIndex(int index) { DataCenter::SetInt(KEY_RESOLUTION, index); }
 void PreferencesController::SetHasSetResolution(bool set) { DataCenter::SetInt(KEY_RESOLUTION_SET, set ? 1 : 0); }
+void PreferencesController::SetWindowSize(int width, int height) {
+    DataCenter::SetInt(KEY_WINDOW_WIDTH, width);
+    DataCenter::SetInt(KEY_WINDOW_HEIGHT, height);
+}
 void PreferencesController::SetLanguageIndex(int index) { DataCenter::SetInt(KEY_LANGUAGE, index); }
 void PreferencesController::SetHasSetLanguage(bool set) { DataCenter::SetInt(KEY_LANGUAGE_SET, set ? 1 : 0); }

@@ -1,9 +1,13 @@
 #include "game/tutorial/TipsManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/widgets/TextFit.h"
 
 void TipsManager::ShowTips(const std::string& str) {
     engine::Log::Info("Tip: " + str);
@@ -25,7 +29,16 @@ void TipsPanel::AddShowTips(const std::string& tips) {
     tip->SetActive(true);
     engine::Ref<engine::GameObject> go(tip);
     auto* rect = dynamic_cast<engine::RectTransform*>(&tip->transform());
-    const engine::Vec2 from{_templatePosition.x, _templatePosition.y};
+    // A long text grows its bubble downwards from the usual size instead of running out of it.
+    float height = rect ? rect->sizeDelta().y : 0;
+    auto* labelRect = dynamic_cast<engine::RectTransform*>(&label->transform());
+    if (rect && labelRect && labelRect != rect) {
+        const auto [bubble, text] = FitBubble(*label, tips, rect->sizeDelta(), labelRect->sizeDelta());
+        rect->SetSizeDelta(bubble);
+        labelRect->SetSizeDelta(text);
+        height = bubble.y;
+    }
+    const engine::Vec2 from = StartPosition(height);
     if (rect) rect->SetAnchoredPosition(from);
     engine::Ref<engine::RectTransform> moving(rect);
     engine::Tween::Float(0, RISE, LIFE_TIME, [moving, from](float dy) {
@@ -39,6 +52,18 @@ void TipsPanel::AddShowTips(const std::string& tips) {
             go->SetActive(false);
             engine::Destroy(go.Get());
         });
+}
+
+std::pair<engine::Vec2, engine::Vec2> TipsPanel::FitBubble(const engine::Text& label, const std::string& text,
+                                                          engine::Vec2 usual, engine::Vec2 labelSize) {
+    const float needed = TextFit::WrappedSize(label, text, labelSize.x).y;
+    if (needed <= labelSize.y) return {usual, labelSize};
+    return {{usual.x, std::max(usual.y, needed + 2 * PADDING)}, {labelSize.x, needed}};
+}
+
+engine::Vec2 TipsPanel::StartPosition(float height) const {
+    const float top = engine::Canvas::canvasSize().y / 2 - EDGE - RISE - height / 2;
+    return {_templatePosition.x, std::min(_templatePosition.y, top)};
 }
 
 int TipsPanel::ShownCount() const {

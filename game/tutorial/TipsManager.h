@@ -4,6 +4,7 @@
 // may rise at once; each lives 0.8 seconds.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,8 +22,18 @@ public:
     std::function<engine::Text*(engine::Transform& parent)> TipsObject;
     engine::Vec3 _templatePosition{0, 0, 0};
 
+    static constexpr float EDGE = 16;     // kept from the canvas's top edge
+    static constexpr float PADDING = 12;  // round the text inside its bubble
+
     void AddShowTips(const std::string& tips);
     int ShownCount() const;
+    // A bubble of `usual` size holding `label` (at `labelSize`) grown to hold `text` wrapped at the
+    // label's width: the bubble's size and the label's.
+    static std::pair<engine::Vec2, engine::Vec2> FitBubble(const engine::Text& label, const std::string& text,
+                                                           engine::Vec2 usual, engine::Vec2 labelSize);
+    // Where a bubble `height` tall starts (its centre, from the canvas's centre) so that the whole
+    // of its rise stays inside the canvas: the template's place, or lower for a tall one.
+    engine::Vec2 StartPosition(float height) const;
 
 };
 

@@ -261,13 +261,15 @@ engine::Dropdown* Dropdown(std::string_view name, Transform& parent, Vec2 centre
     dropdown->targetGraphic = image;
     dropdown->itemHeight = size.y;
     dropdown->captionText = Label("Label", image->transform(), {0, 0}, {size.x - 24, size.y}, "", UIStyle::FontBody);
-    // The open list in the game's look: cream rows with the body font, the chosen one in sun.
+    // The open list in the game's look: sand rows (apart from a cream panel under them) with the
+    // body font, a thin rim between them, the chosen one in sun.
     engine::Ref<engine::Dropdown> owner(dropdown);
     dropdown->itemBuilder = [owner, size](Transform& item, int index, const engine::Dropdown::OptionData& option) {
         const bool chosen = owner && owner->value() == index;
-        engine::Image* row = Block("Row", item, {0, 0}, {0, 0}, chosen ? UIStyle::Sun : UIStyle::Cream);
+        engine::Image* row = Block("Row", item, {0, 0}, {0, 0}, chosen ? UIStyle::Sun : UIStyle::Sand);
         Rect(row->gameObject()).Stretch();
         row->raycastTarget = false;
+        Block("Rim", item, {0, -size.y / 2 + 1}, {size.x, 2}, UIStyle::TableRim)->raycastTarget = false;
         engine::Text* label = Label("Item Label", item, {0, 0}, {size.x - 24, size.y}, option.text, UIStyle::FontBody);
         Rect(label->gameObject()).Stretch();
         label->raycastTarget = false;

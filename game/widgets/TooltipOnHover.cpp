@@ -1,5 +1,6 @@
 #include "game/widgets/TooltipOnHover.h"
 
+#include "engine/ui/RectTransform.h"
 #include "game/config/ConfigManager.h"
 #include "game/widgets/TooltipManager.h"
 
@@ -9,7 +10,12 @@ std::string TooltipOnHover::desc() const {
 }
 
 void TooltipOnHover::OnPointerEnter(engine::PointerEventData&) {
-    TooltipManager::ActivateTooltip(_currentText.empty() ? desc() : _currentText);
+    // Beside its control, off it, so the player sees both.
+    const std::string text = _currentText.empty() ? desc() : _currentText;
+    if (const auto* control = dynamic_cast<const engine::RectTransform*>(&transform()))
+        TooltipManager::ActivateTooltip(text, *control);
+    else
+        TooltipManager::ActivateTooltip(text);
 }
 
 void TooltipOnHover::OnPointerExit(engine::PointerEventData&) { TooltipManager::DeactivateTooltip(); }

@@ -7,7 +7,10 @@
 
 #ifdef BUGSUMMER_HAS_DESKTOP
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -15,7 +18,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/ObjectFinder.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/dialogue/DialogueManager.h"
+#include "game/ads/AdsBridge.h"
+#include "game/ads/DevAdHost.h"
 #include "game/boot/GameDataSetup.h"
 #include "game/catching/CaptureManager.h"
 #include "game/catching/CatchManager.h"
@@ -196,6 +202,52 @@ TEST_F(CaptureVisual, TheCatchShowAndTheShowOfTheVisitsCatches) {
         // The panel: the bug's name, its details and the keep and sell captions.
         EXPECT_GT(Count(panel, {960 - 400, 540 + 300 - 35, 800, 70}, Ink), 200) << "bug panel name" << lang;
         EXPECT_GT(Count(panel, {960 - 400, 540 - 160 - 25, 800, 50}, Ink), 150) << "bug panel details" << lang;
+    }
+}
+
+// Without an advertisement host a miss offers no paid retry: the box says the bug got away and
+// where the next one comes from, over its one button in the middle.
+TEST_F(CaptureVisual, TheMissedBoxWithoutAnAdvertisementHostHasItsOneButtonInTheMiddle) {
+    DevAdHost::SetEnabled(false);
+    struct Back {
+        ~Back() { DevAdHost::SetEnabled(std::nullopt); }
+    } back;
+    for (const bool chinese : {false, true}) {
+        Open(EDestinationName::Farm, chinese);
+        ASSERT_FALSE(AdsBridge::CanShowRewarded());
+        std::string error;
+        engine::GameObject* spot = engine::ObjectFinder::FindUnique("Spot2/Clickable", error);
+        ASSERT_NE(spot, nullptr) << error;
+        ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*spot));
+        ASSERT_TRUE(loop->Run(100));
+        CatchManager* catcher = CatchManager::Instance();
+        ASSERT_TRUE(catcher->IsCatching());
+        // The cursor where no zone is: the farthest of a few places from every zone.
+        float best = 0, bestGap = -1;
+        for (const float at : {-0.95f, -0.7f, -0.4f, 0.4f, 0.7f, 0.95f}) {
+            float gap = 2;
+            for (const auto& zone : CatchManager::Bar()->Zones()) gap = std::min(gap, std::abs(zone->CurrentPosition() - at));
+            if (gap > bestGap) best = at, bestGap = gap;
+        }
+        CatchManager::Bar()->SetCursor(best, 1);
+        catcher->OnCatchButtonClicked();
+        ASSERT_EQ(catcher->LastStatus(), ECatchStatus::Miss);
+        ASSERT_TRUE(loop->Run(30));
+        ASSERT_TRUE(catcher->IsMissPromptShown());
+        const engine::Bitmap shot = Shot(std::string("missed_no_ads") + (chinese ? "_zh" : "_en"));
+        const auto light = [](Pixel p) { return p.r > 235 && p.g > 235 && p.b > 235; };
+        // Give up's caption in the middle under the message, nothing where the retry stood.
+        EXPECT_GT(Count(shot, {960 - 120, 540 - 60 - 30, 240, 60}, light), 100) << "Give up in the middle";
+        EXPECT_GT(Count(shot, {960 - 340, 540 + 40 - 40, 680, 80}, Ink), 300) << "the message";
+        engine::GameObject* retry = engine::ObjectFinder::FindUnique("ButtonRetry", error);
+        ASSERT_NE(retry, nullptr) << error;
+        EXPECT_FALSE(retry->activeInHierarchy()) << "no retry without a video";
+        engine::GameObject* giveUp = engine::ObjectFinder::FindUnique("ButtonGiveUp", error);
+        ASSERT_NE(giveUp, nullptr) << error;
+        EXPECT_EQ(static_cast<engine::RectTransform&>(giveUp->transform()).anchoredPosition().x, 0.0f);
+        ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*giveUp));
+        ASSERT_TRUE(loop->Run(60));
+        EXPECT_FALSE(catcher->IsMissPromptShown());
     }
 }
 

@@ -14,7 +14,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/ObjectFinder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/art/CaptureArt.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/IntroOutroDialogueManager.h"
@@ -25,6 +27,7 @@
 #include "game/map/MapManager.h"
 #include "game/menu/IntroMenuManager.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/menu/MenuPanelSettings.h"
 #include "game/menu/OutroMenuManager.h"
 #include "game/menu/SaveReset.h"
 #include "game/tutorial/GuidUIManager.h"
@@ -232,6 +235,85 @@ TEST_P(FlowScreens, TheMenusDialogsTheGuideAndTheTipsAreDrawn) {
     EXPECT_GT(Count(guide, Centred(-330, -150, 700, 60), Light), 800) << "guide text below the hole";
     EXPECT_GT(Count(guide, Centred(-330, 160, 300, 250), BarnRed), 800) << "the Farm shows through the hole";
     EXPECT_LT(Count(guide, Centred(420, 160, 300, 200), Meadow), 100) << "the veil darkens the rest";
+}
+
+// The game's settings asking the test's real window (the window tests leave the game's own
+// platform headless): everything goes to `window`.
+class ToTheWindow : public engine::Platform {
+public:
+    explicit ToTheWindow(engine::Platform& window) : _window(window) {}
+    bool PumpEvents() override { return _window.PumpEvents(); }
+    double Now() override { return _window.Now(); }
+    void EndFrame(int targetFrameRate) override { _window.EndFrame(targetFrameRate); }
+    engine::Renderer& renderer() override { return _window.renderer(); }
+    engine::AudioOutput& audio() override { return _window.audio(); }
+    std::string SystemLanguageName() override { return _window.SystemLanguageName(); }
+    void OpenURL(std::string_view url) override { _window.OpenURL(url); }
+    std::vector<engine::Resolution> resolutions() override { return _window.resolutions(); }
+    engine::Resolution currentResolution() override { return _window.currentResolution(); }
+    void SetResolution(int width, int height, bool fullScreen) override { _window.SetResolution(width, height, fullScreen); }
+    engine::Resolution windowSize() override { return _window.windowSize(); }
+    engine::Resolution largestWindow() override { return _window.largestWindow(); }
+    bool fullScreen() override { return _window.fullScreen(); }
+    void SetCursorVisible(bool visible) override { _window.SetCursorVisible(visible); }
+    bool headless() const override { return _window.headless(); }
+
+private:
+    engine::Platform& _window;
+};
+
+// The settings' resolution list is the window's: a 1280x720 window shows "1280 x 720", the list
+// holds the sizes the screen has room for, and a pick gives the window that size and is kept.
+TEST_P(FlowScreens, TheResolutionListIsTheWindowsSize) {
+    ASSERT_TRUE(ReachMainMenuAndHold());
+    engine::SetPlatform(std::make_unique<ToTheWindow>(*platform));
+    struct Back {
+        ~Back() { engine::SetPlatform(nullptr); }
+    } back;
+    platform->SetResolution(1280, 720, false);
+    ASSERT_EQ(platform->windowSize().width, 1280);
+    MainMenuManager::OpenPanelSettings();
+    ASSERT_TRUE(loop->Run(3));
+    MenuPanelSettings* settings = MainMenuManager::Instance()->_panelSettings.Get();
+    ASSERT_NE(settings, nullptr);
+    engine::Dropdown* list = settings->_resolutionDropdown.Get();
+    ASSERT_NE(list, nullptr);
+    const engine::Resolution room = platform->largestWindow();
+    int shown = -1;
+    for (std::size_t i = 0; i < settings->Resolutions().size(); ++i) {
+        const engine::Resolution& r = settings->Resolutions()[i];
+        EXPECT_TRUE(r.width <= room.width && r.height <= room.height) << r.width << "x" << r.height;
+        if (r.width == 1280 && r.height == 720) shown = static_cast<int>(i);
+    }
+    ASSERT_GE(shown, 1);
+    EXPECT_EQ(list->value(), shown);
+    std::string error;
+    engine::GameObject* label = engine::ObjectFinder::FindUnique("ResolutionDropdown/Label", error);
+    ASSERT_NE(label, nullptr) << error;
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "1280 x 720");
+    list->Show();
+    ASSERT_TRUE(loop->Run(3));
+    engine::Bitmap open = Shot("settings-resolutions");
+    EXPECT_GT(Count(open, Centred(-390 + 140 - 190 + 20, 290 - 80, 300, 60 * static_cast<int>(settings->Resolutions().size())),
+                    [](Pixel p) { return visual::Near(p, 0xE6, 0xD5, 0xB8, 10) || (p.r > 230 && p.g > 180 && p.b < 140); }),
+              3000)
+        << "the open list's rows";
+    // The smallest size: the window is 960x540 and draws the whole canvas in it.
+    list->Hide();
+    list->SetValue(0);
+    ASSERT_TRUE(loop->Run(3));
+    EXPECT_EQ(platform->windowSize().width, settings->Resolutions().front().width);
+    EXPECT_EQ(platform->windowSize().height, settings->Resolutions().front().height);
+    EXPECT_EQ(platform->renderer().drawableWidth(), settings->Resolutions().front().width);
+    EXPECT_EQ(engine::Prefs::GetInt("windowWidth", 0), settings->Resolutions().front().width);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), MenuPanelSettings::ResolutionText(settings->Resolutions().front()));
+    Shot("settings-smallest-window");
+    const std::filesystem::path small = ShotsFolder() / (std::string("settings-960x540-window-") + GetParam().name + ".png");
+    EXPECT_TRUE(platform->SaveWindowScreenshot(small.string()));
+    // The next start puts the picked size back.
+    platform->SetResolution(1280, 720, false);
+    EXPECT_TRUE(MenuPanelSettings::RestoreStoredWindowSize());
+    EXPECT_EQ(platform->windowSize().width, settings->Resolutions().front().width);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FlowScreens, ::testing::Values(visual::kEnglish, visual::kChinese),

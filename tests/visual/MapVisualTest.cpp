@@ -22,6 +22,10 @@
 #include "game/map/DestinationDataObject.h"
 #include "game/map/MapManager.h"
 #include "game/shop/ShopItem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "game/widgets/TooltipManager.h"
+#include "game/widgets/TooltipOnHover.h"
 #include "tests/visual/Pixels.h"
 #include "tests/visual/WindowFixture.h"
 
@@ -96,6 +100,22 @@ TEST_P(MapVisual, EveryScreenOfTheTableIsDrawn) {
     Click("Honey/Card");
     Shot("shop_honey");
     close("Shop/Content/Honey", static_cast<ShopHoney*>(nullptr));
+    {  // The boots' tooltip: its bubble fits its text, above the icon and off it.
+        std::string error;
+        engine::GameObject* icon = engine::ObjectFinder::FindUnique("Equipped/Boots/Icon", error);
+        ASSERT_NE(icon, nullptr) << error;
+        auto* hover = icon->GetComponent<TooltipOnHover>();
+        ASSERT_NE(hover, nullptr);
+        engine::PointerEventData enter;
+        hover->OnPointerEnter(enter);
+        Shot("shop_tooltip");
+        ASSERT_TRUE(TooltipManager::Instance() && TooltipManager::Instance()->IsShown());
+        const engine::Rect box = TooltipManager::Instance()->_tooltipRect->GetWorldRect();
+        const engine::Rect control = static_cast<engine::RectTransform&>(icon->transform()).GetWorldRect();
+        EXPECT_GE(box.yMin(), control.yMax()) << "above the icon";
+        EXPECT_TRUE(box.xMin() >= 0 && box.xMax() <= 1920 && box.yMax() <= 1080) << "inside the canvas";
+        hover->OnPointerExit(enter);
+    }
     Click("Shop/Content/ButtonBack");
     ASSERT_TRUE(loop->Run(40));
 

@@ -13,12 +13,14 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/headless/ObjectFinder.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdsBridge.h"
 #include "game/ads/DevAdHost.h"
 #include "game/ads/SDK.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightStartEndManager.h"
 #include "game/fight/FightTeamsManager.h"
+#include "game/fightsetup/FightSeasonSetupUIManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
@@ -137,6 +139,25 @@ TEST_P(NoAdHostVisual, TheWinHasItsClaimInTheMiddleAndTheLossSaysWhereItLeads) {
     Fight(true);
     const engine::Bitmap win = Shot("fight_win");
     EXPECT_GT(Count(win, Centred(0, -285, 300, 60), Green), 5000) << "Claim in the middle";
+    {  // Claim: the winnings fly from the win screen's counters to where the map's counters stand.
+        std::string error;
+        engine::GameObject* claim = engine::ObjectFinder::FindUnique("EndWin/ButtonWin", error);
+        ASSERT_NE(claim, nullptr) << error;
+        ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*claim));
+        engine::FrameLoop(*platform).Run(12);
+        engine::GameObject* layer = engine::ObjectFinder::FindUnique("RewardFlyLayer", error);
+        ASSERT_NE(layer, nullptr) << error;
+        const auto flying = [&] {
+            int n = 0;
+            for (const engine::Transform* child : layer->transform().children())
+                n += child->gameObject().GetName() == "RewardFlying" ? 1 : 0;
+            return n;
+        };
+        EXPECT_GT(flying(), 0);
+        WindowTest::Shot("fight_win_claimed");
+        shipped::Seconds(2);
+        EXPECT_EQ(flying(), 0) << "every picture goes once landed";
+    }
     Fight(false);
     const engine::Bitmap lose = Shot("fight_lose");
     EXPECT_GT(Count(lose, Centred(0, -285, 380, 60), Green), 5000) << "the one button in the middle";
@@ -149,6 +170,33 @@ TEST_P(NoAdHostVisual, TheWinHasItsClaimInTheMiddleAndTheLossSaysWhereItLeads) {
     EXPECT_LT(Count(season, Centred(-210, -200, 300, 60), Green), 500) << "no paid retry";
     EXPECT_GT(Count(season, Centred(0, -200, 300, 60), [](Pixel p) { return p.r > p.b + 40 && p.g > p.b; }), 4000)
         << "Continue in the middle";
+}
+
+// A season fee the player cannot pay: without a video's free coins, a box that stays until
+// closed says the fee, the coins held and where coins come from, its one button in the middle.
+TEST_P(NoAdHostVisual, ASeasonFeeShortOfCoinsSaysWhereCoinsComeFrom) {
+    PlayerData::AddCompleteGuideId(MapManager::GUIDE_FARM);
+    TutorialManager::SetIsTutoMapDone(true);
+    TutorialManager::SetIsTutoFightSetupDone(true);
+    engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_MAP));
+    shipped::Frames(2);
+    TableHUDManager::SetFightMode(EFightMode::Season);
+    TableHUDManager::MoveToFightSetup();
+    shipped::Frames(3);
+    PlayerData::ChangeMoney(-PlayerData::Money());
+    FightSeasonSetupUIManager::OnFightButtonClicked();
+    shipped::Seconds(3);  // longer than any tip lives: the box stays
+    const engine::Bitmap shot = Shot("season_fee_short");
+    std::string error;
+    engine::GameObject* box = engine::ObjectFinder::FindUnique("DialogFeeShort", error);
+    ASSERT_NE(box, nullptr) << error;
+    EXPECT_TRUE(box->activeInHierarchy());
+    EXPECT_GT(Count(shot, Centred(0, -160, 300, 60), Green), 5000) << "OK in the middle";
+    EXPECT_LT(Count(shot, Centred(-300, -160, 200, 60), Green), 300) << "nothing beside it";
+    std::string said;
+    for (engine::Text* text : box->GetComponentsInChildren<engine::Text>(true))
+        if (text->gameObject().GetName() == "Info") said = text->text();
+    EXPECT_NE(said.find(" 0"), std::string::npos) << "the coins held: " << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoAdHostVisual, ::testing::Values(visual::kEnglish, visual::kChinese),

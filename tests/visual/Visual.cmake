@@ -28,6 +28,12 @@ if(TARGET bs_engine_desktop)
   string(SUBSTRING "${VISUAL_NAMED}" 1 -1 VISUAL_NAMED)
   add_test(NAME visual.other COMMAND ${VISUAL_SMOKE} ${CMAKE_BINARY_DIR} tests "-${VISUAL_NAMED}")
   add_test(NAME visual.program COMMAND ${VISUAL_SMOKE} ${CMAKE_BINARY_DIR} program)
+  # The screens again in a 1280x720 window, as a player on a small laptop sees them: the screen is
+  # 1920x1200 so the window can have that size (a window takes at most nine tenths of a screen
+  # when it opens), and every shot also keeps the window's own pixels ("...-1280x720.png").
+  add_test(NAME visual.window1280 COMMAND ${VISUAL_SMOKE} ${CMAKE_BINARY_DIR} tests
+           "*FlowScreens.*:*FightScreensVisual.*:*NoAdHost*:*CollectionVisual.*:*MapVisual.*:CaptureVisual.*:*RewardMoments.*")
+  set_tests_properties(visual.window1280 PROPERTIES ENVIRONMENT "BUGSUMMER_XVFB_SCREEN=1920x1200x24;BUGSUMMER_WINDOW=1280x720")
   # Generous: a loaded 2-core machine draws every window test through software GL, under the
   # sanitizers too. The tests wait for the game's state on the game's own clock, never for time.
   get_property(visual_tests DIRECTORY PROPERTY TESTS)

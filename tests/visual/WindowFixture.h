@@ -7,9 +7,15 @@
 // file's own folder under $BUGSUMMER_SHOTS (else under /tmp/bugsummer-shots). What differs
 // between the files (the folder, the pictures' names, the frames a shot waits, a pinned clock)
 // comes in WindowOptions or as steps of their own after the fixture's SetUp.
+//
+// $BUGSUMMER_WINDOW=WIDTHxHEIGHT (the visual.window1280 group: 1280x720 under a 1920x1200 screen)
+// gives the window that size before each test, and each Shot then keeps the window's own
+// pixels as "<picture>-WIDTHxHEIGHT.png", what a player sees in a window of that size; the checks
+// still read the design canvas.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -18,6 +24,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -52,6 +59,16 @@ inline void PrintTo(const Language& language, std::ostream* os) { *os << languag
 // Names the instances of a test suite by language: ".../en", ".../zh".
 inline std::string LanguageTestName(const ::testing::TestParamInfo<Language>& info) { return info.param.name; }
 
+// The window size $BUGSUMMER_WINDOW asks for ("1280x720"), or nothing.
+inline std::optional<std::pair<int, int>> RequestedWindowSize() {
+    const char* value = std::getenv("BUGSUMMER_WINDOW");
+    int width = 0, height = 0;
+    char x = 0;
+    if (!value || std::sscanf(value, "%d%c%d", &width, &x, &height) != 3 || x != 'x' || width <= 0 || height <= 0)
+        return std::nullopt;
+    return std::pair{width, height};
+}
+
 // Where the window tests keep their pictures: $BUGSUMMER_SHOTS/<folder>, else
 // <temporary directory>/bugsummer-shots/<folder>. Made if missing.
 inline std::filesystem::path ShotsDir(std::string_view folder) {
@@ -83,6 +100,12 @@ protected:
         platform = engine::MakeSdlPlatform();
         if (!platform) GTEST_SKIP() << "no display";
         engine::Resources::Reset();
+        if (const auto size = RequestedWindowSize()) {
+            platform->SetResolution(size->first, size->second, false);
+            const engine::Resolution window = platform->windowSize();
+            if (window.width != size->first || window.height != size->second)
+                GTEST_SKIP() << "the screen has no room for a " << size->first << "x" << size->second << " window";
+        }
         NewLoop();
     }
     // A fresh frame loop over the window. The game's clock moves 1/60 s a frame, as it does
@@ -159,6 +182,12 @@ protected:
             EXPECT_TRUE(loop->Run(frames));
         }
         engine::Bitmap shot = platform->renderer().Capture();
+        if (const auto size = RequestedWindowSize()) {
+            const std::string suffix = "-" + std::to_string(size->first) + "x" + std::to_string(size->second);
+            const std::filesystem::path file = ShotsFolder() / (ShotName(what) + suffix + ".png");
+            EXPECT_TRUE(platform->SaveWindowScreenshot(file.string())) << file;
+            return shot;
+        }
         const std::filesystem::path file = ShotsFolder() / (ShotName(what) + ".png");
         EXPECT_TRUE(engine::WritePng(shot, file.string())) << file;
         return shot;

@@ -39,6 +39,13 @@ void HeadlessPlatform::SetResolution(int width, int height, bool fullScreen) {
     _fullScreen = fullScreen;
 }
 
+Resolution HeadlessPlatform::largestWindow() {
+    Resolution largest = _current;
+    for (const Resolution& r : _config.resolutions)
+        if (static_cast<long>(r.width) * r.height > static_cast<long>(largest.width) * largest.height) largest = r;
+    return largest;
+}
+
 void HeadlessPlatform::Schedule(std::int64_t frame, InputEvent event) {
     _schedule.emplace(frame < _framesPumped ? _framesPumped : frame, std::move(event));
 }

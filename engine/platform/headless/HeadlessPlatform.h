@@ -19,6 +19,7 @@ struct HeadlessConfig {
     double step = 1.0 / 60.0;              // seconds of virtual time per frame
     std::string systemLanguage;            // empty: from the locale environment
     std::vector<Resolution> resolutions{{1920, 1080, 60}, {1280, 720, 60}};
+    bool web = false;                      // answers as the browser's backend does (isWeb)
 };
 
 class HeadlessPlatform : public Platform {
@@ -35,12 +36,16 @@ public:
     void OpenURL(std::string_view url) override;
     std::vector<Resolution> resolutions() override { return _config.resolutions; }
     Resolution currentResolution() override { return _current; }
+    // The window is the current resolution; the largest listed one is the screen's room.
+    Resolution windowSize() override { return _current; }
+    Resolution largestWindow() override;
     void SetResolution(int width, int height, bool fullScreen) override;
     bool fullScreen() override { return _fullScreen; }
     void SetCursorVisible(bool visible) override { _cursorVisible = visible; }
     void SetLargeCursor(bool large) override { _largeCursor = large; }
     bool largeCursor() const { return _largeCursor; }
     bool headless() const override { return true; }
+    bool isWeb() const override { return _config.web; }
 
     // Scripted input. `frame` counts PumpEvents calls from 0; an event scheduled for a frame that
     // has already been pumped plays at the next one. Events due together play in order, each in

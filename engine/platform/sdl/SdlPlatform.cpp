@@ -422,6 +422,24 @@ Resolution SdlPlatform::currentResolution() {
     return {_windowW, _windowH, 60};
 }
 
+Resolution SdlPlatform::windowSize() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    SDL_DisplayMode mode{};
+    const int refresh = SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    return {std::max(1, w), std::max(1, h), refresh};
+}
+
+Resolution SdlPlatform::largestWindow() {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(_window));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return currentResolution();
+    // The frame the window manager puts round the window (none in full screen or without one).
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (fullScreen() || SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    return {std::max(1, usable.w - left - right), std::max(1, usable.h - top - bottom), currentResolution().refreshRate};
+}
+
 void SdlPlatform::SetResolution(int width, int height, bool full) {
     width = std::clamp(width, kMinimumWindowWidth, 16384);
     height = std::clamp(height, kMinimumWindowHeight, 16384);

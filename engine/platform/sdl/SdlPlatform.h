@@ -47,6 +47,8 @@ public:
     std::vector<Resolution> resolutions() override;
     Resolution currentResolution() override;
     void SetResolution(int width, int height, bool fullScreen) override;
+    Resolution windowSize() override;
+    Resolution largestWindow() override;
     bool fullScreen() override;
     void SetCursorVisible(bool visible) override;
     void SetLargeCursor(bool large) override;

@@ -19,6 +19,13 @@
 #include "game/tutorial/GuidUIManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/uikit/UIKit.h"
+#include "game/audio/SoundsManager.h"
+#include "game/catching/CaughtManager.h"
+#include "game/player/PlayerData.h"
+#include "game/widgets/RollingCounter.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -307,6 +314,30 @@ TEST_F(CaptureSceneTest, TheShowOrdersCatchesByRarityAndThePanelWalksThem) {
     ASSERT_TRUE(Click("ButtonKeep"));
     ASSERT_TRUE(Click("ButtonKeep"));
     EXPECT_TRUE(RunUntilScene(SceneNames::SCENE_MAP));
+}
+
+// The caught show's own counters count up to a sale's candies with a coin's sound, end on the
+// exact amount, and show a fall at once.
+TEST_F(CaptureSceneTest, TheCaughtShowsCountersCountUpWithASound) {
+    LoadCapture();
+    CaptureManager::CatchCurrentBug();
+    CaptureManager::GoToCaught();
+    Frames(2);
+    engine::Text* candies = CaughtManager::Instance()->_textCandies;
+    ASSERT_NE(candies, nullptr);
+    const int before = PlayerData::Candies();
+    EXPECT_EQ(candies->text(), std::to_string(before)) << "the first amount at once";
+    PlayerData::ChangeCandies(8);
+    const auto& sounds = SoundsManager::SoundsPlayedThisFrame();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), ESoundName::CoinBuy), sounds.end()) << "a coin's sound";
+    Frames(6);
+    const int midway = std::stoi(candies->text());
+    EXPECT_GT(midway, before);
+    EXPECT_LT(midway, before + 8) << "rolling, not written at once";
+    Seconds(RollingCounter::kRollTime + 0.2);
+    EXPECT_EQ(candies->text(), std::to_string(before + 8));
+    PlayerData::ChangeCandies(-3);
+    EXPECT_EQ(candies->text(), std::to_string(before + 5)) << "a fall at once";
 }
 
 TEST_F(CaptureSceneTest, ANewGamesFirstBugIsNotForcedShiny) {

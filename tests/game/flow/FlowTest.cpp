@@ -40,6 +40,9 @@
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/GuideData.h"
 #include "game/tutorial/TipsManager.h"
+#include "game/widgets/TextFit.h"
+#include "game/widgets/TooltipManager.h"
+#include "game/config/ConfigManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace flowtest {
@@ -457,38 +460,100 @@ INSTANTIATE_TEST_SUITE_P(
                        {{1280, 720, 60}, {1920, 1080, 60}, {1280, 720, 60}}}),
     [](const ::testing::TestParamInfo<ResolutionCase>& info) { return std::string(info.param.name); });
 
-TEST_F(FlowTest, TheResolutionListShowsTheStoredEntryAndAChoiceIsApplied) {
+struct WindowSizesCase {
+    const char* name;
+    engine::Resolution largest, window;
+    std::vector<std::pair<int, int>> offered;
+};
+
+class WindowSizesTest : public ::testing::TestWithParam<WindowSizesCase> {};
+
+TEST_P(WindowSizesTest, OfferWhatFitsWithTheWindowsOwnSize) {
+    std::vector<std::pair<int, int>> sizes;
+    for (const engine::Resolution& r : MenuPanelSettings::WindowSizes(GetParam().largest, GetParam().window))
+        sizes.emplace_back(r.width, r.height);
+    EXPECT_EQ(sizes, GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowSizesTest,
+    ::testing::Values(
+        WindowSizesCase{"SmallScreen", {1280, 720, 60}, {1152, 648, 60}, {{960, 540}, {1024, 576}, {1152, 648}, {1280, 720}}},
+        WindowSizesCase{"FramedScreen",
+                        {1920, 1160, 60},
+                        {1280, 720, 60},
+                        {{960, 540}, {1024, 576}, {1152, 648}, {1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}}},
+        WindowSizesCase{"ADraggedWindowInItsPlace",
+                        {1366, 768, 60},
+                        {1000, 800, 60},
+                        {{960, 540}, {1024, 576}, {1152, 648}, {1000, 800}, {1280, 720}, {1366, 768}}},
+        WindowSizesCase{"NothingFitsButTheWindow", {800, 600, 60}, {800, 600, 60}, {{800, 600}}},
+        WindowSizesCase{"FullScreenOnAWideScreen", {2560, 1080, 60}, {2560, 1080, 60},
+                        {{960, 540}, {1024, 576}, {1152, 648}, {1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1080}}}),
+    [](const ::testing::TestParamInfo<WindowSizesCase>& info) { return std::string(info.param.name); });
+
+TEST(WindowSizesTest, AWindowFirstOpensAtTheLargestSizeInNineTenthsOfTheScreen) {
+    EXPECT_EQ(MenuPanelSettings::FirstWindowSize({1280, 720, 60}), (engine::Resolution{1152, 648, 60}));
+    EXPECT_EQ(MenuPanelSettings::FirstWindowSize({1920, 1080, 60}), (engine::Resolution{1600, 900, 60}));
+    EXPECT_EQ(MenuPanelSettings::FirstWindowSize({800, 600, 60}), (engine::Resolution{960, 540, 60}));
+}
+
+TEST_F(FlowTest, TheResolutionListShowsTheWindowsSizeAndAPickResizesTheWindow) {
     Boot();
-    PreferencesController::SetHasSetResolution(true);
-    PreferencesController::SetResolutionIndex(7);  // beyond the list: the last entry shows
+    engine::Platform& platform = engine::CurrentPlatform();
+    platform.SetResolution(1280, 720, false);  // the headless screen has room for 1920x1080
     MainMenuManager::OpenPanelSettings();
     MenuPanelSettings* settings = MainMenuManager::Instance()->_panelSettings.Get();
-    ASSERT_EQ(settings->Resolutions().size(), 2u);  // the headless platform lists 1920x1080 and 1280x720
-    EXPECT_EQ(settings->_resolutionDropdown->value(), 1);
+    ASSERT_EQ(settings->Resolutions().size(), 7u);  // 960x540 to 1920x1080
+    EXPECT_EQ(settings->_resolutionDropdown->value(), 3);
     EXPECT_EQ(TextOf("ResolutionDropdown/Label"), "1280 x 720");
-    // The open list in the game's look: cream rows in the body font, the chosen one in sun.
+    // The open list in the game's look: sand rows in the body font, the chosen one in sun.
     settings->_resolutionDropdown->Show();
     ASSERT_TRUE(settings->_resolutionDropdown->IsExpanded());
     engine::Transform& list = settings->_resolutionDropdown->listObject()->transform();
-    ASSERT_EQ(list.childCount(), 2);
-    for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(list.childCount(), 7);
+    for (int i = 0; i < 7; ++i) {
         engine::Transform* row = list.GetChild(i)->Find("Row");
         ASSERT_NE(row, nullptr) << i;
-        EXPECT_EQ(row->gameObject().GetComponent<engine::Image>()->color, i == 1 ? UIStyle::Sun : UIStyle::Cream);
+        EXPECT_EQ(row->gameObject().GetComponent<engine::Image>()->color, i == 3 ? UIStyle::Sun : UIStyle::Sand);
         const auto* label = list.GetChild(i)->Find("Item Label")->gameObject().GetComponent<engine::Text>();
         EXPECT_EQ(label->fontSize, UIStyle::FontBody);
     }
     settings->_resolutionDropdown->Hide();
+    // A pick resizes the window and is kept.
     settings->_resolutionDropdown->SetValue(0);
+    EXPECT_EQ(platform.windowSize(), (engine::Resolution{960, 540, 60}));
     EXPECT_EQ(PreferencesController::ResolutionIndex(), 0);
-    EXPECT_EQ(engine::CurrentPlatform().currentResolution().width, 1920);
+    EXPECT_TRUE(PreferencesController::HasSetResolution());
+    EXPECT_EQ(engine::Prefs::GetInt("windowWidth", 0), 960);
+    EXPECT_EQ(engine::Prefs::GetInt("windowHeight", 0), 540);
+    EXPECT_EQ(TextOf("ResolutionDropdown/Label"), "960 x 540");
+    // Full screen keeps the list on the window; a pick in full screen brings a window of that size.
+    settings->_fullScreenToggle->SetIsOn(true);
+    EXPECT_TRUE(platform.fullScreen());
+    settings->_resolutionDropdown->SetValue(6);
+    EXPECT_FALSE(platform.fullScreen());
+    EXPECT_FALSE(settings->_fullScreenToggle->isOn());
+    EXPECT_EQ(engine::Prefs::GetInt("fullscreen", -1), 0);
+    EXPECT_EQ(platform.windowSize(), (engine::Resolution{1920, 1080, 60}));
+    // Leaving full screen puts the picked size back.
+    settings->_fullScreenToggle->SetIsOn(true);
+    settings->_fullScreenToggle->SetIsOn(false);
+    EXPECT_EQ(platform.windowSize(), (engine::Resolution{1920, 1080, 60}));
+    // The next start gives the window the picked size again, once.
+    platform.SetResolution(1152, 648, false);
+    EXPECT_TRUE(MenuPanelSettings::RestoreStoredWindowSize());
+    EXPECT_EQ(platform.windowSize(), (engine::Resolution{1920, 1080, 60}));
+    EXPECT_FALSE(MenuPanelSettings::RestoreStoredWindowSize()) << "already as chosen";
+    PreferencesController::SetWindowSize(2560, 1440);
+    EXPECT_FALSE(MenuPanelSettings::RestoreStoredWindowSize()) << "no longer fits the screen";
+    PreferencesController::SetWindowSize(1920, 1080);
     settings->_fullScreenToggle->SetIsOn(true);
     EXPECT_EQ(engine::Prefs::GetInt("fullscreen", -1), 1);
     settings->_fullScreenToggle->SetIsOn(false);
     EXPECT_EQ(engine::Prefs::GetInt("fullscreen", -1), 0);
     EXPECT_TRUE(PreferencesController::IsFullScreen());
     // The next start puts the window back as the player left the toggle.
-    engine::Platform& platform = engine::CurrentPlatform();
     platform.SetResolution(1280, 720, true);
     EXPECT_TRUE(MenuPanelSettings::RestoreStoredFullScreen());
     EXPECT_FALSE(platform.fullScreen());
@@ -497,6 +562,38 @@ TEST_F(FlowTest, TheResolutionListShowsTheStoredEntryAndAChoiceIsApplied) {
     platform.SetResolution(1280, 720, false);
     EXPECT_TRUE(MenuPanelSettings::RestoreStoredFullScreen());
     EXPECT_TRUE(platform.fullScreen());
+}
+
+// In the browser the canvas follows the page: no resolution row, the device rows move up into
+// its place.
+TEST_F(FlowTest, TheBrowsersSettingsHaveNoResolutionRow) {
+    const auto rowY = [](const char* name) {
+        engine::GameObject* go = Find(std::string("Device/") + name);
+        return go ? static_cast<engine::RectTransform&>(go->transform()).anchoredPosition().y : -9999.0f;
+    };
+    Boot();
+    MainMenuManager::OpenPanelSettings();
+    const float top = rowY("ResolutionLabel");
+    const float fullScreen = rowY("FullScreenToggle"), music = rowY("MusicLabel");
+    ASSERT_GT(top, fullScreen);
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    engine::HeadlessConfig config;
+    config.systemLanguage = "English";
+    config.web = true;
+    engine::SetPlatform(std::make_unique<engine::HeadlessPlatform>(config));
+    SaveManager::ResetState();
+    SceneCatalog::RegisterScenes();
+    Boot();
+    MainMenuManager::OpenPanelSettings();
+    EXPECT_EQ(Find("Device/ResolutionDropdown"), nullptr);
+    EXPECT_EQ(Find("Device/ResolutionLabel"), nullptr);
+    EXPECT_FLOAT_EQ(rowY("FullScreenToggle"), top);
+    EXPECT_FLOAT_EQ(rowY("MusicLabel"), music + (top - fullScreen));
+    MenuPanelSettings* settings = MainMenuManager::Instance()->_panelSettings.Get();
+    ASSERT_NE(settings, nullptr);
+    settings->RefreshSettings();  // nothing to fill, nothing broken
+    EXPECT_FALSE(MenuPanelSettings::RestoreStoredWindowSize());
 }
 
 TEST(CreditsLinkTest, OnlyWebAddressesOpen) {
@@ -673,6 +770,75 @@ TEST_F(FlowTest, EveryGuideTextLiesInsideTheCanvasAndOffItsControl) {
     }
     EXPECT_GT(placed, 100);
     LocalInit::ChangeLanguage(SystemLanguage::English);
+}
+
+// Every text of the language table, in both languages, as a floating tip and as a tooltip (a tip
+// may say any of them, and one text more than those the game shows today is one less to miss):
+// a tip's bubble holds its whole text and stays inside the 1920x1080 canvas all through its rise;
+// a tooltip's bubble holds its text, lies inside the canvas and off its control, wherever on the
+// canvas the control is and however big.
+TEST_F(FlowTest, EveryTipAndTooltipTextLiesInsideTheCanvasAndOffItsControl) {
+    ToMap();
+    const ConfigManager* tables = ConfigManager::single();
+    ASSERT_NE(tables, nullptr);
+    TipsPanel* tips = TipsManager::Instance() ? TipsManager::Instance()->_tipsPanel.Get() : nullptr;
+    ASSERT_NE(tips, nullptr);
+    TooltipManager* tooltip = TooltipManager::Instance();
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_TRUE(tooltip->_tooltipRect && tooltip->_tooltipText);
+    engine::GameObject* control = engine::GameObject::Create<engine::RectTransform>("Control", tooltip->_tooltip->transform().parent());
+    auto& controlRect = static_cast<engine::RectTransform&>(control->transform());
+    const auto inside = [](const engine::Rect& r) { return r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= 1920 && r.yMax() <= 1080; };
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+    };
+    int tipsPlaced = 0, tooltipsPlaced = 0;
+    for (const auto& [key, row] : tables->Languages()) {
+        for (const std::string* text : {&row->English, &row->Chinese}) {
+            if (text->empty()) continue;
+            SCOPED_TRACE(key + ": " + *text);
+            // The tip as it is shown, at the start and at the top of its rise.
+            tips->AddShowTips(*text);
+            engine::Transform* shown = nullptr;
+            for (engine::Transform* child : tips->transform().children())
+                if (child->gameObject().activeSelf() && child->gameObject().GetName() == "Tip") shown = child;
+            ASSERT_NE(shown, nullptr);
+            auto& bubble = static_cast<engine::RectTransform&>(*shown);
+            engine::Text* label = shown->gameObject().GetComponentInChildren<engine::Text>(true);
+            ASSERT_NE(label, nullptr);
+            const auto& labelRect = static_cast<const engine::RectTransform&>(label->transform());
+            EXPECT_LE(TextFit::WrappedSize(*label, *text, labelRect.sizeDelta().x).y, labelRect.sizeDelta().y) << "the tip's text";
+            const engine::Rect start = bubble.GetWorldRect();
+            EXPECT_TRUE(inside(start)) << "tip at its start";
+            EXPECT_TRUE(inside({start.x, start.y + TipsPanel::RISE, start.width, start.height})) << "tip at the top of its rise";
+            const engine::Rect words = labelRect.GetWorldRect();
+            EXPECT_TRUE(words.yMin() >= start.yMin() && words.yMax() <= start.yMax()) << "the text inside its bubble";
+            engine::Destroy(&shown->gameObject());
+            ++tipsPlaced;
+            // The tooltip beside controls over the whole canvas: small icons to wide buttons.
+            for (const float x : {20.0f, 300.0f, 960.0f, 1600.0f, 1900.0f})
+                for (const float y : {20.0f, 200.0f, 540.0f, 900.0f, 1060.0f})
+                    for (const engine::Vec2 size : {engine::Vec2{90, 90}, engine::Vec2{360, 96}, engine::Vec2{300, 200}}) {
+                        controlRect.SetSizeDelta(size);
+                        controlRect.SetPosition({x, y, 0});
+                        TooltipManager::ActivateTooltip(*text, controlRect);
+                        const engine::Rect box = tooltip->_tooltipRect->GetWorldRect();
+                        const engine::Rect target = controlRect.GetWorldRect();
+                        SCOPED_TRACE(testing::Message() << "control at " << x << "," << y << " of " << size.x << "x" << size.y);
+                        EXPECT_TRUE(inside(box)) << "tooltip " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+                        EXPECT_TRUE(apart(box, target)) << "the tooltip covers its control";
+                        const auto& tipLabel = static_cast<const engine::RectTransform&>(tooltip->_tooltipText->transform());
+                        EXPECT_LE(TextFit::WrappedSize(*tooltip->_tooltipText, *text, tipLabel.sizeDelta().x).y,
+                                  tipLabel.sizeDelta().y + 0.5f) << "the tooltip's text";
+                        ++tooltipsPlaced;
+                    }
+            TooltipManager::DeactivateTooltip();
+            if (::testing::Test::HasFailure()) return;  // one text's faults are enough to read
+        }
+    }
+    Frames(1);
+    EXPECT_GT(tipsPlaced, 500);
+    EXPECT_GT(tooltipsPlaced, 30000);
 }
 
 TEST_F(FlowTest, TheFirstGuideTipWaitsUntilTheMapsOpeningDialogueIsOver) {

@@ -25,6 +25,8 @@
 #include "game/shop/ShopUIManager.h"
 #include "game/tutorial/GuidUIManager.h"
 #include "game/widgets/RollingCounter.h"
+#include "game/widgets/TextFit.h"
+#include "engine/ui/Text.h"
 
 using maptest::MapSceneTest;
 
@@ -68,6 +70,48 @@ TEST_F(MapSceneTest, AnOpenDestinationPopupGoesWhenTheTableLeavesTheMap) {
     TableHUDManager::MoveToMap();
     Seconds(1.0);
     EXPECT_FALSE(Shown(kFarmGo)) << "back on the map, the popup does not come back by itself";
+}
+
+// Each destination's popup, in both languages: inside the 1920x1080 canvas, off the picture it
+// belongs to, and each of its texts whole inside its label and the popup.
+TEST_F(MapSceneTest, EveryDestinationPopupLiesInsideTheCanvasOffItsPictureWithItsTextsInside) {
+    const auto inside = [](const engine::Rect& r, const engine::Rect& in) {
+        return r.xMin() >= in.xMin() - 0.5f && r.yMin() >= in.yMin() - 0.5f && r.xMax() <= in.xMax() + 0.5f &&
+               r.yMax() <= in.yMax() + 0.5f;
+    };
+    const engine::Rect canvas{0, 0, 1920, 1080};
+    int texts = 0;
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::ChineseSimplified}) {
+        LocalInit::ChangeLanguage(language);
+        Frames(2);
+        for (const char* name : {"Farm", "Lake", "Forest", "Swamp"}) {
+            SCOPED_TRACE(std::string(name) + (language == SystemLanguage::English ? " en" : " zh"));
+            ASSERT_TRUE(Click(std::string(name) + "/Picture"));
+            Seconds(0.6);  // the popup's opening motion
+            engine::GameObject* popup = Find(std::string(name) + "/Info/Popup");
+            ASSERT_NE(popup, nullptr);
+            ASSERT_TRUE(popup->activeInHierarchy());
+            const engine::Rect box = UIKit::Rect(*popup).GetWorldRect();
+            const engine::Rect picture = UIKit::Rect(*Find(std::string(name) + "/Picture")).GetWorldRect();
+            EXPECT_TRUE(inside(box, canvas)) << "the popup inside the canvas";
+            EXPECT_TRUE(box.xMax() <= picture.xMin() || picture.xMax() <= box.xMin() || box.yMax() <= picture.yMin() ||
+                        picture.yMax() <= box.yMin())
+                << "the popup covers its destination";
+            for (engine::Text* text : popup->GetComponentsInChildren<engine::Text>(false)) {
+                if (text->text().empty()) continue;
+                SCOPED_TRACE(text->gameObject().GetName() + ": " + text->text());
+                const engine::Rect label = UIKit::Rect(text->gameObject()).GetWorldRect();
+                EXPECT_TRUE(inside(label, box)) << "the label inside the popup";
+                const engine::Vec2 size = TextFit::WrappedSize(*text, text->text(), label.width);
+                EXPECT_LE(size.y, label.height + 0.5f) << "the whole text in its label";
+                ++texts;
+            }
+            Find(name)->GetComponent<MapDestination>()->CloseInfo();
+            Seconds(0.6);
+        }
+    }
+    EXPECT_GT(texts, 20);
+    LocalInit::ChangeLanguage(SystemLanguage::English);
 }
 
 TEST_F(MapSceneTest, CountersFollowMoneyAndCandiesButNotHoney) {
