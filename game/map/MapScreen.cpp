@@ -16,6 +16,12 @@
 #include "game/widgets/Clickable.h"
 #include "game/widgets/UIParams.h"
 
+void MapScreen::OnTableShows(ETablePanel shown, ETablePanel) {
+    if (shown == ETablePanel::Map) MapManager::Refresh();
+    else MapManager::CloseDestinationsInfo();
+    MapManager::RefreshMapGuide(shown == ETablePanel::Map);
+}
+
 namespace {
 
 using engine::Vec2;
