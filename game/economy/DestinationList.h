@@ -5,6 +5,8 @@
 // (EDestinationName, ETicket), the save's ticket list, the map cards, the bug book's tabs, the
 // gacha weights and the ticket pictures are all made from this list (game/economy/Destinations.h).
 //
+// The save keeps the tickets (and the advertisement tickets) as lists in this order: a new
+// destination goes at the END, and no row is moved or removed, or saved tickets change hands.
 // A new destination is a row here, a row in 地图配置表 (its number in the first column), its
 // species' places in 虫子配置, its name (the name key) in the language table, and its pictures:
 // a map card in game/map/MapArt.cpp and a landscape and search spot in game/art/CaptureArt.cpp

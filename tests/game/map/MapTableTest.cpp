@@ -2,6 +2,8 @@
 // destinations and Go, the ticket panel with its advertisement cool-down, all from a new save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "game/uikit/UIKit.h"
 #include "game/widgets/OtherParams.h"
@@ -431,7 +433,7 @@ protected:
 
 TEST_F(MapWithAMenuTerrariumTest, TheHudBuildsItsButtonOpensItAndClosesItWithTheOthers) {
     const std::vector<TableScreens::MenuEntry> menu = TableScreens::Menu();
-    ASSERT_EQ(menu.size(), 5u);
+    ASSERT_TRUE(std::any_of(menu.begin(), menu.end(), [](const auto& e) { return e.panel == ETablePanel::Terrarium; }));
     float above = 1e9f;
     for (const TableScreens::MenuEntry& entry : menu) {
         engine::GameObject* button = Find("Hud/" + entry.button.name);

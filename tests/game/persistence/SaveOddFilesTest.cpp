@@ -15,6 +15,7 @@
 #include <set>
 
 #include "SaveTestEnv.h"
+#include "game/economy/Destinations.h"
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/Encryption.h"
 #include "game/persistence/SaveJson.h"
@@ -258,7 +259,10 @@ TEST_F(SaveOddFilesTest, TicketsOfEarlierFormatsBecomeTheListAndStayReadableByTh
     const nlohmann::json written = nlohmann::json::parse(Encryption::AESDecryption(Bytes(PathOf(kMain)), kKey));
     EXPECT_EQ(written.at("FormatVersion").get<int>(), SaveMigration::kCurrentFormat);
     const std::vector<int> expected{3, 3, 0, 0};
-    EXPECT_EQ(written["PlayerSaveData"].at("Tickets").get<std::vector<int>>(), expected);
+    std::vector<int> list = written["PlayerSaveData"].at("Tickets").get<std::vector<int>>();
+    ASSERT_EQ(list.size(), Destinations::kCount) << "one count per destination";
+    list.resize(4);
+    EXPECT_EQ(list, expected);
     EXPECT_EQ(named(written["PlayerSaveData"]), expected) << "a build of format 2 reads the named fields";
     engine::Engine::Init({});
     Load();
