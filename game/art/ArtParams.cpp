@@ -43,6 +43,7 @@ void ArtParams::Fill(UIParams& p) {
     p._iconLakeTicket = art.tickets[1];
     p._iconForestTicket = art.tickets[2];
     p._iconSwampTicket = art.tickets[3];
+    p._iconTickets = art.tickets;
     for (std::size_t i = 0; i < p._dailySouvenirsSprites.size() && i < art.dailyCharacters.size(); ++i)
         p._dailySouvenirsSprites[i] = art.dailyCharacters[i];
     p._iconCoin = art.coin;

@@ -1,5 +1,7 @@
 #include "game/art/CaptureArt.h"
 
+#include "game/economy/Destinations.h"
+
 #include <cmath>
 #include <string>
 
@@ -232,7 +234,28 @@ void DrawSpot(Painter& p, int destination) {
     }
 }
 
+// Each destination's landscape and search spot, found by the destination's name in the list
+// (game/economy/DestinationList.h).
+struct DestinationPictures {
+    std::string_view name;
+    void (*landscape)(Painter&);
+    int spot;  // DrawSpot's kind
+};
+constexpr DestinationPictures kDestinationPictures[] = {
+    {"Farm", DrawFarm, 0}, {"Lake", DrawLake, 1}, {"Forest", DrawForest, 2}, {"Swamp", DrawSwamp, 3}};
+
+const DestinationPictures* PicturesOf(std::string_view name) {
+    for (const DestinationPictures& p : kDestinationPictures)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
 }  // namespace
+
+bool CaptureArt::HasPictures(EDestinationName destination) {
+    const DestinationInfo* d = Destinations::Find(destination);
+    return d && PicturesOf(d->name);
+}
 
 const CaptureArt& CaptureArt::Get() {
     static const CaptureArt art(ArtAtlas::Source::Pack);
@@ -242,26 +265,34 @@ const CaptureArt& CaptureArt::Get() {
 std::string CaptureArt::PackedFile() { return CaptureArt(ArtAtlas::Source::Paint)._art.PackedFile(); }
 
 engine::SpriteRef CaptureArt::Backdrop(EDestinationName destination) const {
-    const int index = static_cast<int>(destination) - static_cast<int>(EDestinationName::Farm);
-    return backdrops[static_cast<std::size_t>(index >= 0 && index < kDestinations ? index : 0)];
+    const int index = Destinations::Index(destination);
+    return backdrops[static_cast<std::size_t>(index >= 0 ? index : 0)];
 }
 
 engine::SpriteRef CaptureArt::Spot(EDestinationName destination) const {
-    const int index = static_cast<int>(destination) - static_cast<int>(EDestinationName::Farm);
-    return spots[static_cast<std::size_t>(index >= 0 && index < kDestinations ? index : 0)];
+    const int index = Destinations::Index(destination);
+    return spots[static_cast<std::size_t>(index >= 0 ? index : 0)];
 }
 
 CaptureArt::CaptureArt(ArtAtlas::Source source)
     : _art("capture", kAtlasWidth, kAtlasHeight, source), _atlas(_art.bitmap()) {
 
     // Landscapes at a third of the design canvas; drawn over the whole screen.
-    backdrops[0] = _art.Add("CaptureFarm", 640, 360, {}, DrawFarm);
-    backdrops[1] = _art.Add("CaptureLake", 640, 360, {}, DrawLake);
-    backdrops[2] = _art.Add("CaptureForest", 640, 360, {}, DrawForest);
-    backdrops[3] = _art.Add("CaptureSwamp", 640, 360, {}, DrawSwamp);
-    const char* const spotNames[] = {"SpotFarm", "SpotLake", "SpotForest", "SpotSwamp"};
-    for (int d = 0; d < kDestinations; ++d)
-        spots[static_cast<std::size_t>(d)] = _art.Add(spotNames[d], 200, 160, {}, [d](Painter& p) { DrawSpot(p, d); });
+    // A destination without pictures of its own shows the first one's (the destination test
+    // names it).
+    const auto pictures = [](const DestinationInfo& d) {
+        const DestinationPictures* own = PicturesOf(d.name);
+        return own ? *own : kDestinationPictures[0];
+    };
+    for (std::size_t i = 0; i < Destinations::kCount; ++i) {
+        const DestinationInfo& d = Destinations::kAll[i];
+        backdrops[i] = _art.Add("Capture" + std::string(d.name), 640, 360, {}, pictures(d).landscape);
+    }
+    for (std::size_t i = 0; i < Destinations::kCount; ++i) {
+        const DestinationInfo& d = Destinations::kAll[i];
+        const int kind = pictures(d).spot;
+        spots[i] = _art.Add("Spot" + std::string(d.name), 200, 160, {}, [kind](Painter& p) { DrawSpot(p, kind); });
+    }
 
     barTrack = _art.Add("CatchBarTrack", 48, 48, {20, 20, 20, 20}, [](Painter& p) {
         p.RoundRect(0, 0, 48, 48, 20, UIStyle::Bark);

@@ -12,22 +12,24 @@
 
 #include "engine/render/Sprite.h"
 #include "game/art/ArtAtlas.h"
-#include "game/economy/EDestinationName.h"
+#include "game/economy/Destinations.h"
 
 class CaptureArt {
 public:
     static constexpr int kAtlasWidth = 2048;
     static constexpr int kAtlasHeight = 1536;  // room for the curtain's figures and the terrarium
-    static constexpr int kDestinations = 4;
 
     static const CaptureArt& Get();
     // The packed atlas file as the build writes it (tools/pack_art).
     static std::string PackedFile();
     bool fromPack() const { return _art.fromPack(); }
 
-    // The landscape and the spot picture of a destination (Farm for a value outside the four).
+    // The landscape and the spot picture of a destination (the first destination's for a value
+    // that is no destination).
     engine::SpriteRef Backdrop(EDestinationName destination) const;
     engine::SpriteRef Spot(EDestinationName destination) const;
+    // Whether the destination has a landscape and spot drawn for it (else it shows the first's).
+    static bool HasPictures(EDestinationName destination);
 
     // The curtain's figures: a few species painted kCurtainBugSize pixels wide.
     static constexpr int kCurtainBugSize = 400;
@@ -39,8 +41,8 @@ public:
     // row 148 down, the pond round (485, 233), the sparring stump round (98, 233).
     engine::SpriteRef terrarium;
 
-    std::array<engine::SpriteRef, kDestinations> backdrops;
-    std::array<engine::SpriteRef, kDestinations> spots;
+    std::array<engine::SpriteRef, Destinations::kCount> backdrops;  // in destination-list order
+    std::array<engine::SpriteRef, Destinations::kCount> spots;
     engine::SpriteRef barTrack, barCursor, zone, patternCatch, patternApproach;
     engine::SpriteRef net, kid, burst, sparkle, searchMark, sizeGauge, arrowLeft, arrowRight;
 

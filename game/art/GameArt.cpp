@@ -13,6 +13,7 @@
 #include "game/bugs/EBugRarity.h"
 #include "game/bugs/EBugType.h"
 #include "game/config/EnumNames.h"
+#include "game/economy/Destinations.h"
 #include "game/widgets/SpriteParams.h"
 #include "game/uikit/UIStyle.h"
 
@@ -657,15 +658,15 @@ void GameArt::AddEverything() {
         for (bool shiny : {false, true})
             speciesPictures.push_back(Add("Species_" + std::string(speciesIds[i]) + (shiny ? "_Shiny" : ""), 128, 128, {},
                                           [i, shiny](Painter& p) { BugFigures::Draw(p, i, shiny); }));
-    const char* const ticketNames[] = {"IconFarmTicket", "IconLakeTicket", "IconForestTicket", "IconSwampTicket"};
-    const char* const ticketColours[] = {"#E6B84C", "#4FA3D9", "#3E8E4F", "#6B7D3A"};
-    for (int t = 0; t < 4; ++t)
-        tickets.push_back(Add(ticketNames[t], 48, 48, {}, [&, t](Painter& p) {
-            p.RoundRect(2, 10, 46, 38, 5, Hex(ticketColours[t]));
+    for (const DestinationInfo& d : Destinations::All()) {
+        const std::string colour(d.ticketColour);
+        tickets.push_back(Add("Icon" + std::string(d.ticketField), 48, 48, {}, [colour](Painter& p) {
+            p.RoundRect(2, 10, 46, 38, 5, Hex(colour.c_str()));
             p.Circle(2, 24, 5, Color::Clear());
             p.Line(32, 12, 32, 36, 1.5f, WithAlpha(Hex("#FFFFFF"), 0.8f));
             p.Star(17, 24, 7, 3, Hex("#FFFFFF"));
         }));
+    }
     coin = Add("IconCoin", 48, 48, {}, [](Painter& p) {
         p.Circle(24, 24, 21, Hex("#C8961E"));
         p.Circle(24, 24, 17, Hex("#F4C430"));

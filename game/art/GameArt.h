@@ -67,7 +67,7 @@ public:
     std::vector<engine::SpriteRef> bugPictures;      // Bee .. Mantis, each Common .. Legendary (96 px: only
                                                      // species the game does not ship show them)
     std::vector<engine::SpriteRef> speciesPictures;  // in the bug table's order, each normal then shiny
-    std::vector<engine::SpriteRef> tickets;          // Farm, Lake, Forest, Swamp
+    std::vector<engine::SpriteRef> tickets;          // by destination, in list order
     std::vector<engine::SpriteRef> dailyCharacters;  // Sunday first
     std::vector<engine::SpriteRef> settingBars;      // 0 .. kSettingBarSteps-1 bars lit
     engine::SpriteRef coin, candy, honey, starFull, starEmpty;

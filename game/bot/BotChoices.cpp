@@ -12,7 +12,7 @@
 #include "game/shop/CandyExchange.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/DailySouvenirsPanel.h"
-#include "game/economy/EDestinationName.h"
+#include "game/economy/Destinations.h"
 #include "game/economy/SummerPiggyBankDataObject.h"
 #include "game/economy/TicketGetPanel.h"
 #include "game/hud/TableHUDManager.h"
@@ -28,8 +28,12 @@ namespace {
 constexpr int kTeamSize = 3;
 constexpr std::size_t kCasualKeeps = 6;
 constexpr std::size_t kCasualPicksFrom = 5;
-constexpr EDestinationName kFarthestFirst[] = {EDestinationName::Swamp, EDestinationName::Forest, EDestinationName::Lake,
-                                               EDestinationName::Farm};
+// The destination list runs from the nearest (the Farm) to the farthest.
+const std::vector<EDestinationName> kFarthestFirst = [] {
+    std::vector<EDestinationName> ids;
+    for (const DestinationInfo& d : Destinations::All()) ids.insert(ids.begin(), d.id);
+    return ids;
+}();
 constexpr EPlayerEquipment kTools[] = {EPlayerEquipment::Glass, EPlayerEquipment::Net, EPlayerEquipment::Book};
 
 // What a bug would be worth in the team once levelled to the badge's cap.

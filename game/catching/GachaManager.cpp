@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/economy/Destinations.h"
 #include "game/flow/GlobalData.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/player/PlayerData.h"
@@ -36,15 +38,14 @@ const std::vector<BugDataObjectPtr>& GachaManager::ShuffledResult() { return S()
 const RarityChances& GachaManager::CurrentDestinationChances() { return S().currentDestinationChances; }
 
 const std::map<EDestinationName, GachaManager::Weights>& GachaManager::BaseWeights() {
-    using R = EBugRarity;
-    static const std::map<EDestinationName, Weights> weights = {
-        {EDestinationName::Farm, {{R::Common, 80000}, {R::Uncommon, 20000}, {R::Rare, 0}, {R::Epic, 0}, {R::Legendary, 0}}},
-        {EDestinationName::Lake, {{R::Common, 70000}, {R::Uncommon, 20000}, {R::Rare, 10000}, {R::Epic, 0}, {R::Legendary, 0}}},
-        {EDestinationName::Forest,
-         {{R::Common, 50000}, {R::Uncommon, 33000}, {R::Rare, 15000}, {R::Epic, 2000}, {R::Legendary, 0}}},
-        {EDestinationName::Swamp,
-         {{R::Common, 40000}, {R::Uncommon, 36000}, {R::Rare, 20000}, {R::Epic, 3000}, {R::Legendary, 1000}}},
-    };
+    static const std::map<EDestinationName, Weights> weights = [] {
+        std::map<EDestinationName, Weights> byDestination;
+        for (const DestinationInfo& d : Destinations::All()) {
+            Weights& w = byDestination[d.id];
+            for (std::size_t r = 0; r < std::size(kRarities); ++r) w[kRarities[r]] = d.weights[r];
+        }
+        return byDestination;
+    }();
     return weights;
 }
 
@@ -95,7 +96,15 @@ void GachaManager::UpdateCurrentDestinationChances() {
     const auto& destination = GlobalData::DestinationDataObject();
     if (!destination) return;
     const auto it = S().currentChances.find(destination->DestinationName());
-    if (it != S().currentChances.end()) S().currentDestinationChances = it->second;
+    // A destination without weights offers no rarer species; it never takes the chances of the
+    // destination before it (the data check refuses such a list).
+    if (it != S().currentChances.end()) {
+        S().currentDestinationChances = it->second;
+    } else {
+        engine::Log::Error("GachaManager: no gacha weights for destination " +
+                           std::to_string(static_cast<int>(destination->DestinationName())));
+        S().currentDestinationChances = RarityChances{};
+    }
 }
 
 void GachaManager::RefillPools() {

@@ -63,6 +63,10 @@ public:
 
     void OpenScreen() override { Open(); }
     void CloseScreen() override { Close(); }
+    // From a fight setup the collection edits the team, and its Back goes back there.
+    void OnTableShows(ETablePanel shown, ETablePanel from) override {
+        if (shown == ETablePanel::Collection && IsFightSetup(from)) SetComingFromFightSetup();
+    }
 
     // ---- handlers ---------------------------------------------------------------------------------
     void OnToggleGroupSpecies(bool value);

@@ -1,5 +1,6 @@
 #include "game/config/DataCheck.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "game/bugs/BugsParams.h"
 #include "game/config/CardTextCheck.h"
 #include "game/config/ConfigTables.h"
+#include "game/economy/Destinations.h"
 #include "game/fight/EffectSpriteID.h"
 
 namespace {
@@ -106,11 +108,6 @@ void CheckBugs(const ConfigTables& tables, Problems& problems) {
 void CheckShopAndMaps(const ConfigTables& tables, Problems& problems) {
     for (const char* id : {"Boots", "Book", "Glass", "Net"})
         if (!tables.Shops().contains(id)) problems.push_back(std::string("商店表: no row for ") + id);
-    for (const auto& entry : EnumInfo<EDestinationName>::entries) {
-        if (entry.value == EDestinationName::None) continue;
-        if (!tables.MapsDict().contains(entry.value))
-            problems.push_back("地图配置表: no row for destination " + std::string(entry.name));
-    }
 }
 
 // An opponent's bug keeps to the individual values a caught bug of its rarity can have: a common
@@ -182,8 +179,26 @@ std::vector<std::string> DataCheck::Check(const ConfigTables& tables) {
     CheckCardTexts(tables, problems);
     CheckBugs(tables, problems);
     CheckShopAndMaps(tables, problems);
+    for (std::string& problem : CheckDestinations(Destinations::All(), tables)) problems.push_back(std::move(problem));
     CheckOpponents(tables, problems);
     CheckSeasonRanks(tables, problems);
+    return problems;
+}
+
+std::vector<std::string> DataCheck::CheckDestinations(std::span<const DestinationInfo> destinations, const ConfigTables& tables) {
+    Problems problems;
+    for (const DestinationInfo& d : destinations) {
+        const std::string name(d.name);
+        int weights = 0;
+        for (int w : d.weights) weights += std::max(0, w);
+        if (weights <= 0)
+            problems.push_back("destinations: " + name + " has no gacha weights (it would offer no species)");
+        if (!tables.MapsDict().contains(d.id)) problems.push_back("地图配置表: no row for destination " + name);
+        const auto text = tables.Languages().find(std::string(d.nameKey));
+        if (!text || !*text || (*text)->English.empty() || (*text)->Chinese.empty())
+            problems.push_back("语言表: destination " + name + "'s name '" + std::string(d.nameKey) +
+                               "' is missing or lacks a language");
+    }
     return problems;
 }
 

@@ -1,17 +1,22 @@
 #pragma once
+// The destinations, made from BUGSUMMER_DESTINATIONS (game/economy/DestinationList.h). A
+// destination's index in per-destination lists is its place in that list (Destinations::Index).
 #include "game/config/EnumNames.h"
+#include "game/economy/DestinationList.h"
 
-// A destination's index in per-destination lists is its value minus Farm.
-enum class EDestinationName : int { None = 0, Farm = 102001, Lake = 102002, Forest = 102003, Swamp = 102004 };
+#define BUGSUMMER_DESTINATION_MEMBER(Name, id, ...) Name = id,
+enum class EDestinationName : int { None = 0, BUGSUMMER_DESTINATIONS(BUGSUMMER_DESTINATION_MEMBER) };
+#undef BUGSUMMER_DESTINATION_MEMBER
 
+#define BUGSUMMER_DESTINATION_ONE(...) +1
+#define BUGSUMMER_DESTINATION_NAME(Name, ...) {EDestinationName::Name, #Name},
 template <>
 struct EnumInfo<EDestinationName> {
     static constexpr std::string_view typeName = "EDestinationName";
-    static constexpr std::array<EnumName<EDestinationName>, 5> entries{{
+    static constexpr std::array<EnumName<EDestinationName>, 1 BUGSUMMER_DESTINATIONS(BUGSUMMER_DESTINATION_ONE)> entries{{
         {EDestinationName::None, "None"},
-        {EDestinationName::Farm, "Farm"},
-        {EDestinationName::Lake, "Lake"},
-        {EDestinationName::Forest, "Forest"},
-        {EDestinationName::Swamp, "Swamp"},
+        BUGSUMMER_DESTINATIONS(BUGSUMMER_DESTINATION_NAME)
     }};
 };
+#undef BUGSUMMER_DESTINATION_NAME
+#undef BUGSUMMER_DESTINATION_ONE

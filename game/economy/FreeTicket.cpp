@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/economy/Destinations.h"
 #include "game/economy/SummerPiggyBankDataObject.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/persistence/SaveManager.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-bool KnownTicket(ETicket t) { return static_cast<int>(t) >= 0 && static_cast<int>(t) <= 3; }
+bool KnownTicket(ETicket t) { return Destinations::KnownTicket(t); }
 
 bool Reachable(const DestinationDataObject& d) {
     return d.Map() && KnownTicket(d.Ticket()) && d.TicketCount() > 0 && PlayerData::BootsLevel() >= d.RequiredBootLevel();

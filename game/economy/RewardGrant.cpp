@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ads/AdsBridge.h"
+#include "game/economy/Destinations.h"
 #include "game/player/PlayerData.h"
 #include "game/widgets/UIParams.h"
 
@@ -33,13 +34,7 @@ engine::SpriteRef RewardIcon(EDailySouvenirs kind) {
 }
 
 engine::SpriteRef TicketIcon(ETicket ticket) {
-    switch (ticket) {
-        case ETicket::FarmTicket: return UIParams::IconFarmTicket();
-        case ETicket::LakeTicket: return UIParams::IconLakeTicket();
-        case ETicket::ForestTicket: return UIParams::IconForestTicket();
-        case ETicket::SwampTicket: return UIParams::IconSwampTicket();
-    }
-    return nullptr;
+    return UIParams::IconTicket(Destinations::Index(ticket));
 }
 
 void ShowRewardAd(std::function<void()> success, std::string failText) {

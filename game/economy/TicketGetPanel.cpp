@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/economy/Destinations.h"
 #include "game/ads/AdsBridge.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/FreeTicket.h"
@@ -22,7 +23,7 @@ std::string Tip(std::string_view key) {
     return tables ? tables->GetLanguageDesc(key) : std::string(key);
 }
 
-bool KnownTicket(ETicket t) { return static_cast<int>(t) >= 0 && static_cast<int>(t) <= 3; }
+bool KnownTicket(ETicket t) { return Destinations::KnownTicket(t); }
 
 }  // namespace
 

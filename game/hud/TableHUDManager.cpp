@@ -1,18 +1,17 @@
 #include "game/hud/TableHUDManager.h"
 
 #include <initializer_list>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/audio/SoundsManager.h"
 #include "game/economy/DailySouvenirsPanel.h"
-#include "game/collection/CollectionUIManager.h"
 #include "game/economy/SummerPiggyBankPanel.h"
 #include "game/flow/PauseMenuManager.h"
 #include "game/hud/LeftMenuArrow.h"
 #include "game/hud/TableScreen.h"
-#include "game/map/MapManager.h"
 #include "game/platformreward/TTSidebarPanel.h"
 #include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
@@ -27,6 +26,7 @@ namespace {
 
 struct State {
     ETableHUDScreen currentScreen = ETableHUDScreen::Map;
+    ETablePanel currentPanel = ETablePanel::Map;
     EFightMode lastFightMode = EFightMode::None;
 };
 
@@ -37,40 +37,33 @@ State& S() {
 
 const engine::ResetHandler kReset([] { TableHUDManager::ResetStatics(); });
 
-const char* PanelName(ETablePanel panel) {
-    switch (panel) {
-        case ETablePanel::Map: return "Map";
-        case ETablePanel::Collection: return "Collection";
-        case ETablePanel::Terrarium: return "Terrarium";
-        case ETablePanel::FightSetup: return "FightSetup";
-        case ETablePanel::FightModeChooser: return "FightModeChooser";
-        case ETablePanel::FightSeasonSetup: return "FightSeasonSetup";
-        case ETablePanel::Shop: return "Shop";
-        default: return "?";
-    }
-}
-
 // A screen can be moved to only when one is registered for it (the map is the table itself).
 bool Available(ETablePanel panel) {
     if (panel == ETablePanel::Map || TableScreen::Find(panel)) return true;
-    engine::Log::Warning(std::string("TableHUDManager: no screen for ") + PanelName(panel) + "; staying where we are");
+    engine::Log::Warning(std::string("TableHUDManager: no screen for ") + TablePanelName(panel) + "; staying where we are");
     return false;
 }
 
-// Closes every screen but `shown` and the map underneath, then opens `shown`.
-void Show(ETablePanel shown) {
-    TableScreen::CloseAllBut(shown);
-    // A destination's popup lives in the map's popup layer, above every screen of the table: it
-    // goes with the map.
-    if (shown != ETablePanel::Map) MapManager::CloseDestinationsInfo();
-    MapManager::RefreshMapGuide(shown == ETablePanel::Map);
-    if (shown != ETablePanel::Map) TableScreen::Open(shown);
+// Points the menu's arrow at the button that marks `shown`; a screen without one leaves it.
+void Arrow(ETablePanel shown) {
+    const std::optional<ETablePanel> marked = TableScreens::MenuPanelOf(shown);
+    if (!marked) return;
+    for (const TableScreens::MenuEntry& entry : TableScreens::Menu())
+        if (entry.panel == *marked)
+            TableHUDManager::With([&entry](auto& hud) {
+                if (hud._arrow) hud._arrow->Refresh(entry.button.name);
+            });
 }
 
-void Arrow(EArrowPosition position) {
-    TableHUDManager::With([position](auto& hud) {
-        if (hud._arrow) hud._arrow->Refresh(position);
-    });
+// Closes every screen but `shown` and the map underneath, tells the screens (the map closes its
+// popups when covered), opens `shown` and moves the menu's arrow to its button.
+void Show(ETablePanel shown) {
+    const ETablePanel from = S().currentPanel;
+    S().currentPanel = shown;
+    TableScreen::CloseAllBut(shown);
+    TableScreen::TellShown(shown, from);
+    if (shown != ETablePanel::Map) TableScreen::Open(shown);
+    Arrow(shown);
 }
 
 ETablePanel FightPanel(EFightMode mode) {
@@ -88,17 +81,19 @@ void TableHUDManager::ResetStatics() { S() = State{}; }
 void TableHUDManager::SetFightMode(EFightMode eFightMode) { S().lastFightMode = eFightMode; }
 EFightMode TableHUDManager::LastFightMode() { return S().lastFightMode; }
 ETableHUDScreen TableHUDManager::CurrentScreen() { return S().currentScreen; }
+ETablePanel TableHUDManager::CurrentPanel() { return S().currentPanel; }
 
 SummerPiggyBankDataObject& TableHUDManager::GetSummerPiggyBankDataObject() { return SummerPiggyBankDataObject::Shared(); }
 
 void TableHUDManager::Initialize() {
     S().currentScreen = ETableHUDScreen::Map;
+    S().currentPanel = ETablePanel::Map;
     engine::Log::Info("Table HUD: money " + std::to_string(PlayerData::Money()) + ", candies " +
                       std::to_string(PlayerData::Candies()) + ", day " + PlayerData::DayText());
     With([](auto& hud) {
         hud.RefreshCounters();
-        if (hud._arrow) hud._arrow->Refresh(EArrowPosition::Top);
     });
+    Arrow(ETablePanel::Map);
 }
 
 void TableHUDManager::Transition(std::function<void()> swap) {
@@ -120,22 +115,15 @@ void TableHUDManager::OnAnimatorTransitionDark() {
 void TableHUDManager::MoveToMap() {
     if (S().currentScreen == ETableHUDScreen::Map) return;
     S().currentScreen = ETableHUDScreen::Map;
-    Transition([] {
-        MapManager::Refresh();
-        Show(ETablePanel::Map);
-        Arrow(EArrowPosition::Top);
-    });
+    Transition([] { Show(ETablePanel::Map); });
 }
 
 void TableHUDManager::MoveToCollection() {
     if (S().currentScreen == ETableHUDScreen::Collection || !Available(ETablePanel::Collection)) return;
-    // From the fight setup the collection edits the team, and its Back goes back there.
-    if (S().currentScreen == ETableHUDScreen::FightSetup) CollectionUIManager::SetComingFromFightSetup();
     S().currentScreen = ETableHUDScreen::Collection;
     Transition([] {
         ActiveHudLayer(false);
         Show(ETablePanel::Collection);
-        Arrow(EArrowPosition::MidTop);
         TutorialManager::TryCollectionTutorial();
     });
 }
@@ -156,7 +144,6 @@ void TableHUDManager::MoveToShop() {
     Transition([] {
         ActiveHudLayer(false);
         Show(ETablePanel::Shop);
-        Arrow(EArrowPosition::Down);
         TutorialManager::TryShopTutorial();
     });
 }
@@ -170,18 +157,21 @@ void TableHUDManager::MoveToFightSetup() {
         switch (S().lastFightMode) {
             case EFightMode::Normal:
                 Show(ETablePanel::FightSetup);
-                Arrow(EArrowPosition::MidDown);
                 TutorialManager::TryFightSetupTutorial();
                 break;
-            case EFightMode::Season:
-                Show(ETablePanel::FightSeasonSetup);
-                Arrow(EArrowPosition::MidDown);
-                break;
-            case EFightMode::None:
-                Show(ETablePanel::FightModeChooser);
-                Arrow(EArrowPosition::MidDown);
-                break;
+            case EFightMode::Season: Show(ETablePanel::FightSeasonSetup); break;
+            case EFightMode::None: Show(ETablePanel::FightModeChooser); break;
         }
+    });
+}
+
+void TableHUDManager::MoveTo(ETablePanel panel) {
+    if (panel == ETablePanel::Map) return MoveToMap();
+    if (S().currentPanel == panel || !Available(panel)) return;
+    S().currentScreen = ETableHUDScreen::Other;
+    Transition([panel] {
+        ActiveHudLayer(false);
+        Show(panel);
     });
 }
 
@@ -230,15 +220,12 @@ void TableHUDManager::OnEnable() {
     };
     _moneyListener = PlayerData::OnMoneyChangedEvent().Add(refresh);
     _candiesListener = PlayerData::OnCandiesChangedEvent().Add(refresh);
-    Clickable* clickables[4] = {_clickableMap.Get(), _clickableCollection.Get(), _clickableFight.Get(),
-                                _clickableShop.Get()};
-    void (TableHUDManager::*handlers[4])() = {&TableHUDManager::OnMapClicked, &TableHUDManager::OnCollectionClicked,
-                                              &TableHUDManager::OnFightSetupClicked, &TableHUDManager::OnShopClicked};
-    for (int i = 0; i < 4; ++i)
-        if (clickables[i]) {
-            auto handler = handlers[i];
-            _clickListeners[i] = clickables[i]->OnClickEvent.Add([self, handler] {
-                if (self) (self.Get()->*handler)();
+    _clickListeners.assign(_menuButtons.size(), 0);
+    for (std::size_t i = 0; i < _menuButtons.size(); ++i)
+        if (Clickable* clickable = _menuButtons[i].clickable.Get()) {
+            const ETablePanel panel = _menuButtons[i].panel;
+            _clickListeners[i] = clickable->OnClickEvent.Add([self, panel] {
+                if (self) self->OnMenuClicked(panel);
             });
         }
     // The host's side bar never reports back in this build; the development switch stands in
@@ -252,12 +239,9 @@ void TableHUDManager::OnEnable() {
 void TableHUDManager::OnDisable() {
     PlayerData::OnMoneyChangedEvent().Remove(_moneyListener);
     PlayerData::OnCandiesChangedEvent().Remove(_candiesListener);
-    Clickable* clickables[4] = {_clickableMap.Get(), _clickableCollection.Get(), _clickableFight.Get(),
-                                _clickableShop.Get()};
-    for (int i = 0; i < 4; ++i) {
-        if (clickables[i]) clickables[i]->OnClickEvent.Remove(_clickListeners[i]);
-        _clickListeners[i] = 0;
-    }
+    for (std::size_t i = 0; i < _menuButtons.size() && i < _clickListeners.size(); ++i)
+        if (Clickable* clickable = _menuButtons[i].clickable.Get()) clickable->OnClickEvent.Remove(_clickListeners[i]);
+    _clickListeners.clear();
     StopCountdown();
 }
 
@@ -293,24 +277,11 @@ void TableHUDManager::UpdateSummerPiggyBank() {
     if (_SummerPiggyBankName) _SummerPiggyBankName->SetActive(full);
 }
 
-void TableHUDManager::OnMapClicked() {
+void TableHUDManager::OnMenuClicked(ETablePanel panel) {
     SoundsManager::PlaySound(ESoundName::ClicMid);
-    MoveToMap();
-}
-
-void TableHUDManager::OnCollectionClicked() {
-    SoundsManager::PlaySound(ESoundName::ClicMid);
-    MoveToCollection();
-}
-
-void TableHUDManager::OnFightSetupClicked() {
-    SoundsManager::PlaySound(ESoundName::ClicMid);
-    MoveToFightSetup();
-}
-
-void TableHUDManager::OnShopClicked() {
-    SoundsManager::PlaySound(ESoundName::ClicMid);
-    MoveToShop();
+    for (const TableScreens::MenuEntry& entry : TableScreens::Menu())
+        if (entry.panel == panel) return entry.button.move ? entry.button.move() : MoveTo(panel);
+    MoveTo(panel);
 }
 
 void TableHUDManager::OnButtonPauseMenuClicked() { PauseMenuManager::Open(); }
@@ -338,6 +309,7 @@ void TableHUDManager::OnButtonTTSideBarClicked() {
 
 void TableHUDManager::DumpState(nlohmann::json& out) const {
     out["currentScreen"] = static_cast<int>(S().currentScreen);
+    out["currentPanel"] = TablePanelName(S().currentPanel);
     out["lastFightMode"] = static_cast<int>(S().lastFightMode);
     out["transitioning"] = IsTransitioning();
     out["hudLayerShown"] = _canvasGroup ? _canvasGroup->alpha > 0.5f : false;

@@ -7,6 +7,7 @@
 //
 // Without a HUD in the scene (a screen tested on its own canvas) a move swaps at once.
 #include <functional>
+#include <vector>
 
 #include "engine/core/Animator.h"
 #include "engine/core/Coroutine.h"
@@ -17,6 +18,7 @@
 #include "game/economy/SummerPiggyBankDataObject.h"
 #include "game/hud/EFightMode.h"
 #include "game/hud/ETableHUDScreen.h"
+#include "game/hud/TableScreen.h"
 
 class LeftMenuArrow;
 class Clickable;
@@ -33,7 +35,12 @@ public:
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::Text> _moneyText, _candiesText, _dayText;
     engine::Ref<LeftMenuArrow> _arrow;
-    engine::Ref<Clickable> _clickableMap, _clickableCollection, _clickableFight, _clickableShop;
+    // The left menu's buttons, top to bottom, with the panel each opens (TableScreens::Menu).
+    struct MenuButton {
+        ETablePanel panel;
+        engine::Ref<Clickable> clickable;
+    };
+    std::vector<MenuButton> _menuButtons;
     engine::Ref<engine::Text> _SummerPiggyBankTime;
     engine::Ref<engine::GameObject> _SummerPiggyBankName;
     engine::Ref<SummerPiggyBankPanel> _summerPiggyBankPanel;
@@ -50,10 +57,14 @@ public:
     // Runs even when the fight setup is already current: the fight screens use it to switch
     // between the mode chooser and the two setups.
     static void MoveToFightSetup();
+    // A registered screen without a move of its own: the HUD layer hides and the screen opens.
+    static void MoveTo(ETablePanel panel);
     static void ActiveHudLayer(bool val);
     static void SetFightMode(EFightMode eFightMode);
     static EFightMode LastFightMode();
     static ETableHUDScreen CurrentScreen();
+    // The panel the table shows (of the fight setup, the one of the three that is up).
+    static ETablePanel CurrentPanel();
     static SummerPiggyBankDataObject& GetSummerPiggyBankDataObject();
     // Recomputes the countdown and restarts its timer (after the bank was emptied).
     static void GetSummerPiggyBank();
@@ -63,10 +74,8 @@ public:
     static void ResetStatics();
 
     // ---- button handlers ----
-    void OnMapClicked();
-    void OnCollectionClicked();
-    void OnFightSetupClicked();
-    void OnShopClicked();
+    // A click on the menu button of `panel`: its registered move.
+    void OnMenuClicked(ETablePanel panel);
     void OnButtonPauseMenuClicked();
     void OnButtonSummerPiggyBankClicked();
     void OnButtonDailySouvenirsClicked();
@@ -94,5 +103,5 @@ private:
     std::function<void()> _transitionAction;
     engine::CoroutineHandle _sequence;
     int _moneyListener = 0, _candiesListener = 0;
-    int _clickListeners[4] = {0, 0, 0, 0};
+    std::vector<int> _clickListeners;  // one per menu button
 };

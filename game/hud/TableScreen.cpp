@@ -10,11 +10,35 @@
 namespace {
 
 std::array<engine::Ref<TableScreen>, static_cast<std::size_t>(ETablePanel::Count)> gScreens;
-std::vector<std::pair<ETablePanel, TableScreens::Builder>> gBuilders;
+
+struct Registration {
+    ETablePanel panel;
+    TableScreens::Builder builder;
+    std::optional<TableMenuButton> button;
+    std::optional<ETablePanel> marks;
+};
+std::vector<Registration> gRegistered;
 
 std::size_t Index(ETablePanel panel) { return static_cast<std::size_t>(panel); }
 
+Registration* Find(ETablePanel panel) {
+    for (Registration& r : gRegistered)
+        if (r.panel == panel) return &r;
+    return nullptr;
+}
+
 }  // namespace
+
+const char* TablePanelName(ETablePanel panel) {
+    switch (panel) {
+#define BUGSUMMER_TABLE_PANEL_NAME(name) \
+    case ETablePanel::name: return #name;
+        BUGSUMMER_TABLE_PANELS(BUGSUMMER_TABLE_PANEL_NAME)
+#undef BUGSUMMER_TABLE_PANEL_NAME
+        case ETablePanel::Count: break;
+    }
+    return "?";
+}
 
 void TableScreen::Awake() { gScreens[Index(panel)] = this; }
 
@@ -46,13 +70,47 @@ void TableScreen::CloseAllBut(ETablePanel shown) {
     }
 }
 
-void TableScreens::Register(ETablePanel panel, Builder builder) {
-    for (auto& [existing, b] : gBuilders)
-        if (existing == panel) {
-            b = std::move(builder);
-            return;
-        }
-    gBuilders.emplace_back(panel, std::move(builder));
+void TableScreen::TellShown(ETablePanel shown, ETablePanel from) {
+    for (const auto& screen : gScreens)
+        if (screen) screen->OnTableShows(shown, from);
+}
+
+void TableScreens::Register(ETablePanel panel, Builder builder, std::optional<ETablePanel> marks) {
+    if (Registration* existing = Find(panel)) {
+        existing->builder = std::move(builder);
+        if (marks) existing->marks = marks;
+        return;
+    }
+    gRegistered.push_back({panel, std::move(builder), std::nullopt, marks});
+}
+
+void TableScreens::Register(ETablePanel panel, Builder builder, TableMenuButton button) {
+    Register(panel, std::move(builder));
+    Find(panel)->button = std::move(button);
+}
+
+std::vector<TableScreens::MenuEntry> TableScreens::Menu() {
+    std::vector<MenuEntry> menu;
+    for (const Registration& r : gRegistered)
+        if (r.button) menu.push_back({r.panel, *r.button});
+    return menu;
+}
+
+std::optional<ETablePanel> TableScreens::MenuPanelOf(ETablePanel shown) {
+    const Registration* r = Find(shown);
+    if (!r) return std::nullopt;
+    if (r->button) return shown;
+    if (r->marks) {
+        const Registration* marked = Find(*r->marks);
+        if (marked && marked->button) return *r->marks;
+    }
+    return std::nullopt;
+}
+
+std::vector<ETablePanel> TableScreens::Registered() {
+    std::vector<ETablePanel> panels;
+    for (const Registration& r : gRegistered) panels.push_back(r.panel);
+    return panels;
 }
 
 namespace {
@@ -66,8 +124,8 @@ public:
 
 protected:
     void Awake() override {
-        for (const auto& [panel, builder] : gBuilders)
-            if (panel != ETablePanel::Map) TableScreen::Close(panel);
+        for (const Registration& r : gRegistered)
+            if (r.panel != ETablePanel::Map) TableScreen::Close(r.panel);
         engine::Destroy(this);
     }
 };
@@ -75,8 +133,8 @@ protected:
 }  // namespace
 
 void TableScreens::BuildAll(engine::Transform& table) {
-    for (const auto& entry : gBuilders) entry.second(table);
+    for (const Registration& r : gRegistered) r.builder(table);
     table.gameObject().AddComponent<TableScreensCloser>();
 }
 
-void TableScreens::Clear() { gBuilders.clear(); }
+void TableScreens::Clear() { gRegistered.clear(); }

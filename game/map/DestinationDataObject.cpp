@@ -8,13 +8,14 @@
 #include "engine/core/Log.h"
 #include "game/bugs/BugsManager.h"
 #include "game/config/ConfigManager.h"
+#include "game/economy/Destinations.h"
 #include "game/localization/LocalInit.h"
 #include "game/player/PlayerData.h"
 
 namespace {
 
-std::array<std::shared_ptr<DestinationDataObject>, 4>& Shared() {
-    static std::array<std::shared_ptr<DestinationDataObject>, 4> shared;
+std::array<std::shared_ptr<DestinationDataObject>, Destinations::kCount>& Shared() {
+    static std::array<std::shared_ptr<DestinationDataObject>, Destinations::kCount> shared;
     return shared;
 }
 
@@ -23,7 +24,7 @@ const engine::ResetHandler kReset([] { DestinationDataObject::ReloadAll(); });
 }  // namespace
 
 std::shared_ptr<DestinationDataObject> DestinationDataObject::Get(EDestinationName destinationName) {
-    const int index = PlayerData::GetDestinationIndex(destinationName);
+    const int index = Destinations::Index(destinationName);
     if (index < 0) return nullptr;
     auto& slot = Shared()[static_cast<std::size_t>(index)];
     if (!slot) slot = std::make_shared<DestinationDataObject>(destinationName);
@@ -31,19 +32,17 @@ std::shared_ptr<DestinationDataObject> DestinationDataObject::Get(EDestinationNa
 }
 
 const std::vector<EDestinationName>& DestinationDataObject::All() {
-    static const std::vector<EDestinationName> all = {EDestinationName::Farm, EDestinationName::Lake,
-                                                      EDestinationName::Forest, EDestinationName::Swamp};
+    static const std::vector<EDestinationName> all = [] {
+        std::vector<EDestinationName> ids;
+        for (const DestinationInfo& d : Destinations::All()) ids.push_back(d.id);
+        return ids;
+    }();
     return all;
 }
 
 std::string DestinationDataObject::NameKey() const {
-    switch (_destinationName) {
-        case EDestinationName::Farm: return "farm";
-        case EDestinationName::Lake: return "lake";
-        case EDestinationName::Forest: return "forest";
-        case EDestinationName::Swamp: return "swamp";
-        default: return "";
-    }
+    const DestinationInfo* d = Destinations::Find(_destinationName);
+    return d ? std::string(d->nameKey) : std::string();
 }
 
 std::string DestinationDataObject::Name() const {

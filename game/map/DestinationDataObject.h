@@ -22,9 +22,9 @@ public:
     DestinationDataObject(EDestinationName destinationName, std::shared_ptr<const IMap> map)
         : _destinationName(destinationName), _map(std::move(map)) {}
 
-    // The shared object of a destination (none for a value outside the four).
+    // The shared object of a destination (none for a value that is no destination).
     static std::shared_ptr<DestinationDataObject> Get(EDestinationName destinationName);
-    // Farm, Lake, Forest, Swamp.
+    // Every destination, in the order of the destination list (game/economy/DestinationList.h).
     static const std::vector<EDestinationName>& All();
 
     EDestinationName DestinationName() const { return _destinationName; }

@@ -1,5 +1,7 @@
 #include "game/map/MapArt.h"
 
+#include "game/economy/Destinations.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -176,7 +178,27 @@ void DrawTable(Painter& p) {
     for (int i = 1; i < 4; ++i) p.Rect(6, 6.0f + i * 21, 90, 7.0f + i * 21, UIStyle::TableGrain);
 }
 
+// Each destination's map card, found by the destination's name in the list
+// (game/economy/DestinationList.h).
+struct DestinationPicture {
+    std::string_view name;
+    void (*draw)(Painter&);
+};
+constexpr DestinationPicture kDestinationPictures[] = {
+    {"Farm", DrawFarm}, {"Lake", DrawLake}, {"Forest", DrawForest}, {"Swamp", DrawSwamp}};
+
+const DestinationPicture* PictureOf(std::string_view name) {
+    for (const DestinationPicture& p : kDestinationPictures)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
 }  // namespace
+
+bool MapArt::HasPicture(EDestinationName destination) {
+    const DestinationInfo* d = Destinations::Find(destination);
+    return d && PictureOf(d->name);
+}
 
 const MapArt& MapArt::Get() {
     static const MapArt art(ArtAtlas::Source::Pack);
@@ -186,10 +208,12 @@ const MapArt& MapArt::Get() {
 std::string MapArt::PackedFile() { return MapArt(ArtAtlas::Source::Paint)._art.PackedFile(); }
 
 MapArt::MapArt(ArtAtlas::Source source) : _art("map", kAtlasW, kAtlasH, source), _atlas(_art.bitmap()) {
-    farm = _art.Add("MapFarm", 320, 200, {}, DrawFarm);
-    lake = _art.Add("MapLake", 320, 200, {}, DrawLake);
-    forest = _art.Add("MapForest", 320, 200, {}, DrawForest);
-    swamp = _art.Add("MapSwamp", 320, 200, {}, DrawSwamp);
+    // A destination without a card of its own shows the first one's (the destination test names it).
+    for (std::size_t i = 0; i < Destinations::kCount; ++i) {
+        const DestinationInfo& d = Destinations::kAll[i];
+        const DestinationPicture* own = PictureOf(d.name);
+        _destinations[i] = _art.Add("Map" + std::string(d.name), 320, 200, {}, (own ? *own : kDestinationPictures[0]).draw);
+    }
     boots = _art.Add("ShopBoots", 120, 120, {}, DrawBoots);
     book = _art.Add("ShopBook", 120, 120, {}, DrawBook);
     glass = _art.Add("ShopGlass", 120, 120, {}, DrawGlass);
@@ -207,13 +231,8 @@ MapArt::MapArt(ArtAtlas::Source source) : _art("map", kAtlasW, kAtlasH, source),
 }
 
 engine::SpriteRef MapArt::Destination(EDestinationName destination) const {
-    switch (destination) {
-        case EDestinationName::Farm: return farm;
-        case EDestinationName::Lake: return lake;
-        case EDestinationName::Forest: return forest;
-        case EDestinationName::Swamp: return swamp;
-        default: return nullptr;
-    }
+    const int index = Destinations::Index(destination);
+    return index < 0 ? nullptr : _destinations[static_cast<std::size_t>(index)];
 }
 
 engine::SpriteRef MapArt::Equipment(EPlayerEquipment equipment) const {

@@ -1,5 +1,7 @@
 #include "game/map/MapDestination.h"
 
+#include "game/economy/Destinations.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -83,7 +85,7 @@ void MapDestination::OnGoButtonClicked() {
         return;
     }
     const ETicket kind = d.Ticket();
-    const bool knownKind = static_cast<int>(kind) >= 0 && static_cast<int>(kind) <= 3;
+    const bool knownKind = Destinations::KnownTicket(kind);
     if (!knownKind || PlayerData::GetTicket(kind) < d.TicketCount()) {
         TooltipManager::DeactivateTooltip();
         MapManager::OpenTicketGetPanel(_destinationDataObject);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/economy/Destinations.h"
 #include "game/bugs/BugsManager.h"
 #include "game/economy/RewardGrant.h"
 #include "game/map/DestinationDataObject.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-bool KnownTicket(ETicket t) { return static_cast<int>(t) >= 0 && static_cast<int>(t) <= 3; }
+bool KnownTicket(ETicket t) { return Destinations::KnownTicket(t); }
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include "game/economy/TicketGetPanel.h"
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
-#include "game/hud/TableHUDManager.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/map/MapDestination.h"
 #include "game/persistence/SaveManager.h"
@@ -32,6 +31,12 @@ State& S() {
     return state;
 }
 
+// Wired once with the table's screens (like their registrations, it outlives an engine reset).
+MapManager::TableHooks& Table() {
+    static MapManager::TableHooks hooks;
+    return hooks;
+}
+
 // The book registers itself with every table it is built on; a fresh engine starts without one.
 const engine::ResetHandler kReset([] { S() = State{}; });
 
@@ -43,6 +48,8 @@ void MapManager::RegisterPokedex(PokedexOpener open, std::function<bool()> isOpe
 }
 
 bool MapManager::HasPokedex() { return static_cast<bool>(S().pokedexOpen); }
+
+void MapManager::SetTableHooks(TableHooks hooks) { Table() = std::move(hooks); }
 
 void MapManager::PrepareSceneStart() {
     SoundsManager::Initialize();
@@ -63,7 +70,7 @@ void MapManager::Start() {
     // The guide's taps on the Farm and on its popup's Go open the popup and go there.
     GuidUIManager::SetGuideAction(GUIDE_FARM, [] { MapManager::ShowFarmInfo(); });
     GuidUIManager::SetGuideAction(MapDestination::GUIDE_GO, [] { MapManager::GoToFarm(); });
-    TableHUDManager::Initialize();
+    if (Table().start) Table().start();
     ShopUIManager::Initialize();
     GuidUIManager::Initialize();
     SeasonWeekWatcher::OnMapEntered();
@@ -74,7 +81,7 @@ void MapManager::Initialize() {
     Refresh();
     CloseDestinationsInfo();
     if (!TutorialManager::TrySceneStartTutorial() && SceneTransitionManager::LastScene() == SceneNames::SCENE_FIGHT)
-        TableHUDManager::MoveToFightSetup();
+        if (Table().backToFightSetup) Table().backToFightSetup();
     MusicManager::SetSceneMusic(SceneNames::SCENE_MAP);
     RefreshMapGuide(true);
 }

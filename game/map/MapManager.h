@@ -1,5 +1,5 @@
 #pragma once
-// The map screen: its four destinations (the Farm first), the ticket panel and the bug book it
+// The map screen: its destinations (the Farm first), the ticket panel and the bug book it
 // opens for a destination, and the map scene's start: the save, the table, the scene-start
 // tutorial, the way back to the fight setup after a fight and the first guide step.
 #include <functional>
@@ -38,6 +38,15 @@ public:
     using PokedexOpener = std::function<void(std::shared_ptr<DestinationDataObject>)>;
     static void RegisterPokedex(PokedexOpener open, std::function<bool()> isOpen);
     static bool HasPokedex();
+
+    // The table the map sits on: the table's catalogue (game/scenes/TableScreenCatalog.cpp)
+    // hands the map how to start the table's HUD and how to go back to the fight setup after a
+    // fight, so the map needs nothing of the HUD. Without them the map starts alone.
+    struct TableHooks {
+        std::function<void()> start;
+        std::function<void()> backToFightSetup;
+    };
+    static void SetTableHooks(TableHooks hooks);
 
     // Loads the save when the scene was started on its own and sets up the game data; the map
     // scene's builder runs it before building anything that shows the player's state.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Animator.h"
+#include "game/economy/Destinations.h"
 #include "game/economy/TicketGetPanel.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/map/MapArt.h"
@@ -15,23 +16,26 @@
 #include "game/widgets/Clickable.h"
 #include "game/widgets/UIParams.h"
 
+void MapScreen::OnTableShows(ETablePanel shown, ETablePanel) {
+    if (shown == ETablePanel::Map) MapManager::Refresh();
+    else MapManager::CloseDestinationsInfo();
+    MapManager::RefreshMapGuide(shown == ETablePanel::Map);
+}
+
 namespace {
 
 using engine::Vec2;
 
+// Where each destination's card and popup sit come from the destination list
+// (game/economy/DestinationList.h); the Farm comes first there: the guide's first step and its
+// shortcuts use the first destination.
 struct Place {
     EDestinationName name;
-    const char* objectName;
+    std::string objectName;
     Vec2 centre;      // of the destination on the board
     Vec2 popup;       // of its popup, relative to the destination
 };
-// The Farm comes first: the guide's first step and its shortcuts use the first destination.
-constexpr std::array<Place, 4> kPlaces = {{
-    {EDestinationName::Farm, "Farm", {-430, 170}, {560, -120}},
-    {EDestinationName::Lake, "Lake", {330, 210}, {-560, -160}},
-    {EDestinationName::Forest, "Forest", {-300, -230}, {560, 150}},
-    {EDestinationName::Swamp, "Swamp", {460, -210}, {-560, 170}},
-}};
+Place PlaceOf(const DestinationInfo& d) { return {d.id, std::string(d.name), {d.mapX, d.mapY}, {d.popupX, d.popupY}}; }
 constexpr Vec2 kPopupSize = {560, 640};
 
 MapDestinationInfoPanel* BuildPopup(engine::Transform& layer, Vec2 centre, MapDestination* destination) {
@@ -125,6 +129,6 @@ void BuildMapScreen(engine::Transform& table) {
     UIKit::Block("PathFarmForest", b, {-365, -30}, {14, 380}, UIStyle::Sand)->raycastTarget = false;
     UIKit::Block("PathForestSwamp", b, {80, -220}, {740, 14}, UIStyle::Sand)->raycastTarget = false;
     UIKit::Block("PathLakeSwamp", b, {395, 0}, {14, 400}, UIStyle::Sand)->raycastTarget = false;
-    for (const Place& place : kPlaces) manager->_mapDestinations.emplace_back(BuildDestination(b, place));
+    for (const DestinationInfo& d : Destinations::All()) manager->_mapDestinations.emplace_back(BuildDestination(b, PlaceOf(d)));
     manager->_ticketGetPanel = TicketGetPanel::Build(root->transform());
 }

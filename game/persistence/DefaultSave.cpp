@@ -1,5 +1,6 @@
 #include "game/persistence/DefaultSave.h"
 
+#include "game/economy/Destinations.h"
 #include "game/persistence/SaveMigration.h"
 
 // A new player: one level of each equipment, a little money, candies and honey, five farm
@@ -24,10 +25,12 @@ MainSaveData DefaultSave::SaveData() {
     player.Wins = 0;
     player.Rank = 128;
     player.Day = 1;
-    player.FarmTicket = 5;
+    player.Tickets.assign(Destinations::kCount, 0);
+    player.Tickets[Destinations::Index(EDestinationName::Farm)] = 5;
+    player.FarmTicket = 5;  // the copy builds of format 2 read
     player.SummerPiggyBankLevel = 1;
-    player.AdTicketCounts = {0, 0, 0, 0};
-    player.AdTicketTimestamps = {0, 0, 0, 0};
+    player.AdTicketCounts.assign(Destinations::kCount, 0);
+    player.AdTicketTimestamps.assign(Destinations::kCount, 0);
 
     // Below 0: the first load draws the countdown to the first guaranteed shiny bug.
     save.BugsManagerSaveData.DontTouchThis = -1;

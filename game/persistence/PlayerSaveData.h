@@ -24,6 +24,11 @@ struct PlayerSaveData {
     bool IsOutroDone = false;
     bool HasDoneFirstCatch = false;
     bool HasBugFromDemo = false;
+    // The tickets by destination, in the order of the destination list (DestinationList.h).
+    // Builds of format 2 and before read only the four named fields, so they are still written,
+    // a copy of the list's first four; the list is what this build reads (SaveMigration fills it
+    // from the named fields of an older save).
+    std::vector<int> Tickets;
     int FarmTicket = 0;
     int LakeTicket = 0;
     int ForestTicket = 0;
@@ -38,7 +43,7 @@ struct PlayerSaveData {
     int HasGetDailySouvenirs = 0;
     bool HasGetTTSideReward = false;
     std::vector<int> CompleteGuideIds;
-    std::vector<int> AdTicketCounts;              // Farm, Lake, Forest, Swamp
+    std::vector<int> AdTicketCounts;              // by destination, in list order
     std::vector<std::int64_t> AdTicketTimestamps;  // Unix seconds, 0 = none; same order
 
     static constexpr auto Fields() {
@@ -72,6 +77,7 @@ struct PlayerSaveData {
                           Field("HasGetTTSideReward", &P::HasGetTTSideReward),
                           Field("CompleteGuideIds", &P::CompleteGuideIds),
                           Field("AdTicketCounts", &P::AdTicketCounts),
-                          Field("AdTicketTimestamps", &P::AdTicketTimestamps)};
+                          Field("AdTicketTimestamps", &P::AdTicketTimestamps),
+                          Field("Tickets", &P::Tickets, 3)};
     }
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 namespace SaveMigration {
 namespace {
@@ -20,8 +21,18 @@ void PiggyBankTimeUnsigned(MainSaveData& save, std::vector<std::string>& lines) 
     }
 }
 
+// 2 -> 3: the tickets become a list by destination, read from the four named fields.
+void TicketsAsList(MainSaveData& save, std::vector<std::string>& lines) {
+    PlayerSaveData& p = save.PlayerSaveData;
+    const int named[] = {p.FarmTicket, p.LakeTicket, p.ForestTicket, p.SwampTicket};
+    p.Tickets.assign(std::begin(named), std::end(named));
+    lines.push_back("PlayerSaveData.Tickets <- FarmTicket, LakeTicket, ForestTicket, SwampTicket (" +
+                    std::to_string(named[0]) + ", " + std::to_string(named[1]) + ", " + std::to_string(named[2]) +
+                    ", " + std::to_string(named[3]) + ")");
+}
+
 // steps[i] moves a save from format kFirstFormat + i to the next.
-constexpr std::array<Step, kCurrentFormat - kFirstFormat> kSteps{&PiggyBankTimeUnsigned};
+constexpr std::array<Step, kCurrentFormat - kFirstFormat> kSteps{&PiggyBankTimeUnsigned, &TicketsAsList};
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 //   1  the first release: no FormatVersion; SummerPiggyBankTime written as a signed 32-bit
 //      number (negative for times after 2038-01-19 03:14:07 UTC)
 //   2  FormatVersion; SummerPiggyBankTime written as an unsigned 32-bit number
+//   3  the tickets as a list by destination ("Tickets"); the four named ticket fields are still
+//      written beside it, so a build of format 2 reads the same tickets
 //
 // A field added later says so in its record's field list (Field(name, member, since)); a save of
 // an earlier format lacks it and keeps the default the step gives it.
@@ -19,7 +21,7 @@
 namespace SaveMigration {
 
 inline constexpr int kFirstFormat = 1;
-inline constexpr int kCurrentFormat = 2;
+inline constexpr int kCurrentFormat = 3;
 
 // The format a record read from a file was written in (1 when it has no number).
 int FormatOf(const MainSaveData& save);

@@ -74,6 +74,8 @@ std::vector<std::string> Repair(MainSaveData& save, const Limits& limits) {
     r.AtLeast(player + "LakeTicket", p.LakeTicket, 0);
     r.AtLeast(player + "ForestTicket", p.ForestTicket, 0);
     r.AtLeast(player + "SwampTicket", p.SwampTicket, 0);
+    for (std::size_t i = 0; i < p.Tickets.size(); ++i)
+        r.AtLeast(player + "Tickets[" + std::to_string(i) + "]", p.Tickets[i], 0);
     r.AtLeast(player + "DailySouvenirsWatchTimes", p.DailySouvenirsWatchTimes, 0);
     r.Clamp(player + "Day", p.Day, 1, limits.maxDay);
     r.Clamp(player + "Wins", p.Wins, 0, limits.maxCounter);

@@ -10,6 +10,7 @@
 #include "game/achievements/AchievementsManager.h"
 #include "game/audio/SoundsManager.h"
 #include "game/config/ConfigManager.h"
+#include "game/economy/Destinations.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
@@ -17,13 +18,20 @@
 
 namespace {
 
-constexpr std::size_t DESTINATION_COUNT = 4;
+constexpr std::size_t DESTINATION_COUNT = Destinations::kCount;
 
 PlayerSaveData FreshData() {
     PlayerSaveData data;
+    data.Tickets.assign(DESTINATION_COUNT, 0);
     data.AdTicketCounts.assign(DESTINATION_COUNT, 0);
     data.AdTicketTimestamps.assign(DESTINATION_COUNT, 0);
     return data;
+}
+
+// The four named ticket fields, which builds of format 2 read, as a copy of the list.
+void CopyTicketsToNamedFields(PlayerSaveData& data) {
+    int* const named[] = {&data.FarmTicket, &data.LakeTicket, &data.ForestTicket, &data.SwampTicket};
+    for (std::size_t i = 0; i < std::size(named); ++i) *named[i] = i < data.Tickets.size() ? data.Tickets[i] : 0;
 }
 
 struct State {
@@ -46,13 +54,9 @@ int AddClamped(int value, int amount) {
 }
 
 int* TicketSlot(ETicket ticket) {
-    switch (ticket) {
-        case ETicket::FarmTicket: return &D().FarmTicket;
-        case ETicket::LakeTicket: return &D().LakeTicket;
-        case ETicket::ForestTicket: return &D().ForestTicket;
-        case ETicket::SwampTicket: return &D().SwampTicket;
-    }
-    return nullptr;
+    const int i = Destinations::Index(ticket);
+    if (i < 0 || static_cast<std::size_t>(i) >= D().Tickets.size()) return nullptr;
+    return &D().Tickets[static_cast<std::size_t>(i)];
 }
 
 int* EquipmentSlot(EPlayerEquipment equipment) {
@@ -86,10 +90,10 @@ bool PlayerData::IsIntroDone() { return D().IsIntroDone; }
 bool PlayerData::IsOutroDone() { return D().IsOutroDone; }
 bool PlayerData::HasDoneFirstCatch() { return D().HasDoneFirstCatch; }
 bool PlayerData::HasBugFromDemo() { return D().HasBugFromDemo; }
-int PlayerData::FarmTicket() { return D().FarmTicket; }
-int PlayerData::LakeTicket() { return D().LakeTicket; }
-int PlayerData::ForestTicket() { return D().ForestTicket; }
-int PlayerData::SwampTicket() { return D().SwampTicket; }
+int PlayerData::FarmTicket() { return GetTicket(ETicket::FarmTicket); }
+int PlayerData::LakeTicket() { return GetTicket(ETicket::LakeTicket); }
+int PlayerData::ForestTicket() { return GetTicket(ETicket::ForestTicket); }
+int PlayerData::SwampTicket() { return GetTicket(ETicket::SwampTicket); }
 int PlayerData::GetTicket(ETicket ticket) {
     const int* slot = TicketSlot(ticket);
     return slot ? *slot : 0;
@@ -209,8 +213,7 @@ void PlayerData::SetHasGetDailySouvenirs(int stude) {
 
 // ---- advertisement tickets -----------------------------------------------------------------------
 int PlayerData::GetDestinationIndex(EDestinationName destinationName) {
-    const int index = static_cast<int>(destinationName) - static_cast<int>(EDestinationName::Farm);
-    return (index >= 0 && index < static_cast<int>(DESTINATION_COUNT)) ? index : -1;
+    return Destinations::Index(destinationName);
 }
 
 bool PlayerData::CanGetAdTicket(EDestinationName destinationName, int maxCount, float intervalHours) {
@@ -278,13 +281,23 @@ void PlayerData::LoadSave() { LoadSave(SaveManager::CurrentSaveData().PlayerSave
 void PlayerData::LoadSave(const PlayerSaveData& data) {
     engine::Log::Info("BootsLevel " + std::to_string(data.BootsLevel));
     D() = data;
+    // A record without the list (one made before it existed and not migrated) has its tickets in
+    // the named fields.
+    if (D().Tickets.empty()) D().Tickets = {data.FarmTicket, data.LakeTicket, data.ForestTicket, data.SwampTicket};
+    // One entry per destination; a destination the save does not know yet starts at 0.
+    D().Tickets.resize(DESTINATION_COUNT, 0);
     if (D().AdTicketCounts.size() != DESTINATION_COUNT) D().AdTicketCounts.assign(DESTINATION_COUNT, 0);
     if (D().AdTicketTimestamps.size() != DESTINATION_COUNT) D().AdTicketTimestamps.assign(DESTINATION_COUNT, 0);
+    CopyTicketsToNamedFields(D());
     // 0 is "never started"; any other value is a time (the load's repair keeps it in range).
     if (D().SummerPiggyBankTime <= 0) ResetSummerPiggyBankTime();
 }
 
-PlayerSaveData PlayerData::PrepareSaveData() { return D(); }
+PlayerSaveData PlayerData::PrepareSaveData() {
+    PlayerSaveData data = D();
+    CopyTicketsToNamedFields(data);
+    return data;
+}
 
 void PlayerData::ResetStatics() {
     S().data = FreshData();
@@ -301,6 +314,6 @@ void PlayerData::DumpState(nlohmann::json& out) const {
     out["BadgeLevel"] = d.BadgeLevel;
     out["Rank"] = d.Rank;
     out["Wins"] = d.Wins;
-    out["Tickets"] = {d.FarmTicket, d.LakeTicket, d.ForestTicket, d.SwampTicket};
+    out["Tickets"] = d.Tickets;
     out["Equipment"] = {d.BootsLevel, d.BookLevel, d.GlassLevel, d.NetLevel};
 }

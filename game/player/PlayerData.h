@@ -46,7 +46,7 @@ public:
     static int LakeTicket();
     static int ForestTicket();
     static int SwampTicket();
-    static int GetTicket(ETicket ticket);  // 0 for a value outside the four kinds
+    static int GetTicket(ETicket ticket);  // 0 for a value that is no destination's ticket
     static int SummerPiggyBankLevel();
     static std::uint32_t SummerPiggyBankTime();  // Unix seconds, unsigned
     static const std::string& DailySouvenirsDayTime();
@@ -109,7 +109,7 @@ public:
     static void RecordAdTicketGet(EDestinationName destinationName);
     static std::string GetAdTicketTimeText(EDestinationName destinationName, float intervalHours);
     static std::string GetAdTicketCountText(EDestinationName destinationName, int maxCount);
-    // Farm 0 .. Swamp 3; −1 for any other value.
+    // The destination's place in the destination list (Farm 0); −1 for any other value.
     static int GetDestinationIndex(EDestinationName destinationName);
 
     // ---- save exchange ---------------------------------------------------------------------------

@@ -196,8 +196,8 @@ void WidgetColumn(Transform& canvas, const Words& w, float centreX) {
         Label("Amount" + std::to_string(i), col, {-185.0f + 110.0f * i, -400}, {60, 40}, amounts[i], 24,
               engine::TextAnchor::MiddleLeft);
     }
-    for (int i = 0; i < 4; ++i)
-        Picture("Ticket" + std::to_string(i), col, {100.0f + 52.0f * i, -400}, {48, 48}, art.tickets[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < art.tickets.size(); ++i)
+        Picture("Ticket" + std::to_string(i), col, {100.0f + 52.0f * static_cast<float>(i), -400}, {48, 48}, art.tickets[i]);
     for (int i = 0; i < 3; ++i)
         Picture("Star" + std::to_string(i), col, {-60.0f + 60.0f * i, -470}, {48, 48}, i < 2 ? art.starFull : art.starEmpty);
 }

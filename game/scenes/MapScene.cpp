@@ -1,7 +1,9 @@
 #include "game/scenes/MapScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,7 +30,12 @@ using engine::Transform;
 using engine::Vec2;
 
 constexpr float kMenuX = -810;
-constexpr float kMenuY[4] = {300, 130, -40, -210};  // map, collection, fight, shop
+// The left menu's buttons from the top one down, 170 apart (closer when more would not fit).
+constexpr float kMenuTop = 300;
+float MenuY(std::size_t i, std::size_t count) {
+    const float step = count > 1 ? std::min(170.0f, 720.0f / static_cast<float>(count - 1)) : 0.0f;
+    return kMenuTop - step * static_cast<float>(i);
+}
 constexpr float kTopY = 482;
 // The cover sits above the table's popups and dialogs, below the pause menu and the curtain.
 constexpr int kCoverLayer = UIStyle::LayerGuide - 1;
@@ -55,20 +62,21 @@ engine::AnimatorControllerRef CoverController(TableHUDManager* hud) {
     return c;
 }
 
-// The arrow moves beside the navigation button of its trigger.
-engine::AnimatorControllerRef ArrowController() {
+// The arrow moves beside the menu button its trigger names.
+engine::AnimatorControllerRef ArrowController(const std::vector<TableScreens::MenuEntry>& menu) {
     auto c = std::make_shared<engine::AnimatorController>();
-    for (int i = 0; i < 4; ++i) {
-        const char* name = LeftMenuArrow::TriggerName(static_cast<EArrowPosition>(i));
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        const std::string& name = menu[i].button.name;
+        const float y = MenuY(i, menu.size());
         auto clip = std::make_shared<AnimationClip>(name, 0.2f);
-        clip->Position("", {{0.0f, {kMenuX - 118, kMenuY[i], 0}}, {0.2f, {kMenuX - 118, kMenuY[i], 0}}});
+        clip->Position("", {{0.0f, {kMenuX - 118, y, 0}}, {0.2f, {kMenuX - 118, y, 0}}});
         c->parameters.push_back({name, engine::AnimatorParameterType::Trigger});
         c->states.push_back({name, clip});
         engine::AnimatorTransition t{"", name, {{engine::ConditionMode::If, name}}};
         t.canTransitionToSelf = true;
         c->transitions.push_back(t);
     }
-    c->defaultState = "Top";
+    if (!menu.empty()) c->defaultState = menu.front().button.name;
     return c;
 }
 
@@ -126,24 +134,20 @@ void BuildHud(Transform& canvas) {
                       UIKit::ButtonKind::Primary);
 
     // The left menu and its arrow.
-    const char* keys[4] = {"ui_map", "ui_collection", "ui_fight", "ui_shop"};
-    const char* names[4] = {"ButtonMap", "ButtonCollection", "ButtonFight", "ButtonShop"};
-    Clickable* clickables[4];
-    for (int i = 0; i < 4; ++i) {
-        engine::Button* button = UIKit::Button(names[i], r, {kMenuX, kMenuY[i]}, {170, 120}, keys[i], nullptr,
+    // The left menu: a button for every table screen registered with one, and its arrow.
+    const std::vector<TableScreens::MenuEntry> menu = TableScreens::Menu();
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        engine::Button* button = UIKit::Button(menu[i].button.name, r, {kMenuX, MenuY(i, menu.size())}, {170, 120},
+                                               menu[i].button.key, nullptr,
                                                i == 0 ? UIKit::ButtonKind::Primary : UIKit::ButtonKind::Secondary);
-        clickables[i] = button->gameObject().GetComponent<Clickable>();
+        hud->_menuButtons.push_back({menu[i].panel, button->gameObject().GetComponent<Clickable>()});
     }
-    hud->_clickableMap = clickables[0];
-    hud->_clickableCollection = clickables[1];
-    hud->_clickableFight = clickables[2];
-    hud->_clickableShop = clickables[3];
-    engine::Image* arrow = UIKit::Picture("Arrow", r, {kMenuX - 118, kMenuY[0]}, {40, 40}, art.arrow, UIStyle::Sun);
+    engine::Image* arrow = UIKit::Picture("Arrow", r, {kMenuX - 118, MenuY(0, menu.size())}, {40, 40}, art.arrow, UIStyle::Sun);
     arrow->raycastTarget = false;
     auto* leftArrow = arrow->gameObject().AddComponent<LeftMenuArrow>();
     auto* arrowAnimator = arrow->gameObject().AddComponent<engine::Animator>();
     arrowAnimator->updateUnscaled = true;
-    arrowAnimator->SetController(ArrowController());
+    arrowAnimator->SetController(ArrowController(menu));
     leftArrow->_animator = arrowAnimator;
     hud->_arrow = leftArrow;
 

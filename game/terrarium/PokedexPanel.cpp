@@ -1,5 +1,7 @@
 #include "game/terrarium/PokedexPanel.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -9,6 +11,7 @@
 #include "game/art/GameArt.h"
 #include "game/bugs/BugsManager.h"
 #include "game/catching/GachaManager.h"
+#include "game/economy/Destinations.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/player/PlayerData.h"
@@ -87,15 +90,15 @@ PokedexPanel* PokedexPanel::Build(engine::Transform& parent) {
     gBook = book;  // the book starts closed, so it never wakes before it is first asked for
     engine::Ref<PokedexPanel> self(book);
     engine::Transform& b = *d.body;
-    const std::pair<EDestinationName, const char*> tabs[] = {
-        {EDestinationName::Farm, "farm"}, {EDestinationName::Lake, "lake"}, {EDestinationName::Forest, "forest"}, {EDestinationName::Swamp, "swamp"}};
-    for (int i = 0; i < 4; ++i) {
-        // Named copies, not a structured binding: the click below captures them.
-        const EDestinationName destination = tabs[i].first;
-        const char* const key = tabs[i].second;
-        std::string name = std::string("Tab") + key;
-        name[3] = static_cast<char>(name[3] - 'a' + 'A');
-        UIKit::Button(name, b, {-420.0f + 280 * static_cast<float>(i), 330}, {250, 68}, key,
+    // One tab per destination, 280 apart (closer when more would not fit the 1120 of the row).
+    const auto& destinations = Destinations::All();
+    const float n = static_cast<float>(destinations.size());
+    const float step = std::min(280.0f, 1120.0f / n);
+    for (std::size_t i = 0; i < destinations.size(); ++i) {
+        const EDestinationName destination = destinations[i].id;
+        const std::string key(destinations[i].nameKey);
+        const std::string name = "Tab" + std::string(destinations[i].name);
+        UIKit::Button(name, b, {-(n - 1) * step / 2 + step * static_cast<float>(i), 330}, {step - 30, 68}, key,
                       [self, destination] {
                           if (self) self->Refresh(destination);
                       },

@@ -40,6 +40,7 @@ public:
     std::vector<std::string> _badgeRewardTextsCN;           // Chinese
     std::array<engine::SpriteRef, 8> _bugTypeIcons;         // Bee .. Mantis
     engine::SpriteRef _iconFarmTicket, _iconLakeTicket, _iconForestTicket, _iconSwampTicket;
+    std::vector<engine::SpriteRef> _iconTickets;  // by destination, in list order
     std::array<engine::SpriteRef, 7> _dailySouvenirsSprites;  // Sunday first
     engine::SpriteRef _iconCoin, _iconCandy, _iconHoney;
     engine::SpriteRef _spriteCommon, _spriteUncommon, _spriteRare, _spriteEpic, _spriteLegendary;
@@ -79,6 +80,10 @@ public:
     static engine::SpriteRef IconLakeTicket() { return P()._iconLakeTicket; }
     static engine::SpriteRef IconForestTicket() { return P()._iconForestTicket; }
     static engine::SpriteRef IconSwampTicket() { return P()._iconSwampTicket; }
+    // A ticket's picture by its destination's place in the list; none past its end.
+    static engine::SpriteRef IconTicket(int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < P()._iconTickets.size() ? P()._iconTickets[static_cast<std::size_t>(index)] : nullptr;
+    }
     static engine::SpriteRef IconCoin() { return P()._iconCoin; }
     static engine::SpriteRef IconCandy() { return P()._iconCandy; }
     static engine::SpriteRef IconHoney() { return P()._iconHoney; }

@@ -146,7 +146,7 @@ TEST_F(BotChoicesTest, ShortOfAVisitTheDailyRewardsThenAFullEnoughPiggyBankThenT
         if (c.bugOutsideTeam && CollectionManager::Bugs().size() == CollectionManager::FightTeam().size()) Own("HouseFly", 1);
         SetPlayer([&](PlayerSaveData& p) {
             p.Money = c.money;
-            p.FarmTicket = c.farmTickets;
+            p.Tickets[0] = c.farmTickets;
             p.SummerPiggyBankLevel = 1;
             p.SummerPiggyBankTime = static_cast<int>(kNow - 60LL * c.bankMinutes);
             p.DailySouvenirsDayTime = c.dailyTaken ? GameClock::TodayText() : "20250630";

@@ -7,6 +7,7 @@
 #include "game/config/ConfigTables.h"
 #include "game/config/CardTextCheck.h"
 #include "game/config/DataCheck.h"
+#include "game/economy/Destinations.h"
 
 namespace {
 
@@ -142,4 +143,26 @@ TEST(DataCheck, ShippedTablesAreComplete) {
     engine::Resources::Reset();
     auto problems = DataCheck::Run();
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems in the shipped tables:\n" << Joined(problems);
+}
+
+// The destination list against the shipped tables: a destination without gacha weights, one
+// without a row in 地图配置表 and one whose name has no text are each refused; the shipped list
+// passes.
+TEST(DataCheck, RefusesADestinationWithoutWeightsARowOrAName) {
+    engine::Resources::Reset();
+    ConfigTables tables;
+    ASSERT_TRUE(tables.LoadAll());
+    EXPECT_TRUE(DataCheck::CheckDestinations(Destinations::All(), tables).empty())
+        << Joined(DataCheck::CheckDestinations(Destinations::All(), tables));
+
+    std::vector<DestinationInfo> list(Destinations::kAll.begin(), Destinations::kAll.end());
+    list[1].weights = {};                                   // the Lake
+    list[2].id = static_cast<EDestinationName>(102099);     // a destination the table lacks
+    list[3].nameKey = "no_such_destination_name";
+    const auto problems = DataCheck::CheckDestinations(list, tables);
+    EXPECT_TRUE(HasProblem(problems, "destinations: Lake has no gacha weights")) << Joined(problems);
+    EXPECT_TRUE(HasProblem(problems, "地图配置表: no row for destination Forest")) << Joined(problems);
+    EXPECT_TRUE(HasProblem(problems, "destination Swamp's name 'no_such_destination_name' is missing")) << Joined(problems);
+    EXPECT_FALSE(HasProblem(problems, "Farm")) << Joined(problems);
+    EXPECT_EQ(problems.size(), 3u) << Joined(problems);
 }

@@ -2,6 +2,8 @@
 // destinations and Go, the ticket panel with its advertisement cool-down, all from a new save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "game/uikit/UIKit.h"
 #include "game/widgets/OtherParams.h"
@@ -23,6 +25,7 @@
 #include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/ShopUIManager.h"
+#include "game/terrarium/TerrariumUIManager.h"
 #include "game/tutorial/GuidUIManager.h"
 #include "game/widgets/RollingCounter.h"
 #include "game/widgets/TextFit.h"
@@ -370,7 +373,7 @@ TEST_F(MapWithFightScreensTest, SwapsRunAtTheDarkMomentAndFollowTheLastFightMode
     Seconds(0.5);
     EXPECT_EQ(Opened(ETablePanel::FightModeChooser), 1);
     EXPECT_FALSE(HudShown()) << "the HUD layer hides off the map";
-    EXPECT_EQ(hud->_arrow->currentPosition, EArrowPosition::MidDown);
+    EXPECT_EQ(hud->_arrow->currentButton, "ButtonFight");
     // The fight setup moves always run; the chooser picks the season.
     TableHUDManager::SetFightMode(EFightMode::Season);
     TableHUDManager::MoveToFightSetup();
@@ -384,7 +387,7 @@ TEST_F(MapWithFightScreensTest, SwapsRunAtTheDarkMomentAndFollowTheLastFightMode
     TableHUDManager::MoveToMap();
     Seconds(0.5);
     EXPECT_FALSE(TableScreen::Find(ETablePanel::FightSeasonSetup)->IsOpen());
-    EXPECT_EQ(hud->_arrow->currentPosition, EArrowPosition::Top);
+    EXPECT_EQ(hud->_arrow->currentButton, "ButtonMap");
     ASSERT_TRUE(Click("Hud/ButtonFight"));
     Seconds(0.5);
     EXPECT_EQ(Opened(ETablePanel::FightSeasonSetup), 3);
@@ -461,3 +464,40 @@ TEST_F(MapSceneTest, ALanguageSwitchReachesTheFormattedLabelsAtOnce) {
 }
 
 }  // namespace
+
+// A screen registered with a menu button and no move of its own: the HUD builds a fifth button
+// under the others, opens the screen by its generic move, points the arrow at it, and closes it
+// when the shop is opened from it (a screen the HUD did not know stayed open under the shop).
+class MapWithAMenuTerrariumTest : public MapSceneTest {
+protected:
+    void AfterRegister() override {
+        TableScreens::Register(ETablePanel::Terrarium, BuildTerrariumScreen, TableMenuButton{"ButtonTerrarium", "ui_terrarium", {}});
+    }
+};
+
+TEST_F(MapWithAMenuTerrariumTest, TheHudBuildsItsButtonOpensItAndClosesItWithTheOthers) {
+    const std::vector<TableScreens::MenuEntry> menu = TableScreens::Menu();
+    ASSERT_TRUE(std::any_of(menu.begin(), menu.end(), [](const auto& e) { return e.panel == ETablePanel::Terrarium; }));
+    float above = 1e9f;
+    for (const TableScreens::MenuEntry& entry : menu) {
+        engine::GameObject* button = Find("Hud/" + entry.button.name);
+        ASSERT_NE(button, nullptr) << entry.button.name;
+        const float y = UIKit::Rect(*button).anchoredPosition().y;
+        EXPECT_LT(y, above) << entry.button.name << " stands below the one before it";
+        EXPECT_GT(y, -540.0f + 60.0f) << entry.button.name << " stays on the screen";
+        above = y;
+    }
+    TableHUDManager* hud = TableHUDManager::Instance();
+    ASSERT_TRUE(Click("Hud/ButtonTerrarium"));
+    Seconds(0.5);
+    ASSERT_NE(TableScreen::Find(ETablePanel::Terrarium), nullptr);
+    EXPECT_TRUE(TableScreen::Find(ETablePanel::Terrarium)->IsOpen());
+    EXPECT_EQ(TableHUDManager::CurrentPanel(), ETablePanel::Terrarium);
+    EXPECT_EQ(hud->_arrow->currentButton, "ButtonTerrarium");
+    EXPECT_FALSE(HudShown());
+    TableHUDManager::MoveToShop();
+    Seconds(0.5);
+    EXPECT_TRUE(ShopUIManager::IsOpen());
+    EXPECT_FALSE(TableScreen::Find(ETablePanel::Terrarium)->IsOpen()) << "the terrarium closes under the shop";
+    EXPECT_EQ(hud->_arrow->currentButton, "ButtonShop");
+}

@@ -34,10 +34,11 @@ TEST(SaveJsonTest, RecordsAreWrittenInDeclarationOrderWithTheirNames) {
                                                                          "IsCapturePatterns", "IsBigHand",
                                                                          "IsMetricSystem"}));
     auto player = Keys(json["PlayerSaveData"]);
-    ASSERT_EQ(player.size(), 30u);
+    ASSERT_EQ(player.size(), 31u);
     EXPECT_EQ(player.front(), "Money");
     EXPECT_EQ(player[21], "SummerPiggyBankTime");
-    EXPECT_EQ(player.back(), "AdTicketTimestamps");
+    EXPECT_EQ(player[29], "AdTicketTimestamps");
+    EXPECT_EQ(player.back(), "Tickets");
     EXPECT_EQ(Keys(json["CollectionManagerSaveData"]["Bugs"][0]),
               (std::vector<std::string>{"BugSpeciesID", "IsInFightTeam1", "IsInFightTeam2", "Level", "IVs",
                                         "DisplayName", "IsShiny", "ShinyLevel", "CaughtLocation", "CaughtDay",

@@ -128,6 +128,7 @@ TEST_F(SaveManagerTest, ImpossibleValuesAreRepairedOnLoadAndTheFileKeptAsItWas) 
     save.PlayerSaveData.Candies = -1;
     save.PlayerSaveData.Day = 0;
     save.PlayerSaveData.SwampTicket = std::numeric_limits<int>::min();
+    save.PlayerSaveData.Tickets.at(3) = std::numeric_limits<int>::min();
     save.PlayerSaveData.NetLevel = -4;
     save.TournamentManagerSaveData.CurrentOpponentIndex = -3;
     BugSaveData bug;

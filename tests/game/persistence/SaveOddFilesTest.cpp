@@ -15,9 +15,12 @@
 #include <set>
 
 #include "SaveTestEnv.h"
+#include "game/economy/Destinations.h"
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/Encryption.h"
 #include "game/persistence/SaveJson.h"
+#include <nlohmann/json.hpp>
+#include <tuple>
 #include "game/persistence/SaveMigration.h"
 #include "game/persistence/SaveTroubleBanner.h"
 #include "engine/core/SceneManager.h"
@@ -196,7 +199,7 @@ TEST_F(SaveOddFilesTest, SavesOfEarlierFormatsLoadIntoTheCurrentOne) {
     EXPECT_EQ(PlayerData::Money(), 265);
     EXPECT_EQ(PlayerData::Day(), 3);
     EXPECT_EQ(PlayerData::SummerPiggyBankTime(), 1799079508u);
-    EXPECT_TRUE(log.Contains("FormatVersion 1 -> 2"));
+    EXPECT_TRUE(log.Contains("FormatVersion 1 -> " + std::to_string(SaveMigration::kCurrentFormat)));
 
     // Format 1 wrote the piggy bank's start signed: 2040-01-01 came out negative.
     constexpr std::int64_t k2040 = 2208988800;
@@ -210,6 +213,60 @@ TEST_F(SaveOddFilesTest, SavesOfEarlierFormatsLoadIntoTheCurrentOne) {
     engine::Engine::Init({});
     Load();
     EXPECT_EQ(PlayerData::SummerPiggyBankTime(), static_cast<std::uint32_t>(k2040));
+}
+
+// The tickets were four named fields up to format 2 and are a list by destination since. A save
+// of either earlier format plays with the tickets it holds; the build writes the list and, beside
+// it, the four named fields with the same counts, so a build of format 2 reads the same tickets.
+TEST_F(SaveOddFilesTest, TicketsOfEarlierFormatsBecomeTheListAndStayReadableByThem) {
+    const auto named = [](const nlohmann::json& player) {
+        return std::vector<int>{player.at("FarmTicket").get<int>(), player.at("LakeTicket").get<int>(),
+                                player.at("ForestTicket").get<int>(), player.at("SwampTicket").get<int>()};
+    };
+    const auto held = [] {
+        return std::vector<int>{PlayerData::FarmTicket(), PlayerData::LakeTicket(), PlayerData::ForestTicket(),
+                                PlayerData::SwampTicket()};
+    };
+    engine::Prefs::SetInt(SaveManager::FIRST_TIME_KEY, 1);
+
+    // The first release's own file.
+    const std::string release1 = Bytes(fs::path(BUGSUMMER_TEST_DIR) / "game/persistence/saves/Release1_format1_mainsavedata");
+    const nlohmann::json release1Json = nlohmann::json::parse(Encryption::AESDecryption(release1, kKey));
+    ASSERT_FALSE(release1Json["PlayerSaveData"].contains("Tickets"));
+    Write(kMain, release1);
+    Load();
+    EXPECT_EQ(held(), named(release1Json["PlayerSaveData"]));
+
+    // Format 2, with a ticket of every kind and no list.
+    MainSaveData v2 = DefaultSave::SaveData();
+    v2.FormatVersion = 2;
+    PlayerSaveData& p = v2.PlayerSaveData;
+    std::tie(p.FarmTicket, p.LakeTicket, p.ForestTicket, p.SwampTicket) = std::tuple{3, 1, 0, 7};
+    nlohmann::json v2Json = nlohmann::json::parse(SaveJson::Dump(v2));
+    v2Json["PlayerSaveData"].erase("Tickets");
+    Write(kMain, EncryptedJson(v2Json.dump()));
+    engine::Engine::Init({});
+    LogCapture log;
+    Load();
+    EXPECT_EQ(held(), (std::vector<int>{3, 1, 0, 7}));
+    EXPECT_TRUE(log.Contains("PlayerSaveData.Tickets <- FarmTicket, LakeTicket, ForestTicket, SwampTicket (3, 1, 0, 7)"));
+
+    // Written back: the list and the named fields agree, and the file reads back the same.
+    PlayerData::ChangeTicket(2, ETicket::LakeTicket);
+    PlayerData::ChangeTicket(-7, ETicket::SwampTicket);
+    ASSERT_TRUE(SaveManager::SaveMain(true));
+    SaveManager::Flush();
+    const nlohmann::json written = nlohmann::json::parse(Encryption::AESDecryption(Bytes(PathOf(kMain)), kKey));
+    EXPECT_EQ(written.at("FormatVersion").get<int>(), SaveMigration::kCurrentFormat);
+    const std::vector<int> expected{3, 3, 0, 0};
+    std::vector<int> list = written["PlayerSaveData"].at("Tickets").get<std::vector<int>>();
+    ASSERT_EQ(list.size(), Destinations::kCount) << "one count per destination";
+    list.resize(4);
+    EXPECT_EQ(list, expected);
+    EXPECT_EQ(named(written["PlayerSaveData"]), expected) << "a build of format 2 reads the named fields";
+    engine::Engine::Init({});
+    Load();
+    EXPECT_EQ(held(), expected);
 }
 
 // The piggy bank started after 2038 survives restarts: its time is unsigned through and through.
