@@ -159,10 +159,11 @@ DailySouvenirsPanel* DailySouvenirsPanel::Build(engine::Transform& parent) {
     UIKit::LocalLabel("Info", body, {120, -110}, {680, 60}, "ui_daily_rewards_info", UIStyle::FontSmall,
                       engine::TextAnchor::MiddleCenter, UIStyle::InkSoft);
     engine::Ref<DailySouvenirsPanel> self(panel);
-    panel->_getButton = UIKit::Button("ButtonClaim", body, {-200, -240}, {320, 96}, "ui_claim", [self] {
+    const UIKit::ButtonParts claim = UIKit::MakeButton("ButtonClaim", body, {-200, -240}, {320, 96}, "ui_claim", [self] {
         if (self) self->OnClosePanelButtonClick();
     });
-    panel->_getButtonText = panel->_getButton->transform().Find("Text")->gameObject().GetComponent<engine::Text>();
+    panel->_getButton = claim.button;
+    panel->_getButtonText = claim.caption;
     panel->_adButton = UIKit::Button("ButtonClaimAd", body, {200, -240}, {320, 96}, "ui_claim_triple", [self] {
         if (self) self->OnGetDoubleCoint();
     }, UIKit::ButtonKind::Secondary);

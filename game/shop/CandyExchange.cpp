@@ -36,9 +36,7 @@ bool CandyExchange::Sell() {
 
 void CandyExchange::ShowOn(ShopCandies& offer) {
     const bool open = IsOpen();
-    engine::Transform* caption = offer._buyButton ? offer._buyButton->transform().Find("Text") : nullptr;
-    if (engine::Text* text = caption ? caption->gameObject().GetComponent<engine::Text>() : nullptr)
-        UIKit::SetKey(*text, open ? "ui_sell" : "ui_buy");
+    if (offer._buyCaption) UIKit::SetKey(*offer._buyCaption, open ? "ui_sell" : "ui_buy");
     if (!open) return;
     for (engine::Text* t : {offer._costText.Get(), offer._costText2.Get()})
         if (t) {

@@ -31,6 +31,7 @@ class ShopCandies : public ShopPopupOffer {
 public:
     engine::Ref<engine::Text> _shelfText, _costText, _costText2, _amountText;
     engine::Ref<engine::Button> _buyButton;
+    engine::Ref<engine::Text> _buyCaption;       // "buy", or "sell" while the shop takes candies back
     engine::Ref<engine::Button> _freeButton;     // the video purchase, there only with an advertisement host
     engine::Ref<engine::GameObject> _freeCaption;
 

@@ -106,9 +106,9 @@ void BookChances(ShopBookInfoPanel& book, Transform& p) {
     engine::Image* table = UIKit::Panel("Chances", p, {250, -60}, {540, 560}, UIStyle::Parchment);
     Transform& t = table->transform();
     engine::Ref<ShopBookInfoPanel> self(&book);
-    UIKit::IconButton("ButtonLeft", t, {-220, 225}, {70, 70}, MapArt::Get().arrow, [self] {
+    UIKit::MakeIconButton("ButtonLeft", t, {-220, 225}, {70, 70}, MapArt::Get().arrow, [self] {
         if (self) self->OnLeftArrowClicked();
-    })->transform().Find("Icon")->localScale = {-1, 1, 1};
+    }).icon->transform().localScale = {-1, 1, 1};
     UIKit::IconButton("ButtonRight", t, {220, 225}, {70, 70}, MapArt::Get().arrow, [self] {
         if (self) self->OnRightArrowClicked();
     });
@@ -187,9 +187,11 @@ ShopCandies* BuildCandies(Transform& content) {
     offer->_amountText = UIKit::Label("Amount", p, {60, 80}, {200, 80}, "", UIStyle::FontSubheading);
     offer->_costText = UIKit::Counter("Cost", p, {-160, -50}, UIParams::IconCoin(), "", 200);
     engine::Ref<ShopCandies> self(offer);
-    offer->_buyButton = UIKit::Button("ButtonBuy", p, {-160, -170}, {260, 88}, "ui_buy", [self] {
+    const UIKit::ButtonParts buy = UIKit::MakeButton("ButtonBuy", p, {-160, -170}, {260, 88}, "ui_buy", [self] {
         if (self) self->OnBuyClicked();
     });
+    offer->_buyButton = buy.button;
+    offer->_buyCaption = buy.caption;
     offer->_freeCaption = &UIKit::LocalLabel("FreeCaption", p, {160, -50}, {260, 60}, "ui_free", UIStyle::FontBody)->gameObject();
     offer->_costText2 = UIKit::Label("Cost2", p, {0, -240}, {10, 10}, "", UIStyle::FontMin);  // mirrors the price
     offer->_costText2->gameObject().SetActive(false);
