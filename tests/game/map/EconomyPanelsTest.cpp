@@ -214,7 +214,7 @@ TEST_F(ShopTest, AtTheLevelCapTheCandyOfferTakesCandiesBackUntilTheNextBadge) {
                                                            {std::to_string(lot), std::to_string(paid)})));
     // Short of a lot: the button is off, and a call only tells why.
     EXPECT_FALSE(Pressable("Candies/Info/Popup/ButtonBuy"));
-    ShopUIManager::Instance()->_shopCandies->OnBuyClicked();
+    ShopUIManager::Instance()->Candies()->OnBuyClicked();
     EXPECT_TRUE(TipShown(log, "candies_sell_short"));
     EXPECT_EQ(PlayerData::Candies(), lot / 2);
     // The next badge raises the cap: candies are for sale again.
