@@ -24,6 +24,8 @@ public:
     void Refresh(int currentLevel);
 
 private:
+    void BuildViews(engine::Image& back);
+
     engine::Ref<engine::Image> _background, _badgeImage;
     engine::Ref<TooltipOnHover> _tooltip;
     std::string _tooltipFormat;  // a language key with one "{0}" for the level
@@ -57,6 +59,8 @@ public:
     void Refresh(float current, float next, bool atMax);
 
 private:
+    void BuildViews(int rarity);
+
     engine::Ref<engine::Text> _currentText, _nextText;
     engine::Ref<engine::GameObject> _nextParent;
 };

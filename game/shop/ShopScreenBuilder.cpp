@@ -95,13 +95,17 @@ void ShopItemInfoPanel::BuildViews(Transform& p, Vec2 size, ShopItem& shopItem, 
 ShopItemInfoPanelBadge* ShopItemInfoPanelBadge::Build(Transform& parent, Vec2 centre) {
     engine::Image* back = UIKit::Panel("Badge", parent, centre, {150, 150});
     auto* block = back->gameObject().AddComponent<ShopItemInfoPanelBadge>();
-    block->_background = back;
-    block->_negativeColor = UIStyle::Disabled;
-    block->_positiveColor = UIStyle::Sun;
-    block->_badgeImage = UIKit::Picture("Image", back->transform(), {0, 0}, {110, 110}, nullptr);
-    block->_tooltipFormat = "tips10";
-    block->_tooltip = back->gameObject().AddComponent<TooltipOnHover>();
+    block->BuildViews(*back);
     return block;
+}
+
+void ShopItemInfoPanelBadge::BuildViews(engine::Image& back) {
+    _background = &back;
+    _negativeColor = UIStyle::Disabled;
+    _positiveColor = UIStyle::Sun;
+    _badgeImage = UIKit::Picture("Image", back.transform(), {0, 0}, {110, 110}, nullptr);
+    _tooltipFormat = "tips10";
+    _tooltip = back.gameObject().AddComponent<TooltipOnHover>();
 }
 
 ShopBookInfoPanel* ShopBookInfoPanel::Build(Transform& popup, Vec2 size, ShopItem& item) {
@@ -135,13 +139,18 @@ void ShopBookInfoPanel::BuildChances(Transform& p) {
 ChanceInfoItemController* ChanceInfoItemController::Build(Transform& parent, int rarity, Vec2 centre, Vec2 size) {
     engine::GameObject* row = UIKit::Box("Rarity" + std::to_string(rarity), parent, centre, size);
     auto* chance = row->AddComponent<ChanceInfoItemController>();
-    UIKit::Picture("Icon", row->transform(), {-210, 0}, {48, 48}, UIParams::GetRaritySprite(static_cast<EBugRarity>(rarity)));
-    chance->_currentText = UIKit::Label("Current", row->transform(), {-20, 0}, {200, 50}, "", UIStyle::FontBody);
-    engine::GameObject* next = UIKit::Box("Next", row->transform(), {160, 0}, {200, 50});
-    chance->_nextParent = next;
-    chance->_nextText = UIKit::Label("Text", next->transform(), {0, 0}, {200, 50}, "", UIStyle::FontBody,
-                                     engine::TextAnchor::MiddleCenter, UIStyle::Grass);
+    chance->BuildViews(rarity);
     return chance;
+}
+
+void ChanceInfoItemController::BuildViews(int rarity) {
+    Transform& row = transform();
+    UIKit::Picture("Icon", row, {-210, 0}, {48, 48}, UIParams::GetRaritySprite(static_cast<EBugRarity>(rarity)));
+    _currentText = UIKit::Label("Current", row, {-20, 0}, {200, 50}, "", UIStyle::FontBody);
+    engine::GameObject* next = UIKit::Box("Next", row, {160, 0}, {200, 50});
+    _nextParent = next;
+    _nextText = UIKit::Label("Text", next->transform(), {0, 0}, {200, 50}, "", UIStyle::FontBody,
+                             engine::TextAnchor::MiddleCenter, UIStyle::Grass);
 }
 
 // ---- the offers --------------------------------------------------------------------------------
@@ -286,11 +295,15 @@ ShopUIEquippedItem* ShopUIEquippedItem::Build(Transform& parent, EPlayerEquipmen
                                               Vec2 centre, Vec2 size) {
     engine::GameObject* slot = UIKit::Box(name, parent, centre, size);
     auto* item = slot->AddComponent<ShopUIEquippedItem>();
-    item->_equipment = std::make_shared<EquipmentDataObject>(type);
-    engine::Image* icon = UIKit::Picture("Icon", slot->transform(), {0, 20}, {90, 90}, MapArt::Get().Equipment(type));
-    item->_tooltip = icon->gameObject().AddComponent<TooltipOnHover>();
-    item->_levelText = UIKit::Label("Level", slot->transform(), {0, -50}, {size.x, 40}, "", UIStyle::FontSmall);
+    item->BuildViews(type, size);
     return item;
+}
+
+void ShopUIEquippedItem::BuildViews(EPlayerEquipment type, Vec2 size) {
+    _equipment = std::make_shared<EquipmentDataObject>(type);
+    engine::Image* icon = UIKit::Picture("Icon", transform(), {0, 20}, {90, 90}, MapArt::Get().Equipment(type));
+    _tooltip = icon->gameObject().AddComponent<TooltipOnHover>();
+    _levelText = UIKit::Label("Level", transform(), {0, -50}, {size.x, 40}, "", UIStyle::FontSmall);
 }
 
 // ---- the screen --------------------------------------------------------------------------------

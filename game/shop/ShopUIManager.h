@@ -26,6 +26,8 @@ public:
     void Refresh();
 
 private:
+    void BuildViews(EPlayerEquipment type, engine::Vec2 size);
+
     std::shared_ptr<EquipmentDataObject> _equipment;
     engine::Ref<engine::Text> _levelText;
     engine::Ref<TooltipOnHover> _tooltip;
