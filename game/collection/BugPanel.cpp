@@ -148,9 +148,10 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
 
     // Left: the bug and its details.
     panel->_picture = UIBug::Create("Picture", p, {-520, 220}, 300, static_cast<const BugDataObject*>(nullptr));
-    panel->_buttonFavorite = UIKit::IconButton("ButtonFavorite", p, {-730, 390}, {80, 80}, art.heart,
+    const UIKit::IconButtonParts favorite = UIKit::MakeIconButton("ButtonFavorite", p, {-730, 390}, {80, 80}, art.heart,
                                                call(&BugPanel::OnFavoriteButtonClicked), ButtonKind::Plain, ESoundName::ClicHigh);
-    panel->_favoriteIcon = panel->_buttonFavorite->gameObject().transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
+    panel->_buttonFavorite = favorite.button;
+    panel->_favoriteIcon = favorite.icon;
     panel->_teamCheck = UIKit::Picture("TeamCheck", p, {-640, 390}, {48, 48}, art.checkmark, UIStyle::Grass);
     panel->_backupCheck = UIKit::Picture("BackupCheck", p, {-590, 390}, {44, 44}, art.checkmark, UIStyle::InkSoft);
     for (std::size_t i = 0; i < panel->_shinyStars.size(); ++i)

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/LineLayout.h"
 #include "game/ads/AdsBridge.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/RewardGrant.h"
@@ -18,6 +19,21 @@
 #include "game/widgets/UIParams.h"
 
 namespace {
+
+// The rewards' centre across the panel, and the claim buttons' line.
+constexpr float kRewardsX = 120;
+constexpr float kClaimY = -240;
+constexpr engine::Vec2 kClaimSize = {320, 96};
+
+// The x of `count` claim buttons side by side in the middle of the panel (one at least).
+std::vector<float> ClaimColumns(int count) {
+    const auto row = engine::LineLayout::Row({0, kClaimY}, {1100, kClaimSize.y})
+                         .Spacing(80)
+                         .Justify(engine::LineLayout::Align::Center);
+    std::vector<float> xs;
+    for (const auto& slot : row.Repeat(count < 1 ? 1 : count, kClaimSize)) xs.push_back(slot.centre.x);
+    return xs;
+}
 
 // "yyyyMMdd" as a number; −1 when it is not one.
 long long DateNumber(const std::string& text) {
@@ -73,17 +89,19 @@ void DailySouvenirsPanel::ShowData() {
     const bool claimedTriple = state >= 2;
     const bool ad = !claimedTriple && AdsBridge::CanShowRewarded();
     if (_getButtonText) UIKit::SetKey(*_getButtonText, "ui_claim");
+    // The buttons shown side by side in the middle, the plain claim first.
+    const std::vector<float> columns = ClaimColumns((claimed ? 0 : 1) + (ad ? 1 : 0));
     if (_getButton) {
         _getButton->gameObject().SetActive(!claimed);
-        UIKit::Rect(_getButton->gameObject()).SetAnchoredPosition({ad ? -200.0f : 0.0f, -240});
+        UIKit::Rect(_getButton->gameObject()).SetAnchoredPosition({columns.front(), kClaimY});
     }
     if (_adButton) {
         _adButton->gameObject().SetActive(ad);
-        UIKit::Rect(_adButton->gameObject()).SetAnchoredPosition({claimed ? 0.0f : 200.0f, -240});
+        UIKit::Rect(_adButton->gameObject()).SetAnchoredPosition({columns.back(), kClaimY});
     }
     if (_claimedLabel) {
         _claimedLabel->SetActive(claimed && !ad);
-        UIKit::Rect(*_claimedLabel).SetAnchoredPosition({0, -240});
+        UIKit::Rect(*_claimedLabel).SetAnchoredPosition({0, kClaimY});
     }
 }
 
@@ -144,33 +162,39 @@ void DailySouvenirsPanel::OnGetDoubleCoint() {
 }
 
 DailySouvenirsPanel* DailySouvenirsPanel::Build(engine::Transform& parent) {
-    using UIKit::Dialog;
-    Dialog d = UIKit::MakeDialog("DailySouvenirsPanel", parent, {1100, 700}, "ui_daily_rewards");
+    UIKit::Dialog d = UIKit::MakeDialog("DailySouvenirsPanel", parent, {1100, 700}, "ui_daily_rewards");
     auto* panel = d.root->AddComponent<DailySouvenirsPanel>();
-    engine::Transform& body = *d.body;
-    panel->_characterImage = UIKit::Picture("Character", body, {-370, 40}, {240, 240}, UIParams::GetDailySouvenirsSprite());
-    for (int k = 0; k < 3; ++k) {
-        const float x = -90.0f + 210.0f * static_cast<float>(k);
-        engine::Image* slot = UIKit::Panel("Reward" + std::to_string(k + 1), body, {x, 60}, {190, 210}, UIStyle::Parchment);
-        panel->_icons[static_cast<std::size_t>(k)] = UIKit::Picture("Icon", slot->transform(), {0, 30}, {110, 110}, nullptr);
-        panel->_amounts[static_cast<std::size_t>(k)] =
-            UIKit::Label("Amount", slot->transform(), {0, -65}, {170, 50}, "", UIStyle::FontSubheading);
+    panel->BuildViews(*d.body);
+    return panel;
+}
+
+void DailySouvenirsPanel::BuildViews(engine::Transform& body) {
+    _characterImage = UIKit::Picture("Character", body, {-370, 40}, {240, 240}, UIParams::GetDailySouvenirsSprite());
+    // The three rewards side by side right of the character, the info line under them.
+    const auto slots = engine::LineLayout::Row({kRewardsX, 60}, {610, 210}).Spacing(20).Repeat(3, {190, 210});
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        engine::Image* slot =
+            UIKit::Panel("Reward" + std::to_string(k + 1), body, slots[k].centre, slots[k].size, UIStyle::Parchment);
+        _icons[k] = UIKit::Picture("Icon", slot->transform(), {0, 30}, {110, 110}, nullptr);
+        _amounts[k] = UIKit::Label("Amount", slot->transform(), {0, -65}, {170, 50}, "", UIStyle::FontSubheading);
     }
-    UIKit::LocalLabel("Info", body, {120, -110}, {680, 60}, "ui_daily_rewards_info", UIStyle::FontSmall,
+    UIKit::LocalLabel("Info", body, {kRewardsX, -110}, {680, 60}, "ui_daily_rewards_info", UIStyle::FontSmall,
                       engine::TextAnchor::MiddleCenter, UIStyle::InkSoft);
-    engine::Ref<DailySouvenirsPanel> self(panel);
-    panel->_getButton = UIKit::Button("ButtonClaim", body, {-200, -240}, {320, 96}, "ui_claim", [self] {
-        if (self) self->OnClosePanelButtonClick();
-    });
-    panel->_getButtonText = panel->_getButton->transform().Find("Text")->gameObject().GetComponent<engine::Text>();
-    panel->_adButton = UIKit::Button("ButtonClaimAd", body, {200, -240}, {320, 96}, "ui_claim_triple", [self] {
+    engine::Ref<DailySouvenirsPanel> self(this);
+    const std::vector<float> columns = ClaimColumns(2);
+    const UIKit::ButtonParts claim =
+        UIKit::MakeButton("ButtonClaim", body, {columns[0], kClaimY}, kClaimSize, "ui_claim", [self] {
+            if (self) self->OnClosePanelButtonClick();
+        });
+    _getButton = claim.button;
+    _getButtonText = claim.caption;
+    _adButton = UIKit::Button("ButtonClaimAd", body, {columns[1], kClaimY}, kClaimSize, "ui_claim_triple", [self] {
         if (self) self->OnGetDoubleCoint();
     }, UIKit::ButtonKind::Secondary);
-    panel->_claimedLabel = &UIKit::LocalLabel("Claimed", body, {200, -240}, {320, 96}, "ui_claimed",
-                                              UIStyle::FontBody, engine::TextAnchor::MiddleCenter, UIStyle::Grass)
-                                ->gameObject();
+    _claimedLabel = &UIKit::LocalLabel("Claimed", body, {columns[1], kClaimY}, kClaimSize, "ui_claimed",
+                                       UIStyle::FontBody, engine::TextAnchor::MiddleCenter, UIStyle::Grass)
+                         ->gameObject();
     UIKit::Button("ButtonClose", body, {450, 280}, {150, 64}, "ui_close", [self] {
         if (self) self->OnCloseButtonClicked();
     }, UIKit::ButtonKind::Plain);
-    return panel;
 }

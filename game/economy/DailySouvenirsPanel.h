@@ -16,14 +16,6 @@ public:
     static constexpr int PLAIN_RATE = 1;
     static constexpr int AD_RATE = 3;
 
-    engine::Ref<engine::Image> _characterImage;
-    std::array<engine::Ref<engine::Image>, 3> _icons;
-    std::array<engine::Ref<engine::Text>, 3> _amounts;
-    engine::Ref<engine::Button> _getButton;       // the plain claim and close
-    engine::Ref<engine::Text> _getButtonText;
-    engine::Ref<engine::Button> _adButton;
-    engine::Ref<engine::GameObject> _claimedLabel;
-
     void Refresh();
     void Open();
     void OnCloseButtonClicked();
@@ -39,4 +31,14 @@ public:
     // Builds the (hidden) panel under `parent`.
     static DailySouvenirsPanel* Build(engine::Transform& parent);
 
+private:
+    void BuildViews(engine::Transform& body);
+
+    engine::Ref<engine::Image> _characterImage;
+    std::array<engine::Ref<engine::Image>, 3> _icons;
+    std::array<engine::Ref<engine::Text>, 3> _amounts;
+    engine::Ref<engine::Button> _getButton;       // the plain claim and close
+    engine::Ref<engine::Text> _getButtonText;
+    engine::Ref<engine::Button> _adButton;
+    engine::Ref<engine::GameObject> _claimedLabel;
 };

@@ -5,6 +5,9 @@
 
 #include "engine/core/Log.h"
 #include <string>
+#include <vector>
+
+#include "engine/ui/LineLayout.h"
 
 #include "game/ads/AdsBridge.h"
 #include "game/economy/RewardGrant.h"
@@ -24,6 +27,19 @@ SummerPiggyBankData Current() {
 
 bool AtHighestLevel() {
     return PlayerData::SummerPiggyBankLevel() >= SummerPiggyBankDataObject::Shared().HighestLevel();
+}
+
+// The take buttons' line: the plain take and the doubled one side by side in the middle.
+constexpr float kTakeY = -240;
+constexpr engine::Vec2 kTakeSize = {340, 96};
+
+std::vector<float> TakeColumns(int count) {
+    const auto row = engine::LineLayout::Row({0, kTakeY}, {1000, kTakeSize.y})
+                         .Spacing(60)
+                         .Justify(engine::LineLayout::Align::Center);
+    std::vector<float> xs;
+    for (const auto& slot : row.Repeat(count, kTakeSize)) xs.push_back(slot.centre.x);
+    return xs;
 }
 
 }  // namespace
@@ -70,7 +86,7 @@ void SummerPiggyBankPanel::Refresh() {
     const bool ad = AdsBridge::CanShowRewarded();
     // The doubled take needs an advertisement host; without one the plain take takes the middle.
     if (_takeDoubleButton) _takeDoubleButton->gameObject().SetActive(ad);
-    if (_takeButton) UIKit::Rect(_takeButton->gameObject()).SetAnchoredPosition({ad ? -200.0f : 0.0f, -240});
+    if (_takeButton) UIKit::Rect(_takeButton->gameObject()).SetAnchoredPosition({TakeColumns(ad ? 2 : 1).front(), kTakeY});
     if (!atMax) {
         if (_levelText)
             _levelText->SetText(UIKit::Format("ui_level_n", {std::to_string(PlayerData::SummerPiggyBankLevel())}));
@@ -161,34 +177,40 @@ void SummerPiggyBankPanel::DumpState(nlohmann::json& out) const {
 SummerPiggyBankPanel* SummerPiggyBankPanel::Build(engine::Transform& parent) {
     UIKit::Dialog d = UIKit::MakeDialog("SummerPiggyBankPanel", parent, {1000, 700}, "ui_piggy_bank");
     auto* panel = d.root->AddComponent<SummerPiggyBankPanel>();
-    engine::Transform& body = *d.body;
+    panel->BuildViews(*d.body);
+    // Formatted texts follow a language switch.
     engine::Ref<SummerPiggyBankPanel> self(panel);
+    UIKit::OnLanguageChange(*d.root, [self] {
+        if (self) self->Refresh();
+    });
+    return panel;
+}
+
+void SummerPiggyBankPanel::BuildViews(engine::Transform& body) {
+    engine::Ref<SummerPiggyBankPanel> self(this);
     const auto call = [self](void (SummerPiggyBankPanel::*fn)()) {
         return [self, fn] {
             if (self) (self.Get()->*fn)();
         };
     };
     UIKit::Picture("Piggy", body, {-300, 60}, {240, 240}, MapArt::Get().piggy);
-    panel->_coinText = UIKit::Label("Coins", body, {-300, -110}, {380, 60}, "", UIStyle::FontSubheading);
+    _coinText = UIKit::Label("Coins", body, {-300, -110}, {380, 60}, "", UIStyle::FontSubheading);
+    // The level, the rate and the capacity, one line each from the top right.
     const auto left = engine::TextAnchor::MiddleLeft;
-    panel->_levelText = UIKit::Label("Level", body, {190, 170}, {520, 50}, "", UIStyle::FontBody, left);
-    panel->_rateText = UIKit::Label("Rate", body, {190, 110}, {520, 50}, "", UIStyle::FontBody, left);
-    panel->_maxText = UIKit::Label("Capacity", body, {190, 50}, {520, 50}, "", UIStyle::FontBody, left);
-    panel->_upgradeButton = UIKit::Button("ButtonUpgrade", body, {110, -40}, {300, 84}, "ui_piggy_bank_upgrade",
-                                          call(&SummerPiggyBankPanel::OnUpgradeLevelCLick), UIKit::ButtonKind::Secondary);
-    panel->_freeUpgradeButton = UIKit::Button("ButtonUpgradeFree", body, {110, -40}, {300, 84}, "ui_watch_ad",
-                                              call(&SummerPiggyBankPanel::OnFreeUpgradeLevelClick),
-                                              UIKit::ButtonKind::Secondary);
-    panel->_costText = UIKit::Counter("Cost", body, {370, -40}, UIParams::IconCoin(), "", 200);
-    panel->_takeButton = UIKit::Button("ButtonTake", body, {-200, -240}, {340, 96}, "ui_piggy_bank_take",
-                  call(&SummerPiggyBankPanel::OnGetCoinRightNow));
-    panel->_takeDoubleButton = UIKit::Button("ButtonTakeDouble", body, {200, -240}, {340, 96}, "ui_claim_double",
-                  call(&SummerPiggyBankPanel::OnGetDoubleCoint), UIKit::ButtonKind::Secondary);
+    const auto lines = engine::LineLayout::Column({190, 110}, {520, 170}).Spacing(10).Repeat(3, {520, 50});
+    _levelText = UIKit::Label("Level", body, lines[0].centre, lines[0].size, "", UIStyle::FontBody, left);
+    _rateText = UIKit::Label("Rate", body, lines[1].centre, lines[1].size, "", UIStyle::FontBody, left);
+    _maxText = UIKit::Label("Capacity", body, lines[2].centre, lines[2].size, "", UIStyle::FontBody, left);
+    _upgradeButton = UIKit::Button("ButtonUpgrade", body, {110, -40}, {300, 84}, "ui_piggy_bank_upgrade",
+                                   call(&SummerPiggyBankPanel::OnUpgradeLevelCLick), UIKit::ButtonKind::Secondary);
+    _freeUpgradeButton = UIKit::Button("ButtonUpgradeFree", body, {110, -40}, {300, 84}, "ui_watch_ad",
+                                       call(&SummerPiggyBankPanel::OnFreeUpgradeLevelClick), UIKit::ButtonKind::Secondary);
+    _costText = UIKit::Counter("Cost", body, {370, -40}, UIParams::IconCoin(), "", 200);
+    const std::vector<float> take = TakeColumns(2);
+    _takeButton = UIKit::Button("ButtonTake", body, {take[0], kTakeY}, kTakeSize, "ui_piggy_bank_take",
+                                call(&SummerPiggyBankPanel::OnGetCoinRightNow));
+    _takeDoubleButton = UIKit::Button("ButtonTakeDouble", body, {take[1], kTakeY}, kTakeSize, "ui_claim_double",
+                                      call(&SummerPiggyBankPanel::OnGetDoubleCoint), UIKit::ButtonKind::Secondary);
     UIKit::Button("ButtonClose", body, {400, 280}, {150, 64}, "ui_close", call(&SummerPiggyBankPanel::OnCloseButtonClicked),
                   UIKit::ButtonKind::Plain);
-    // Formatted texts follow a language switch.
-    UIKit::OnLanguageChange(*d.root, [self] {
-        if (self) self->Refresh();
-    });
-    return panel;
 }

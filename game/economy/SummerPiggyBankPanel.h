@@ -13,10 +13,6 @@
 
 class SummerPiggyBankPanel : public engine::Component {
 public:
-    engine::Ref<engine::Text> _rateText, _levelText, _costText, _coinText, _maxText;
-    engine::Ref<engine::Button> _upgradeButton, _freeUpgradeButton;
-    engine::Ref<engine::Button> _takeButton, _takeDoubleButton;
-    int _coin = 0;
     // Called after the coins are taken; the map scene restarts the HUD's piggy-bank countdown.
     std::function<void()> onEmptied;
 
@@ -29,6 +25,8 @@ public:
     void OnFreeUpgradeLevelClick();
     void OnUpdateSummerPiggyBank();
     bool IsTimerRunning() const { return _timer.IsRunning(); }
+    // The coins in the bank as last counted.
+    int Coins() const { return _coin; }
 
     static SummerPiggyBankPanel* Build(engine::Transform& parent);
 
@@ -39,9 +37,15 @@ protected:
     void OnDisable() override;
 
 private:
+    void BuildViews(engine::Transform& body);
     void Empty(int amount);
     void StartTimer();
     void StopTimer();
     engine::Coroutine TimerLoop();
     engine::CoroutineHandle _timer;
+
+    engine::Ref<engine::Text> _rateText, _levelText, _costText, _coinText, _maxText;
+    engine::Ref<engine::Button> _upgradeButton, _freeUpgradeButton;
+    engine::Ref<engine::Button> _takeButton, _takeDoubleButton;
+    int _coin = 0;
 };

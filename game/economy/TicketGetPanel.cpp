@@ -183,11 +183,9 @@ TicketGetPanel* TicketGetPanel::Build(engine::Transform& parent) {
     panel->_heldText = UIKit::Label("Count", held, {0, -90}, {300, 70}, "", UIStyle::FontSubheading);
     engine::Transform& exchange = *body.Find("Exchange");
     panel->_priceText = UIKit::Counter("Price", exchange, {0, -20}, UIParams::IconCoin(), "", 200);
-    engine::Button* exchangeButton = UIKit::Button("ButtonExchange", exchange, {0, -120}, {260, 84}, "ui_exchange", [self] {
+    panel->_exchangeCaption = UIKit::MakeButton("ButtonExchange", exchange, {0, -120}, {260, 84}, "ui_exchange", [self] {
         if (self) self->OnExchangeButtonClicked();
-    });
-    if (engine::Transform* caption = exchangeButton->transform().Find("Text"))
-        panel->_exchangeCaption = caption->gameObject().GetComponent<engine::Text>();
+    }).caption;
     engine::Transform& ad = *body.Find("Ad");
     panel->_adInfoText = UIKit::Label("Info", ad, {0, -20}, {300, 50}, "", UIStyle::FontSmall);
     panel->_adButton = UIKit::Button("ButtonAd", ad, {0, -120}, {260, 84}, "ui_watch_ad", [self] {

@@ -84,8 +84,11 @@ DialogSeasonFightLose* BuildLose(engine::Transform& canvas) {
     engine::Ref<DialogSeasonFightLose> self(lose);
     lose->_confirmButton = UIKit::Button("ButtonTryAgain", body, {-210, -200}, {380, UIStyle::ButtonHeight}, "ui_try_again",
                                          [self] { if (self) self->OnConfirmClicked(); });
-    lose->_cancelButton = UIKit::Button("ButtonGiveUp", body, {210, -200}, {380, UIStyle::ButtonHeight}, "ui_give_up",
-                                        [self] { if (self) self->OnCancelClicked(); }, UIKit::ButtonKind::Secondary);
+    const UIKit::ButtonParts giveUp = UIKit::MakeButton("ButtonGiveUp", body, {210, -200}, {380, UIStyle::ButtonHeight},
+                                                        "ui_give_up", [self] { if (self) self->OnCancelClicked(); },
+                                                        UIKit::ButtonKind::Secondary);
+    lose->_cancelButton = giveUp.button;
+    lose->_cancelCaption = giveUp.caption;
     return lose;
 }
 

@@ -22,8 +22,7 @@ void DialogSeasonFightLose::Open(int moneyLose, int winStreak) {
     if (_cancelButton) {
         engine::RectTransform& rect = UIKit::Rect(_cancelButton->gameObject());
         rect.SetAnchoredPosition({ad ? 210.0f : 0.0f, rect.anchoredPosition().y});
-        if (engine::Transform* label = _cancelButton->transform().Find("Text"))
-            if (auto* text = label->gameObject().GetComponent<engine::Text>()) UIKit::SetKey(*text, ad ? "ui_give_up" : "ui_continue");
+        if (_cancelCaption) UIKit::SetKey(*_cancelCaption, ad ? "ui_give_up" : "ui_continue");
     }
     if (_animator) _animator->SetTrigger("Open");
 }

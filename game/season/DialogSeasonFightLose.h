@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::Button> _confirmButton;
     engine::Ref<engine::Button> _cancelButton;
+    engine::Ref<engine::Text> _cancelCaption;  // "give up", or "continue" without a retry
     engine::Ref<engine::Text> _winStreakText;
     engine::Ref<engine::Text> _moneyLoseText;
     engine::Ref<engine::Text> _retryInfoText;  // the video's offer, shown with the retry

@@ -36,23 +36,8 @@ bool CandyExchange::Sell() {
 
 void CandyExchange::ShowOn(ShopCandies& offer) {
     const bool open = IsOpen();
-    engine::Transform* caption = offer._buyButton ? offer._buyButton->transform().Find("Text") : nullptr;
-    if (engine::Text* text = caption ? caption->gameObject().GetComponent<engine::Text>() : nullptr)
-        UIKit::SetKey(*text, open ? "ui_sell" : "ui_buy");
-    if (!open) return;
-    for (engine::Text* t : {offer._costText.Get(), offer._costText2.Get()})
-        if (t) {
-            t->SetText("+" + std::to_string(LotCoins()));
-            t->color = UIParams::ColorTextPositive();
-        }
-    if (offer._buyButton) {
-        offer._buyButton->SetInteractable(PlayerData::HasCandies(std::max(1, LotCandies())));
-        UIKit::Rect(offer._buyButton->gameObject()).SetAnchoredPosition({0.0f, -170});
-    }
-    // No candies to give away for a video while they buy nothing.
-    if (offer._freeButton) offer._freeButton->gameObject().SetActive(false);
-    if (offer._freeCaption) offer._freeCaption->SetActive(false);
-    if (offer._costText) UIKit::Rect(offer._costText->transform().parent()->gameObject()).SetAnchoredPosition({0.0f, -50});
+    offer.SetSelling(open);
+    if (open) offer.ShowSale(LotCoins(), PlayerData::HasCandies(std::max(1, LotCandies())));
 }
 
 void CandyExchange::OnSellClicked() {

@@ -86,9 +86,31 @@ void ShopCandies::Refresh() {
     const bool ad = AdsBridge::CanShowRewarded();
     if (_freeButton) _freeButton->gameObject().SetActive(ad);
     if (_freeCaption) _freeCaption->SetActive(ad);
-    if (_buyButton) UIKit::Rect(_buyButton->gameObject()).SetAnchoredPosition({ad ? -160.0f : 0.0f, -170});
-    if (_costText) UIKit::Rect(_costText->transform().parent()->gameObject()).SetAnchoredPosition({ad ? -160.0f : 0.0f, -50});
+    PlacePurchase(ad);
     CandyExchange::ShowOn(*this);  // every bug at its cap: the shop takes candies back instead
+}
+
+void ShopCandies::SetSelling(bool selling) {
+    if (_buyCaption) UIKit::SetKey(*_buyCaption, selling ? "ui_sell" : "ui_buy");
+}
+
+void ShopCandies::ShowSale(int coins, bool canSell) {
+    for (engine::Text* t : {_costText.Get(), _costText2.Get()})
+        if (t) {
+            t->SetText("+" + std::to_string(coins));
+            t->color = UIParams::ColorTextPositive();
+        }
+    if (_buyButton) _buyButton->SetInteractable(canSell);
+    // No candies to give away for a video while they buy nothing.
+    if (_freeButton) _freeButton->gameObject().SetActive(false);
+    if (_freeCaption) _freeCaption->SetActive(false);
+    PlacePurchase(false);
+}
+
+void ShopCandies::PlacePurchase(bool beside) {
+    const float x = ButtonColumns(kPopupWidth, kButtonGap, beside ? 2 : 1).front();
+    if (_buyButton) UIKit::Rect(_buyButton->gameObject()).SetAnchoredPosition({x, -170});
+    if (_costCounter) UIKit::Rect(*_costCounter).SetAnchoredPosition({x, -50});
 }
 
 bool ShopCandies::Buy() {
@@ -127,20 +149,21 @@ void ShopHoney::Refresh() {
     const bool ad = AdsBridge::CanShowRewarded();
     const int cost = OtherParams::CostHoney();
     const bool priced = cost > 0;
+    const std::vector<float> columns = ButtonColumns(kPopupWidth, kButtonGap, ad && priced ? 2 : 1);
+    const float buyX = columns.front(), watchX = columns.back();
     if (_watchButton) {
         _watchButton->gameObject().SetActive(ad);
-        UIKit::Rect(_watchButton->gameObject()).SetAnchoredPosition({priced ? 150.0f : 0.0f, -185});
+        UIKit::Rect(_watchButton->gameObject()).SetAnchoredPosition({watchX, -185});
     }
     if (_buyButton) {
         _buyButton->gameObject().SetActive(priced);
         _buyButton->SetInteractable(PlayerData::Money() >= cost);
-        UIKit::Rect(_buyButton->gameObject()).SetAnchoredPosition({ad ? -150.0f : 0.0f, -185});
+        UIKit::Rect(_buyButton->gameObject()).SetAnchoredPosition({buyX, -185});
     }
-    if (_costText) {
-        _costText->SetText(std::to_string(cost));
-        engine::GameObject& counter = _costText->transform().parent()->gameObject();
-        counter.SetActive(priced);
-        UIKit::Rect(counter).SetAnchoredPosition({ad ? -150.0f : 0.0f, -82});
+    if (_costText) _costText->SetText(std::to_string(cost));
+    if (_costCounter) {
+        _costCounter->SetActive(priced);
+        UIKit::Rect(*_costCounter).SetAnchoredPosition({buyX, -82});
     }
 }
 

@@ -124,7 +124,7 @@ void ShopBookInfoPanel::Refresh(const EquipmentDataObject& equipment) {
     _maxLevel = equipment.MaxLevel();
     const int level = PlayerData::BookLevel();
     const bool atMax = level >= _maxLevel;
-    if (_costButtonObject) _costButtonObject->SetActive(!atMax);
+    if (_costBlock) _costBlock->SetActive(!atMax);
     if (atMax && _levelUpDescription) _levelUpDescription->SetText(equipment.MaxLevelDescription());
     if (_currentLevelText)
         _currentLevelText->SetText(UIKit::FormatText(atMax ? "{0}: {1}(MAX)" : "{0}: {1}",

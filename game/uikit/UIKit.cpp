@@ -118,38 +118,59 @@ engine::Button* ButtonFrame(std::string_view name, Transform& parent, Vec2 centr
 
 }  // namespace
 
-engine::Button* Button(std::string_view name, Transform& parent, Vec2 centre, Vec2 size, std::string_view key,
+ButtonParts MakeButton(std::string_view name, Transform& parent, Vec2 centre, Vec2 size, std::string_view key,
                        std::function<void()> onClick, ButtonKind kind, ESoundName clickSound) {
-    engine::Button* button = ButtonFrame(name, parent, centre, size, std::move(onClick), kind, clickSound);
+    ButtonParts parts;
+    parts.button = ButtonFrame(name, parent, centre, size, std::move(onClick), kind, clickSound);
     if (!key.empty()) {
         const engine::Color ink = kind == ButtonKind::Plain ? UIStyle::Ink : UIStyle::InkLight;
         const int font = size.y < 64 ? UIStyle::FontSmall : UIStyle::FontBody;
-        LocalLabel("Text", button->transform(), {0, 2}, {size.x - 16, size.y - 8}, key, font,
-                   engine::TextAnchor::MiddleCenter, ink);
+        parts.caption = LocalLabel("Text", parts.button->transform(), {0, 2}, {size.x - 16, size.y - 8}, key, font,
+                                   engine::TextAnchor::MiddleCenter, ink);
     }
-    return button;
+    return parts;
+}
+
+engine::Button* Button(std::string_view name, Transform& parent, Vec2 centre, Vec2 size, std::string_view key,
+                       std::function<void()> onClick, ButtonKind kind, ESoundName clickSound) {
+    return MakeButton(name, parent, centre, size, key, std::move(onClick), kind, clickSound).button;
+}
+
+IconButtonParts MakeIconButton(std::string_view name, Transform& parent, Vec2 centre, Vec2 size, engine::SpriteRef icon,
+                               std::function<void()> onClick, ButtonKind kind, ESoundName clickSound) {
+    IconButtonParts parts;
+    parts.button = ButtonFrame(name, parent, centre, size, std::move(onClick), kind, clickSound);
+    const float side = (size.x < size.y ? size.x : size.y) * 0.7f;
+    parts.icon = Picture("Icon", parts.button->transform(), {0, 2}, {side, side}, std::move(icon));
+    parts.icon->raycastTarget = false;
+    return parts;
 }
 
 engine::Button* IconButton(std::string_view name, Transform& parent, Vec2 centre, Vec2 size, engine::SpriteRef icon,
                            std::function<void()> onClick, ButtonKind kind, ESoundName clickSound) {
-    engine::Button* button = ButtonFrame(name, parent, centre, size, std::move(onClick), kind, clickSound);
-    const float side = (size.x < size.y ? size.x : size.y) * 0.7f;
-    Picture("Icon", button->transform(), {0, 2}, {side, side}, std::move(icon))->raycastTarget = false;
-    return button;
+    return MakeIconButton(name, parent, centre, size, std::move(icon), std::move(onClick), kind, clickSound).button;
+}
+
+CounterParts MakeCounter(std::string_view name, Transform& parent, Vec2 centre, engine::SpriteRef icon,
+                         std::string amount, float width, int fontSize) {
+    const float height = UIStyle::IconSize + 12;
+    CounterParts parts;
+    parts.back = Panel(name, parent, centre, {width, height}, UIStyle::Parchment);
+    parts.back->raycastTarget = false;
+    Transform& root = parts.back->transform();
+    const float iconX = -width / 2 + UIStyle::IconSize / 2 + 8;
+    parts.icon = Picture("Icon", root, {iconX, 0}, {UIStyle::IconSize, UIStyle::IconSize}, std::move(icon));
+    parts.icon->raycastTarget = false;
+    const float textLeft = iconX + UIStyle::IconSize / 2 + 8;
+    const float textWidth = width / 2 - textLeft - 12;
+    parts.amount = Label("Amount", root, {textLeft + textWidth / 2, 0}, {textWidth, height}, std::move(amount), fontSize,
+                         engine::TextAnchor::MiddleLeft);
+    return parts;
 }
 
 engine::Text* Counter(std::string_view name, Transform& parent, Vec2 centre, engine::SpriteRef icon, std::string amount,
                       float width, int fontSize) {
-    const float height = UIStyle::IconSize + 12;
-    engine::Image* back = Panel(name, parent, centre, {width, height}, UIStyle::Parchment);
-    back->raycastTarget = false;
-    Transform& root = back->transform();
-    const float iconX = -width / 2 + UIStyle::IconSize / 2 + 8;
-    Picture("Icon", root, {iconX, 0}, {UIStyle::IconSize, UIStyle::IconSize}, std::move(icon))->raycastTarget = false;
-    const float textLeft = iconX + UIStyle::IconSize / 2 + 8;
-    const float textWidth = width / 2 - textLeft - 12;
-    return Label("Amount", root, {textLeft + textWidth / 2, 0}, {textWidth, height}, std::move(amount), fontSize,
-                 engine::TextAnchor::MiddleLeft);
+    return MakeCounter(name, parent, centre, std::move(icon), std::move(amount), width, fontSize).amount;
 }
 
 engine::Image* ProgressBar(std::string_view name, Transform& parent, Vec2 centre, Vec2 size, engine::Color fill) {

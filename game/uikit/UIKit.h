@@ -73,10 +73,36 @@ engine::Button* IconButton(std::string_view name, engine::Transform& parent, eng
                            ButtonKind kind = ButtonKind::Secondary, ESoundName clickSound = ESoundName::ClicMid);
 engine::Color ButtonColour(ButtonKind kind);
 
+// The same pieces with the children the kit made for them, for a caller that changes one after
+// building (a caption's key, an icon's picture or mirror): no caller looks a kit child up by name.
+struct ButtonParts {
+    engine::Button* button = nullptr;
+    engine::Text* caption = nullptr;  // none when built without a key
+};
+ButtonParts MakeButton(std::string_view name, engine::Transform& parent, engine::Vec2 centre, engine::Vec2 size,
+                       std::string_view key, std::function<void()> onClick, ButtonKind kind = ButtonKind::Primary,
+                       ESoundName clickSound = ESoundName::ClicMid);
+struct IconButtonParts {
+    engine::Button* button = nullptr;
+    engine::Image* icon = nullptr;
+};
+IconButtonParts MakeIconButton(std::string_view name, engine::Transform& parent, engine::Vec2 centre,
+                               engine::Vec2 size, engine::SpriteRef icon, std::function<void()> onClick,
+                               ButtonKind kind = ButtonKind::Secondary, ESoundName clickSound = ESoundName::ClicMid);
+
 // An icon with its amount on the right: coins, candies, honey, tickets. Returns the amount label
 // (child "Amount"); the icon is the child "Icon".
 engine::Text* Counter(std::string_view name, engine::Transform& parent, engine::Vec2 centre, engine::SpriteRef icon,
                       std::string amount, float width = 200, int fontSize = UIStyle::FontBody);
+// The counter with its pieces: the panel behind (the object to move or hide), the icon and the
+// amount.
+struct CounterParts {
+    engine::Image* back = nullptr;
+    engine::Image* icon = nullptr;
+    engine::Text* amount = nullptr;
+};
+CounterParts MakeCounter(std::string_view name, engine::Transform& parent, engine::Vec2 centre, engine::SpriteRef icon,
+                         std::string amount, float width = 200, int fontSize = UIStyle::FontBody);
 
 // A track with a fill from the left; returns the fill (SetFillAmount drives it).
 engine::Image* ProgressBar(std::string_view name, engine::Transform& parent, engine::Vec2 centre, engine::Vec2 size,

@@ -214,7 +214,7 @@ TEST_F(ShopTest, AtTheLevelCapTheCandyOfferTakesCandiesBackUntilTheNextBadge) {
                                                            {std::to_string(lot), std::to_string(paid)})));
     // Short of a lot: the button is off, and a call only tells why.
     EXPECT_FALSE(Pressable("Candies/Info/Popup/ButtonBuy"));
-    ShopUIManager::Instance()->_shopCandies->OnBuyClicked();
+    ShopUIManager::Instance()->Candies()->OnBuyClicked();
     EXPECT_TRUE(TipShown(log, "candies_sell_short"));
     EXPECT_EQ(PlayerData::Candies(), lot / 2);
     // The next badge raises the cap: candies are for sale again.
@@ -323,12 +323,12 @@ TEST_F(MapSceneTest, PiggyBankPaysWhatGatheredOnceAndNeverMoreThanItsCapacity) {
     GameClock::Advance(10 * 60 + 30);
     ASSERT_TRUE(Click("Hud/TopBar/ButtonPiggyBank"));
     auto* bank = Find("Canvas/SummerPiggyBankPanel")->GetComponent<SummerPiggyBankPanel>();
-    EXPECT_EQ(bank->_coin, 10);
+    EXPECT_EQ(bank->Coins(), 10);
     EXPECT_EQ(TextOf("SummerPiggyBankPanel/Panel/Coins"), UIKit::Format("currentbanknum", {"10"}));
     ASSERT_TRUE(Click("SummerPiggyBankPanel/Panel/ButtonTake"));
     Click("SummerPiggyBankPanel/Panel/ButtonTake");
     EXPECT_EQ(PlayerData::Money(), 160);
-    EXPECT_EQ(bank->_coin, 0);
+    EXPECT_EQ(bank->Coins(), 0);
     EXPECT_FALSE(Find("SummerPiggyBankPanel/Panel/ButtonTake")->GetComponent<engine::Button>()->IsInteractable())
         << "nothing saved: nothing to take";
     // The HUD's countdown starts again from a full wait.
@@ -336,13 +336,13 @@ TEST_F(MapSceneTest, PiggyBankPaysWhatGatheredOnceAndNeverMoreThanItsCapacity) {
     // A clock put back a day: nothing gathered, nothing negative.
     GameClock::Advance(-24 * 3600);
     Seconds(1.2);
-    EXPECT_EQ(bank->_coin, 0);
+    EXPECT_EQ(bank->Coins(), 0);
     Click("SummerPiggyBankPanel/Panel/ButtonTake");
     EXPECT_EQ(PlayerData::Money(), 160);
     // Years later: full, and the timers stop; the video doubles it once.
     GameClock::Advance(24 * 3600 + 3LL * 365 * 24 * 3600);
     Seconds(1.2);
-    EXPECT_EQ(bank->_coin, 120);
+    EXPECT_EQ(bank->Coins(), 120);
     EXPECT_FALSE(bank->IsTimerRunning());
     EXPECT_TRUE(Shown("Hud/TopBar/PiggyBankFull"));
     EXPECT_EQ(TextOf("Hud/TopBar/PiggyBankTime"), "");
@@ -400,7 +400,7 @@ TEST_F(MapSceneTest, FarFutureAndFarPastClocksKeepTheBankAndTheDailyRewardsSane)
     Click("DailySouvenirsPanel/Panel/ButtonClaim");
     EXPECT_EQ(PlayerData::Money() + PlayerData::Candies() + PlayerData::Honey(), afterClaim);
     ASSERT_TRUE(Click("Hud/TopBar/ButtonPiggyBank"));
-    EXPECT_EQ(Find("Canvas/SummerPiggyBankPanel")->GetComponent<SummerPiggyBankPanel>()->_coin, 0);
+    EXPECT_EQ(Find("Canvas/SummerPiggyBankPanel")->GetComponent<SummerPiggyBankPanel>()->Coins(), 0);
 }
 
 }  // namespace
