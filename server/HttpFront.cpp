@@ -172,6 +172,11 @@ private:
         http::request<http::string_body> req = _parser->release();
         FrontRequest request;
         request.method = std::string(req.method_string());
+        {
+            beast::error_code ignored;
+            auto peer = _stream.socket().remote_endpoint(ignored);
+            if (!ignored) request.remote = peer.address().to_string();
+        }
         std::string_view target = req.target();
         std::size_t q = target.find('?');
         request.path = std::string(target.substr(0, q));

@@ -36,6 +36,7 @@ struct FrontRequest {
     std::string query;   // the raw text after '?'
     std::string body;    // unpacked
     std::vector<std::pair<std::string, std::string>> headers;
+    std::string remote;  // the peer's address
     // A header's value (name in any case; "" when absent).
     std::string Header(const std::string& name) const;
     // The value of a query parameter, percent-decoded ("" when absent).

@@ -34,7 +34,7 @@ cat "$dir/cert.pem" "$dir/key.pem" > "$dir/site.pem"
 a=$(free_port); b=$(free_port); lb=$(free_port)
 for copy in a b; do
   eval port=\$$copy
-  "$build/server/bugsummer-cloud" --no-record-sign --port "$port" 2> "$dir/copy_$copy.log" &
+  "$build/server/bugsummer-cloud" --no-record-sign --trust-forwarded --port "$port" 2> "$dir/copy_$copy.log" &
   echo $! > "$dir/copy_$copy.pid"
 done
 cat > "$dir/haproxy.cfg" <<CFG
@@ -51,6 +51,10 @@ defaults
   retry-on conn-failure empty-response response-timeout
 frontend cloud
   bind 127.0.0.1:$lb ssl crt $dir/site.pem
+  # The copies limit link-code guesses per client address: they get the one the balancer saw,
+  # never one the client wrote itself.
+  http-request del-header X-Forwarded-For
+  option forwardfor
   default_backend copies
 backend copies
   balance roundrobin
