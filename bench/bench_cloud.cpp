@@ -79,6 +79,13 @@ public:
         return _inner->AccountSecret(a, failed);
     }
     bool Healthy() override { return _inner->Healthy(); }
+    cloud::StoreStatus AddLinkCode(const std::string& c, const std::string& a, const std::string& p, std::int64_t ts,
+                                   std::int64_t e) override {
+        return _inner->AddLinkCode(c, a, p, ts, e);
+    }
+    LinkStatus RedeemLinkCode(const std::string& c, std::int64_t now, std::string& a) override {
+        return _inner->RedeemLinkCode(c, now, a);
+    }
 
 private:
     std::unique_ptr<cloud::CloudStorage> _inner;
