@@ -393,6 +393,23 @@ bool CloudService::Bind(std::string& error) {
         limits,
         [this](const FrontRequest& req) {
             FrontAnswer answer;
+            // A page of an allowed origin (the browser build) may read the answers and send the
+            // signing headers; the browser asks first with OPTIONS.
+            const std::string origin = req.Header("Origin");
+            bool allowed = false;
+            for (const std::string& o : _settings.allowOrigins) allowed = allowed || (!origin.empty() && o == origin);
+            if (allowed) {
+                answer.headers = {{"Access-Control-Allow-Origin", origin}, {"Vary", "Origin"}};
+                if (req.method == "OPTIONS" && (req.path == _settings.dataPath || req.path == _settings.configPath)) {
+                    answer.status = 204;
+                    answer.contentType = "text/plain";
+                    answer.headers.emplace_back("Access-Control-Allow-Methods", "GET, POST");
+                    answer.headers.emplace_back("Access-Control-Allow-Headers",
+                                                "Content-Type, X-Cloud-Account, X-Cloud-Time, X-Cloud-Sign");
+                    answer.headers.emplace_back("Access-Control-Max-Age", "600");
+                    return answer;
+                }
+            }
             if (req.path == _settings.healthPath && req.method == "GET") {
                 const bool healthy = _storage->Healthy();
                 answer.status = healthy ? 200 : 503;

@@ -26,6 +26,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/CloudStorage.h"
 #include "server/HttpFront.h"
@@ -83,6 +84,9 @@ struct ServiceSettings {
     int linkTriesPerAddress = 5;              // failed redemptions per address per linkWindowSeconds
     int linkFailuresPerMinute = 60;           // failed redemptions per minute on this copy, all addresses
     int linkWindowSeconds = 600;
+    // Pages of these origins (the browser build's address, "scheme://host:port") may call the
+    // service: their requests get the CORS answers. Empty: no page of another origin may.
+    std::vector<std::string> allowOrigins;
     // Take the client's address from X-Forwarded-For (only behind a balancer that sets it).
     bool trustForwardedFor = false;
     std::function<std::int64_t()> clock;      // milliseconds; the system clock when empty

@@ -201,9 +201,9 @@ private:
         try {
             answer = _front.handler(request);
         } catch (...) {
-            answer = FrontAnswer{500, "", "text/plain"};
+            answer = FrontAnswer{500, "", "text/plain", {}};
         }
-        Send(answer.status, std::move(answer.body), answer.contentType, req.keep_alive(), req.version());
+        Send(answer.status, std::move(answer.body), answer.contentType, req.keep_alive(), req.version(), &answer.headers);
     }
 
     void Failed(beast::error_code ec, bool midRequest) {
@@ -245,10 +245,13 @@ private:
         });
     }
 
-    void Send(int status, std::string body, const std::string& contentType, bool keepAlive, unsigned version) {
+    void Send(int status, std::string body, const std::string& contentType, bool keepAlive, unsigned version,
+              const std::vector<std::pair<std::string, std::string>>* extra = nullptr) {
         auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(status),
                                                                        version == 10 ? 10 : 11);
         res->set(http::field::server, "bugsummer-cloud");
+        if (extra)
+            for (const auto& [name, value] : *extra) res->set(name, value);
         if (!body.empty() || status == 200) res->set(http::field::content_type, contentType);
         res->body() = std::move(body);
         res->keep_alive(keepAlive);

@@ -47,6 +47,7 @@ struct FrontAnswer {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    std::vector<std::pair<std::string, std::string>> headers;  // more header fields
 };
 
 class HttpFront {

@@ -26,7 +26,8 @@ constexpr const char* kUsage =
     "  --full-sync          SQLite: every commit waits for the disk\n"
     "  --no-record-sign     accept only account-signed requests (no shared salt needed)\n"
     "  --link-minutes M     life of a link code for a second device (default 10)\n"
-    "  --trust-forwarded    take the client address from X-Forwarded-For (behind a balancer)\n";
+    "  --trust-forwarded    take the client address from X-Forwarded-For (behind a balancer)\n"
+    "  --allow-origin URL   a page of this origin (the browser build) may call the service; repeatable\n";
 
 bool ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
             postgres = v;
         } else if (arg == "--salt-file") {
             saltFile = v;
+        } else if (arg == "--allow-origin") {
+            settings.allowOrigins.push_back(v);
         } else if (arg == "--link-minutes") {
             if (!ParseNumber(v, 1, 60, n)) return Fail("bad link code life: " + v);
             settings.linkCodeSeconds = static_cast<int>(n) * 60;

@@ -177,3 +177,86 @@ INSTANTIATE_TEST_SUITE_P(Backends, CloudLinkStorage, ::testing::Values(false, tr
                          [](const auto& info) { return info.param ? "Postgres" : "Sqlite"; });
 
 }  // namespace
+
+// ---- the browser build's pieces, checked on the desktop ------------------------------------------
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "engine/net/Hmac.h"
+#include "engine/net/Sha256.h"
+
+namespace {
+
+// The browser signs with the game's own HMAC-SHA256 compiled to WebAssembly; it must give what
+// libcrypto gives here (RFC 4231 cases, a key over one block, a 1 MiB body, every byte value).
+TEST(CloudBrowserSigning, PortableHmacMatchesLibcrypto) {
+    struct Case {
+        std::string key, message, expected;
+    };
+    const std::vector<Case> cases = {
+        {std::string(20, '\x0b'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::net::HmacSha256HexPortable(c.key, c.message), c.expected);
+        EXPECT_EQ(engine::net::HmacSha256Hex(c.key, c.message), c.expected);
+    }
+    std::string bytes;
+    for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
+    std::string big(1 << 20, 'x');
+    for (std::size_t i = 0; i < big.size(); i += 997) big[i] = static_cast<char>(i);
+    for (std::size_t length : {0u, 1u, 55u, 56u, 63u, 64u, 65u, 119u, 120u, 128u})
+        EXPECT_EQ(engine::net::HmacSha256HexPortable("k", big.substr(0, length)), engine::net::HmacSha256Hex("k", big.substr(0, length)))
+            << length;
+    EXPECT_EQ(engine::net::HmacSha256HexPortable(bytes, big), engine::net::HmacSha256Hex(bytes, big));
+    const std::string secret = std::string(64, 'a');
+    EXPECT_EQ(engine::net::HmacSha256HexPortable(secret, "POST\nTCset\nacc\n1\n{\"data\":\"小虫\"}"),
+              engine::net::HmacSha256Hex(secret, "POST\nTCset\nacc\n1\n{\"data\":\"小虫\"}"));
+}
+
+std::string RawExchange(int port, const std::string& request) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return "";
+    }
+    cloudtest::RawServer::Send(fd, request);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return answer;
+}
+
+// A page of an allowed origin may call the service (the browser asks with OPTIONS first); a page
+// of any other origin gets no permission, so its browser keeps the answer from it.
+TEST(CloudBrowserSigning, OnlyAllowedOriginsGetCorsAnswers) {
+    cloudtest::TempDir dir;
+    cloud::ServiceSettings settings;
+    settings.recordSigning = false;
+    settings.allowOrigins = {"http://127.0.0.1:8000"};
+    cloudtest::Cloud service(dir.File("db"), settings);
+    const std::string preflight =
+        RawExchange(service.port, "OPTIONS /data?cmd=TCget HTTP/1.1\r\nHost: x\r\nOrigin: http://127.0.0.1:8000\r\n"
+                                  "Access-Control-Request-Method: POST\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(preflight.substr(0, preflight.find("\r\n")), "HTTP/1.1 204 No Content") << preflight;
+    EXPECT_NE(preflight.find("Access-Control-Allow-Origin: http://127.0.0.1:8000"), std::string::npos) << preflight;
+    EXPECT_NE(preflight.find("X-Cloud-Sign"), std::string::npos) << preflight;
+    const std::string made = RawExchange(service.port, "POST /data?cmd=TCnew HTTP/1.1\r\nHost: x\r\nOrigin: http://127.0.0.1:8000\r\n"
+                                                       "Content-Length: 0\r\nConnection: close\r\n\r\n");
+    EXPECT_NE(made.find("Access-Control-Allow-Origin: http://127.0.0.1:8000"), std::string::npos) << made;
+    const std::string other = RawExchange(service.port, "OPTIONS /data HTTP/1.1\r\nHost: x\r\nOrigin: http://evil.example\r\n"
+                                                        "Connection: close\r\n\r\n");
+    EXPECT_EQ(other.find("Access-Control-Allow-Origin"), std::string::npos) << other;
+    EXPECT_EQ(other.substr(0, other.find("\r\n")), "HTTP/1.1 405 Method Not Allowed") << other;
+}
+
+}  // namespace
