@@ -70,6 +70,7 @@ struct Local {
     std::uint64_t localAfter = 0;     // the check waits for a durable save numbered above this
     std::optional<Copy> local;
     int uploads = 0;
+    std::string lastCopy;
 };
 
 Shared& Sh() {
@@ -104,8 +105,10 @@ std::string Stamp() {
 void KeepAside(const std::string& text, const char* kind) {
     if (text.empty()) return;
     const std::string name = std::string(SaveManager::MAIN_SAVE_FILE) + "." + kind + "-" + Stamp();
-    if (DataCenter::SaveFileData(name, text, true)) engine::Log::Info("CloudSave: the copy not chosen is kept as " + name);
-    else engine::Log::Error("CloudSave: the copy not chosen could not be kept as " + name);
+    if (DataCenter::SaveFileData(name, text, true)) {
+        engine::Log::Info("CloudSave: the copy not chosen is kept as " + name);
+        L().lastCopy = name;
+    } else engine::Log::Error("CloudSave: the copy not chosen could not be kept as " + name);
 }
 
 void SetCollecting(bool on) {
@@ -492,6 +495,8 @@ void CloudSave::Choose(bool keepCloud) {
 }
 
 int CloudSave::Uploads() { return L().uploads; }
+
+const std::string& CloudSave::LastCopyKept() { return L().lastCopy; }
 
 void CloudSave::ResetState() {
     if (L().hasSigning) L().signing.wait();

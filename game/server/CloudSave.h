@@ -79,6 +79,8 @@ public:
     // Installs the durable-save hook and the frame hook (once per process).
     static void Install();
 
+    // The name of the last copy kept aside in this run ("" when none).
+    static const std::string& LastCopyKept();
     // Uploads finished since start (tests).
     static int Uploads();
     static void ResetState();

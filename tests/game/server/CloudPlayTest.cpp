@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "../../server/CloudTestSupport.h"
 #include "engine/core/Engine.h"
@@ -181,6 +182,71 @@ TEST_F(CloudPlay, AnUnreachableServiceLosesNothingAndTellsThePlayer) {
     ::unsetenv("BUGSUMMER_CFG_URLS");
     Run("a");
     EXPECT_FALSE(CloudSave::Available());
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop half of the browser test (tests/web/cloud_test.mjs): one run of the game on the
+// folder $BUGSUMMER_CLOUD_HALF_DIR with the cloud at $BUGSUMMER_CFG_URLS, doing
+// $BUGSUMMER_CLOUD_HALF:
+//   "start": 100 coins, the cloud turned on, a link code made and written to <folder>/code;
+//   "check": the check at start runs, the coins are written to <folder>/coins, then the coins
+//            become $BUGSUMMER_CLOUD_COINS and go up.
+// Skipped when the variable is not set (every ordinary run).
+TEST(CloudDesktopHalf, OneRunOfTheDesktopGame) {
+    const char* mode = std::getenv("BUGSUMMER_CLOUD_HALF");
+    const char* folder = std::getenv("BUGSUMMER_CLOUD_HALF_DIR");
+    if (!mode || !folder) GTEST_SKIP() << "the desktop half of tests/web/cloud_test.mjs";
+    const fs::path dir = folder;
+    engine::DataDir::SetPath(dir);
+    engine::Prefs::ResetForTests(dir);
+    engine::Engine::Init({});
+    CloudSave::Install();
+    SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    ASSERT_TRUE(SaveManager::IsSaveLoaded());
+    ASSERT_TRUE(CloudSave::Available());
+    auto settle = [] {
+        return PumpUntil([] {
+            const auto state = CloudSave::CurrentState();
+            return (state == CloudSave::State::On || state == CloudSave::State::Conflict ||
+                    state == CloudSave::State::Failed) &&
+                   HttpManager::InFlight() == 0 && HttpManager::httpList.empty();
+        });
+    };
+    auto write = [&](const char* name, const std::string& text) {
+        std::ofstream out(dir / name);
+        out << text;
+    };
+    if (std::string(mode) == "start") {
+        PlayerData::ChangeMoney(100 - PlayerData::Money(), true);
+        SaveManager::Flush();
+        CloudSave::TurnOn();
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(CloudSave::CurrentState(), CloudSave::State::On);
+        ASSERT_TRUE(PumpUntil([] { return CloudSave::Uploads() >= 1; }));
+        std::string code;
+        CloudSave::MakeLinkCode([&](const std::string& c, std::int64_t, int) { code = c.empty() ? "-" : c; });
+        ASSERT_TRUE(PumpUntil([&] { return !code.empty(); }));
+        write("code", code);
+    } else {
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(CloudSave::CurrentState(), CloudSave::State::On);
+        write("coins", std::to_string(PlayerData::Money()));
+        const char* coins = std::getenv("BUGSUMMER_CLOUD_COINS");
+        if (coins) {
+            PlayerData::ChangeMoney(std::atoi(coins) - PlayerData::Money(), true);
+            SaveManager::Flush();
+            ASSERT_TRUE(PumpUntil([] { return CloudSave::Uploads() >= 1; }));
+        }
+    }
+    SaveManager::Flush();
+    PumpUntil([] { return HttpManager::InFlight() == 0 && HttpManager::httpList.empty(); });
+    engine::Engine::Init({});
+    engine::net::SetHttpClient(nullptr);
+    engine::Prefs::ResetForTests();
+    engine::DataDir::ResetToDefault();
 }
 
 }  // namespace
