@@ -206,6 +206,8 @@ void CloudSave::TurnOn(std::function<void(bool)> done) {
                 engine::Prefs::SetInt(PREF_ON, 1);
                 engine::Prefs::Save();
                 L().checkStarted = false;
+                // Before the save is loaded the check waits: the frame starts it once it is.
+                SetState(State::Off);
                 CheckAtStart();
                 if (done) done(true);
             };
