@@ -389,6 +389,12 @@ bool CloudService::Bind(std::string& error) {
     limits.requestSeconds = _settings.requestSeconds;
     limits.maxConnections = _settings.maxConnections;
     limits.threads = _settings.threads;
+    // The database calls run on workers of their own, as many as the database connections, so
+    // the loop always reads new requests and answers the health check and the configuration
+    // at once: under a load of 1,000 clients on one account every loop thread waited on the
+    // player's row, /health went unanswered and the balancer took both copies out (503s).
+    limits.workers = _settings.threads;
+    limits.loopPaths = {_settings.healthPath, _settings.configPath};
     _front = std::make_unique<HttpFront>(
         limits,
         [this](const FrontRequest& req) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <mutex>
 
 #include "server/CloudStorage.h"
 #include "server/ConnectionPool.h"
@@ -135,6 +136,11 @@ bool HasNul(const std::string& text) { return text.find('\0') != std::string::np
 class PostgresStorage final : public CloudStorage {
 public:
     ConnectionPool<Connection> pool;
+    // The health check has a connection of its own: it tells whether the database answers, and
+    // must not wait behind a busy pool (a balancer that counts such waits as failures takes every
+    // copy out under load).
+    std::unique_ptr<Connection> health;
+    std::mutex healthLock;
 
     StoreStatus Store(const std::string& player, std::int64_t timestamp, const std::string& data) override {
         if (HasNul(player) || HasNul(data)) return StoreStatus::Failed;
@@ -189,7 +195,8 @@ public:
     }
 
     bool Healthy() override {
-        auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(healthLock);
+        Connection* c = health.get();
         if (!c->Ready()) return false;
         if (Result(c->Query("SELECT 1 FROM saves LIMIT 1", 0, nullptr, nullptr, nullptr, nullptr, 0)).Rows()) return true;
         return c->broken && c->Ready() &&
@@ -297,7 +304,7 @@ std::unique_ptr<CloudStorage> OpenPostgresStorage(const std::string& conninfo, i
     const std::string userTimeout = std::to_string(timeoutMs);
     const char* values[] = {connectSeconds.c_str(), options.c_str(), "1", "10", "5", "3", userTimeout.c_str(),
                             conninfo.c_str(), nullptr};
-    for (int i = 0; i < connections; ++i) {
+    for (int i = 0; i <= connections; ++i) {  // the last one is the health check's
         auto c = std::make_unique<Connection>();
         c->timeoutMs = timeoutMs;
         c->conn = PQconnectdbParams(keys, values, 1);
@@ -317,7 +324,8 @@ std::unique_ptr<CloudStorage> OpenPostgresStorage(const std::string& conninfo, i
                 return nullptr;
             }
         }
-        storage->pool.Add(std::move(c));
+        if (i == connections) storage->health = std::move(c);
+        else storage->pool.Add(std::move(c));
     }
     return storage;
 }

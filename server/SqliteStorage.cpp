@@ -111,6 +111,9 @@ public:
     // in SQLite's busy wait (reads never take it). The busy time-out still covers another process
     // on the same file.
     std::mutex writeLock;
+    // The health check's own connection: it must not wait behind a busy pool.
+    std::unique_ptr<Connection> health;
+    std::mutex healthLock;
 
     StoreStatus Store(const std::string& player, std::int64_t timestamp, const std::string& data) override {
         auto c = pool.Take();
@@ -156,7 +159,8 @@ public:
     }
 
     bool Healthy() override {
-        auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(healthLock);
+        Connection* c = health.get();
         int rc = sqlite3_step(c->health->get());
         c->health->Reset();
         return rc == SQLITE_ROW || rc == SQLITE_DONE;
@@ -314,7 +318,7 @@ std::unique_ptr<CloudStorage> OpenSqliteStorage(const std::string& path, int con
     if (path != ":memory:" && !PrepareFile(path, error)) return nullptr;
     auto storage = std::make_unique<SqliteStorage>();
     if (connections < 1) connections = 1;
-    for (int i = 0; i < connections; ++i) {
+    for (int i = 0; i <= connections; ++i) {  // the last one is the health check's
         auto c = std::make_unique<Connection>();
         if (sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
@@ -336,7 +340,8 @@ std::unique_ptr<CloudStorage> OpenSqliteStorage(const std::string& path, int con
             error = std::string("cannot prepare statements: ") + sqlite3_errmsg(c->db);
             return nullptr;
         }
-        storage->pool.Add(std::move(c));
+        if (i == connections) storage->health = std::move(c);
+        else storage->pool.Add(std::move(c));
     }
     return storage;
 }

@@ -41,6 +41,8 @@ cat > "$dir/haproxy.cfg" <<CFG
 global
   daemon
   pidfile $dir/haproxy.pid
+  # "show stat" on this socket tells each copy's answers, failed checks and state changes.
+  stats socket $dir/haproxy.sock mode 600
 defaults
   mode http
   timeout connect 2s
@@ -59,8 +61,13 @@ frontend cloud
 backend copies
   balance roundrobin
   option httpchk GET /health
-  server a 127.0.0.1:$a check inter 500 fall 1 rise 2
-  server b 127.0.0.1:$b check inter 500 fall 1 rise 2
+  # A copy goes out after three failed checks in a row, not one: under a load of 1,000 clients a
+  # single slow check took both copies out and the balancer answered 503 for seconds. A dead copy
+  # still goes out at once (its connection is refused: retries and redispatch take the request
+  # to the other one).
+  timeout check 2s
+  server a 127.0.0.1:$a check inter 500 fall 3 rise 2
+  server b 127.0.0.1:$b check inter 500 fall 3 rise 2
 CFG
 haproxy -f "$dir/haproxy.cfg" > "$dir/haproxy.log" 2>&1
 for i in $(seq 1 100); do
