@@ -263,6 +263,13 @@ void CloudSave::CheckAtStart() {
         [] { SetState(State::Failed); });
 }
 
+void CloudSave::Retry() {
+    if (L().state != State::Failed || !IsOn()) return;
+    L().checkStarted = false;
+    SetState(State::Off);
+    CheckAtStart();
+}
+
 namespace {
 
 void FetchCloud() {

@@ -58,6 +58,8 @@ public:
     static void TurnOff();
     // Checks the cloud copy now when it is on (the program calls this once the save is loaded).
     static void CheckAtStart();
+    // After a failure (the service could not be reached), checks again from the start.
+    static void Retry();
 
     // A link code for a second device: `done` gets it ("" on failure) and its end in Unix ms.
     static void MakeLinkCode(std::function<void(const std::string& code, std::int64_t expiresMs, int ret)> done);

@@ -1,5 +1,6 @@
 #include "game/settings/CloudSaveView.h"
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -98,6 +99,7 @@ void CloudSavePanel::ShowMessage(const char* key) {
 
 void CloudSavePanel::Open() {
     if (_dialog) _dialog->SetActive(true);
+    CloudSave::Retry();  // the player looks again: a service that could not be reached is tried again
     if (_toggle) _toggle->SetIsOnWithoutNotify(CloudSave::IsOn());
     _shownState = CloudSave::CurrentState();
     if (_state) UIKit::SetKey(*_state, CloudSave::StateKey());
@@ -119,7 +121,8 @@ void CloudSavePanel::Update() {
         if (_state) UIKit::SetKey(*_state, CloudSave::StateKey());
         if (_toggle) _toggle->SetIsOnWithoutNotify(CloudSave::IsOn());
     }
-    if (_showCode) _showCode->SetInteractable(CloudSave::IsOn() && !_busy);
+    const bool canShow = CloudSave::IsOn() && !_busy;
+    if (_showCode && _showCode->interactable != canShow) _showCode->SetInteractable(canShow);
 }
 
 void CloudSavePanel::OnToggled(bool on) {
@@ -154,7 +157,8 @@ void CloudSavePanel::OnShowCodeClicked() {
         self->_shownCode = code;
         if (self->_code) self->_code->SetText(ShownCode(code));
         const std::int64_t left = expires - ServerAsk::GetNowTimeMilliseconds();
-        self->_codeMinutes = left > 0 ? static_cast<int>((left + 59'999) / 60'000) : 1;
+        // From the service's end time and this device's clock, which may be off: kept to 1..60.
+        self->_codeMinutes = static_cast<int>(std::clamp<std::int64_t>((left + 59'999) / 60'000, 1, 60));
         if (self->_codeHint)
             self->_codeHint->SetText(UIKit::Format("ui_cloud_code_is", {std::to_string(self->_codeMinutes)}));
     });

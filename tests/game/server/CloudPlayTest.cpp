@@ -178,6 +178,19 @@ TEST_F(CloudPlay, AnUnreachableServiceLosesNothingAndTellsThePlayer) {
     EXPECT_FALSE(CloudSave::IsOn());
     Run("a");
     EXPECT_EQ(PlayerData::Money(), 42);
+    // Left on while the service cannot be reached, the check fails and changes nothing; turned on
+    // once the service answers, the save goes up.
+    engine::Prefs::SetInt(CloudSave::PREF_ON, 1);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(CloudSave::CurrentState(), CloudSave::State::Failed);
+    ::setenv("BUGSUMMER_CFG_URLS", (cloud->Base() + "/config").c_str(), 1);
+    ServerAsk::Single().SetConfigUrls({cloud->Base() + "/config"});
+    CloudSave::TurnOn();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(CloudSave::CurrentState(), CloudSave::State::On);
+    ASSERT_TRUE(PumpUntil([] { return CloudSave::Uploads() >= 1; }));
+    Run("a");
+    EXPECT_EQ(PlayerData::Money(), 42);
     // Without an address the setting is not offered at all.
     ::unsetenv("BUGSUMMER_CFG_URLS");
     Run("a");
