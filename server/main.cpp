@@ -20,7 +20,7 @@ constexpr const char* kUsage =
     "  --salt-file FILE     file holding the request salt (else BUGSUMMER_CLOUD_SALT)\n"
     "  --replay-window S    seconds a request timestamp may differ from now (default 300)\n"
     "  --max-body BYTES     largest request body (default 4194304)\n"
-    "  --threads N          request threads (default 16)\n"
+    "  --threads N          event-loop threads, database workers and connections (default 16)\n"
     "  --request-timeout S  seconds a whole request may take to arrive (default 10)\n"
     "  --max-connections N  open connections at most (default 2048)\n"
     "  --full-sync          SQLite: every commit waits for the disk\n"
