@@ -33,6 +33,7 @@
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SaveTroubleBanner.h"
+#include "game/settings/CloudSaveView.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
 
@@ -191,6 +192,9 @@ bool App::Boot(const Plan& plan, std::ostream& err) {
         engine::SceneManager::LoadScene(0);
         // Whatever scene is up, the player hears when saving stops working.
         SaveTroubleBanner::Place();
+        // The cloud copy follows every durable save once the player turned it on; a choice between
+        // two different saves shows over any screen.
+        CloudConflictDialog::Place();
     }
     if (options.autoplay) {
         // The bot's object survives every scene change; it plays from the main menu on.

@@ -4,6 +4,8 @@
 //                             storage slowed to 30 ms a request, like a remote database), each
 //                             answer queueing the next: callbacks and starts inside the frames
 // Both measure the main thread's CPU time per frame; the goal is under 2 ms.
+//   FrameCloudUpload/BigSave  a frame while the cloud save uploads a 4 MB save handed over every
+//                             50 ms by another thread (the save writer's place)
 //   CloudLoad/Sqlite, CloudLoad/Postgres  200 players at once, each storing and reading back 20
 //                             saves: requests per second and latency percentiles
 #include <benchmark/benchmark.h>
@@ -17,6 +19,15 @@
 #include "engine/net/HttpClient.h"
 #include "game/server/HttpManager.h"
 #include "game/server/ServerAsk.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "game/persistence/DefaultSave.h"
+#include "game/persistence/MainSaveData.h"
+#include "game/persistence/SaveJson.h"
+#include "game/persistence/SaveManager.h"
+#include "game/server/CloudSave.h"
+#include <atomic>
+#include <thread>
 #include "server/CloudLoad.h"
 
 namespace {
@@ -79,6 +90,13 @@ public:
         return _inner->AccountSecret(a, failed);
     }
     bool Healthy() override { return _inner->Healthy(); }
+    cloud::StoreStatus AddLinkCode(const std::string& c, const std::string& a, const std::string& p, std::int64_t ts,
+                                   std::int64_t e) override {
+        return _inner->AddLinkCode(c, a, p, ts, e);
+    }
+    LinkStatus RedeemLinkCode(const std::string& c, std::int64_t now, std::string& a) override {
+        return _inner->RedeemLinkCode(c, now, a);
+    }
 
 private:
     std::unique_ptr<cloud::CloudStorage> _inner;
@@ -112,6 +130,47 @@ void FrameTenInFlightBusy(benchmark::State& state) {
     cloud.reset();
 }
 BENCHMARK(FrameTenInFlightBusy)->Name("FrameTenInFlight/Busy")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// A frame while the cloud save uploads big saves: the save writer hands a save of 20,000 bugs
+// (about 4 MB of text) over every 50 ms from a thread of its own, as it does after each durable
+// save; the frames send them one at a time. The main thread's CPU per frame; the goal is under 2 ms.
+void FrameCloudUploadBigSave(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    cloudtest::TempDir dir;
+    engine::DataDir::SetPath(dir.path);
+    engine::Prefs::ResetForTests(dir.path);
+    engine::Engine::Init();
+    cloud::ServiceSettings settings;
+    settings.recordSigning = false;
+    settings.maxBodyBytes = 16u << 20;
+    auto service = std::make_unique<cloudtest::Cloud>(dir.File("cloud.db"), settings);
+    ServerAsk::Single().SetConfigUrls({service->Base() + "/config"});
+    CloudSave::Install();
+    SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    CloudSave::TurnOn();
+    cloudtest::PumpUntil([] { return CloudSave::CurrentState() == CloudSave::State::On && HttpManager::InFlight() == 0; });
+    MainSaveData big = DefaultSave::SaveData();
+    big.CollectionManagerSaveData.Bugs.resize(20000);
+    state.counters["save_bytes"] = static_cast<double>(SaveJson::Dump(big).size());
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        for (int i = 0; !stop; ++i) {
+            big.PlayerSaveData.Money = i;  // each one a new save
+            CloudSave::OnDurableSave(big);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    MeasureFrames(state);
+    stop = true;
+    writer.join();
+    state.counters["uploads"] = CloudSave::Uploads();
+    engine::Engine::Init();
+    engine::net::SetHttpClient(nullptr);
+    service.reset();
+    engine::Prefs::ResetForTests();
+    engine::DataDir::ResetToDefault();
+}
+BENCHMARK(FrameCloudUploadBigSave)->Name("FrameCloudUpload/BigSave")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void Report(benchmark::State& state, const cloud::LoadReport& report) {
     state.counters["requests"] = report.requests;

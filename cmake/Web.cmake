@@ -82,7 +82,7 @@ set_property(SOURCE game/server/ServerAsk.cpp APPEND PROPERTY COMPILE_DEFINITION
 add_dependencies(bs_game bs_assets bs_web_font)
 
 # ---- the page -------------------------------------------------------------------------------
-add_executable(bugsummer app/web/WebMain.cpp app/web/CryptoCheck.cpp app/web/HttpCheck.cpp)
+add_executable(bugsummer app/web/WebMain.cpp app/web/CryptoCheck.cpp app/web/HttpCheck.cpp app/web/CloudCheck.cpp)
 target_link_libraries(bugsummer PRIVATE bs_game)
 add_dependencies(bugsummer bs_web_cryptojs)
 target_link_options(bugsummer PRIVATE
@@ -96,7 +96,7 @@ target_link_options(bugsummer PRIVATE
   -sFILESYSTEM=1
   -sMINIFY_HTML=0
   -sEXPORTED_RUNTIME_METHODS=[ccall,FS]
-  -sEXPORTED_FUNCTIONS=[_main,_bs_locate,_bs_crypto_check,_bs_http_check_start,_bs_http_check_result,_bs_paths,_bs_field_text,_bs_web_text,_bs_web_composition,_bs_language]
+  -sEXPORTED_FUNCTIONS=[_main,_bs_locate,_bs_crypto_check,_bs_http_check_start,_bs_http_check_result,_bs_fetch_done,_bs_cloud_join,_bs_cloud_make_code,_bs_cloud_choose,_bs_cloud_set_money,_bs_cloud_state,_bs_paths,_bs_field_text,_bs_web_text,_bs_web_composition,_bs_language]
   -lopenal
   --closure=0
   "--pre-js=${_cryptojs_pre}"

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
 #include <mutex>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/net/Hmac.h"
@@ -188,7 +190,7 @@ bool ParseTime(const std::string& text, std::int64_t& out) {
 
 std::string CloudService::HandleAccount(const std::string& cmd, const std::string& account, const std::string& time,
                                         const std::string& sign, const std::string& body) {
-    if (cmd != "TCget" && cmd != "TCset") return Answer(RET_UNKNOWN_CMD, "unknown cmd");
+    if (cmd != "TCget" && cmd != "TCset" && cmd != "TClink") return Answer(RET_UNKNOWN_CMD, "unknown cmd");
     std::int64_t ts = 0;
     if (!IsHex(account, 32) || !ParseTime(time, ts) || !IsHex(sign, 64))
         return Answer(RET_BAD_REQUEST, "malformed account headers");
@@ -206,6 +208,7 @@ std::string CloudService::HandleAccount(const std::string& cmd, const std::strin
         LogRefusal("refused " + cmd + ": bad account signature");
         return Answer(RET_BAD_SIGN, "bad signature");
     }
+    if (cmd == "TClink") return MakeLinkCode(account, ts);
     std::string data;
     if (cmd == "TCset") {
         nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
@@ -246,6 +249,128 @@ std::string CloudService::CreateAccount() {
     return Answer(RET_OK, made.dump());
 }
 
+std::string NormalizeLinkCode(const std::string& typed) {
+    std::string code;
+    const std::string alphabet = kLinkAlphabet;
+    for (char c : typed) {
+        if (c == ' ' || c == '-' || c == '\t') continue;
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (alphabet.find(c) == std::string::npos || code.size() >= kLinkCodeLength) return "";
+        code.push_back(c);
+    }
+    return code.size() == kLinkCodeLength ? code : "";
+}
+
+std::string CloudService::MakeLinkCode(const std::string& account, std::int64_t ts) {
+    const std::int64_t now = Now();
+    if (ts < now - _settings.replayWindowMs || ts > now + _settings.replayWindowMs) {
+        LogRefusal("refused TClink: timestamp outside the window");
+        return Answer(RET_STALE, "timestamp outside the window");
+    }
+    {
+        std::lock_guard<std::mutex> guard(_linkLock);
+        const std::int64_t window = now / (1000LL * std::max(1, _settings.linkWindowSeconds));
+        if (window != _linkWindow) {
+            _linkWindow = window;
+            _codesAsked.clear();
+            _failedTries.clear();
+        }
+        int& asked = _codesAsked[account];
+        if (asked >= _settings.linkCodesPerAccount) {
+            LogRefusal("refused TClink: too many link codes for one account");
+            return Answer(RET_BUSY, "too many link codes, try again later");
+        }
+        ++asked;
+    }
+    // The code is drawn from the system's random source: each hex digit pair gives one letter
+    // (the small bias of 256 % 31 costs well under a bit).
+    const std::string random = engine::net::RandomHex(kLinkCodeLength);
+    if (random.size() != 2 * kLinkCodeLength) {
+        LogLine("TClink failed: no random source");
+        return Answer(RET_STORAGE, "storage error");
+    }
+    const std::string alphabet = kLinkAlphabet;
+    std::string code;
+    for (std::size_t i = 0; i < kLinkCodeLength; ++i)
+        code.push_back(alphabet[std::stoul(random.substr(2 * i, 2), nullptr, 16) % alphabet.size()]);
+    const std::int64_t expires = now + 1000LL * _settings.linkCodeSeconds;
+    switch (_storage->AddLinkCode(code, account, "acct:" + account, ts, expires)) {
+        case StoreStatus::Ok: break;
+        case StoreStatus::Replay:
+            LogRefusal("refused TClink: replayed request");
+            return Answer(RET_REPLAY, "replayed request");
+        default:
+            LogLine("TClink failed: storage error");
+            return Answer(RET_STORAGE, "storage error");
+    }
+    nlohmann::ordered_json made;
+    made["code"] = code;
+    made["expires"] = expires;
+    return Answer(RET_OK, made.dump());
+}
+
+std::string CloudService::RedeemLinkCode(const std::string& body, const std::string& address) {
+    const std::int64_t now = Now();
+    // Too many failures from this address, or on this copy from anyone: even a right code waits,
+    // so guessing gains nothing.
+    auto blocked = [&] {
+        std::lock_guard<std::mutex> guard(_linkLock);
+        const std::int64_t window = now / (1000LL * std::max(1, _settings.linkWindowSeconds));
+        if (window != _linkWindow) {
+            _linkWindow = window;
+            _codesAsked.clear();
+            _failedTries.clear();
+        }
+        if (now / 60000 != _failureMinute) {
+            _failureMinute = now / 60000;
+            _failuresThisMinute = 0;
+        }
+        auto it = _failedTries.find(address);
+        return _failuresThisMinute >= _settings.linkFailuresPerMinute ||
+               (it != _failedTries.end() && it->second >= _settings.linkTriesPerAddress);
+    };
+    auto failed = [&](int ret, const char* why) {
+        {
+            std::lock_guard<std::mutex> guard(_linkLock);
+            // Bounded: a flood of addresses resets the table rather than growing it.
+            if (_failedTries.size() >= 100000) _failedTries.clear();
+            ++_failedTries[address];
+            ++_failuresThisMinute;
+        }
+        LogRefusal(std::string("refused TCjoin: ") + why);
+        return Answer(ret, why);
+    };
+    if (blocked()) {
+        LogRefusal("refused TCjoin: too many tries");
+        return Answer(RET_BUSY, "too many tries, try again later");
+    }
+    nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+    auto field = doc.is_object() ? doc.find("code") : doc.end();
+    if (!doc.is_object() || field == doc.end() || !field->is_string()) return failed(RET_BAD_REQUEST, "missing code");
+    const std::string code = NormalizeLinkCode(field->get<std::string>());
+    if (code.empty()) return failed(RET_LINK_WRONG, "wrong link code");
+    std::string account;
+    switch (_storage->RedeemLinkCode(code, now, account)) {
+        case CloudStorage::LinkStatus::Ok: break;
+        case CloudStorage::LinkStatus::Unknown: return failed(RET_LINK_WRONG, "wrong link code");
+        case CloudStorage::LinkStatus::Expired: return failed(RET_LINK_EXPIRED, "link code expired");
+        case CloudStorage::LinkStatus::Used: return failed(RET_LINK_USED, "link code used already");
+        case CloudStorage::LinkStatus::Failed:
+            LogLine("TCjoin failed: storage error");
+            return Answer(RET_STORAGE, "storage error");
+    }
+    bool storageFailed = false;
+    std::optional<std::string> secret = _storage->AccountSecret(account, storageFailed);
+    if (!secret) {
+        LogLine("TCjoin failed: the code's account has no secret");
+        return Answer(RET_STORAGE, "storage error");
+    }
+    nlohmann::ordered_json joined;
+    joined["account"] = account;
+    joined["secret"] = *secret;
+    return Answer(RET_OK, joined.dump());
+}
+
 void CloudService::SetConfigJson(std::string json) {
     std::lock_guard<std::mutex> guard(_configLock);
     _config = std::move(json);
@@ -264,10 +389,33 @@ bool CloudService::Bind(std::string& error) {
     limits.requestSeconds = _settings.requestSeconds;
     limits.maxConnections = _settings.maxConnections;
     limits.threads = _settings.threads;
+    // The database calls run on workers of their own, as many as the database connections, so
+    // the loop always reads new requests and answers the health check and the configuration
+    // at once: under a load of 1,000 clients on one account every loop thread waited on the
+    // player's row, /health went unanswered and the balancer took both copies out (503s).
+    limits.workers = _settings.threads;
+    limits.loopPaths = {_settings.healthPath, _settings.configPath};
     _front = std::make_unique<HttpFront>(
         limits,
         [this](const FrontRequest& req) {
             FrontAnswer answer;
+            // A page of an allowed origin (the browser build) may read the answers and send the
+            // signing headers; the browser asks first with OPTIONS.
+            const std::string origin = req.Header("Origin");
+            bool allowed = false;
+            for (const std::string& o : _settings.allowOrigins) allowed = allowed || (!origin.empty() && o == origin);
+            if (allowed) {
+                answer.headers = {{"Access-Control-Allow-Origin", origin}, {"Vary", "Origin"}};
+                if (req.method == "OPTIONS" && (req.path == _settings.dataPath || req.path == _settings.configPath)) {
+                    answer.status = 204;
+                    answer.contentType = "text/plain";
+                    answer.headers.emplace_back("Access-Control-Allow-Methods", "GET, POST");
+                    answer.headers.emplace_back("Access-Control-Allow-Headers",
+                                                "Content-Type, X-Cloud-Account, X-Cloud-Time, X-Cloud-Sign");
+                    answer.headers.emplace_back("Access-Control-Max-Age", "600");
+                    return answer;
+                }
+            }
             if (req.path == _settings.healthPath && req.method == "GET") {
                 const bool healthy = _storage->Healthy();
                 answer.status = healthy ? 200 : 503;
@@ -282,6 +430,18 @@ bool CloudService::Bind(std::string& error) {
                 const std::string cmd = req.Param("cmd");
                 const std::string account = req.Header(cloudsign::kAccountHeader);
                 if (cmd == "TCnew") answer.body = CreateAccount();
+                else if (cmd == "TCjoin") {
+                    std::string address = req.remote;
+                    if (_settings.trustForwardedFor) {
+                        const std::string forwarded = req.Header("X-Forwarded-For");
+                        // The balancer appends the peer it saw: the last entry is the one it vouches for.
+                        const std::size_t comma = forwarded.rfind(',');
+                        std::string last = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
+                        while (!last.empty() && last.front() == ' ') last.erase(last.begin());
+                        if (!last.empty()) address = last;
+                    }
+                    answer.body = RedeemLinkCode(req.body, address);
+                }
                 else if (!account.empty())
                     answer.body = HandleAccount(cmd, account, req.Header(cloudsign::kTimeHeader),
                                                 req.Header(cloudsign::kSignHeader), req.body);

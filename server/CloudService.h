@@ -6,6 +6,8 @@
 //   POST <dataPath>?cmd=TCget   the player's stored text
 //   POST <dataPath>?cmd=TCset   replaces the player's stored text
 //   POST <dataPath>?cmd=TCnew   creates a player account and answers its id and secret
+//   POST <dataPath>?cmd=TClink  (account-signed) a one-time link code for a second device
+//   POST <dataPath>?cmd=TCjoin  {"code":...}: the account's id and secret for a valid link code
 // A data request is signed with the player's account secret (see game/server/RequestSign.h), or,
 // where the service allows record signing, it is the host's signed record {openid, timestamp,
 // sign, data}; the answer is
@@ -19,10 +21,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/CloudStorage.h"
 #include "server/HttpFront.h"
@@ -39,8 +43,17 @@ enum Ret : int {
     RET_REPLAY = 4,         // this player's timestamp was served before
     RET_UNKNOWN_CMD = 5,    // cmd other than TCget / TCset
     RET_STORAGE = 6,        // the database failed; nothing was changed
-    RET_BUSY = 7,           // too many new accounts at once; try again later
+    RET_BUSY = 7,           // too many new accounts, link codes or link tries; try again later
+    RET_LINK_WRONG = 8,     // no such link code
+    RET_LINK_EXPIRED = 9,   // the link code's minutes are over
+    RET_LINK_USED = 10,     // the link code was redeemed already
 };
+
+// Link codes: 8 characters from an alphabet without look-alikes (no 0/O, 1/I/L), about 40 bits.
+inline constexpr const char* kLinkAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+inline constexpr std::size_t kLinkCodeLength = 8;
+// The code as typed (any case, spaces and dashes) in the stored form; "" when it cannot be one.
+std::string NormalizeLinkCode(const std::string& typed);
 
 // The msg of a TCset that came after a later save of the same player (a plain store has "").
 inline constexpr const char* kNewerSaveKept = "newer save kept";
@@ -66,6 +79,16 @@ struct ServiceSettings {
     // Record signing (the shared salt) for hosts that vouch for the player; off: only accounts.
     bool recordSigning = true;
     int accountsPerSecond = 20;               // new accounts a second, at most
+    int linkCodeSeconds = 600;                // a link code's life
+    int linkCodesPerAccount = 5;              // codes an account may ask for per linkWindowSeconds
+    int linkTriesPerAddress = 5;              // failed redemptions per address per linkWindowSeconds
+    int linkFailuresPerMinute = 60;           // failed redemptions per minute on this copy, all addresses
+    int linkWindowSeconds = 600;
+    // Pages of these origins (the browser build's address, "scheme://host:port") may call the
+    // service: their requests get the CORS answers. Empty: no page of another origin may.
+    std::vector<std::string> allowOrigins;
+    // Take the client's address from X-Forwarded-For (only behind a balancer that sets it).
+    bool trustForwardedFor = false;
     std::function<std::int64_t()> clock;      // milliseconds; the system clock when empty
 };
 
@@ -94,6 +117,8 @@ public:
     std::string HandleAccount(const std::string& cmd, const std::string& account, const std::string& time,
                               const std::string& sign, const std::string& body);
     std::string CreateAccount();
+    // TCjoin: `body` is {"code": text}; `address` is the client's (for the rate limit).
+    std::string RedeemLinkCode(const std::string& body, const std::string& address);
 
 private:
     bool Bind(std::string& error);
@@ -122,6 +147,14 @@ private:
     std::int64_t _accountSecond = 0;
     int _accountsThisSecond = 0;
     int _refusalsLogged = 0;
+    std::string MakeLinkCode(const std::string& account, std::int64_t ts);
+    // Link rate limits, per copy, in fixed windows.
+    std::mutex _linkLock;
+    std::int64_t _linkWindow = 0;                       // linkWindowSeconds windows
+    std::map<std::string, int> _codesAsked;             // account -> codes this window
+    std::map<std::string, int> _failedTries;            // address -> failed tries this window
+    std::int64_t _failureMinute = 0;
+    int _failuresThisMinute = 0;
     long long _refusalsDropped = 0;
 };
 

@@ -29,7 +29,8 @@ public:
     // Reads the player's data: a plain read that writes nothing and never waits for a writer (a
     // replayed read only gives again what the first one gave, so reads claim nothing).
     virtual ReadResult Read(const std::string& player) = 0;
-    // Drops claimed timestamps older than `before` (milliseconds); they are outside the window.
+    // Drops claimed timestamps older than `before` (milliseconds), which are outside the window,
+    // and link codes that expired before it.
     virtual void Forget(std::int64_t before) = 0;
 
     // Player accounts: each one's own signing secret. Create is false when the id exists or the
@@ -38,6 +39,17 @@ public:
     virtual std::optional<std::string> AccountSecret(const std::string& account, bool& failed) = 0;
     // True when the database answers a read now.
     virtual bool Healthy() = 0;
+
+    // Link codes: a short code that hands an account's credentials to a second device, once.
+    // AddLinkCode keeps `code` for `account` until `expiresMs` and drops the account's other codes,
+    // in one transaction with the claim of the asking request (player, timestamp): a replayed
+    // request makes no code (Replay).
+    // RedeemLinkCode marks the code used (once, even between copies of the service sharing the
+    // database) and gives its account. Old codes go with Forget.
+    enum class LinkStatus { Ok, Unknown, Expired, Used, Failed };
+    virtual StoreStatus AddLinkCode(const std::string& code, const std::string& account, const std::string& player,
+                                    std::int64_t timestamp, std::int64_t expiresMs) = 0;
+    virtual LinkStatus RedeemLinkCode(const std::string& code, std::int64_t nowMs, std::string& account) = 0;
 };
 
 // SQLite in WAL mode in the file at `path` (created if missing, readable by its owner only);

@@ -6,7 +6,9 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/version.hpp>
@@ -107,11 +109,27 @@ struct HttpFront::Impl {
     RefusalSink refused;
     std::atomic<int> open{0};  // before io: sessions still count down while io is destroyed
     net::io_context io;
+    std::optional<net::thread_pool> workers;
     std::optional<tcp::acceptor> acceptor;
     std::optional<net::signal_set> signals;
 
     Impl(FrontLimits l, Handler h, RefusalSink r)
-        : limits(l), handler(std::move(h)), refused(std::move(r)), io(l.threads < 1 ? 1 : l.threads) {}
+        : limits(l), handler(std::move(h)), refused(std::move(r)), io(l.threads < 1 ? 1 : l.threads) {
+        if (limits.workers > 0) workers.emplace(static_cast<std::size_t>(limits.workers));
+    }
+    FrontAnswer Call(const FrontRequest& request) {
+        try {
+            return handler(request);
+        } catch (...) {
+            return FrontAnswer{500, "", "text/plain", {}};
+        }
+    }
+    bool OnLoop(const FrontRequest& request) const {
+        if (!workers) return true;
+        for (const std::string& path : limits.loopPaths)
+            if (request.path == path) return true;
+        return false;
+    }
 
     void Refused(int status, const char* reason) {
         if (refused) refused(status, reason);
@@ -172,6 +190,11 @@ private:
         http::request<http::string_body> req = _parser->release();
         FrontRequest request;
         request.method = std::string(req.method_string());
+        {
+            beast::error_code ignored;
+            auto peer = _stream.socket().remote_endpoint(ignored);
+            if (!ignored) request.remote = peer.address().to_string();
+        }
         std::string_view target = req.target();
         std::size_t q = target.find('?');
         request.path = std::string(target.substr(0, q));
@@ -192,13 +215,19 @@ private:
             if (unpacked == Unpack::TooLarge) return Refuse(413, "body too large once unpacked");
             if (unpacked == Unpack::Bad) return Refuse(400, "body does not unpack");
         }
-        FrontAnswer answer;
-        try {
-            answer = _front.handler(request);
-        } catch (...) {
-            answer = FrontAnswer{500, "", "text/plain"};
+        const bool keepAlive = req.keep_alive();
+        const unsigned version = req.version();
+        if (_front.OnLoop(request)) {
+            FrontAnswer answer = _front.Call(request);
+            return Send(answer.status, std::move(answer.body), answer.contentType, keepAlive, version, &answer.headers);
         }
-        Send(answer.status, std::move(answer.body), answer.contentType, req.keep_alive(), req.version());
+        // A worker runs the handler; the answer is written back on the connection's strand.
+        net::post(*_front.workers, [self = shared_from_this(), request = std::move(request), keepAlive, version]() mutable {
+            auto answer = std::make_shared<FrontAnswer>(self->_front.Call(request));
+            net::post(self->_stream.get_executor(), [self, answer, keepAlive, version] {
+                self->Send(answer->status, std::move(answer->body), answer->contentType, keepAlive, version, &answer->headers);
+            });
+        });
     }
 
     void Failed(beast::error_code ec, bool midRequest) {
@@ -240,10 +269,13 @@ private:
         });
     }
 
-    void Send(int status, std::string body, const std::string& contentType, bool keepAlive, unsigned version) {
+    void Send(int status, std::string body, const std::string& contentType, bool keepAlive, unsigned version,
+              const std::vector<std::pair<std::string, std::string>>* extra = nullptr) {
         auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(status),
                                                                        version == 10 ? 10 : 11);
         res->set(http::field::server, "bugsummer-cloud");
+        if (extra)
+            for (const auto& [name, value] : *extra) res->set(name, value);
         if (!body.empty() || status == 200) res->set(http::field::content_type, contentType);
         res->body() = std::move(body);
         res->keep_alive(keepAlive);
@@ -343,6 +375,7 @@ void HttpFront::Run() {
 void HttpFront::Stop() {
     if (!_impl) return;
     _impl->io.stop();
+    if (_impl->workers) _impl->workers->join();  // what they run finishes; its answers are dropped
     for (auto& thread : _threads)
         if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
     _threads.clear();

@@ -27,7 +27,13 @@ struct FrontLimits {
     std::size_t maxTargetBytes = 8192;
     int requestSeconds = 10;                 // a request's arrival, and a keep-alive idle wait
     int maxConnections = 2048;
-    int threads = 8;
+    int threads = 8;                         // the event loop's threads
+    // Threads that run the handler, apart from the loop: a handler that waits on the database
+    // never keeps the loop from reading other requests. 0: the loop's threads run it.
+    int workers = 0;
+    // Requests for these paths are answered on the loop itself (cheap ones that must answer even
+    // when every worker is busy: the balancer's health check).
+    std::vector<std::string> loopPaths;
 };
 
 struct FrontRequest {
@@ -36,6 +42,7 @@ struct FrontRequest {
     std::string query;   // the raw text after '?'
     std::string body;    // unpacked
     std::vector<std::pair<std::string, std::string>> headers;
+    std::string remote;  // the peer's address
     // A header's value (name in any case; "" when absent).
     std::string Header(const std::string& name) const;
     // The value of a query parameter, percent-decoded ("" when absent).
@@ -46,6 +53,7 @@ struct FrontAnswer {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    std::vector<std::pair<std::string, std::string>> headers;  // more header fields
 };
 
 class HttpFront {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <mutex>
 
 #include "server/CloudStorage.h"
 #include "server/ConnectionPool.h"
@@ -29,7 +30,13 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS accounts ("
     " account TEXT PRIMARY KEY,"
     " secret TEXT NOT NULL,"
-    " created_ms BIGINT NOT NULL);";
+    " created_ms BIGINT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS link_codes ("
+    " code TEXT PRIMARY KEY,"
+    " account TEXT NOT NULL,"
+    " expires_ms BIGINT NOT NULL,"
+    " used BOOLEAN NOT NULL DEFAULT false);"
+    "CREATE INDEX IF NOT EXISTS link_codes_account ON link_codes (account);";
 
 class Result {
 public:
@@ -129,6 +136,11 @@ bool HasNul(const std::string& text) { return text.find('\0') != std::string::np
 class PostgresStorage final : public CloudStorage {
 public:
     ConnectionPool<Connection> pool;
+    // The health check has a connection of its own: it tells whether the database answers, and
+    // must not wait behind a busy pool (a balancer that counts such waits as failures takes every
+    // copy out under load).
+    std::unique_ptr<Connection> health;
+    std::mutex healthLock;
 
     StoreStatus Store(const std::string& player, std::int64_t timestamp, const std::string& data) override {
         if (HasNul(player) || HasNul(data)) return StoreStatus::Failed;
@@ -183,7 +195,8 @@ public:
     }
 
     bool Healthy() override {
-        auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(healthLock);
+        Connection* c = health.get();
         if (!c->Ready()) return false;
         if (Result(c->Query("SELECT 1 FROM saves LIMIT 1", 0, nullptr, nullptr, nullptr, nullptr, 0)).Rows()) return true;
         return c->broken && c->Ready() &&
@@ -197,6 +210,50 @@ public:
         const char* values[] = {ts.c_str()};
         Result(c->Query( "DELETE FROM used_requests WHERE ts < $1::bigint", 1, nullptr, values, nullptr,
                             nullptr, 0));
+        Result(c->Query("DELETE FROM link_codes WHERE expires_ms < $1::bigint", 1, nullptr, values, nullptr, nullptr, 0));
+    }
+
+    StoreStatus AddLinkCode(const std::string& code, const std::string& account, const std::string& player,
+                            std::int64_t timestamp, std::int64_t expiresMs) override {
+        if (HasNul(code) || HasNul(account) || HasNul(player)) return StoreStatus::Failed;
+        auto c = pool.Take();
+        if (!c->Begin()) return StoreStatus::Failed;
+        const StoreStatus claimed = c->Claim(player, std::to_string(timestamp));
+        if (claimed != StoreStatus::Ok) {
+            c->Exec("ROLLBACK");
+            return claimed;
+        }
+        const std::string expires = std::to_string(expiresMs);
+        const char* drop[] = {account.c_str()};
+        const char* add[] = {code.c_str(), account.c_str(), expires.c_str()};
+        if (!Result(c->Query("DELETE FROM link_codes WHERE account = $1", 1, nullptr, drop, nullptr, nullptr, 0)).Command() ||
+            !Result(c->Query("INSERT INTO link_codes (code, account, expires_ms) VALUES ($1, $2, $3::bigint)", 3,
+                             nullptr, add, nullptr, nullptr, 0)).Command() ||
+            !c->Exec("COMMIT")) {
+            c->Exec("ROLLBACK");
+            return StoreStatus::Failed;
+        }
+        return StoreStatus::Ok;
+    }
+
+    LinkStatus RedeemLinkCode(const std::string& code, std::int64_t nowMs, std::string& account) override {
+        if (HasNul(code)) return LinkStatus::Unknown;
+        auto c = pool.Take();
+        if (!c->Ready()) return LinkStatus::Failed;
+        const std::string now = std::to_string(nowMs);
+        const char* values[] = {code.c_str(), now.c_str()};
+        // One statement: of two redeemers, on any copy, only one gets the row.
+        Result use(c->Query("UPDATE link_codes SET used = true WHERE code = $1 AND NOT used AND expires_ms > $2::bigint "
+                            "RETURNING account", 2, nullptr, values, nullptr, nullptr, 0));
+        if (!use.Rows()) return LinkStatus::Failed;
+        if (PQntuples(use.get()) == 1) {
+            account.assign(PQgetvalue(use.get(), 0, 0), static_cast<std::size_t>(PQgetlength(use.get(), 0, 0)));
+            return LinkStatus::Ok;
+        }
+        Result why(c->Query("SELECT used FROM link_codes WHERE code = $1", 1, nullptr, values, nullptr, nullptr, 0));
+        if (!why.Rows()) return LinkStatus::Failed;
+        if (PQntuples(why.get()) != 1) return LinkStatus::Unknown;
+        return std::strcmp(PQgetvalue(why.get(), 0, 0), "t") == 0 ? LinkStatus::Used : LinkStatus::Expired;
     }
 
     bool CreateAccount(const std::string& account, const std::string& secret, std::int64_t createdMs) override {
@@ -247,7 +304,7 @@ std::unique_ptr<CloudStorage> OpenPostgresStorage(const std::string& conninfo, i
     const std::string userTimeout = std::to_string(timeoutMs);
     const char* values[] = {connectSeconds.c_str(), options.c_str(), "1", "10", "5", "3", userTimeout.c_str(),
                             conninfo.c_str(), nullptr};
-    for (int i = 0; i < connections; ++i) {
+    for (int i = 0; i <= connections; ++i) {  // the last one is the health check's
         auto c = std::make_unique<Connection>();
         c->timeoutMs = timeoutMs;
         c->conn = PQconnectdbParams(keys, values, 1);
@@ -267,7 +324,8 @@ std::unique_ptr<CloudStorage> OpenPostgresStorage(const std::string& conninfo, i
                 return nullptr;
             }
         }
-        storage->pool.Add(std::move(c));
+        if (i == connections) storage->health = std::move(c);
+        else storage->pool.Add(std::move(c));
     }
     return storage;
 }

@@ -31,7 +31,13 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS accounts ("
     " account TEXT PRIMARY KEY NOT NULL,"
     " secret TEXT NOT NULL,"
-    " created_ms INTEGER NOT NULL);";
+    " created_ms INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS link_codes ("
+    " code TEXT PRIMARY KEY NOT NULL,"
+    " account TEXT NOT NULL,"
+    " expires_ms INTEGER NOT NULL,"
+    " used INTEGER NOT NULL DEFAULT 0);"
+    "CREATE INDEX IF NOT EXISTS link_codes_account ON link_codes (account);";
 
 class Statement {
 public:
@@ -105,6 +111,9 @@ public:
     // in SQLite's busy wait (reads never take it). The busy time-out still covers another process
     // on the same file.
     std::mutex writeLock;
+    // The health check's own connection: it must not wait behind a busy pool.
+    std::unique_ptr<Connection> health;
+    std::mutex healthLock;
 
     StoreStatus Store(const std::string& player, std::int64_t timestamp, const std::string& data) override {
         auto c = pool.Take();
@@ -150,7 +159,8 @@ public:
     }
 
     bool Healthy() override {
-        auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(healthLock);
+        Connection* c = health.get();
         int rc = sqlite3_step(c->health->get());
         c->health->Reset();
         return rc == SQLITE_ROW || rc == SQLITE_DONE;
@@ -161,6 +171,65 @@ public:
         std::lock_guard<std::mutex> guard(writeLock);
         sqlite3_bind_int64(c->forget->get(), 1, before);
         c->Step(*c->forget);
+        Statement old(c->db, "DELETE FROM link_codes WHERE expires_ms < ?1");
+        if (!old.ok()) return;
+        sqlite3_bind_int64(old.get(), 1, before);
+        c->Step(old);
+    }
+
+    StoreStatus AddLinkCode(const std::string& code, const std::string& account, const std::string& player,
+                            std::int64_t timestamp, std::int64_t expiresMs) override {
+        auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(writeLock);
+        Statement drop(c->db, "DELETE FROM link_codes WHERE account = ?1");
+        Statement add(c->db, "INSERT INTO link_codes (code, account, expires_ms) VALUES (?1, ?2, ?3)");
+        if (!drop.ok() || !add.ok() || !c->Step(*c->begin)) return StoreStatus::Failed;
+        const StoreStatus claimed = c->Claim(player, timestamp);
+        if (claimed != StoreStatus::Ok) {
+            c->Rollback();
+            return claimed;
+        }
+        sqlite3_bind_text(drop.get(), 1, account.data(), static_cast<int>(account.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(add.get(), 1, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(add.get(), 2, account.data(), static_cast<int>(account.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(add.get(), 3, expiresMs);
+        // A code another account holds (a one-in-a-trillion draw) fails the insert: no code then.
+        if (!c->Step(drop) || sqlite3_step(add.get()) != SQLITE_DONE) {
+            add.Reset();
+            c->Rollback();
+            return StoreStatus::Failed;
+        }
+        add.Reset();
+        if (!c->Step(*c->commit)) {
+            c->Rollback();
+            return StoreStatus::Failed;
+        }
+        return StoreStatus::Ok;
+    }
+
+    LinkStatus RedeemLinkCode(const std::string& code, std::int64_t nowMs, std::string& account) override {
+        auto c = pool.Take();
+        std::lock_guard<std::mutex> guard(writeLock);
+        Statement sel(c->db, "SELECT account, expires_ms, used FROM link_codes WHERE code = ?1");
+        Statement use(c->db, "UPDATE link_codes SET used = 1 WHERE code = ?1 AND used = 0");
+        if (!sel.ok() || !use.ok()) return LinkStatus::Failed;
+        sqlite3_bind_text(sel.get(), 1, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(sel.get());
+        if (rc == SQLITE_DONE) return LinkStatus::Unknown;
+        if (rc != SQLITE_ROW) return LinkStatus::Failed;
+        const unsigned char* text = sqlite3_column_text(sel.get(), 0);
+        std::string owner = text ? reinterpret_cast<const char*>(text) : "";
+        const std::int64_t expires = sqlite3_column_int64(sel.get(), 1);
+        const bool used = sqlite3_column_int(sel.get(), 2) != 0;
+        sel.Reset();
+        if (used) return LinkStatus::Used;
+        if (expires <= nowMs) return LinkStatus::Expired;
+        // The condition on `used` makes the first of two processes on the file the only winner.
+        sqlite3_bind_text(use.get(), 1, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+        if (!c->Step(use)) return LinkStatus::Failed;
+        if (sqlite3_changes(c->db) != 1) return LinkStatus::Used;
+        account = std::move(owner);
+        return LinkStatus::Ok;
     }
 
     bool CreateAccount(const std::string& account, const std::string& secret, std::int64_t createdMs) override {
@@ -249,7 +318,7 @@ std::unique_ptr<CloudStorage> OpenSqliteStorage(const std::string& path, int con
     if (path != ":memory:" && !PrepareFile(path, error)) return nullptr;
     auto storage = std::make_unique<SqliteStorage>();
     if (connections < 1) connections = 1;
-    for (int i = 0; i < connections; ++i) {
+    for (int i = 0; i <= connections; ++i) {  // the last one is the health check's
         auto c = std::make_unique<Connection>();
         if (sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
@@ -271,7 +340,8 @@ std::unique_ptr<CloudStorage> OpenSqliteStorage(const std::string& path, int con
             error = std::string("cannot prepare statements: ") + sqlite3_errmsg(c->db);
             return nullptr;
         }
-        storage->pool.Add(std::move(c));
+        if (i == connections) storage->health = std::move(c);
+        else storage->pool.Add(std::move(c));
     }
     return storage;
 }

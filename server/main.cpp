@@ -20,11 +20,14 @@ constexpr const char* kUsage =
     "  --salt-file FILE     file holding the request salt (else BUGSUMMER_CLOUD_SALT)\n"
     "  --replay-window S    seconds a request timestamp may differ from now (default 300)\n"
     "  --max-body BYTES     largest request body (default 4194304)\n"
-    "  --threads N          request threads (default 16)\n"
+    "  --threads N          event-loop threads, database workers and connections (default 16)\n"
     "  --request-timeout S  seconds a whole request may take to arrive (default 10)\n"
     "  --max-connections N  open connections at most (default 2048)\n"
     "  --full-sync          SQLite: every commit waits for the disk\n"
-    "  --no-record-sign     accept only account-signed requests (no shared salt needed)\n";
+    "  --no-record-sign     accept only account-signed requests (no shared salt needed)\n"
+    "  --link-minutes M     life of a link code for a second device (default 10)\n"
+    "  --trust-forwarded    take the client address from X-Forwarded-For (behind a balancer)\n"
+    "  --allow-origin URL   a page of this origin (the browser build) may call the service; repeatable\n";
 
 bool ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -76,6 +79,8 @@ int main(int argc, char** argv) {
             fullSync = true;
         } else if (arg == "--no-record-sign") {
             settings.recordSigning = false;
+        } else if (arg == "--trust-forwarded") {
+            settings.trustForwardedFor = true;
         } else if (!value(v)) {
             return Fail("unknown option or missing value: " + arg + "\n" + kUsage);
         } else if (arg == "--host") {
@@ -93,6 +98,11 @@ int main(int argc, char** argv) {
             postgres = v;
         } else if (arg == "--salt-file") {
             saltFile = v;
+        } else if (arg == "--allow-origin") {
+            settings.allowOrigins.push_back(v);
+        } else if (arg == "--link-minutes") {
+            if (!ParseNumber(v, 1, 60, n)) return Fail("bad link code life: " + v);
+            settings.linkCodeSeconds = static_cast<int>(n) * 60;
         } else if (arg == "--replay-window") {
             if (!ParseNumber(v, 1, 86400, n)) return Fail("bad replay window: " + v);
             settings.replayWindowMs = n * 1000;

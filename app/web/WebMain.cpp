@@ -38,6 +38,8 @@
 #include "game/localization/LocalInit.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/server/ServerAsk.h"
+#include "game/settings/CloudSaveView.h"
 
 // One query parameter of the page's address; null when absent, "" when given without a value.
 EM_JS(char*, bs_web_query, (const char* name), {
@@ -213,6 +215,10 @@ int main() {
     const bool gallery = Query("gallery").has_value();
     if (gallery) engine::SceneManager::LoadScene(std::string(SCENE_GALLERY));
     else engine::SceneManager::LoadScene(0);
+    // ?cloud=ADDRESS: the cloud save's configuration address (the desktop's BUGSUMMER_CFG_URLS);
+    // the choice between two saves shows over any screen.
+    if (auto cloud = Query("cloud")) ServerAsk::Single().SetConfigUrls({*cloud});
+    if (!gallery) CloudConflictDialog::Place();
     if (Query("autoplay") && !gallery) {
         engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
         engine::Log::Info("Autoplay: the bot plays this run");

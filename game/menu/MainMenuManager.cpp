@@ -17,6 +17,7 @@
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
+#include "game/server/CloudSave.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/uikit/UIKit.h"
@@ -153,7 +154,10 @@ engine::Coroutine MainMenuManager::LoadingBar() {
     // Real time: the menu goes on even when an earlier scene left the game paused.
     for (;;) {
         co_await engine::WaitForSecondsRealtime{LOADING_TICK};
-        if (AnyBlockingPopup() || SceneTransitionManager::IsLoading()) continue;
+        // The choice between two saves comes first: the game goes on with the one chosen.
+        if (AnyBlockingPopup() || SceneTransitionManager::IsLoading() ||
+            CloudSave::CurrentState() == CloudSave::State::Conflict)
+            continue;
         engine::Slider* slider = _progressSlider.Get();
         const float value = slider ? slider->value() : static_cast<float>(_ticks) * LOADING_STEP;
         if (value < 1.0f - 1e-4f) {

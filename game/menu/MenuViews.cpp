@@ -8,6 +8,7 @@
 #include "game/menu/MenuPanelCredits.h"
 #include "game/menu/MenuPanelSettings.h"
 #include "game/menu/SaveReset.h"
+#include "game/settings/CloudSaveView.h"
 #include "game/uikit/UIKit.h"
 #include "game/widgets/SettingBars.h"
 
@@ -140,6 +141,7 @@ MenuPanelSettings* BuildSettingsPanel(Transform& canvas, int sortingOrder) {
 
     const float bottom = -size.y / 2 + UIStyle::Padding + UIStyle::ButtonHeight / 2;
     BuildReset(body, canvas, {-size.x / 2 + UIStyle::Padding + UIStyle::ButtonWidth / 2 + 20, bottom}, sortingOrder);
+    CloudSavePanel::BuildRow(body, canvas, {0, bottom}, sortingOrder);
     UIKit::Button("ButtonSettingsBack", body, {size.x / 2 - UIStyle::Padding - UIStyle::ButtonWidth / 2 - 20, bottom},
                   {UIStyle::ButtonWidth, UIStyle::ButtonHeight}, "ui_back", [self] {
                       if (!self) return;

@@ -358,6 +358,7 @@ bool SaveManager::SaveMain(bool shouldBackup) {
         const std::string encrypted = SaveWriter::Encode(*snapshot, DataCenter::EncryptKey());
         bool ok = !encrypted.empty();
         for (const std::string& file : files) ok = DataCenter::SaveFileData(file, encrypted, false) && ok;
+        if (ok) SaveWriter::RunDurableSaveHook(*snapshot);
         return ok;
     }
     Writer().Submit({snapshot, engine::DataDir::storage(), DataCenter::EncryptKey(), std::move(files)});
@@ -415,6 +416,17 @@ void SaveManager::ResetMainSave() {
     // stays alive while they read it, even if one of them saves.
     const std::shared_ptr<const MainSaveData> reading = S().mainSaveData;
     LoadManagers();
+}
+
+bool SaveManager::ReplaceMainSave(MainSaveData record) {
+    Flush();
+    if (!S().writesBlockedBy.empty()) return false;
+    S().mainSaveData = std::make_shared<MainSaveData>(std::move(record));
+    const std::shared_ptr<const MainSaveData> reading = S().mainSaveData;
+    const bool written = WriteRecordNow(*reading);
+    Log::Info("ReplaceMainSave " + Describe(*reading) + (written ? "" : " (not written)"));
+    LoadManagers();
+    return written;
 }
 
 int SaveManager::GetDefaultDailySouvenirsWatchTimes() {

@@ -55,6 +55,9 @@ public:
     static const std::string& WritesBlockedBy();
     // Replaces the save by the default save and makes the managers read it.
     static void ResetMainSave();
+    // Replaces the save by `record` (a save the player chose from the cloud): written to the main
+    // file, then every manager reads it. False when it could not be written (it is still loaded).
+    static bool ReplaceMainSave(MainSaveData record);
 
     // Every manager reads its part of the current record, in the fixed order: settings, player
     // data, bug registry, collection, tournament, season ladder, tutorial, platform rewards.

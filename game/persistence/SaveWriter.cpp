@@ -77,6 +77,25 @@ int SaveWriter::LastErrorCode() {
     return _lastCode;
 }
 
+namespace {
+std::mutex gHookLock;
+std::shared_ptr<const SaveWriter::DurableSaveHook> gDurableHook;
+}  // namespace
+
+void SaveWriter::SetDurableSaveHook(DurableSaveHook hook) {
+    std::lock_guard guard(gHookLock);
+    gDurableHook = hook ? std::make_shared<const DurableSaveHook>(std::move(hook)) : nullptr;
+}
+
+void SaveWriter::RunDurableSaveHook(const MainSaveData& record) {
+    std::shared_ptr<const DurableSaveHook> hook;
+    {
+        std::lock_guard guard(gHookLock);
+        hook = gDurableHook;
+    }
+    if (hook) (*hook)(record);
+}
+
 std::string SaveWriter::Encode(const MainSaveData& record, const std::string& key) {
     return Encryption::AESEncryption(SaveJson::Dump(record), key);
 }
@@ -124,6 +143,7 @@ void SaveWriter::Run() {
         std::vector<std::string> failures;
         int code = 0;
         const bool ok = WriteNow(*request, failures, &code);
+        if (ok) RunDurableSaveHook(*request->record);
         Release(std::move(request->record));  // freed (or kept as the spare) off the main thread
         request.reset();
         lock.lock();

@@ -11,6 +11,7 @@
 // main thread takes with TakeFailures().
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -51,6 +52,14 @@ public:
     // The errno value of the last finished write's first failure (ENOSPC, EACCES); 0 when it
     // worked, -1 when it failed without one (the encryption).
     int LastErrorCode();
+
+    // ---- durable save finished --------------------------------------------------------------
+    // The one place that learns a save reached the disk: the hook runs after a record was written
+    // to every file it asked for, on the writer's thread (the browser's store calls it from the
+    // main thread). The cloud copy uploads from here. One hook for the process; empty: none.
+    using DurableSaveHook = std::function<void(const MainSaveData&)>;
+    static void SetDurableSaveHook(DurableSaveHook hook);
+    static void RunDurableSaveHook(const MainSaveData& record);
 
     // Encodes and encrypts a record as the save files hold it; "" when encryption failed.
     static std::string Encode(const MainSaveData& record, const std::string& key);

@@ -62,7 +62,8 @@ void HttpManager::StartOne(HttpBase http) {
     engine::net::HttpRequest request;
     request.method = http.httpType == HttpType::POST ? "POST" : "GET";
     request.url = http.url;
-    if (http.httpType == HttpType::POST) request.body = http.data;
+    // Moved, not copied: a save can be megabytes, and the request is done with it here.
+    if (http.httpType == HttpType::POST) request.body = std::move(http.data);
     request.timeoutSeconds = http.timeout;
     for (const auto& header : http.headers) request.headers.push_back(header);
     request.prepare = std::move(http.prepare);

@@ -1,5 +1,6 @@
 #include "game/server/ServerAsk.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -140,10 +141,123 @@ std::string ServerAsk::ToJson(const ReqUserData& request) {
     return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+namespace {
+// Every signed request of the process takes a later time than the one before, whatever thread
+// signs it (the service serves a player's time stamp once).
+std::atomic<std::int64_t> gLastRequestTime{0};
+std::int64_t NextRequestTime(std::int64_t now) {
+    std::int64_t last = gLastRequestTime.load();
+    std::int64_t next;
+    do {
+        next = now > last ? now : last + 1;
+    } while (!gLastRequestTime.compare_exchange_weak(last, next));
+    return next;
+}
+}  // namespace
+
 std::int64_t ServerAsk::NextTimestamp() {
-    std::int64_t now = GetNowTimeMilliseconds();
-    _lastTimestamp = now > _lastTimestamp ? now : _lastTimestamp + 1;
+    _lastTimestamp = NextRequestTime(GetNowTimeMilliseconds());
     return _lastTimestamp;
+}
+
+std::map<std::string, std::string> ServerAsk::SignedHeaders(const std::string& account, const std::string& secret,
+                                                            const std::string& cmd, const std::string& body) {
+    const std::int64_t time = NextRequestTime(GetNowTimeMilliseconds());
+    std::map<std::string, std::string> headers = JsonHeaders();
+    headers[cloudsign::kAccountHeader] = account;
+    headers[cloudsign::kTimeHeader] = std::to_string(time);
+    headers[cloudsign::kSignHeader] = cloudsign::AccountSign(secret, "POST", cmd, account, time, body);
+    return headers;
+}
+
+bool ServerAsk::UseAccountServer() {
+    if (!configData) return false;
+    for (const RspConfigItem& group : configData->groupsInfo) {
+        for (const std::string& address : group.groud_url) {
+            if (!engine::net::IsHttpAddress(address)) continue;
+            _apiUrl = address;
+            return true;
+        }
+        break;
+    }
+    return false;
+}
+
+namespace {
+// The msg of a ret-0 answer as a JSON object (null when it is not one).
+nlohmann::json AnswerObject(const std::optional<ServerAsk::RspUserData>& response) {
+    if (!response || response->ret != 0) return nullptr;
+    nlohmann::json doc = nlohmann::json::parse(response->msg, nullptr, false);
+    return doc.is_object() ? doc : nlohmann::json(nullptr);
+}
+}  // namespace
+
+void ServerAsk::MakeLinkCode(std::function<void(const std::string&, std::int64_t)> success,
+                             std::function<void(int, const std::string&)> fail) {
+    if (_apiUrl.empty() || !HasAccount()) {
+        if (fail) fail(-1, "no account or no data server");
+        return;
+    }
+    HttpManager::HttpBase http;
+    http.url = _apiUrl + "?cmd=TClink";
+    http.httpType = HttpManager::HttpType::POST;
+    http.headers = AccountHeaders("TClink", "");
+    http.timeout = timeoutSeconds;
+    http.onComplete = [success, fail](const std::string& text) {
+        std::optional<RspUserData> response = ParseUserData(text);
+        nlohmann::json made = AnswerObject(response);
+        if (made.is_object() && made.contains("code") && made["code"].is_string() && made.contains("expires") &&
+            made["expires"].is_number_integer()) {
+            if (success) success(made["code"].get<std::string>(), made["expires"].get<std::int64_t>());
+            return;
+        }
+        const int ret = response ? response->ret : -1;
+        engine::Log::Error("MakeLinkCode: ret " + std::to_string(ret));
+        if (fail) fail(ret == 0 ? -1 : ret, "no link code");
+    };
+    http.onError = [fail](const std::string& error) {
+        engine::Log::Error("MakeLinkCode: " + error);
+        if (fail) fail(-1, error);
+    };
+    HttpManager::Request(std::move(http));
+}
+
+void ServerAsk::RedeemLinkCode(const std::string& code, std::function<void(const std::string&)> success,
+                               std::function<void(int, const std::string&)> fail) {
+    if (_apiUrl.empty()) {
+        if (fail) fail(-1, "no data server");
+        return;
+    }
+    HttpManager::HttpBase http;
+    http.url = _apiUrl + "?cmd=TCjoin";
+    http.httpType = HttpManager::HttpType::POST;
+    http.headers = JsonHeaders();
+    http.data = nlohmann::json({{"code", code}}).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    http.timeout = timeoutSeconds;
+    http.onComplete = [this, success, fail](const std::string& text) {
+        std::optional<RspUserData> response = ParseUserData(text);
+        nlohmann::json joined = AnswerObject(response);
+        auto field = [&](const char* name) {
+            auto it = joined.is_object() ? joined.find(name) : joined.end();
+            return it != joined.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        const std::string account = field("account"), secret = field("secret");
+        if (account.empty() || secret.empty()) {
+            const int ret = response ? response->ret : -1;
+            engine::Log::Warning("RedeemLinkCode: ret " + std::to_string(ret));
+            if (fail) fail(ret == 0 ? -1 : ret, "no account");
+            return;
+        }
+        SetAccount(account, secret);
+        if (!KeepAccount()) engine::Log::Error("RedeemLinkCode: the account could not be kept in the preferences");
+        engine::Log::Info("RedeemLinkCode: account " + account);
+        if (success) success(account);
+    };
+    http.onError = [fail](const std::string& error) {
+        engine::Log::Error("RedeemLinkCode: " + error);
+        if (fail) fail(-1, error);
+    };
+    HttpManager::Request(std::move(http));
 }
 
 void ServerAsk::SetAccount(std::string account, std::string secret) {
@@ -152,11 +266,8 @@ void ServerAsk::SetAccount(std::string account, std::string secret) {
 }
 
 std::map<std::string, std::string> ServerAsk::AccountHeaders(const std::string& cmd, const std::string& body) {
-    const std::int64_t time = NextTimestamp();
-    std::map<std::string, std::string> headers = JsonHeaders();
-    headers[cloudsign::kAccountHeader] = _account;
-    headers[cloudsign::kTimeHeader] = std::to_string(time);
-    headers[cloudsign::kSignHeader] = cloudsign::AccountSign(_secret, "POST", cmd, _account, time, body);
+    std::map<std::string, std::string> headers = SignedHeaders(_account, _secret, cmd, body);
+    _lastTimestamp = std::stoll(headers[cloudsign::kTimeHeader]);
     return headers;
 }
 

@@ -116,6 +116,25 @@ public:
     void CreateAccount(std::function<void(const std::string& account, const std::string& secret)> success,
                        std::function<void(const std::string&)> fail);
 
+    // The data server of accounts: the first address of the first group of the configuration
+    // record (accounts do not move between groups, so every device must pick the same one).
+    // False when the record has none.
+    bool UseAccountServer();
+    // A one-time link code for a second device (signed with the account): `success` gets the
+    // code and its end (Unix milliseconds), `fail` the answer's ret (-1: no answer) and a text.
+    void MakeLinkCode(std::function<void(const std::string& code, std::int64_t expiresMs)> success,
+                      std::function<void(int ret, const std::string&)> fail);
+    // Redeems a code typed on this device: the account it names is used from now on and kept in
+    // the preferences. `fail` gets the ret (8 wrong, 9 expired, 10 used, 7 too many tries; -1 no
+    // answer).
+    void RedeemLinkCode(const std::string& code, std::function<void(const std::string& account)> success,
+                        std::function<void(int ret, const std::string&)> fail);
+    // The signed headers of an account request, from any thread (the time is the process's
+    // request clock, which every account request shares, so none reuses another's time stamp).
+    static std::map<std::string, std::string> SignedHeaders(const std::string& account, const std::string& secret,
+                                                            const std::string& cmd, const std::string& body);
+    const std::string& Secret() const { return _secret; }
+
     // Settings. Addresses other than http(s) are dropped with an error line.
     void SetConfigUrls(const std::vector<std::string>& urls);
     void SetSalt(std::string salt) { _salt = std::move(salt); }

@@ -34,13 +34,15 @@ cat "$dir/cert.pem" "$dir/key.pem" > "$dir/site.pem"
 a=$(free_port); b=$(free_port); lb=$(free_port)
 for copy in a b; do
   eval port=\$$copy
-  "$build/server/bugsummer-cloud" --no-record-sign --port "$port" 2> "$dir/copy_$copy.log" &
+  "$build/server/bugsummer-cloud" --no-record-sign --trust-forwarded --port "$port" 2> "$dir/copy_$copy.log" &
   echo $! > "$dir/copy_$copy.pid"
 done
 cat > "$dir/haproxy.cfg" <<CFG
 global
   daemon
   pidfile $dir/haproxy.pid
+  # "show stat" on this socket tells each copy's answers, failed checks and state changes.
+  stats socket $dir/haproxy.sock mode 600
 defaults
   mode http
   timeout connect 2s
@@ -51,12 +53,21 @@ defaults
   retry-on conn-failure empty-response response-timeout
 frontend cloud
   bind 127.0.0.1:$lb ssl crt $dir/site.pem
+  # The copies limit link-code guesses per client address: they get the one the balancer saw,
+  # never one the client wrote itself.
+  http-request del-header X-Forwarded-For
+  option forwardfor
   default_backend copies
 backend copies
   balance roundrobin
   option httpchk GET /health
-  server a 127.0.0.1:$a check inter 500 fall 1 rise 2
-  server b 127.0.0.1:$b check inter 500 fall 1 rise 2
+  # A copy goes out after three failed checks in a row, not one: under a load of 1,000 clients a
+  # single slow check took both copies out and the balancer answered 503 for seconds. A dead copy
+  # still goes out at once (its connection is refused: retries and redispatch take the request
+  # to the other one).
+  timeout check 2s
+  server a 127.0.0.1:$a check inter 500 fall 3 rise 2
+  server b 127.0.0.1:$b check inter 500 fall 3 rise 2
 CFG
 haproxy -f "$dir/haproxy.cfg" > "$dir/haproxy.log" 2>&1
 for i in $(seq 1 100); do

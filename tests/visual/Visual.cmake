@@ -6,6 +6,11 @@ if(TARGET bs_engine_desktop)
   add_executable(bugsummer_visual_tests ${VISUAL_TEST_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   # The gallery test builds the game's own scene, so the game library comes along.
   target_link_libraries(bugsummer_visual_tests PRIVATE bs_game bs_engine_desktop GTest::gtest)
+  # The cloud save's window test runs the service in the test.
+  if(TARGET bs_cloud)
+    target_link_libraries(bugsummer_visual_tests PRIVATE bs_cloud)
+    target_compile_definitions(bugsummer_visual_tests PRIVATE BUGSUMMER_HAS_CLOUD)
+  endif()
   set(VISUAL_SMOKE ${CMAKE_CURRENT_SOURCE_DIR}/visual/smoke.sh)
   # The window tests in groups of about the same length, each under a display of its own, so
   # ctest runs them side by side; visual.other takes every test no group names, so a new one

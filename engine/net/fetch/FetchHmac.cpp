@@ -1,19 +1,14 @@
-// Request signing in the browser: crypto-js's HMAC-SHA256 (BugSummerCryptoJS, compiled into the
-// page) and the browser's crypto.getRandomValues.
+// Request signing in the browser: the game's own HMAC-SHA256 (engine/net/Sha256, the C++ code
+// compiled to WebAssembly, so a signature is made in the frame that asks for it) and the
+// browser's crypto.getRandomValues.
 #include <emscripten.h>
 
 #include "engine/net/Hmac.h"
+#include "engine/net/Sha256.h"
 
 namespace engine::net {
 
 namespace {
-
-// Writes the 64 hexadecimal digits and a NUL to `out`.
-EM_JS(void, bs_hmac_sha256_hex, (const char* key, int keyLen, const char* msg, int msgLen, char* out), {
-    var C = BugSummerCryptoJS;
-    var mac = C.HmacSHA256(BugSummerCrypto.words(msg, msgLen), BugSummerCrypto.words(key, keyLen));
-    stringToUTF8(mac.toString(C.enc.Hex), out, 65);
-});
 
 EM_JS(int, bs_random_bytes, (unsigned char* out, int len), {
     if (typeof crypto === 'undefined' || !crypto.getRandomValues) return 0;
@@ -24,9 +19,7 @@ EM_JS(int, bs_random_bytes, (unsigned char* out, int len), {
 }  // namespace
 
 std::string HmacSha256Hex(std::string_view key, std::string_view message) {
-    char out[65] = {};
-    bs_hmac_sha256_hex(key.data(), static_cast<int>(key.size()), message.data(), static_cast<int>(message.size()), out);
-    return std::string(out);
+    return HmacSha256HexPortable(key, message);
 }
 
 std::string RandomHex(std::size_t bytes) {
