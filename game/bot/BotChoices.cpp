@@ -66,9 +66,14 @@ int Reserve(const EquipmentDataObject& boots) {
     return reserve;
 }
 
-// Money kept back before candies are bought: the reserve and the next step of every tool.
+// The kind of player the team was last kept for: its levels follow the same player's purse.
+BotChoices::EPlayerKind lastTeamKind = BotChoices::EPlayerKind::Careful;
+
+// Money kept back before candies are bought: the reserve and the next step of every tool (none for
+// a player who never buys tools).
 int CandyReserve() {
     int reserve = Reserve(EquipmentDataObject(EPlayerEquipment::Boots));
+    if (lastTeamKind == BotChoices::EPlayerKind::Casual) return reserve;
     for (EPlayerEquipment type : kTools) {
         const EquipmentDataObject tool(type);
         reserve += std::max(0, tool.GetLevelUpCost(PlayerData::GetEquipmentLevel(type)));
@@ -159,6 +164,7 @@ std::shared_ptr<DestinationDataObject> BotChoices::BuyVisitTickets() {
 }
 
 BotChoices::TeamChange BotChoices::KeepTeam(bool sellRest, EPlayerKind kind) {
+    lastTeamKind = kind;
     TeamChange change;
     std::vector<BugDataPtr> bugs = CollectionManager::Bugs();
     std::stable_sort(bugs.begin(), bugs.end(), [](const BugDataPtr& a, const BugDataPtr& b) { return Worth(*a) > Worth(*b); });

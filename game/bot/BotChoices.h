@@ -21,7 +21,8 @@
 //
 // Other kinds of player, for the balance report (the bot plays the careful one):
 // - casual: keeps its six strongest bugs, fields three of its best five at random each day, buys
-//   boots, tickets and candies but never glass, net or book;
+//   boots, tickets and candies but never glass, net or book (so it keeps no money back for them:
+//   its candies wait only for the boots and two visits);
 // - no honey bee: the careful player who never fields a Honey Bee.
 #include <memory>
 
@@ -56,7 +57,8 @@ struct Levels {
 };
 // True while a team bug is below the level cap.
 bool TeamCanGrow();
-// `catchingUp`: the last fight was lost, so the tools' money goes to candies too.
+// `catchingUp`: the last fight was lost, so the tools' money goes to candies too. The money kept
+// back follows the kind of player the team was last kept for (KeepTeam).
 Levels LevelTeam(bool catchingUp = false);
 
 // Every bug at its level cap (the shop takes candies back): the candies beyond what the team needs

@@ -108,6 +108,22 @@ TEST_F(BotChoicesTest, AfterALostFightTheToolsMoneyBuysCandiesButTheVisitsStayPa
     EXPECT_NE(BotChoices::BuyVisitTickets(), nullptr);
 }
 
+// A player who never buys tools keeps no money back for them: the same purse that waits for the
+// careful player's glass buys the casual player's candies on an ordinary day.
+TEST_F(BotChoicesTest, TheCasualPlayerSpendsTheToolsMoneyOnCandies) {
+    BotChoices::KeepTeam(false, BotChoices::EPlayerKind::Careful);
+    Hold(300, 0);
+    EXPECT_EQ(BotChoices::LevelTeam(false).candiesFromShop, 0);
+
+    BotChoices::KeepTeam(false, BotChoices::EPlayerKind::Casual);
+    ASSERT_TRUE(BotChoices::TeamCanGrow());
+    const BotChoices::Levels casual = BotChoices::LevelTeam(false);
+    EXPECT_GT(casual.candiesFromShop, 0);
+    EXPECT_GT(casual.gained, 0);
+    // The boots' money and two visits' tickets stay.
+    EXPECT_NE(BotChoices::BuyVisitTickets(), nullptr);
+}
+
 TEST_F(BotChoicesTest, AtTheLevelCapTheTeamStopsGrowing) {
     for (const BugDataPtr& bug : CollectionManager::Bugs()) bug->SetLevel(BugsParams::LevelMax());
     BotChoices::KeepTeam(false);
