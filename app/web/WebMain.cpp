@@ -29,8 +29,10 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SmallScreen.h"
 #include "game/ads/DevAdHost.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/config/ConfigManager.h"
@@ -38,6 +40,10 @@
 #include "game/localization/LocalInit.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/player/PlayerData.h"
+#include "game/tutorial/TutorialManager.h"
 
 // One query parameter of the page's address; null when absent, "" when given without a value.
 EM_JS(char*, bs_web_query, (const char* name), {
@@ -79,6 +85,8 @@ EM_JS(void, bs_web_ready, (), {
     };
     state.paths = function(name) { return JSON.parse(Module.ccall("bs_paths", "string", ["string"], [name])); };
     state.fieldText = function(name) { return Module.ccall("bs_field_text", "string", ["string"], [name]); };
+    state.pastTheGuides = function() { Module.ccall("bs_past_the_guides", null, [], []); };
+    state.uiSizes = function() { return JSON.parse(Module.ccall("bs_ui_sizes", "string", [], [])); };
     state.language = function() { return Module.ccall("bs_language", "string", [], []); };
 });
 
@@ -162,6 +170,36 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_field_text(const char* name) {
     engine::GameObject* go = engine::ObjectFinder::FindUnique(name, error);
     const auto* field = go ? go->GetComponent<engine::InputField>() : nullptr;
     return field ? field->text().c_str() : "";
+}
+
+// The smallest text and the smallest target the screen shows now, in CSS pixels of the view:
+// {"text":{"px":..,"path":..,"text":..},"target":{...},"scale":CSS pixels a canvas unit}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_ui_sizes() {
+    static std::string answer;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (!g_platform || !events) return "{}";
+    const float scale = g_platform->CanvasToPage({1000, 0}).x - g_platform->CanvasToPage({0, 0}).x;
+    const auto entry = [&](const engine::SmallScreen::Smallest& s) {
+        return nlohmann::json{{"px", s.size * scale / 1000}, {"path", s.path}, {"text", s.text}};
+    };
+    answer = nlohmann::json{{"text", entry(engine::SmallScreen::SmallestText())},
+                            {"target", entry(engine::SmallScreen::SmallestTarget(*events))},
+                            {"scale", scale / 1000}}.dump();
+    return answer.c_str();
+}
+
+// For the browser test: the map as a player past the first guides sees it (the window tests'
+// fixture does the same), so each of its screens can be opened by a tap.
+extern "C" EMSCRIPTEN_KEEPALIVE void bs_past_the_guides() {
+    for (int guide = 1; guide <= 4; ++guide) PlayerData::AddCompleteGuideId(guide);
+    TutorialManager::SetIsTutoMapDone(true);
+    TutorialManager::SetIsTutoShopDone(true);
+    TutorialManager::SetIsTutoCollectionEmptyDone(true);
+    TutorialManager::SetIsTutoCollectionFirstDone(true);
+    TutorialManager::SetIsTutoCollectionTerrariumDone(true);
+    TutorialManager::SetIsTutoFightSetupDone(true);
+    TutorialManager::SetIsTutoFightSetupTerrariumDone(true);
+    SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
 }
 
 // The language the game shows ("English", "ChineseSimplified", ...).

@@ -20,6 +20,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/SmallScreen.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ constexpr const char* kCanvas = "#canvas";
 // Device pixels of the drawing buffer at most (a 4K screen); the page scales it up beyond that.
 constexpr int kMaxDrawableWidth = 3840;
 constexpr int kMaxDrawableHeight = 2160;
+// A small screen, and the sizes it keeps (CSS pixels; see RefreshCanvasSize).
+constexpr double kSmallScreenScale = 0.6;
+constexpr double kSmallestText = 12;
+constexpr double kSmallestTarget = 42;
 
 }  // namespace
 
@@ -336,6 +341,14 @@ void WebPlatform::RefreshCanvasSize() {
     const int dh = std::max(1, static_cast<int>(std::lround(h * shrink)));
     emscripten_set_canvas_element_size(kCanvas, dw, dh);
     if (_renderer) _renderer->SetDrawableSize(dw, dh);
+    // A small screen (a phone): the letterboxed canvas under 0.6 CSS pixels a unit (a 16:9 view
+    // under 1152x648) draws no text under 12 CSS pixels and gives no control a target under 42
+    // (40 and a little to spare). Larger views draw exactly as laid out.
+    const double perUnit = std::min(_cssWidth / kCanvasWidth, _cssHeight / kCanvasHeight);
+    if (perUnit < kSmallScreenScale)
+        SmallScreen::Set(static_cast<float>(kSmallestText / perUnit), static_cast<float>(kSmallestTarget / perUnit));
+    else
+        SmallScreen::Set(0, 0);
 }
 
 Vec2 WebPlatform::PageToCanvas(double x, double y) const {
