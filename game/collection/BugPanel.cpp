@@ -165,6 +165,11 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
     engine::Image* fieldBack = UIKit::Picture("NameField", p, {-560, 40}, {440, 64}, art.button, UIStyle::Parchment);
     auto* field = fieldBack->gameObject().AddComponent<engine::InputField>();
     field->targetGraphic = fieldBack;
+    // Renaming starts with the old name selected: typing replaces it.
+    engine::Image* selection = UIKit::Block("Selection", fieldBack->transform(), {0, 0}, {420, 44}, UIStyle::Sun);
+    selection->raycastTarget = false;
+    selection->SetEnabled(false);
+    field->selectionHighlight = selection;
     field->textComponent = UIKit::Label("Text", fieldBack->transform(), {0, 0}, {420, 60}, "", UIStyle::FontBody);
     field->characterLimit = BugNameDisplay::kMaxNameLength;
     auto* name = fieldBack->gameObject().AddComponent<BugNameDisplay>();
