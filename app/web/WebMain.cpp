@@ -33,6 +33,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SmallScreen.h"
+#include "engine/ui/Toggle.h"
 #include "game/ads/DevAdHost.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/config/ConfigManager.h"
@@ -85,7 +86,9 @@ EM_JS(void, bs_web_ready, (), {
     };
     state.paths = function(name) { return JSON.parse(Module.ccall("bs_paths", "string", ["string"], [name])); };
     state.fieldText = function(name) { return Module.ccall("bs_field_text", "string", ["string"], [name]); };
-    state.pastTheGuides = function() { Module.ccall("bs_past_the_guides", null, [], []); };
+    state.toggle = function(name) { return Module.ccall("bs_toggle", "string", ["string"], [name]); };
+    state.focused = function() { return Module.ccall("bs_focused", "string", [], []); };
+    state.pastTheGuides = function() { return Module.ccall("bs_past_the_guides", "number", [], []) == 1; };
     state.uiSizes = function() { return JSON.parse(Module.ccall("bs_ui_sizes", "string", [], [])); };
     state.language = function() { return Module.ccall("bs_language", "string", [], []); };
 });
@@ -189,8 +192,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_ui_sizes() {
 }
 
 // For the browser test: the map as a player past the first guides sees it (the window tests'
-// fixture does the same), so each of its screens can be opened by a tap.
-extern "C" EMSCRIPTEN_KEEPALIVE void bs_past_the_guides() {
+// fixture does the same), so each of its screens can be opened by a tap. 0 (and nothing done)
+// while a scene is on its way: ask again.
+extern "C" EMSCRIPTEN_KEEPALIVE int bs_past_the_guides() {
+    if (engine::SceneManager::IsTransitioning()) return 0;
     for (int guide = 1; guide <= 4; ++guide) PlayerData::AddCompleteGuideId(guide);
     TutorialManager::SetIsTutoMapDone(true);
     TutorialManager::SetIsTutoShopDone(true);
@@ -200,6 +205,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bs_past_the_guides() {
     TutorialManager::SetIsTutoFightSetupDone(true);
     TutorialManager::SetIsTutoFightSetupTerrariumDone(true);
     SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
+    return 1;
+}
+
+// Whether the toggle on a single object is on: "on", "off", or "" when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_toggle(const char* name) {
+    std::string error;
+    engine::GameObject* go = engine::ObjectFinder::FindUnique(name, error);
+    const auto* toggle = go ? go->GetComponent<engine::Toggle>() : nullptr;
+    return toggle ? (toggle->isOn() ? "on" : "off") : "";
+}
+
+// The path of the control the keys and the gamepad have the focus on ("" when none).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_focused() {
+    static std::string answer;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::GameObject* focus = events ? events->navigation().focused() : nullptr;
+    answer = focus ? focus->Path() : "";
+    return answer.c_str();
 }
 
 // The language the game shows ("English", "ChineseSimplified", ...).
