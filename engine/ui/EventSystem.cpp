@@ -67,6 +67,8 @@ GameObject* EventSystem::PressTarget(GameObject* go) {
     return GetEventHandler<IPointerDownHandler>(go);
 }
 
+bool EventSystem::BlocksPressesOnly(GameObject* go) { return go != nullptr && HasHandler<IPressBlocker>(*go); }
+
 GameObject* EventSystem::Raycast(Vec2 screenPoint, bool* isUI) const {
     if (isUI) *isUI = false;
     Canvas::CollectAllGraphics(_graphics);
@@ -80,7 +82,7 @@ GameObject* EventSystem::Raycast(Vec2 screenPoint, bool* isUI) const {
             break;
         }
     }
-    if (hit != nullptr && PressTarget(hit) != nullptr) {
+    if (GameObject* target = hit ? PressTarget(hit) : nullptr; target != nullptr && !BlocksPressesOnly(target)) {
         if (isUI) *isUI = true;
         return hit;
     }
@@ -104,7 +106,7 @@ GameObject* EventSystem::NearestSmallTarget(Vec2 point, std::size_t from) const 
         const Graphic* g = _graphics[i];
         const RectTransform* rt = g->rectTransform();
         GameObject* target = rt != nullptr && g->IsRaycastable() ? PressTarget(&g->gameObject()) : nullptr;
-        if (target == nullptr) continue;
+        if (target == nullptr || BlocksPressesOnly(target)) continue;
         // The control's own rect (a toggle's whole row), else this graphic's.
         const auto* own = ComponentCast<const RectTransform>(&target->transform());
         const Rect r = (own != nullptr ? own : rt)->GetWorldRect();

@@ -36,11 +36,13 @@ public:
 
     // The top-most object at a canvas point: a UI graphic's object, else a world target's. On a
     // small screen (SmallScreen::minimumTarget), a point where nothing that takes a press is hit
-    // goes to the nearest UI control drawn over what is hit whose minimum square around it
+    // (or only a press blocker, a dialog's veil) goes to the nearest UI control drawn over what is hit whose minimum square around it
     // holds the point (the control's rect: the object that takes the press, not its pictures).
     GameObject* Raycast(Vec2 screenPoint, bool* isUI = nullptr) const;
     // The object on or above go that takes a press or a click (null when none).
     static GameObject* PressTarget(GameObject* go);
+    // Whether go only keeps presses from what is under it (an IPressBlocker, a dialog's veil).
+    static bool BlocksPressesOnly(GameObject* go);
 
     // Delivers enter, down, up and click to go as a real pointer click over it would. False (and a
     // warning) when the pointer could not reach it: inactive, or under a canvas group that lets

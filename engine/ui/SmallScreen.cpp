@@ -87,7 +87,7 @@ SmallScreen::Smallest SmallScreen::SmallestTarget(const EventSystem& events) {
     for (const Graphic* g : graphics) {
         GameObject* target = EventSystem::PressTarget(&g->gameObject());
         const RectTransform* rt = g->rectTransform();
-        if (target == nullptr || rt == nullptr || !g->IsRaycastable()) continue;
+        if (target == nullptr || rt == nullptr || !g->IsRaycastable() || EventSystem::BlocksPressesOnly(target)) continue;
         if (std::find(seen.begin(), seen.end(), target) != seen.end()) continue;
         // About the middle of the control (a toggle's row, say), else of this graphic.
         Vec2 c = rt->GetWorldRect().center();

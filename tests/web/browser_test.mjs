@@ -296,11 +296,21 @@ async function phoneSizes(phoneBrowser, watch, landscape) {
       if (!open) continue;
       await measure(`${screen} (${lang})`);
       await phone.screenshot({ path: path.join(shots, `9-phone-${screen}-${lang}.png`) });
+      if (screen === "collection" && (await tap("Tile0"))) {
+        // A bug's own panel, with its arrows to the neighbours at the screen's edges.
+        const close = "BugPanel/Panel/NormalSide/ButtonClose";
+        if (await waitFor("the bug panel", () => phone.evaluate((n) => window.bugSummer.locate(n), close), 5000).catch(() => false)) {
+          await measure(`bug panel (${lang})`);
+          await phone.screenshot({ path: path.join(shots, `9-phone-bug-panel-${lang}.png`) });
+          await tap(close);
+        }
+      }
       await tap(back);
     }
   }
   await phone.close();
-  const wanted = ["map", "capture", "fight", "map (en)", "collection (en)", "shop (en)", "map (zh)", "collection (zh)", "shop (zh)"];
+  const wanted = ["map", "capture", "fight"];
+  for (const lang of ["en", "zh"]) for (const screen of ["map", "collection", "bug panel", "shop"]) wanted.push(`${screen} (${lang})`);
   for (const screen of wanted) {
     const s = smallest[screen] || {};
     const text = s.text, target = s.target;

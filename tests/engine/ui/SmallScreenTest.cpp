@@ -10,6 +10,12 @@
 namespace engine::testing {
 namespace {
 
+// A dialog's veil: takes clicks only so that nothing under it gets them.
+class Veil : public Component, public IPointerClickHandler, public IPressBlocker {
+public:
+    void OnPointerClick(PointerEventData&) override {}
+};
+
 class SmallScreenTest : public UiTestScene {
 protected:
     void SetUp() override {
@@ -76,6 +82,26 @@ TEST_F(SmallScreenTest, APressNearASmallControlReachesItOnlyWhereNothingElseIsHi
             EXPECT_EQ(PressedAt(c.at), small ? c.small : c.plain);
         }
     }
+}
+
+// Over a dialog's veil (a press blocker) a small control of the dialog is reached from around it
+// too; the veil still keeps every press from what lies under it.
+TEST_F(SmallScreenTest, ASmallControlOverAVeilIsReachedFromAroundIt) {
+    GameObject* veil = Box("Veil", {0, 0}, {1920, 1080});
+    veil->AddComponent<Veil>();
+    Control("Arrow", {800, 0}, {40, 40});
+    for (bool small : {true, false}) {
+        SmallScreen::Set(small ? 33 : 0, small ? 111 : 0);
+        SCOPED_TRACE(small ? "small" : "plain");
+        EXPECT_EQ(PressedAt({800, 0}), "Arrow");
+        EXPECT_EQ(PressedAt({840, 10}), small ? "Arrow" : "Veil");
+        EXPECT_EQ(PressedAt({-555, 0}), "Veil") << "Tick lies under the veil";
+        EXPECT_EQ(PressedAt({0, 0}), "Veil");
+    }
+    SmallScreen::Set(33, 111);
+    const SmallScreen::Smallest target = SmallScreen::SmallestTarget(*eventSystem);
+    EXPECT_EQ(target.path, "Canvas/Arrow") << "the veil is no target";
+    EXPECT_NEAR(target.size, 111, 1.5);
 }
 
 // A press near a small control clicks it as a press on it would.
