@@ -96,7 +96,7 @@ target_link_options(bugsummer PRIVATE
   -sFILESYSTEM=1
   -sMINIFY_HTML=0
   -sEXPORTED_RUNTIME_METHODS=[ccall,FS]
-  -sEXPORTED_FUNCTIONS=[_main,_bs_locate,_bs_crypto_check,_bs_http_check_start,_bs_http_check_result,_bs_fetch_done,_bs_cloud_join,_bs_cloud_make_code,_bs_cloud_choose,_bs_cloud_set_money,_bs_cloud_state,_bs_paths,_bs_field_text,_bs_web_text,_bs_web_composition,_bs_language]
+  -sEXPORTED_FUNCTIONS=[_main,_bs_locate,_bs_crypto_check,_bs_http_check_start,_bs_http_check_result,_bs_fetch_done,_bs_cloud_join,_bs_cloud_make_code,_bs_cloud_choose,_bs_cloud_set_money,_bs_cloud_state,_bs_paths,_bs_field_text,_bs_web_text,_bs_web_composition,_bs_language,_bs_ui_sizes,_bs_past_the_guides,_bs_focused,_bs_toggle]
   -lopenal
   --closure=0
   "--pre-js=${_cryptojs_pre}"

@@ -29,8 +29,11 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SmallScreen.h"
+#include "engine/ui/Toggle.h"
 #include "game/ads/DevAdHost.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/config/ConfigManager.h"
@@ -38,8 +41,12 @@
 #include "game/localization/LocalInit.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/player/PlayerData.h"
 #include "game/server/ServerAsk.h"
 #include "game/settings/CloudSaveView.h"
+#include "game/tutorial/TutorialManager.h"
 
 // One query parameter of the page's address; null when absent, "" when given without a value.
 EM_JS(char*, bs_web_query, (const char* name), {
@@ -81,6 +88,10 @@ EM_JS(void, bs_web_ready, (), {
     };
     state.paths = function(name) { return JSON.parse(Module.ccall("bs_paths", "string", ["string"], [name])); };
     state.fieldText = function(name) { return Module.ccall("bs_field_text", "string", ["string"], [name]); };
+    state.toggle = function(name) { return Module.ccall("bs_toggle", "string", ["string"], [name]); };
+    state.focused = function() { return Module.ccall("bs_focused", "string", [], []); };
+    state.pastTheGuides = function() { return Module.ccall("bs_past_the_guides", "number", [], []) == 1; };
+    state.uiSizes = function() { return JSON.parse(Module.ccall("bs_ui_sizes", "string", [], [])); };
     state.language = function() { return Module.ccall("bs_language", "string", [], []); };
 });
 
@@ -164,6 +175,56 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_field_text(const char* name) {
     engine::GameObject* go = engine::ObjectFinder::FindUnique(name, error);
     const auto* field = go ? go->GetComponent<engine::InputField>() : nullptr;
     return field ? field->text().c_str() : "";
+}
+
+// The smallest text and the smallest target the screen shows now, in CSS pixels of the view:
+// {"text":{"px":..,"path":..,"text":..},"target":{...},"scale":CSS pixels a canvas unit}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_ui_sizes() {
+    static std::string answer;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (!g_platform || !events) return "{}";
+    const float scale = g_platform->CanvasToPage({1000, 0}).x - g_platform->CanvasToPage({0, 0}).x;
+    const auto entry = [&](const engine::SmallScreen::Smallest& s) {
+        return nlohmann::json{{"px", s.size * scale / 1000}, {"path", s.path}, {"text", s.text}};
+    };
+    answer = nlohmann::json{{"text", entry(engine::SmallScreen::SmallestText())},
+                            {"target", entry(engine::SmallScreen::SmallestTarget(*events))},
+                            {"scale", scale / 1000}}.dump();
+    return answer.c_str();
+}
+
+// For the browser test: the map as a player past the first guides sees it (the window tests'
+// fixture does the same), so each of its screens can be opened by a tap. 0 (and nothing done)
+// while a scene is on its way: ask again.
+extern "C" EMSCRIPTEN_KEEPALIVE int bs_past_the_guides() {
+    if (engine::SceneManager::IsTransitioning()) return 0;
+    for (int guide = 1; guide <= 4; ++guide) PlayerData::AddCompleteGuideId(guide);
+    TutorialManager::SetIsTutoMapDone(true);
+    TutorialManager::SetIsTutoShopDone(true);
+    TutorialManager::SetIsTutoCollectionEmptyDone(true);
+    TutorialManager::SetIsTutoCollectionFirstDone(true);
+    TutorialManager::SetIsTutoCollectionTerrariumDone(true);
+    TutorialManager::SetIsTutoFightSetupDone(true);
+    TutorialManager::SetIsTutoFightSetupTerrariumDone(true);
+    SceneTransitionManager::LoadScene(SceneNames::SCENE_MAP);
+    return 1;
+}
+
+// Whether the toggle on a single object is on: "on", "off", or "" when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_toggle(const char* name) {
+    std::string error;
+    engine::GameObject* go = engine::ObjectFinder::FindUnique(name, error);
+    const auto* toggle = go ? go->GetComponent<engine::Toggle>() : nullptr;
+    return toggle ? (toggle->isOn() ? "on" : "off") : "";
+}
+
+// The path of the control the keys and the gamepad have the focus on ("" when none).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bs_focused() {
+    static std::string answer;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::GameObject* focus = events ? events->navigation().focused() : nullptr;
+    answer = focus ? focus->Path() : "";
+    return answer.c_str();
 }
 
 // The language the game shows ("English", "ChineseSimplified", ...).

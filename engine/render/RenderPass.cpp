@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SmallScreen.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -255,14 +256,16 @@ text::GlyphAtlas& RenderPass::atlas() {
 }
 
 const text::TextLayoutResult& RenderPass::LayoutFor(const Text& label, const Rect& rect) {
-    const LayoutKey key{true, label.revision(), label.bold, label.richText, label.wrap, label.fontSize,
+    // On a small screen a text may be drawn larger than its own size (SmallScreen).
+    const int fontSize = SmallScreen::DrawnFontSize(label);
+    const LayoutKey key{true, label.revision(), label.bold, label.richText, label.wrap, fontSize,
                         label.alignment, label.lineSpacing, rect.width, rect.height};
     auto& layouts = Layouts();
     LayoutEntry& entry = layouts[label.GetInstanceID()];
     entry.lastFrame = Time::frameCount();
     if (!(entry.key == key)) {
         text::TextSettings s;
-        s.fontSize = static_cast<float>(label.fontSize);
+        s.fontSize = static_cast<float>(fontSize);
         s.lineSpacing = label.lineSpacing;
         s.alignment = label.alignment;
         s.wrap = label.wrap;

@@ -45,5 +45,8 @@ struct IDeselectHandler : virtual IEventHandler {
 struct INavigable : virtual IEventHandler {
     virtual bool IsNavigable() const { return true; }
 };
+// A handler that only keeps presses from what lies under it (a dialog's veil). On a small screen
+// a small control's enlarged target may lie over it (see EventSystem::Raycast).
+struct IPressBlocker : virtual IEventHandler {};
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SmallScreen.h"
 
 namespace engine {
 namespace {
@@ -60,16 +62,70 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     Execute<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
+GameObject* EventSystem::PressTarget(GameObject* go) {
+    if (GameObject* click = GetEventHandler<IPointerClickHandler>(go)) return click;
+    return GetEventHandler<IPointerDownHandler>(go);
+}
+
+bool EventSystem::BlocksPressesOnly(GameObject* go) { return go != nullptr && HasHandler<IPressBlocker>(*go); }
+
 GameObject* EventSystem::Raycast(Vec2 screenPoint, bool* isUI) const {
     if (isUI) *isUI = false;
     Canvas::CollectAllGraphics(_graphics);
-    for (auto it = _graphics.rbegin(); it != _graphics.rend(); ++it) {
-        const Graphic* g = *it;
+    GameObject* hit = nullptr;
+    std::size_t above = 0;  // the graphics from here on draw over the hit
+    for (std::size_t i = _graphics.size(); i-- > 0;) {
+        const Graphic* g = _graphics[i];
         if (g->IsRaycastable() && g->Raycast(screenPoint)) {
-            if (isUI) *isUI = true;
-            return &g->gameObject();
+            hit = &g->gameObject();
+            above = i + 1;
+            break;
         }
     }
+    if (GameObject* target = hit ? PressTarget(hit) : nullptr; target != nullptr && !BlocksPressesOnly(target)) {
+        if (isUI) *isUI = true;
+        return hit;
+    }
+    if (hit == nullptr) {
+        if (GameObject* world = RaycastWorld(screenPoint)) return world;
+    }
+    if (GameObject* near = NearestSmallTarget(screenPoint, above)) {
+        if (isUI) *isUI = true;
+        return near;
+    }
+    if (isUI) *isUI = hit != nullptr;
+    return hit;
+}
+
+GameObject* EventSystem::NearestSmallTarget(Vec2 point, std::size_t from) const {
+    const float minimum = SmallScreen::minimumTarget();
+    if (minimum <= 0) return nullptr;
+    GameObject* best = nullptr;
+    float bestDistance = 0;
+    for (std::size_t i = from; i < _graphics.size(); ++i) {
+        const Graphic* g = _graphics[i];
+        const RectTransform* rt = g->rectTransform();
+        GameObject* target = rt != nullptr && g->IsRaycastable() ? PressTarget(&g->gameObject()) : nullptr;
+        if (target == nullptr || BlocksPressesOnly(target)) continue;
+        // The control's own rect (a toggle's whole row), else this graphic's.
+        const auto* own = ComponentCast<const RectTransform>(&target->transform());
+        const Rect r = (own != nullptr ? own : rt)->GetWorldRect();
+        const Vec2 c = r.center();
+        const float halfW = std::max(r.width, minimum) / 2, halfH = std::max(r.height, minimum) / 2;
+        if (std::fabs(point.x - c.x) > halfW || std::fabs(point.y - c.y) > halfH) continue;
+        // How far the point is from the drawn control; the later drawn of two as near wins.
+        const float dx = std::max(0.0f, std::fabs(point.x - c.x) - r.width / 2);
+        const float dy = std::max(0.0f, std::fabs(point.y - c.y) - r.height / 2);
+        const float distance = dx * dx + dy * dy;
+        if (best == nullptr || distance <= bestDistance) {
+            best = &g->gameObject();
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+GameObject* EventSystem::RaycastWorld(Vec2 screenPoint) const {
     const Camera* cam = Camera::main();
     if (cam == nullptr) return nullptr;
     const Vec2 world = cam->ScreenToWorldPoint(Vec3{screenPoint}).xy();

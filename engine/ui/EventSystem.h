@@ -34,8 +34,15 @@ public:
     bool IsPointerOverGameObject() const { return _overUI; }
     GameObject* hoveredGameObject() const { return _hovered.Get(); }
 
-    // The top-most object at a canvas point: a UI graphic's object, else a world target's.
+    // The top-most object at a canvas point: a UI graphic's object, else a world target's. On a
+    // small screen (SmallScreen::minimumTarget), a point where nothing that takes a press is hit
+    // (or only a press blocker, a dialog's veil) goes to the nearest UI control drawn over what is hit whose minimum square around it
+    // holds the point (the control's rect: the object that takes the press, not its pictures).
     GameObject* Raycast(Vec2 screenPoint, bool* isUI = nullptr) const;
+    // The object on or above go that takes a press or a click (null when none).
+    static GameObject* PressTarget(GameObject* go);
+    // Whether go only keeps presses from what is under it (an IPressBlocker, a dialog's veil).
+    static bool BlocksPressesOnly(GameObject* go);
 
     // Delivers enter, down, up and click to go as a real pointer click over it would. False (and a
     // warning) when the pointer could not reach it: inactive, or under a canvas group that lets
@@ -90,6 +97,11 @@ private:
     }
     static GameObject* Parent(GameObject* go);
 
+    // The top-most world target at a canvas point.
+    GameObject* RaycastWorld(Vec2 screenPoint) const;
+    // The small control (drawn from _graphics[from] on) whose minimum square holds the point and
+    // that lies nearest to it; null when none or when SmallScreen is off.
+    GameObject* NearestSmallTarget(Vec2 point, std::size_t from) const;
     void HandleEnterExit(GameObject* hit);
     void Press(GameObject* hit);
     void Release(GameObject* hit);

@@ -1,11 +1,14 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -55,20 +58,53 @@ void InputField::Set(std::string value, bool notify) {
 }
 
 std::string InputField::displayText() const {
-    return _editing ? _text + _shownComposition : _text;
+    if (!_editing) return _text;
+    // A composition over the selected text takes its place.
+    if (_allSelected && !_shownComposition.empty()) return _shownComposition;
+    return _text + _shownComposition;
 }
 
 void InputField::RefreshLabel() {
     const std::string shown = displayText();
-    if (Text* t = textComponent.Get()) {
+    Text* t = textComponent.Get();
+    if (t) {
         t->richText = false;  // the player's text is never markup
         t->SetText(shown);
     }
     if (Graphic* p = placeholder.Get()) p->SetEnabled(shown.empty());
+    if (Graphic* h = selectionHighlight.Get()) {
+        const bool on = allSelected() && _shownComposition.empty() && !_text.empty();
+        h->SetEnabled(on);
+        RectTransform* hr = h->rectTransform();
+        const RectTransform* tr = t ? t->rectTransform() : nullptr;
+        if (on && hr && tr) {
+            // As wide as the text, where the label's alignment puts it.
+            const Rect label = tr->rect();
+            const float width = std::min(label.width, t->preferredWidth()) + 8;
+            const TextAnchor a = t->alignment;
+            const bool left = a == TextAnchor::UpperLeft || a == TextAnchor::MiddleLeft || a == TextAnchor::LowerLeft;
+            const bool right = a == TextAnchor::UpperRight || a == TextAnchor::MiddleRight || a == TextAnchor::LowerRight;
+            const float shift = left ? -(label.width - width) / 2 : right ? (label.width - width) / 2 : 0;
+            hr->SetSizeDelta({width, std::min(label.height, t->preferredHeight() + 4)});
+            hr->SetAnchoredPosition(tr->anchoredPosition() + Vec2{shift, 0});
+        }
+    }
+}
+
+void InputField::OnPointerDown(PointerEventData& e) {
+    _editingAtPress = _editing;
+    Selectable::OnPointerDown(e);
 }
 
 void InputField::OnPointerClick(PointerEventData& e) {
     if (e.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
+    // A click on the field already being edited keeps the text and types after it (the click
+    // that starts the edit leaves it selected).
+    if (_editing && _allSelected && _editingAtPress) {
+        _allSelected = false;
+        RefreshLabel();
+        return;
+    }
     Select();
 }
 
@@ -76,6 +112,7 @@ void InputField::OnSelect() {
     Selectable::OnSelect();
     if (!IsInteractable()) return;
     _editing = true;
+    _allSelected = !_text.empty();
     RefreshLabel();
 }
 
@@ -87,6 +124,7 @@ void InputField::OnDeselect() {
 void InputField::EndEdit() {
     if (!_editing) return;
     _editing = false;
+    _allSelected = false;
     _shownComposition.clear();
     RefreshLabel();
     onEndEdit.Invoke(_text);
@@ -105,12 +143,25 @@ void InputField::Update() {
         return;
     }
     std::string next = _text;
-    if (Input::GetKeyDown(Key::Backspace) && !next.empty()) {
+    const std::string& typed = Input::inputString();
+    const bool keepsText = Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::Right) || Input::GetKeyDown(Key::Home) ||
+                           Input::GetKeyDown(Key::End);
+    bool selectionChanged = false;
+    if (_allSelected && keepsText) {
+        _allSelected = false;
+        selectionChanged = true;
+    }
+    if (_allSelected && (Input::GetKeyDown(Key::Backspace) || Input::GetKeyDown(Key::Delete) || !typed.empty())) {
+        // The selected text goes; what is typed takes its place.
+        next.clear();
+        _allSelected = false;
+        selectionChanged = true;
+    } else if (Input::GetKeyDown(Key::Backspace) && !next.empty()) {
         std::u32string cps = text::DecodeUtf8(next);
         cps.pop_back();
         next = Encode(cps);
     }
-    if (const std::string& typed = Input::inputString(); !typed.empty()) {
+    if (!typed.empty()) {
         const std::size_t have = CodePoints(next);
         const std::size_t room = characterLimit > 0
                                      ? (have >= static_cast<std::size_t>(characterLimit) ? 0 : characterLimit - have)
@@ -124,7 +175,7 @@ void InputField::Update() {
     const bool compositionChanged = composition != _shownComposition;
     _shownComposition = composition;
     if (next != _text) Set(std::move(next), true);
-    else if (compositionChanged) RefreshLabel();
+    else if (compositionChanged || selectionChanged) RefreshLabel();
     if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter)) {
         EndEdit();
         if (es->currentSelectedGameObject() == &gameObject()) es->SetSelectedGameObject(nullptr);
@@ -135,6 +186,7 @@ void InputField::DumpState(nlohmann::json& out) const {
     Selectable::DumpState(out);
     out["text"] = _text;
     out["isFocused"] = _editing;
+    out["allSelected"] = allSelected();
     out["characterLimit"] = characterLimit;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SmallScreen.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -74,7 +75,7 @@ void LayoutInputs::Append(const Entry& e, std::vector<std::uint64_t>& out) {
         case Kind::Label: {
             const auto* t = static_cast<const Text*>(e.component);
             out.push_back(t->revision());
-            out.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(t->fontSize)) << 32 | Bits(t->lineSpacing));
+            out.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(SmallScreen::DrawnFontSize(*t))) << 32 | Bits(t->lineSpacing));
             out.push_back((t->bold ? 1u : 0u) | (t->richText ? 2u : 0u) | (t->wrap ? 4u : 0u));
             break;
         }

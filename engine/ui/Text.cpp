@@ -6,6 +6,7 @@
 #include "engine/render/text/Font.h"
 #include "engine/render/text/Utf8.h"
 #include "engine/ui/ColorJson.h"
+#include "engine/ui/SmallScreen.h"
 
 namespace engine {
 
@@ -67,8 +68,9 @@ std::string Text::visibleText() const {
 float Text::preferredWidth() const {
     const auto font = text::Font::Default();
     float widest = 0, line = 0;
+    const int drawn = SmallScreen::DrawnFontSize(*this);
     for (const TextRun& r : runs()) {
-        const float size = static_cast<float>(r.size > 0 ? r.size : fontSize);
+        const float size = static_cast<float>(r.size > 0 ? r.size : drawn);
         for (char32_t cp : text::DecodeUtf8(r.text)) {
             if (cp == U'\n') {
                 widest = std::max(widest, line);
@@ -85,7 +87,7 @@ float Text::preferredHeight() const {
     if (_text.empty()) return 0;
     const auto font = text::Font::Default();
     const int lines = 1 + static_cast<int>(std::count(_text.begin(), _text.end(), '\n'));
-    return static_cast<float>(lines) * font->LineHeight(static_cast<float>(fontSize)) * lineSpacing;
+    return static_cast<float>(lines) * font->LineHeight(static_cast<float>(SmallScreen::DrawnFontSize(*this))) * lineSpacing;
 }
 
 void Text::DumpState(nlohmann::json& out) const {

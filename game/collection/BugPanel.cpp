@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/SmallScreen.h"
 #include "game/ads/AdsBridge.h"
 #include "game/art/GameArt.h"
 #include "game/audio/SoundsManager.h"
@@ -166,6 +167,11 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
     engine::Image* fieldBack = UIKit::Picture("NameField", p, {-560, 40}, {440, 64}, art.button, UIStyle::Parchment);
     auto* field = fieldBack->gameObject().AddComponent<engine::InputField>();
     field->targetGraphic = fieldBack;
+    // Renaming starts with the old name selected: typing replaces it.
+    engine::Image* selection = UIKit::Block("Selection", fieldBack->transform(), {0, 0}, {420, 44}, UIStyle::Sun);
+    selection->raycastTarget = false;
+    selection->SetEnabled(false);
+    field->selectionHighlight = selection;
     field->textComponent = UIKit::Label("Text", fieldBack->transform(), {0, 0}, {420, 60}, "", UIStyle::FontBody);
     field->characterLimit = BugNameDisplay::kMaxNameLength;
     auto* name = fieldBack->gameObject().AddComponent<BugNameDisplay>();
@@ -226,6 +232,8 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
                                            call(&BugPanel::OnUnselectButtonClicked), ButtonKind::Secondary, ESoundName::ClicLow);
     panel->_buttonKeep = UIKit::Button("ButtonKeep", r, {240, -210}, {280, 76}, "ui_keep", call(&BugPanel::OnButtonKeepClicked));
     panel->_buttonShinyUpgrade = UIKit::Button("ButtonShinyUpgrade", r, {-130, -320}, {360, 72}, "ui_shiny_upgrade", {}, ButtonKind::Primary);
+    // On a phone a little further below Sell (110 units apart), so both targets reach the minimum.
+    panel->_buttonShinyUpgrade->gameObject().AddComponent<engine::ShiftOnSmallScreen>()->offset = {0, -12};
     panel->_shinyTooltip = panel->_buttonShinyUpgrade->gameObject().AddComponent<TooltipOnHover>();
     panel->_shinyTooltip->_tooltipKey = "shiny_upgrade_tooltip";
 

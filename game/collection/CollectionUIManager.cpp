@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/SmallScreen.h"
 #include "game/art/GameArt.h"
 #include "game/audio/SoundsManager.h"
 #include "game/bugs/BugsManager.h"
@@ -431,6 +432,8 @@ void BuildCollectionScreen(engine::Transform& table) {
 
     // The grid: one page of tiles.
     engine::Transform& grid = UIKit::Box("Grid", w, {0, 20}, {1700, 780})->transform();
+    // On a phone, a little further from the top bar, so its buttons' targets reach the minimum.
+    grid.gameObject().AddComponent<engine::ShiftOnSmallScreen>()->offset = {0, -16};
     for (int i = 0; i < CollectionUIManager::kPageSize; ++i) {
         const int c = i % CollectionUIManager::kColumns, r = i / CollectionUIManager::kColumns;
         auto* tile = BugCollectionDisplay::Create("Tile" + std::to_string(i), grid,

@@ -122,7 +122,16 @@ void MenuPanelSettings::RefreshResolutions() {
 }
 
 void MenuPanelSettings::RefreshFullScreen() {
-    if (_fullScreenToggle) _fullScreenToggle->SetIsOnWithoutNotify(engine::CurrentPlatform().fullScreen());
+    const bool full = engine::CurrentPlatform().fullScreen();
+    _fullScreenSeen = full ? 1 : 0;
+    if (_fullScreenToggle) _fullScreenToggle->SetIsOnWithoutNotify(full);
+}
+
+void MenuPanelSettings::Update() {
+    // Only a change of the platform's state moves the toggle: a browser takes a frame or two to
+    // go full screen after the toggle asked, and the toggle keeps the player's tick meanwhile.
+    const int full = engine::CurrentPlatform().fullScreen() ? 1 : 0;
+    if (full != _fullScreenSeen) RefreshFullScreen();
 }
 
 void MenuPanelSettings::OnResolutionChanged(int index) {

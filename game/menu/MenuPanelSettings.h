@@ -81,6 +81,11 @@ public:
     const std::vector<engine::Resolution>& Resolutions() const { return _resolutions; }
     void DumpState(nlohmann::json& out) const override;
 
+protected:
+    // Full screen left or entered outside the toggle (Esc, F11, a browser's own button): the
+    // toggle follows.
+    void Update() override;
+
 private:
     void RefreshResolutions();
     void RefreshFullScreen();
@@ -94,4 +99,5 @@ private:
     int LastVolumeStep() const { return static_cast<int>(_volumeLevels.size()) - 1; }
 
     std::vector<engine::Resolution> _resolutions;
+    int _fullScreenSeen = -1;  // the platform's full screen when last looked at (-1: not yet)
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SmallScreen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -432,8 +433,14 @@ void BuildHud(FightUIManager* ui, FightPlayerCardsManager* hand, FightOpponentCa
     ui->_pusherIcons = BuildPusherIcons(canvas);
     ui->_modifiers = BuildModifierBar(canvas);
     ui->_speedButtons = BuildSpeedButtons(canvas);
-    UIKit::IconButton("ButtonPause", canvas, {90, 330}, {84, 84}, FightArt::Get().menu,
-                      [] { FightUIManager::OnPauseButtonClicked(); });
+    engine::Button* menu = UIKit::IconButton("ButtonPause", canvas, {90, 330}, {84, 84}, FightArt::Get().menu,
+                                             [] { FightUIManager::OnPauseButtonClicked(); });
+    // The three buttons in a row, 96 and 102 units apart: a phone's finger needs them further.
+    const auto rt = [](engine::Component* c) -> engine::RectTransform& { return static_cast<engine::RectTransform&>(c->transform()); };
+    auto* row = ui->_speedButtons->gameObject().AddComponent<engine::SpreadOnSmallScreen>();
+    row->Add(rt(ui->_speedButtons->_pauseToggle.Get()), -108);
+    row->Add(rt(ui->_speedButtons->_normalToggle.Get()), -12);
+    row->Add(rt(menu), 90);
     BuildDebugConsole(canvas);
 
     GameObject* handRoot = Box("Hand", canvas, {0, kHandY}, {900, 380});

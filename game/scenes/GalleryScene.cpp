@@ -156,6 +156,10 @@ void WidgetColumn(Transform& canvas, const Words& w, float centreX) {
     // Input field with a placeholder.
     engine::Image* fieldImage = Picture("InputField", col, {0, 80}, {540, 56}, art.button, UIStyle::InkLight);
     auto* field = fieldImage->gameObject().AddComponent<engine::InputField>();
+    engine::Image* selection = UIKit::Block("Selection", fieldImage->transform(), {0, 0}, {500, 40}, UIStyle::Sun);
+    selection->raycastTarget = false;
+    selection->SetEnabled(false);
+    field->selectionHighlight = selection;
     field->textComponent = Label("Text", fieldImage->transform(), {0, 0}, {500, 56}, "", 26, engine::TextAnchor::MiddleLeft);
     field->placeholder = Label("Placeholder", fieldImage->transform(), {0, 0}, {500, 56}, w.input, 26,
                                engine::TextAnchor::MiddleLeft, UIStyle::InkSoft);

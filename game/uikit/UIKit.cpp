@@ -188,6 +188,8 @@ engine::Toggle* Toggle(std::string_view name, Transform& parent, Vec2 centre, fl
     const GameArt& art = GameArt::Get();
     constexpr float kBox = 56;
     GameObject* go = Box(name, parent, centre, {width, kBox + 8});
+    // The whole row, label included, takes the press (the box alone is small on a phone).
+    go->AddComponent<engine::Image>()->color = engine::Color::Clear();
     auto* toggle = go->AddComponent<engine::Toggle>();
     engine::Image* box = Picture("Background", go->transform(), {-width / 2 + kBox / 2, 0}, {kBox, kBox}, art.button);
     toggle->targetGraphic = box;

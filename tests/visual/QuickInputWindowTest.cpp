@@ -142,6 +142,11 @@ TEST_F(QuickInputWindow, TheRenameFieldTakesEveryBackspaceOfABurst) {
     engine::InputField* field = Find("NameField")->GetComponent<engine::InputField>();
     ASSERT_NE(field, nullptr);
     ASSERT_EQ(field->text(), std::string(25, 'a'));
+    // The edit starts with the name selected; End keeps it and types after it.
+    ASSERT_TRUE(field->allSelected());
+    KeyInOneFrame(SDLK_END, 1);
+    ASSERT_TRUE(loop->Run(2));
+    ASSERT_FALSE(field->allSelected());
     KeyInOneFrame(SDLK_BACKSPACE, 20);
     ASSERT_TRUE(loop->Run(60));
     EXPECT_EQ(field->text(), std::string(5, 'a')) << "each of the 20 Backspaces deletes one character";

@@ -16,7 +16,9 @@
 // context draws again once restored; a typed name outside the shipped font shows; and on an emulated 844x390 phone under a
 // player's autoplay policy, the first tap starts the sound, upright asks to turn, a second tab
 // defers to the first and takes over when asked, and without IndexedDB the page says progress
-// cannot be kept (in the game's language, with its title).
+// cannot be kept (in the game's language, with its title); on that phone the main screens draw
+// no text under 12 CSS px and no target under 40, in both languages. A gamepad emulated in the
+// page moves through the pause menu, and the settings' full-screen toggle follows the page.
 // Every scene's canvas pixels are checked, and any console error, page error or failed request
 // fails the run. Timings (first main-menu frame, fight frame CPU) are printed, not asserted.
 // Screenshots go to $BUGSUMMER_WEB_SHOTS (default: a temporary folder).
@@ -160,6 +162,165 @@ function checkPicture(name, p) {
     `${p.colours} colours, most common ${(p.topShare * 100).toFixed(0)}%, black ${(p.darkShare * 100).toFixed(0)}%`);
 }
 
+// A gamepad of the browser's standard mapping, emulated in the page (navigator.getGamepads):
+// on the map Start opens the pause menu, the d-pad and the left stick move the focus, B closes
+// it, and A presses the focused Settings; there the full-screen toggle follows the page leaving
+// full screen.
+async function gamepadChecks() {
+  logs = [];
+  await page.evaluate(() => {
+    window.testPad = { id: "Test pad", index: 0, connected: true, mapping: "standard", timestamp: 0,
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })), axes: [0, 0, 0, 0] };
+    navigator.getGamepads = () => [window.testPad];
+  });
+  const settle = () => sleep(250);
+  const button = async (index) => {
+    await page.evaluate((b) => { window.testPad.buttons[b] = { pressed: true, touched: true, value: 1 }; }, index);
+    await settle();
+    await page.evaluate((b) => { window.testPad.buttons[b] = { pressed: false, touched: false, value: 0 }; }, index);
+    await settle();
+  };
+  const stick = async (y) => {
+    await page.evaluate((v) => { window.testPad.axes = [0, v, 0, 0]; }, y);
+    await settle();
+    await page.evaluate(() => { window.testPad.axes = [0, 0, 0, 0]; });
+    await settle();
+  };
+  const focused = () => page.evaluate(() => window.bugSummer.focused().split("/").pop());
+  const A = 0, B = 1, START = 9, DOWN = 13;
+  await waitLog("Gamepad connected", 5000).catch(() => null);
+  const steps = [];
+  await button(START);
+  steps.push(logs.some((l) => l.includes("PauseMenu: open")) ? "open" : "not open");
+  await button(DOWN);
+  steps.push(await focused());
+  await stick(1);
+  steps.push(await focused());
+  await stick(-1);
+  steps.push(await focused());
+  logs = [];
+  await button(B);
+  steps.push(logs.some((l) => l.includes("PauseMenu: closed")) ? "closed" : "not closed");
+  check("a gamepad moves through the pause menu (Start, d-pad, stick, B)",
+    steps.join() === "open,ButtonContinue,ButtonSettings,ButtonContinue,closed", steps.join(", "));
+  await button(START);
+  await button(DOWN);
+  await button(DOWN);
+  const onSettings = await focused();
+  await button(A);
+  const settingsShown = await waitFor("the settings", () => page.evaluate(() =>
+    window.bugSummer.toggle("FullScreenToggle") !== ""), 5000).catch(() => false);
+  check("the gamepad's A presses the focused control", onSettings === "ButtonSettings" && settingsShown, onSettings);
+  await pixels("2c-settings-by-gamepad");
+
+  // Full screen entered and left by the page (its own button, Esc): the toggle follows. Headless
+  // chromium may refuse the real request, so the page's state is stood in for where it does.
+  const real = await page.evaluate(() => document.documentElement.requestFullscreen().then(() => true, () => false));
+  if (!real) {
+    await page.evaluate(() => {
+      window.fakeFull = true;
+      Object.defineProperty(document, "fullscreenElement", { configurable: true,
+        get: () => (window.fakeFull ? document.documentElement : null) });
+    });
+  }
+  const ticked = await waitFor("the toggle ticked", async () =>
+    (await page.evaluate(() => window.bugSummer.toggle("FullScreenToggle"))) === "on", 5000).catch(() => false);
+  if (real) await page.evaluate(() => document.exitFullscreen());
+  else await page.evaluate(() => { window.fakeFull = false; document.dispatchEvent(new Event("fullscreenchange")); });
+  const unticked = await waitFor("the toggle unticked", async () =>
+    (await page.evaluate(() => window.bugSummer.toggle("FullScreenToggle"))) === "off", 5000).catch(() => false);
+  check("the full-screen toggle follows the page entering and leaving full screen", !!ticked && !!unticked,
+    `${real ? "real" : "stood-in"} full screen: ${ticked ? "ticked" : "not ticked"}, then ${unticked ? "unticked" : "still ticked"}`);
+  if (!real) await page.evaluate(() => { delete document.fullscreenElement; });
+  await page.evaluate(() => { navigator.getGamepads = () => []; });
+}
+
+// The main screens on an 844x390 phone held sideways, in both languages: no text drawn under
+// 12 CSS px and no target under 40 (the game measures both on what it shows, the target by the
+// press test the pointer goes through). The map, capture and fight are measured all through a
+// day the bot plays; the collection and shop are opened by taps.
+async function phoneSizes(phoneBrowser, watch, landscape) {
+  const MIN_TEXT = 12, MIN_TARGET = 40;
+  const phone = watch(await phoneBrowser.newPage());
+  await phone.setViewport(landscape);
+  let phoneLogs = [];
+  phone.on("console", (m) => phoneLogs.push(m.text()));
+  const sceneNow = () => phone.evaluate(() => (window.bugSummer && window.bugSummer.ready ? window.bugSummer.scene : ""));
+  const smallest = {};
+  const measure = async (screen) => {
+    const r = await phone.evaluate(() => window.bugSummer.uiSizes()).catch(() => null);
+    if (!r || !r.text) return;
+    const s = smallest[screen] || (smallest[screen] = {});
+    for (const kind of ["text", "target"])
+      if (r[kind].path && (!s[kind] || r[kind].px < s[kind].px)) s[kind] = r[kind];
+  };
+  const names = { "Game - Map": "map", "Game - Capture": "capture", "Game - Fight": "fight" };
+  await phone.goto(base + "?lang=en&seed=1&autoplay", { waitUntil: "load" });
+  const shot = new Set();
+  const until = Date.now() + 240000;
+  while (Date.now() < until && !(phoneLogs.some((l) => l.includes("Autoplay: day 2")) && Object.keys(smallest).length >= 3)) {
+    const now = await sceneNow().catch(() => "");
+    if (names[now]) {
+      await measure(names[now]);
+      if (!shot.has(now)) {
+        shot.add(now);
+        await sleep(1000);
+        await phone.screenshot({ path: path.join(shots, `9-phone-${names[now]}-en.png`) });
+      }
+    }
+    await sleep(250);
+  }
+  const tap = async (name) => {
+    const at = await phone.evaluate((n) => window.bugSummer.locate(n), name);
+    if (at) await phone.touchscreen.tap(at.x, at.y);
+    await sleep(1200);
+    return !!at;
+  };
+  for (const lang of ["en", "zh"]) {
+    phoneLogs = [];
+    await phone.goto(base + `?lang=${lang}&seed=1`, { waitUntil: "load" });
+    await waitFor("the map on the phone", async () => (await sceneNow()) === "Game - Map", 30000).catch(() => false);
+    await waitFor("the map to load past the guides", () => phone.evaluate(() => window.bugSummer.pastTheGuides()), 30000)
+      .catch(() => false);
+    await sleep(500);
+    await waitFor("the map past the guides", async () => (await sceneNow()) === "Game - Map", 30000).catch(() => false);
+    await sleep(1500);
+    await measure(`map (${lang})`);
+    await phone.screenshot({ path: path.join(shots, `9-phone-map-${lang}.png`) });
+    for (const [button, screen, back] of [["ButtonCollection", "collection", "Collection/Window/ButtonBack"],
+      ["ButtonShop", "shop", "Shop/Content/ButtonBack"]]) {
+      await tap(button);
+      // Measured only once the screen shows (its back button is there).
+      const open = await waitFor(`the ${screen}`, () => phone.evaluate((n) => window.bugSummer.locate(n), back), 5000)
+        .catch(() => false);
+      if (!open) continue;
+      await measure(`${screen} (${lang})`);
+      await phone.screenshot({ path: path.join(shots, `9-phone-${screen}-${lang}.png`) });
+      if (screen === "collection" && (await tap("Tile0"))) {
+        // A bug's own panel, with its arrows to the neighbours at the screen's edges.
+        const close = "BugPanel/Panel/NormalSide/ButtonClose";
+        if (await waitFor("the bug panel", () => phone.evaluate((n) => window.bugSummer.locate(n), close), 5000).catch(() => false)) {
+          await measure(`bug panel (${lang})`);
+          await phone.screenshot({ path: path.join(shots, `9-phone-bug-panel-${lang}.png`) });
+          await tap(close);
+        }
+      }
+      await tap(back);
+    }
+  }
+  await phone.close();
+  const wanted = ["map", "capture", "fight"];
+  for (const lang of ["en", "zh"]) for (const screen of ["map", "collection", "bug panel", "shop"]) wanted.push(`${screen} (${lang})`);
+  for (const screen of wanted) {
+    const s = smallest[screen] || {};
+    const text = s.text, target = s.target;
+    check(`844x390 phone, ${screen}: no text under ${MIN_TEXT} CSS px, no target under ${MIN_TARGET}`,
+      !!text && !!target && text.px >= MIN_TEXT && target.px >= MIN_TARGET,
+      text && target ? `text ${text.px.toFixed(1)} px (${JSON.stringify(text.text.slice(0, 20))}), ` +
+        `target ${target.px.toFixed(1)} px (${target.path.split("/").slice(-2).join("/")})` : "not measured");
+  }
+}
+
 // A browser of its own, launched as a player's would be (sound waits for a gesture), showing an
 // 844x390 phone held sideways.
 async function phoneChecks() {
@@ -278,6 +439,8 @@ async function phoneChecks() {
     check("the page's title and language follow the game's", titled === "虫虫夏日 zh-CN", titled);
     await bare.screenshot({ path: path.join(shots, "8-phone-no-storage.png") });
     await context.close();
+
+    await phoneSizes(phoneBrowser, watch, landscape);
   } finally {
     await phoneBrowser.close();
     fs.rmSync(phoneProfile, { recursive: true, force: true });
@@ -362,6 +525,7 @@ try {
   check("the lost context is logged and restored", canLose && logs.some((l) => l.includes("WebGL context lost")) &&
     logs.some((l) => l.includes("WebGL context restored")));
   await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1, hasTouch: true });
+  await gamepadChecks();
 
   // The page's crypto gives the desktop's (libcrypto's) answers.
   const answers = Object.fromEntries((await page.evaluate(() => Module.ccall("bs_crypto_check", "string", [], [])))
@@ -646,6 +810,15 @@ try {
     await pixels("6-typed-name");
     check("characters outside the shipped font are drawn from the browser's fonts", typed.endsWith(" Zoë 猫咪犇😀") &&
       fromBrowser.includes("犇") && fromBrowser.includes("😀"), `${JSON.stringify(typed)}, from the browser: ${fromBrowser}`);
+    // A new edit starts with the text selected: what is typed replaces it, as renaming a bug does.
+    await page.keyboard.press("Enter");
+    await sleep(300);
+    await page.mouse.click(spot.x, spot.y, { delay: 60 });
+    await sleep(300);
+    await page.keyboard.type("Max", { delay: 40 });
+    await sleep(300);
+    const replaced = await page.evaluate((n) => window.bugSummer.fieldText(n), field);
+    check("a new edit starts with the text selected: typing replaces it", replaced === "Max", JSON.stringify(replaced));
   }
 
   // ---- 7. a new player's language is the browser's -------------------------------------------

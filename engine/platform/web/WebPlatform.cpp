@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/Key.h"
 #include "engine/platform/LargeCursor.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/PngWriter.h"
@@ -20,6 +21,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/SmallScreen.h"
 
 namespace {
 
@@ -27,6 +29,16 @@ constexpr const char* kCanvas = "#canvas";
 // Device pixels of the drawing buffer at most (a 4K screen); the page scales it up beyond that.
 constexpr int kMaxDrawableWidth = 3840;
 constexpr int kMaxDrawableHeight = 2160;
+// A small screen, and the sizes it keeps (CSS pixels; see RefreshCanvasSize).
+constexpr double kSmallScreenScale = 0.6;
+constexpr double kSmallestText = 12;
+constexpr double kSmallestTarget = 42;
+// The buttons bs_web_gamepads reports, bit by bit.
+constexpr engine::Key kGamepadKeys[] = {
+    engine::Key::GamepadA,           engine::Key::GamepadB,            engine::Key::GamepadX,
+    engine::Key::GamepadY,           engine::Key::GamepadBack,         engine::Key::GamepadStart,
+    engine::Key::GamepadLeftShoulder, engine::Key::GamepadRightShoulder, engine::Key::GamepadDpadUp,
+    engine::Key::GamepadDpadDown,    engine::Key::GamepadDpadLeft,     engine::Key::GamepadDpadRight};
 
 }  // namespace
 
@@ -155,6 +167,31 @@ EM_JS(void, bs_web_fullscreen, (int on), {
 });
 
 EM_JS(int, bs_web_is_fullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+
+// The gamepads with the browser's standard mapping (the layout of SDL's game controllers): a bit
+// per button held on any of them, in the order of kGamepadKeys, and the left stick of the one
+// pushed furthest (x right, y down, -1 to 1) in stick[0], stick[1]. *pads: how many there are.
+EM_JS(int, bs_web_gamepads, (float* stick, int* pads), {
+    var list = navigator.getGamepads ? navigator.getGamepads() : [];
+    var standard = [0, 1, 2, 3, 8, 9, 4, 5, 12, 13, 14, 15];
+    var bits = 0, count = 0, x = 0, y = 0;
+    for (var i = 0; i < list.length; i++) {
+        var pad = list[i];
+        if (!pad || !pad.connected || pad.mapping !== "standard") continue;
+        count++;
+        for (var b = 0; b < standard.length; b++) {
+            var button = pad.buttons[standard[b]];
+            if (button && (button.pressed || button.value > 0.5)) bits |= 1 << b;
+        }
+        var ax = pad.axes[0] || 0, ay = pad.axes[1] || 0;
+        if (Math.abs(ax) > Math.abs(x)) x = ax;
+        if (Math.abs(ay) > Math.abs(y)) y = ay;
+    }
+    HEAPF32[stick >> 2] = x;
+    HEAPF32[(stick >> 2) + 1] = y;
+    HEAP32[pads >> 2] = count;
+    return bits;
+});
 
 // Where the canvas sits in the page's view, in CSS pixels.
 EM_JS(double, bs_web_canvas_left, (const char* selector), {
@@ -336,6 +373,14 @@ void WebPlatform::RefreshCanvasSize() {
     const int dh = std::max(1, static_cast<int>(std::lround(h * shrink)));
     emscripten_set_canvas_element_size(kCanvas, dw, dh);
     if (_renderer) _renderer->SetDrawableSize(dw, dh);
+    // A small screen (a phone): the letterboxed canvas under 0.6 CSS pixels a unit (a 16:9 view
+    // under 1152x648) draws no text under 12 CSS pixels and gives no control a target under 42
+    // (40 and a little to spare). Larger views draw exactly as laid out.
+    const double perUnit = std::min(_cssWidth / kCanvasWidth, _cssHeight / kCanvasHeight);
+    if (perUnit < kSmallScreenScale)
+        SmallScreen::Set(static_cast<float>(kSmallestText / perUnit), static_cast<float>(kSmallestTarget / perUnit));
+    else
+        SmallScreen::Set(0, 0);
 }
 
 Vec2 WebPlatform::PageToCanvas(double x, double y) const {
@@ -493,6 +538,9 @@ void WebPlatform::SetVisible(bool visible) {
     if (!visible) {
         _hiddenSince = now;
         _releaseAll = true;
+        // Released with every key; a button still held when the tab shows again is pressed anew.
+        _gamepadButtons = 0;
+        _stickX = _stickY = Key::None;
         _audio.SetPaused(true);
         // A closed tab may never come back: what changed is written now.
         Prefs::Save();
@@ -506,6 +554,34 @@ void WebPlatform::SetVisible(bool visible) {
     Application::SetFocused(visible);
 }
 
+void WebPlatform::PollGamepads() {
+    float stick[2] = {0, 0};
+    int pads = 0;
+    const int held = bs_web_gamepads(stick, &pads);
+    if (pads != _gamepads) {
+        Log::Info(pads > _gamepads ? "Gamepad connected (" + std::to_string(pads) + " in all)"
+                                   : "Gamepad removed (" + std::to_string(pads) + " left)");
+        _gamepads = pads;
+    }
+    // Each button's press and release, as SDL's game controller events give them.
+    for (int b = 0; b < static_cast<int>(std::size(kGamepadKeys)); ++b) {
+        const bool now = (held >> b & 1) != 0, before = (_gamepadButtons >> b & 1) != 0;
+        if (now != before) Queue(now ? InputEvent::KeyDown(kGamepadKeys[b]) : InputEvent::KeyUp(kGamepadKeys[b]));
+    }
+    _gamepadButtons = held;
+    // The left stick as the d-pad, with the desktop's thresholds (SDL's range, y down).
+    const auto axis = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); };
+    Key* heldKeys[2] = {&_stickX, &_stickY};
+    for (int a = 0; a < 2; ++a) {
+        Key& was = *heldKeys[a];
+        const Key now = GamepadStickKey(a == 0, axis(stick[a]), was);
+        if (now == was) continue;
+        if (was != Key::None) Queue(InputEvent::KeyUp(was));
+        if (now != Key::None) Queue(InputEvent::KeyDown(now));
+        was = now;
+    }
+}
+
 bool WebPlatform::PumpEvents() {
     if (_contextRestored) {
         _contextRestored = false;
@@ -517,6 +593,7 @@ bool WebPlatform::PumpEvents() {
         Input::ReleaseAll();
         _releaseAll = false;
     }
+    if (_visible) PollGamepads();
     // A press and its release in the same frame would cancel out: the release, and all after
     // it, wait for the next frame.
     std::size_t used = 0;

@@ -3,7 +3,8 @@
 // window in device pixels, the 1920x1080 design canvas letterboxed into it; mouse, touch (the
 // first finger is the pointer), keys, and text (typed, composed by an input method or from a
 // phone's keyboard) through a hidden text area while a text field is edited; sound through OpenAL; the
-// language from the browser's languages. Browser events arrive between frames and are applied at
+// language from the browser's languages; gamepads of the browser's standard mapping as the desktop's
+// game controllers (buttons, and the left stick as the d-pad). Browser events arrive between frames and are applied at
 // the start of the next one. A hidden tab pauses the game: the clock stops, held keys are let
 // go, sound pauses, and preferences are written; it all picks up where it was when the tab shows
 // again. A lost WebGL context (a phone's tab in the background, a GPU reset) is waited out and,
@@ -63,6 +64,9 @@ private:
     void Queue(InputEvent event) { _pending.push_back(std::move(event)); }
     void SetVisible(bool visible);
     void FocusTextIfField(Vec2 canvasPoint);
+    // The gamepads' buttons and left stick, read once a frame (the browser has no events for
+    // them), as the desktop's SDL game controller events.
+    void PollGamepads();
 
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
@@ -90,6 +94,10 @@ private:
     int _earlyFocusFrames = 0;  // frames a focus given inside a tap waits for the field
     long _touchId = -1;  // the finger that is the pointer
     long _presses = 0;
+    int _gamepads = 0;         // standard-mapped gamepads seen at the last poll
+    int _gamepadButtons = 0;   // their buttons held then (bits of kGamepadKeys)
+    Key _stickX = Key::None;   // the d-pad key each stick axis holds
+    Key _stickY = Key::None;
     double _cssWidth = 1, _cssHeight = 1;
     double _cssLeft = 0, _cssTop = 0;
     double _hiddenSince = 0;

@@ -1,4 +1,5 @@
 // Toggles, sliders, drop-downs, the input field and canvas groups, driven as the player would.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,52 @@ TEST_F(InputFieldTest, ImeCompositionShowsUntilCommitted) {
     ClickAt(Screen({700, 400}));
     EXPECT_EQ(ended, (std::vector<std::string>{"A虫子"}));
     EXPECT_FALSE(field->isFocused());
+}
+
+// An edit starts with the whole text selected: what is typed first replaces it, Backspace or
+// Delete empties the field, a composition shows in its place until committed, and a move of the
+// caret (an arrow, Home, End) or a click on the field keeps the text and types after it.
+TEST_F(InputFieldTest, AnEditStartsWithTheTextSelected) {
+    GameObject* highlight = Box("Selection", {0, 0}, {400, 40}, &field->transform());
+    field->selectionHighlight = highlight->GetComponent<Image>();
+    highlight->GetComponent<Image>()->raycastTarget = false;
+    struct Case {
+        const char* label;
+        std::function<void()> first;  // what the player does first
+        const char* shown;            // the label then
+        bool stillSelected;
+        const char* thenTyped;        // the text after "!" is typed next
+    };
+    const Case cases[] = {
+        {"typing", [&] { Type("Zed"); }, "Zed", false, "Zed!"},
+        {"Backspace", [&] { Type("", "", Key::Backspace); }, "", false, "!"},
+        {"Delete", [&] { Type("", "", Key::Delete); }, "", false, "!"},
+        {"composition", [&] { Type("", "chong"); }, "chong", true, "!"},
+        {"End", [&] { Type("", "", Key::End); }, "Dotty", false, "Dotty!"},
+        {"Left", [&] { Type("", "", Key::Left); }, "Dotty", false, "Dotty!"},
+        {"click", [&] { ClickAt(Screen({0, 0})); }, "Dotty", false, "Dotty!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        field->SetTextWithoutNotify("Dotty");
+        ClickAt(Screen({0, 0}));
+        ASSERT_TRUE(field->isFocused());
+        EXPECT_TRUE(field->allSelected());
+        EXPECT_TRUE(highlight->GetComponent<Image>()->enabled());
+        c.first();
+        EXPECT_EQ(field->textComponent->text(), c.shown);
+        EXPECT_EQ(field->allSelected(), c.stillSelected);
+        EXPECT_EQ(highlight->GetComponent<Image>()->enabled(), c.stillSelected && std::string(c.label) != "composition");
+        Type("!", "");
+        EXPECT_EQ(field->text(), c.thenTyped);
+        ClickAt(Screen({700, 400}));  // ends the edit
+        EXPECT_FALSE(field->isFocused());
+        EXPECT_FALSE(field->allSelected());
+    }
+    // An empty field has nothing to select.
+    field->SetTextWithoutNotify("");
+    ClickAt(Screen({0, 0}));
+    EXPECT_FALSE(field->allSelected());
 }
 
 }  // namespace

@@ -408,6 +408,30 @@ TEST_F(FlowTest, CaptureSpeedAndTheSwitchesAreSettingsAndTheCapturePatternsDoNot
     EXPECT_FALSE(SettingsData::IsCapturePatterns());
 }
 
+// Full screen left or entered outside the toggle (Esc, F11, a browser's own button) moves the
+// open settings' toggle; a tick the platform has not yet acted on stays as the player left it.
+TEST_F(FlowTest, TheFullScreenToggleFollowsTheWindowLeavingFullScreen) {
+    Boot();
+    engine::Platform& platform = engine::CurrentPlatform();
+    platform.SetResolution(1280, 720, true);
+    MainMenuManager::OpenPanelSettings();
+    engine::Toggle& toggle = *MainMenuManager::Instance()->_panelSettings->_fullScreenToggle;
+    Frames(1);
+    EXPECT_TRUE(toggle.isOn());
+    platform.SetResolution(1280, 720, false);  // Esc
+    Frames(1);
+    EXPECT_FALSE(toggle.isOn());
+    EXPECT_EQ(engine::Prefs::GetInt("fullscreen", -1), -1) << "the player's choice is not rewritten";
+    platform.SetResolution(1280, 720, true);  // F11
+    Frames(1);
+    EXPECT_TRUE(toggle.isOn());
+    platform.SetResolution(1280, 720, false);
+    Frames(1);
+    toggle.SetIsOnWithoutNotify(true);  // ticked; the window has not gone full screen yet
+    Frames(3);
+    EXPECT_TRUE(toggle.isOn());
+}
+
 TEST_F(FlowTest, TheLanguageChoiceAppliesAtOnceAndIsStoredForTheNextRun) {
     Boot();
     MainMenuManager::OpenPanelSettings();
