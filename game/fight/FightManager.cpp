@@ -67,8 +67,10 @@ void FightManager::InitializeScene() {
 
     FightPlayerCardsManager::Initialize();
     FightOpponentCardsManager::Initialize();
-    FightTeamsManager::Initialize();
+    // The modifiers go before the teams set up: the first energy point's time is read from the
+    // team's stats under them, and the last fight's modifiers must not shorten or stretch it.
     FightModifiersManager::Initialize();
+    FightTeamsManager::Initialize();
     if (!GlobalData::IsSeasonFightOnGoing())
         FightStartEndManager::With([](auto& startEnd) { startEnd.Initialize(); });
     FightUIManager::Initialize();

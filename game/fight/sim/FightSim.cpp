@@ -1,0 +1,684 @@
+#include "game/fight/sim/FightSim.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "game/fight/CardEffects.h"
+#include "game/fight/FightParams.h"
+#include "game/fight/FightTeam.h"
+#include "game/fight/OpponentCard.h"
+
+namespace {
+
+using Type = FightEvent::Type;
+
+int Round(float x) { return static_cast<int>(std::nearbyint(x)); }
+
+bool IsSmall(const BugData& bug) { return bug.Size() < CardEffects::SMALL_BUG_SIZE; }
+bool IsBeetle(const BugData& bug) { return bug.DataObject() && bug.DataObject()->IsBeetle(); }
+bool IsBee(const BugData& bug) { return bug.DataObject() && bug.DataObject()->IsBee(); }
+
+// A waited second lands a hair short of its target after a sum of fixed steps.
+constexpr double kWaitEpsilon = 1e-6;
+
+}  // namespace
+
+std::string_view FightEventName(FightEvent::Type type) {
+    switch (type) {
+        case Type::FightStarted: return "FightStarted";
+        case Type::CardDrawn: return "CardDrawn";
+        case Type::CardPlayed: return "CardPlayed";
+        case Type::CardResolved: return "CardResolved";
+        case Type::OpponentCardChosen: return "OpponentCardChosen";
+        case Type::OpponentCardShown: return "OpponentCardShown";
+        case Type::EnergyChanged: return "EnergyChanged";
+        case Type::EnergyNotEnough: return "EnergyNotEnough";
+        case Type::DeckCountChanged: return "DeckCountChanged";
+        case Type::PusherChanged: return "PusherChanged";
+        case Type::ModifierAdded: return "ModifierAdded";
+        case Type::ModifierRemoved: return "ModifierRemoved";
+        case Type::ModifierShown: return "ModifierShown";
+        case Type::Hit: return "Hit";
+        case Type::Shake: return "Shake";
+        case Type::Ouch: return "Ouch";
+        case Type::BugAnimation: return "BugAnimation";
+        case Type::Effect: return "Effect";
+        case Type::Sound: return "Sound";
+        case Type::FightEnded: return "FightEnded";
+    }
+    return "?";
+}
+
+FightSimSetup FightSimSetup::WithParams(std::vector<BugDataPtr> player, std::vector<BugDataPtr> opponent, bool postGame,
+                                        std::uint64_t seed) {
+    FightSimSetup s;
+    s.player = std::move(player);
+    s.opponent = std::move(opponent);
+    s.postGame = postGame;
+    s.seed = seed;
+    s.randomCards = FightParams::RandomCards();
+    s.windBig = FightParams::CardWindBig();
+    s.windSmall = FightParams::CardWindSmall();
+    s.knockbackBig = FightParams::CardKnockbackBig();
+    return s;
+}
+
+FightSim::FightSim(FightSimSetup setup) : _setup(std::move(setup)), _random(_setup.seed) {
+    _left.isLeft = true;
+    _right.isLeft = false;
+    SetUpTeam(_left, _setup.player);
+    SetUpTeam(_right, _setup.opponent);
+    MoveToPosition(_left, -FightParams::StartingFightPosition());
+    MoveToPosition(_right, FightParams::StartingFightPosition());
+}
+
+FightEvent& FightSim::Emit(FightEvent::Type type, bool isPlayer) {
+    FightEvent& e = _events.emplace_back();
+    e.type = type;
+    e.isPlayer = isPlayer;
+    return e;
+}
+
+std::vector<FightEvent> FightSim::TakeEvents() {
+    std::vector<FightEvent> out;
+    out.swap(_events);
+    return out;
+}
+
+void FightSim::SetUpTeam(TeamSide& side, const std::vector<BugDataPtr>& team) {
+    const std::size_t places = static_cast<std::size_t>(std::max(0, FightParams::MaxBugsPerTeam()));
+    for (std::size_t i = 0; i < team.size(); ++i) {
+        const BugDataPtr& data = team[i];
+        if (!data) continue;
+        if (i >= places) {
+            engine::Log::Error("FightTeam: 队伍虫子数量超过虫子位置数量 " + std::to_string(team.size()));
+            break;
+        }
+        const int index = static_cast<int>(side.bugs.size());
+        side.bugs.push_back(data);
+        side.baseStats = side.baseStats + data->FightStats();
+        for (const CardDataObjectPtr& card : data->Cards())
+            if (!side.pile.Register(card, nullptr, false, index))
+                engine::Log::Warning(side.isLeft ? "FightPlayerCardsManager: 卡片不存在" : "FightOpponentCardsManager: 卡片不存在");
+    }
+    const bool isPlayer = side.isLeft;
+    side.energy.ResetTimer([this, isPlayer] { return EnergyTime(isPlayer); });
+    side.pile.ResetDeck();
+}
+
+// ---- queries ---------------------------------------------------------------------------------
+
+FightStats FightSim::Stats(bool isPlayer) const {
+    FightStats levels;
+    for (const FightModifierPtr& m : Side(isPlayer).modifiers)
+        if (m->Data.Effect == EModifierEffect::Stats) levels = levels + m->Data.Stats;
+    const FightStats& base = Side(isPlayer).baseStats;
+    FightStats s{FightTeam::GetModifiedStat(base.Strength, levels.Strength), FightTeam::GetModifiedStat(base.Defense, levels.Defense),
+                 FightTeam::GetModifiedStat(base.Energy, levels.Energy)};
+    return s.Clamped();
+}
+
+float FightSim::EnergyTime(bool isPlayer) const {
+    float gain = FightParams::EnergyGainTime();
+    if (!isPlayer)
+        gain = _setup.postGame ? FightParams::PostGameOpponentEnergyGainTime() : FightParams::OpponentEnergyGainTime();
+    return gain / std::pow(static_cast<float>(Stats(isPlayer).Energy), FightParams::EnergyPowerReducer());
+}
+
+int FightSim::EnergyCost(const CardData& card, bool isPlayer) const {
+    const int base = card.DataObject ? card.DataObject->BaseCost() : 0;
+    int sum = 0;
+    for (const FightModifierPtr& m : Side(isPlayer).modifiers) {
+        if (m->Data.Effect == EModifierEffect::CostChange) sum += m->Data.Stats.Strength;
+        if (card.IsKnockback() && m->Data.Effect == EModifierEffect::CostKnockbackChange) sum += m->Data.Stats.Strength;
+    }
+    return std::max(0, base + sum);
+}
+
+bool FightSim::HasModifier(EModifierEffect effect, bool isPlayer) const {
+    const auto& list = Side(isPlayer).modifiers;
+    return std::any_of(list.begin(), list.end(), [effect](const FightModifierPtr& m) { return m->Data.Effect == effect; });
+}
+
+int FightSim::DebuffCount(bool isPlayer) const {
+    const auto& list = Side(isPlayer).modifiers;
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const FightModifierPtr& m) { return m->IsDebuff(); }));
+}
+
+bool FightSim::IsPlaying(int slot) const {
+    return std::any_of(_plays.begin(), _plays.end(), [slot](const Play& p) { return p.isPlayer && p.slot == slot; });
+}
+
+// ---- the step --------------------------------------------------------------------------------
+
+void FightSim::Start() {
+    if (_ongoing || _ended) return;
+    _ongoing = true;
+    Emit(Type::FightStarted);
+    for (int slot = 0; slot < kHandSize; ++slot) DrawCard(slot);
+    ChooseNextCard();
+}
+
+void FightSim::Step(float dt, const std::function<void(FightSim&)>& player) {
+    ++_steps;
+    TickClock(dt);
+    if (_ongoing) {
+        if (!_paused) MoveTeams(dt);
+        CheckEnd();
+    }
+    if (!_paused) TickModifiers(dt);
+    if (_ongoing && !_paused) {
+        if (_left.energy.Tick(dt, [this] { return EnergyTime(true); })) Emit(Type::EnergyChanged, true);
+        TickOpponent(dt);
+    }
+    UpdateKnockback(_left, dt);
+    UpdateKnockback(_right, dt);
+    if (player) player(*this);
+    TickTable(dt);
+    AdvancePlays(dt);
+}
+
+void FightSim::TickClock(float dt) {
+    if (!_ongoing) return;
+    if (_paused) {
+        _pauseTimer -= dt;
+        if (_pauseTimer < 0) _paused = false;
+        // Pauses never push a quick win past the ten-second mark, but longer fights count them.
+        if (_totalFightTime > 10.0f) _totalFightTime += dt;
+        return;
+    }
+    if (_pusherTimer <= 0) ChangePusher();
+    _pusherTimer -= dt;
+    _totalFightTime += dt;
+}
+
+void FightSim::ChangePusher() {
+    _pusherLeft = !_pusherLeft;
+    _pusherTimer = FightParams::PusherTime();
+    _pusherTime = FightParams::PusherTime();
+    Emit(Type::PusherChanged, _pusherLeft);
+}
+
+void FightSim::PauseForAttack(float time) {
+    _paused = true;
+    _pauseTimer = time;
+}
+
+void FightSim::GainPusher(bool isPlayer) {
+    if (_pusherLeft != isPlayer) ChangePusher();
+    _pusherTimer = _pusherTime;
+}
+
+void FightSim::MoveToPosition(TeamSide& side, float position) {
+    side.position = position;
+    const bool outside = side.position < -1.0f || side.position > 1.0f;
+    if (outside && HasModifier(EModifierEffect::NoLose, side.isLeft))
+        side.position = side.isLeft ? std::max(side.position, -0.99f) : std::min(side.position, 0.99f);
+    const bool stillOutside = side.position < -1.0f || side.position > 1.0f;
+    if (stillOutside && HasModifier(EModifierEffect::NoLose, !side.isLeft))
+        side.position = side.isLeft ? std::min(side.position, 0.99f) : std::max(side.position, -0.99f);
+}
+
+void FightSim::MoveTeams(float dt) {
+    if (AreTeamsInContact()) {
+        TeamSide& pusher = _pusherLeft ? _left : _right;
+        TeamSide& defender = _pusherLeft ? _right : _left;
+        const FightStats pushing = Stats(pusher.isLeft);
+        const FightStats defending = Stats(defender.isLeft);
+        const float ratio = static_cast<float>(pushing.Strength) / static_cast<float>(defending.Defense);
+        float speed = FightParams::GetContactSpeed(ratio);
+        if (HasModifier(EModifierEffect::SlowPush, pusher.isLeft)) speed *= 0.5f;
+        const float step = speed * dt;
+        const float position = pusher.isLeft ? defender.position + step : defender.position - step;
+        MoveToPosition(_left, position);
+        MoveToPosition(_right, position);
+        return;
+    }
+    for (TeamSide* side : {&_left, &_right}) {
+        const float fast = HasModifier(EModifierEffect::Fast, side->isLeft) ? FightParams::FastSpeedMultiplier() : 1.0f;
+        const float step = FightParams::NoContactSpeedMultiplier() * fast * dt;
+        MoveToPosition(*side, side->isLeft ? side->position + step : side->position - step);
+    }
+    if (_left.position >= _right.position) {
+        const float mean = (_left.position + _right.position) / 2;
+        MoveToPosition(_left, mean);
+        MoveToPosition(_right, mean);
+        FightEvent& e = Emit(Type::Shake);
+        e.strength = 0.2f;
+        e.duration = 0.15f;
+    }
+}
+
+void FightSim::CheckEnd() {
+    if (!_ongoing) return;
+    TeamSide* loser = _left.position < -1.0f ? &_left : _right.position > 1.0f ? &_right : nullptr;
+    if (!loser) return;
+    loser->knockbackTimer = 0;
+    for (std::size_t i = 0; i < loser->bugs.size(); ++i) {
+        FightEvent& e = Emit(Type::BugAnimation, loser->isLeft);
+        e.bug = static_cast<int>(i);
+        e.trigger = "Lose";
+    }
+    EndFight(!loser->isLeft);
+}
+
+void FightSim::EndFight(bool won) {
+    FightEvent& shake = Emit(Type::Shake);
+    shake.strength = 0.3f;
+    shake.duration = 0.1f;
+    Emit(Type::Sound).sound = ESoundName::FightTeamOut;
+    _ongoing = false;
+    _ended = true;
+    _won = won;
+    Emit(Type::FightEnded).won = won;
+}
+
+void FightSim::Knockback(TeamSide& side, float distance) {
+    if (HasModifier(EModifierEffect::NoKnockback, side.isLeft)) {
+        ShowModifier(EModifierEffect::NoKnockback, side.isLeft);
+        return;
+    }
+    side.preKnockback = side.position;
+    side.knockbackTarget = side.isLeft ? side.position - distance : side.position + distance;
+    side.knockbackTimer = FightParams::KnockbackTime();
+    FightEvent& e = Emit(Type::Hit, side.isLeft);
+    e.strength = distance / FightParams::BaseKnockback();
+}
+
+void FightSim::UpdateKnockback(TeamSide& side, float dt) {
+    if (side.knockbackTimer <= 0) return;
+    side.knockbackTimer -= dt;
+    const float total = FightParams::KnockbackTime();
+    const float t = std::clamp((total - side.knockbackTimer) / total, 0.0f, 1.0f);
+    const float e = std::clamp(std::pow(t, 0.2f), 0.0f, 1.0f);
+    if (side.knockbackTimer <= 0) {
+        MoveToPosition(side, side.knockbackTarget);  // the last step lands exactly on the target
+        return;
+    }
+    MoveToPosition(side, side.preKnockback + (side.knockbackTarget - side.preKnockback) * e);
+}
+
+// ---- modifiers -------------------------------------------------------------------------------
+
+void FightSim::AddModifier(const FightModifierData& data, bool isPlayer) {
+    auto modifier = std::make_shared<FightModifier>(data);
+    Side(isPlayer).modifiers.push_back(modifier);
+    modifier->StartTimer();
+    Emit(Type::ModifierAdded, isPlayer).modifier = std::move(modifier);
+}
+
+void FightSim::RemoveWhere(bool isPlayer, const std::function<bool(const FightModifier&)>& select) {
+    auto& list = Side(isPlayer).modifiers;
+    std::vector<FightModifierPtr> selected;
+    for (const FightModifierPtr& m : list)
+        if (select(*m)) selected.push_back(m);
+    for (const FightModifierPtr& m : selected) {
+        auto it = std::find(list.begin(), list.end(), m);
+        if (it == list.end()) continue;
+        list.erase(it);
+        Emit(Type::ModifierRemoved, isPlayer).modifier = m;
+    }
+}
+
+void FightSim::ShowModifier(EModifierEffect effect, bool isPlayer) {
+    for (const FightModifierPtr& m : Side(isPlayer).modifiers) {
+        if (m->Data.Effect == effect) {
+            Emit(Type::ModifierShown, isPlayer).modifier = m;
+            return;
+        }
+    }
+}
+
+void FightSim::TickModifiers(float dt) {
+    for (bool isPlayer : {true, false}) {
+        for (const FightModifierPtr& m : Side(isPlayer).modifiers)
+            if (!m->Data.IsPermanent) m->TickDown(dt);
+        RemoveWhere(isPlayer, [](const FightModifier& m) { return !m.Data.IsPermanent && m.Timer() <= 0; });
+    }
+}
+
+// ---- cards -----------------------------------------------------------------------------------
+
+void FightSim::AddEnergy(bool isPlayer, int amount) {
+    Side(isPlayer).energy.Add(amount);
+    Emit(Type::EnergyChanged, isPlayer).used = isPlayer;
+}
+
+void FightSim::UseEnergy(bool isPlayer, int amount) {
+    Side(isPlayer).energy.Use(amount);
+    Emit(Type::EnergyChanged, isPlayer).used = isPlayer;
+}
+
+void FightSim::ResetPlayerDeck() {
+    std::vector<CardDataPtr> hand;
+    for (const CardDataPtr& card : _hand)
+        if (card) hand.push_back(card);
+    _left.pile.ResetDeck(hand);
+}
+
+void FightSim::DrawCard(int slot) {
+    const auto shuffle = [this] {
+        ResetPlayerDeck();
+        Emit(Type::Sound).sound = ESoundName::FightDeckShuffle;
+    };
+    if (_left.pile.Deck().empty()) shuffle();
+    const int size = static_cast<int>(_left.pile.Deck().size());
+    CardDataPtr card = size > 0 ? _left.pile.DrawAt(static_cast<std::size_t>(_random.Range(0, size)), true) : nullptr;
+    if (!card) {
+        engine::Log::Error("FightPlayerCardsManager: 没有可以抽的卡片");
+        return;
+    }
+    _hand[static_cast<std::size_t>(slot)] = card;
+    _handOrder[static_cast<std::size_t>(slot)] = ++_nextOrder;
+    FightEvent& e = Emit(Type::CardDrawn);
+    e.slot = slot;
+    e.card = card;
+    if (_left.pile.Deck().empty()) shuffle();
+    Emit(Type::DeckCountChanged, true);
+}
+
+void FightSim::ChooseNextCard() {
+    const int size = static_cast<int>(_right.pile.Deck().size());
+    _nextCard = size > 0 ? _right.pile.DrawAt(static_cast<std::size_t>(_random.Range(0, size)), false) : nullptr;
+    if (!_nextCard) engine::Log::Error("FightOpponentCardsManager: 对手没有卡片");
+    Emit(Type::OpponentCardChosen, false).card = _nextCard;
+    Emit(Type::DeckCountChanged, false);
+}
+
+void FightSim::RegisterCard(bool isPlayer, const CardDataObjectPtr& card, int bugIndex) {
+    if (!card) {
+        engine::Log::Warning("CardEffects: 要加入的卡片不存在");
+        return;
+    }
+    Side(isPlayer).pile.Register(card, nullptr, true, bugIndex);
+}
+
+bool FightSim::PlayCard(int slot) {
+    if (slot < 0 || slot >= kHandSize) return false;
+    const CardDataPtr card = _hand[static_cast<std::size_t>(slot)];
+    if (!card || IsPlaying(slot)) return false;
+    const int cost = EnergyCost(*card, true);
+    if (Energy(true) < cost) {
+        Emit(Type::EnergyNotEnough);
+        return false;
+    }
+    UseEnergy(true, cost);
+    Emit(Type::Sound).sound = ESoundName::FightPlayCard;
+    FightEvent& e = Emit(Type::CardPlayed);
+    e.slot = slot;
+    e.card = card;
+    _plays.push_back({true, slot, card, 0.0f, _handOrder[static_cast<std::size_t>(slot)]});
+    return true;
+}
+
+void FightSim::TickOpponent(float dt) {
+    if (_right.energy.Tick(dt, [this] { return EnergyTime(false); })) Emit(Type::EnergyChanged, false);
+    if (_onTable || !_nextCard || _right.energy.Points() < EnergyCost(*_nextCard, false)) return;
+    _onTable = true;
+    _tablePlaced = true;
+    _tableElapsed = 0;
+    const bool quick = _nextCard->DataObject && _nextCard->DataObject->IsQuickCast();
+    _tableWait = OpponentCard::WaitTime(quick, _setup.postGame);
+    _tableOrder = ++_nextOrder;
+    Emit(Type::OpponentCardShown, false).card = _nextCard;
+    Emit(Type::Sound).sound = ESoundName::FightPlayCard;
+}
+
+void FightSim::TickTable(float dt) {
+    if (!_onTable) return;
+    if (_tablePlaced) {
+        _tablePlaced = false;
+        return;
+    }
+    if (_tableElapsed < 0) return;  // played already, its play under way
+    _tableElapsed += dt;
+    if (_tableElapsed + kWaitEpsilon < _tableWait) return;
+    _tableElapsed = -1;
+    // A card whose wait ends after the fight stays on the table unplayed.
+    if (!_ongoing || !_nextCard) return;
+    UseEnergy(false, EnergyCost(*_nextCard, false));
+    FightEvent& e = Emit(Type::CardPlayed, false);
+    e.card = _nextCard;
+    _plays.push_back({false, -1, _nextCard, 0.0f, _tableOrder});
+}
+
+void FightSim::AdvancePlays(float dt) {
+    if (_plays.empty()) return;
+    std::stable_sort(_plays.begin(), _plays.end(), [](const Play& a, const Play& b) { return a.order < b.order; });
+    for (Play& p : _plays) p.elapsed += dt;
+    // One at a time: a resolving card may take others with it (a discarded hand).
+    for (;;) {
+        auto it = std::find_if(_plays.begin(), _plays.end(), [](const Play& p) { return p.elapsed >= kCardPlayTime; });
+        if (it == _plays.end()) break;
+        Play play = std::move(*it);
+        _plays.erase(it);
+        play.isPlayer ? ResolvePlayer(std::move(play)) : ResolveOpponent(std::move(play));
+    }
+}
+
+void FightSim::ResolvePlayer(Play play) {
+    CardData& data = *play.card;
+    const bool discards = data.FirstEffectIs(ECardEffect::DiscardHand);
+    if (_ongoing) {
+        ApplyEffects(data, play.card, true);
+        ApplyShow(data, true);
+    }
+    FightEvent& e = Emit(Type::CardResolved);
+    e.slot = play.slot;
+    e.card = play.card;
+    // A discard has already replaced the whole hand, this card included.
+    if (discards) return;
+    _hand[static_cast<std::size_t>(play.slot)].reset();
+    DrawCard(play.slot);
+}
+
+void FightSim::ResolveOpponent(Play play) {
+    CardData& data = *play.card;
+    if (_ongoing) {
+        ApplyEffects(data, play.card, false);
+        ApplyShow(data, false);
+    }
+    Emit(Type::CardResolved, false).card = play.card;
+    _right.pile.RemoveFromDeck(play.card);
+    if (_right.pile.Deck().empty()) {
+        _right.pile.ResetDeck();
+        Emit(Type::Sound).sound = ESoundName::FightDeckShuffle;
+    }
+    _onTable = false;
+    _tableElapsed = 0;
+    ChooseNextCard();
+}
+
+// ---- card effects ----------------------------------------------------------------------------
+
+int FightSim::CountOwnBugs(bool isPlayer, bool (*predicate)(const BugData&)) const {
+    const auto& bugs = Side(isPlayer).bugs;
+    return static_cast<int>(std::count_if(bugs.begin(), bugs.end(), [predicate](const BugDataPtr& b) { return b && predicate(*b); }));
+}
+
+void FightSim::KnockBack(float strength, bool isPlayer) {
+    float power = 0;
+    for (const FightModifierPtr& m : Side(isPlayer).modifiers)
+        if (m->Data.Effect == EModifierEffect::KnockbackPower) power += static_cast<float>(m->Data.Stats.Strength);
+    _effectStrength = std::max(strength + power, 1.0f);
+    Knockback(Side(!isPlayer), _effectStrength * FightParams::BaseKnockback());
+}
+
+void FightSim::ApplyEffect(const CardEffectData& effect, bool isPlayer) {
+    const bool target = isPlayer != effect.IsOnOpponent;  // side of modifier and energy effects
+    const bool self = isPlayer;
+    const float p1 = effect.FloatParam1;
+    const float p2 = effect.FloatParam2;
+    const auto isBuff = [](const FightModifier& m) { return m.IsBuff(); };
+    switch (effect.Effect) {
+        case ECardEffect::Modifier: AddModifier(effect.Modifier, target); break;
+        case ECardEffect::RandomBuff: {
+            const auto& pool = FightParams::RandomModifiers();
+            if (pool.empty()) {
+                engine::Log::Warning("CardEffects: RandomModifiers 为空");
+                break;
+            }
+            AddModifier(pool[static_cast<std::size_t>(_random.Range(0, static_cast<int>(pool.size())))], target);
+            break;
+        }
+        case ECardEffect::ModifierSmallBugs:
+            for (int i = CountOwnBugs(self, IsSmall); i > 0; --i) AddModifier(effect.Modifier, target);
+            break;
+        case ECardEffect::ModifierBeetles:
+            for (int i = CountOwnBugs(self, IsBeetle); i > 0; --i) AddModifier(effect.Modifier, target);
+            break;
+        case ECardEffect::Knockback: KnockBack(p1, self); break;
+        case ECardEffect::KnockbackRandom: {
+            const float s = HasModifier(EModifierEffect::WindMax, self) ? p2 : static_cast<float>(_random.Range(Round(p1), Round(p2)));
+            KnockBack(s, self);
+            break;
+        }
+        case ECardEffect::KnockbackGrow:
+            KnockBack(p1 + p2 * static_cast<float>(_cardVariable), self);
+            _cardVariable += 1;
+            break;
+        case ECardEffect::KnockbackLose: {
+            const float position = Side(self).position;
+            const float d = self ? 0.7f - position : position + 0.7f;
+            KnockBack(p1 + p2 * std::max(d, 0.0f), self);
+            break;
+        }
+        case ECardEffect::KnockbackDebuff: KnockBack(p1 + p2 * static_cast<float>(DebuffCount(self)), self); break;
+        case ECardEffect::KnockbackSmallBugs: KnockBack(p1 + p2 * static_cast<float>(CountOwnBugs(self, IsSmall)), self); break;
+        case ECardEffect::KnockbackBeetles: KnockBack(p1 + p2 * static_cast<float>(CountOwnBugs(self, IsBeetle)), self); break;
+        case ECardEffect::KnockbackX: {
+            const int energy = Energy(self);
+            UseEnergy(self, energy);
+            KnockBack(p1 + p2 * static_cast<float>(energy), self);
+            break;
+        }
+        case ECardEffect::AddWindBig: RegisterCard(self, _setup.windBig, _currentBug); break;
+        case ECardEffect::AddWindSmall: RegisterCard(self, _setup.windSmall, _currentBug); break;
+        case ECardEffect::AddKnockbackBig: RegisterCard(self, _setup.knockbackBig, _currentBug); break;
+        case ECardEffect::AddRandomCard: {
+            const auto& cards = _setup.randomCards;
+            if (cards.empty()) {
+                engine::Log::Warning("CardEffects: RandomCards 为空");
+                break;
+            }
+            RegisterCard(self, cards[static_cast<std::size_t>(_random.Range(0, static_cast<int>(cards.size())))], _currentBug);
+            break;
+        }
+        case ECardEffect::CopyEnergy: AddEnergy(self, Energy(!self) - Energy(self)); break;
+        case ECardEffect::CopyLastCard: {
+            const CardDataPtr& last = self ? _lastOpponentCard : _lastPlayerCard;
+            if (last) RegisterCard(self, last->DataObject, _currentBug);
+            break;
+        }
+        case ECardEffect::CopyModifiers: {
+            RemoveWhere(self, [](const FightModifier&) { return true; });
+            // A snapshot: copying onto a side never reads the list it writes to.
+            const auto source = Side(!self).modifiers;
+            for (const FightModifierPtr& m : source) AddModifier(m->Data, self);
+            break;
+        }
+        case ECardEffect::StealBuffs: {
+            const auto source = Side(!self).modifiers;
+            for (const FightModifierPtr& m : source)
+                if (m->IsBuff()) AddModifier(m->Data, self);
+            RemoveWhere(!self, isBuff);
+            break;
+        }
+        case ECardEffect::RechargeTempModifiers:
+            for (const FightModifierPtr& m : Side(self).modifiers)
+                if (!m->Data.IsPermanent) m->StartTimer();
+            break;
+        case ECardEffect::RemoveTempModifiers: {
+            const auto temporary = [](const FightModifier& m) { return !m.Data.IsPermanent; };
+            RemoveWhere(true, temporary);
+            RemoveWhere(false, temporary);
+            break;
+        }
+        case ECardEffect::RemoveDebuff: RemoveWhere(self, [](const FightModifier& m) { return m.IsDebuff(); }); break;
+        case ECardEffect::DiscardHand:
+            if (self) {
+                for (auto& card : _hand) card.reset();
+                std::erase_if(_plays, [](const Play& p) { return p.isPlayer; });
+                for (int slot = 0; slot < kHandSize; ++slot) DrawCard(slot);
+            }
+            break;
+        case ECardEffect::EnergyGain: AddEnergy(target, Round(p1)); break;
+        case ECardEffect::EnergyGainBees: AddEnergy(target, CountOwnBugs(self, IsBee)); break;
+        case ECardEffect::RemoveOpponentsModifiers: RemoveWhere(!self, [](const FightModifier&) { return true; }); break;
+        case ECardEffect::WinPush: GainPusher(self); break;
+        case ECardEffect::None:
+        case ECardEffect::NOTHING1: break;  // as does a number outside the list
+    }
+}
+
+void FightSim::ApplyEffects(CardData& card, const CardDataPtr& handle, bool isPlayer) {
+    _cardVariable = card.IntVariable;
+    _currentBug = card.BugIndex;
+    bool copied = false;
+    if (card.DataObject) {
+        for (const CardEffectData& effect : card.DataObject->EffectsDatas()) {
+            ApplyEffect(effect, isPlayer);
+            if (effect.Effect == ECardEffect::CopyLastCard) {
+                // The other side's card stays in its pool, bound to its own bug: the copy's show
+                // runs on a stand-in played by this card's bug.
+                if (const CardDataPtr& last = isPlayer ? _lastOpponentCard : _lastPlayerCard) {
+                    CardData shown = *last;
+                    shown.BugIndex = card.BugIndex;
+                    ApplyShow(shown, isPlayer);
+                }
+                copied = true;
+            }
+        }
+    }
+    card.EffectStrength = _effectStrength;
+    card.IntVariable = _cardVariable;
+    if (!copied) (isPlayer ? _lastPlayerCard : _lastOpponentCard) = handle;
+}
+
+void FightSim::ApplyShow(const CardData& card, bool isPlayer) {
+    const CardDataObject* object = card.DataObject.get();
+    if (!object) return;
+    PauseForAttack(object->PauseDuration());
+    if (card.BugIndex >= 0) {
+        FightEvent& e = Emit(Type::BugAnimation, isPlayer);
+        e.bug = card.BugIndex;
+        e.trigger = card.GetAnimationTrigger();
+    }
+    FightEvent& shake = Emit(Type::Shake, isPlayer);
+    shake.strength = object->ShakeStrength();
+    shake.duration = object->ShakeDuration();
+    if (object->ShouldOpponentOuch()) Emit(Type::Ouch, !isPlayer);
+    for (const CardFXData& fx : object->FXDatas()) {
+        const bool target = isPlayer != fx.IsOnOpponent;
+        switch (fx.AttackFX) {
+            case EAttackFX::Buff:
+            case EAttackFX::Debuff:
+            case EAttackFX::SpecialBuff:
+                for (std::size_t i = 0; i < Side(target).bugs.size(); ++i) {
+                    FightEvent& e = Emit(Type::Effect, target);
+                    e.fx = fx.AttackFX;
+                    e.bug = static_cast<int>(i);
+                }
+                break;
+            case EAttackFX::Special:
+            case EAttackFX::Kick:
+                if (card.BugIndex >= 0) {
+                    FightEvent& e = Emit(Type::Effect, isPlayer);
+                    e.fx = fx.AttackFX;
+                    e.bug = card.BugIndex;
+                    e.strength = card.EffectStrength;
+                }
+                break;
+            case EAttackFX::Wind:
+            case EAttackFX::AddCard: {
+                FightEvent& e = Emit(Type::Effect, isPlayer);
+                e.fx = fx.AttackFX;
+                e.strength = card.EffectStrength;
+                break;
+            }
+            default: break;
+        }
+    }
+    for (ESoundName sound : object->Sounds()) Emit(Type::Sound, isPlayer).sound = sound;
+}

@@ -1,0 +1,197 @@
+#pragma once
+// One fight as plain data and rules, with no scene and no engine objects: both teams on the fight
+// line, their modifiers, the player's hand of three and the opponent's committed card, both
+// energies, the push timer and the attack pause. It advances by fixed steps, draws only from its
+// own generator (the same seed gives the same fight) and records what happened as FightEvents
+// for whoever presents it.
+//
+// The rules are the fight scene's, step for step. One step runs as a scene frame does:
+//   1. the fight clock (push timer, attack pause);
+//   2. the teams walking or pushing unless paused, their contact and the end check;
+//   3. the modifiers' timers unless paused;
+//   4. the player's energy, then the opponent's energy and, once it pays for its committed card,
+//      that card put on the table (fight running and unpaused);
+//   5. each team's knockback slide;
+//   -  the player's decisions (the `player` callback of Step: PlayCard taps a card);
+//   6. the opponent's card on the table, once its wait is over, is paid and played;
+//   7. the cards being played (the card's play lasts kCardPlayTime) resolve: effects, then the
+//      attack pause, and the player's slot is drawn again / the opponent commits to its next card.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "game/bugs/BugData.h"
+#include "game/bugs/FightStats.h"
+#include "game/fight/CardData.h"
+#include "game/fight/FightCardPile.h"
+#include "game/fight/FightModifier.h"
+#include "game/fight/sim/FightEvent.h"
+#include "game/fight/sim/FightRandom.h"
+
+struct FightSimSetup {
+    std::vector<BugDataPtr> player;
+    std::vector<BugDataPtr> opponent;
+    bool postGame = false;  // the opponent's energy and waits of the post-game ladder
+    std::uint64_t seed = 1;
+    // The cards that card effects add; WithParams fills them from the fight's tuning values.
+    std::vector<CardDataObjectPtr> randomCards;
+    CardDataObjectPtr windBig, windSmall, knockbackBig;
+
+    // `player` and `opponent` with the added cards of FightParams (read through the card registry).
+    static FightSimSetup WithParams(std::vector<BugDataPtr> player, std::vector<BugDataPtr> opponent, bool postGame,
+                                    std::uint64_t seed);
+};
+
+class FightSim {
+public:
+    static constexpr int kHandSize = 3;
+    // A played card's effects come at the end of its play: the card's "Play" animation event.
+    static constexpr float kCardPlayTime = 0.399f;
+
+    explicit FightSim(FightSimSetup setup);
+
+    // The ready-go is over: the fight runs, the player draws a full hand, the opponent commits.
+    void Start();
+    // One fixed step of `dt` seconds; `player` decides between the rules and the plays (step 5).
+    void Step(float dt, const std::function<void(FightSim&)>& player = {});
+    // A tap on the player's card in `slot`: paid and played when the energy covers it. False when
+    // there is no card, it is already being played, or the energy is short (EnergyNotEnough).
+    bool PlayCard(int slot);
+
+    // The events since the last call, oldest first.
+    std::vector<FightEvent> TakeEvents();
+    const std::vector<FightEvent>& PendingEvents() const { return _events; }
+
+    bool IsOngoing() const { return _ongoing; }
+    bool IsEnded() const { return _ended; }
+    bool IsWon() const { return _won; }
+    bool IsPaused() const { return _paused; }
+    bool IsPusherLeft() const { return _pusherLeft; }
+    float PusherTimerRatio() const { return _pusherTime != 0 ? _pusherTimer / _pusherTime : 0.0f; }
+    float TotalFightTime() const { return _totalFightTime; }
+    bool AreTeamsInContact() const { return _left.position == _right.position; }
+    int Steps() const { return _steps; }
+
+    float Position(bool isPlayer) const { return Side(isPlayer).position; }
+    FightStats Stats(bool isPlayer) const;
+    int Energy(bool isPlayer) const { return Side(isPlayer).energy.Points(); }
+    float EnergyTime(bool isPlayer) const;
+    // How far the next energy point has come, 0 to 1.
+    float EnergyFillRatio(bool isPlayer) const { return 1.0f - Side(isPlayer).energy.Timer() / EnergyTime(isPlayer); }
+    // BaseCost + the side's cost modifiers (knockback cards also their surcharge), at least 0.
+    int EnergyCost(const CardData& card, bool isPlayer) const;
+    const std::vector<BugDataPtr>& Team(bool isPlayer) const { return Side(isPlayer).bugs; }
+    const std::vector<FightModifierPtr>& Modifiers(bool isPlayer) const { return Side(isPlayer).modifiers; }
+    bool HasModifier(EModifierEffect effect, bool isPlayer) const;
+    const FightCardPile& Pile(bool isPlayer) const { return Side(isPlayer).pile; }
+    // The player's hand by slot (null where empty) and whether that card is being played.
+    const CardDataPtr& Hand(int slot) const { return _hand[static_cast<std::size_t>(slot)]; }
+    bool IsPlaying(int slot) const;
+    const CardDataPtr& OpponentNextCard() const { return _nextCard; }
+    bool IsOpponentCardOnTable() const { return _onTable; }
+    // The fight's own generator, for a player deciding inside the step (its draws are part of
+    // what the seed replays).
+    FightRandom& Random() { return _random; }
+
+private:
+    struct TeamSide {
+        bool isLeft = true;
+        std::vector<BugDataPtr> bugs;
+        FightStats baseStats;
+        float position = 0;
+        float knockbackTimer = 0;
+        float preKnockback = 0;
+        float knockbackTarget = 0;
+        std::vector<FightModifierPtr> modifiers;
+        FightCardPile pile;
+        FightEnergyMeter energy;
+    };
+    // A card between its payment and its effects.
+    struct Play {
+        bool isPlayer = true;
+        int slot = -1;
+        CardDataPtr card;
+        float elapsed = 0;
+        std::uint64_t order = 0;  // plays resolve in the order their cards came into view
+    };
+
+    TeamSide& Side(bool isPlayer) { return isPlayer ? _left : _right; }
+    const TeamSide& Side(bool isPlayer) const { return isPlayer ? _left : _right; }
+    FightEvent& Emit(FightEvent::Type type, bool isPlayer = true);
+
+    void SetUpTeam(TeamSide& side, const std::vector<BugDataPtr>& team);
+    // Steps 1 to 7.
+    void TickClock(float dt);
+    void ChangePusher();
+    void MoveTeams(float dt);
+    void CheckEnd();
+    void EndFight(bool won);
+    void TickModifiers(float dt);
+    void TickOpponent(float dt);
+    void UpdateKnockback(TeamSide& side, float dt);
+    void TickTable(float dt);
+    void AdvancePlays(float dt);
+
+    void MoveToPosition(TeamSide& side, float position);
+    void Knockback(TeamSide& side, float distance);
+
+    // Cards.
+    void DrawCard(int slot);
+    void ResetPlayerDeck();
+    void ChooseNextCard();
+    void ResolvePlayer(Play play);
+    void ResolveOpponent(Play play);
+    void RegisterCard(bool isPlayer, const CardDataObjectPtr& card, int bugIndex);
+    void AddEnergy(bool isPlayer, int amount);
+    void UseEnergy(bool isPlayer, int amount);
+
+    // Card effects, then the card's show (the attack pause and its presentation events).
+    void ApplyEffects(CardData& card, const CardDataPtr& handle, bool isPlayer);
+    void ApplyEffect(const CardEffectData& effect, bool isPlayer);
+    void ApplyShow(const CardData& card, bool isPlayer);
+    void KnockBack(float strength, bool isPlayer);
+    int CountOwnBugs(bool isPlayer, bool (*predicate)(const BugData&)) const;
+    void PauseForAttack(float time);
+    void GainPusher(bool isPlayer);
+
+    // Modifiers.
+    void AddModifier(const FightModifierData& data, bool isPlayer);
+    void RemoveWhere(bool isPlayer, const std::function<bool(const FightModifier&)>& select);
+    void ShowModifier(EModifierEffect effect, bool isPlayer);
+    int DebuffCount(bool isPlayer) const;
+
+    FightSimSetup _setup;
+    FightRandom _random;
+    TeamSide _left, _right;
+    std::vector<FightEvent> _events;
+
+    bool _ongoing = false;
+    bool _ended = false;
+    bool _won = false;
+    bool _paused = false;
+    float _pauseTimer = 0;
+    bool _pusherLeft = true;
+    float _pusherTimer = 0;
+    float _pusherTime = 1;
+    float _totalFightTime = 0;
+    int _steps = 0;
+
+    std::array<CardDataPtr, kHandSize> _hand;
+    std::array<std::uint64_t, kHandSize> _handOrder{};
+    CardDataPtr _nextCard;
+    bool _onTable = false;
+    bool _tablePlaced = false;  // put on the table in this step: its wait starts with the next
+    double _tableElapsed = 0;
+    float _tableWait = 0;
+    std::uint64_t _tableOrder = 0;
+    std::uint64_t _nextOrder = 0;
+    std::vector<Play> _plays;
+
+    // Kept between plays, as the scene's card effects keep them.
+    float _effectStrength = 0;
+    int _cardVariable = 0;
+    int _currentBug = -1;
+    CardDataPtr _lastPlayerCard;
+    CardDataPtr _lastOpponentCard;
+};
