@@ -1,10 +1,14 @@
 #pragma once
-// What cards do. ApplyEffects runs a card's effects in order; ApplyAnimationsAndFX plays its
-// presentation (pause, animation, shake, faces, effects, sounds). The state kept between plays
-// lives for one fight and is cleared at fight scene start.
-#include "engine/core/Ref.h"
+// What cards do in the fight scene. ApplyEffects runs a card's effects in order; ApplyAnimationsAndFX
+// starts its attack pause and tells its show (animation, shake, faces, effects, sounds). The rules
+// are CardRules, shared with the fight simulation; here they act on the fight managers, and the
+// show comes out as FightEvents, queued and handed to FightPresenter at the end of each call. The
+// state kept between plays lives for one fight and is cleared at fight scene start.
+#include <vector>
+
 #include "game/bugs/BugData.h"
 #include "game/fight/CardData.h"
+#include "game/fight/sim/CardRules.h"
 
 class CardEffects {
 public:
@@ -12,28 +16,18 @@ public:
     static void ApplyEffects(CardData& cardData, bool isPlayedByPlayer);
     static void ApplyAnimationsAndFX(CardData& cardData, bool isPlayedByPlayer);
 
-    static float EffectStrength() { return S().effectStrength; }
-    static const CardDataPtr& LastPlayerCard() { return S().lastPlayerCard; }
-    static const CardDataPtr& LastOpponentCard() { return S().lastOpponentCard; }
+    static float EffectStrength() { return S().play.effectStrength; }
+    static const CardDataPtr& LastPlayerCard() { return S().play.lastPlayerCard; }
+    static const CardDataPtr& LastOpponentCard() { return S().play.lastOpponentCard; }
 
     // A small bug is one whose size is below this.
-    static constexpr float SMALL_BUG_SIZE = 3.0f;
+    static constexpr float SMALL_BUG_SIZE = CardRules::kSmallBugSize;
 
 private:
     struct State {
-        float effectStrength = 0;
-        int cardVariable = 0;
-        engine::Ref<::Bug> currentBug;
-        CardDataPtr lastPlayerCard;
-        CardDataPtr lastOpponentCard;
+        CardRules::PlayState play;
+        std::vector<FightEvent> events;  // the show not yet presented
     };
     static State& S();
-
-    static void ApplyEffect(const CardEffectData& effect, bool isPlayedByPlayer);
-    static void KnockBack(float strength, bool isPlayedByPlayer);
-    static int CountOwnBugs(bool isPlayedByPlayer, bool (*predicate)(const BugData&));
-    static int Energy(bool isPlayer);
-    static void AddEnergy(bool isPlayer, int amount);
-    static void UseEnergy(bool isPlayer, int amount);
-    static void RegisterCard(bool isPlayer, const CardDataObjectPtr& card);
+    static void Present();
 };

@@ -27,7 +27,8 @@ struct FightEvent {
         Shake,              // `strength`, `duration`
         Ouch,               // `isPlayer`'s side was hurt by a card
         BugAnimation,       // `isPlayer`'s bug `bug` plays `trigger`
-        Effect,             // an effect `fx` on `isPlayer`'s bug `bug` (-1: the side as a whole), `strength`
+        Effect,             // an effect `fx` on `isPlayer`'s bug `bug` (-1: on the side: buffs and debuffs on
+                            // every bug of the team, wind and added cards on the side), `strength`
         Sound,
         FightEnded,         // `won`: the player won
     };
@@ -43,6 +44,7 @@ struct FightEvent {
     ESoundName sound = ESoundName::None;
     EAttackFX fx = EAttackFX::None;
     std::string_view trigger;
+    engine::Ref<::Bug> figure;  // the scene's figure of `bug`, when a scene plays the fight
     CardDataPtr card;
     FightModifierPtr modifier;
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "game/fight/CardEffects.h"
 #include "game/fight/FightParams.h"
 #include "game/fight/FightTeam.h"
 #include "game/fight/OpponentCard.h"
@@ -12,12 +11,6 @@
 namespace {
 
 using Type = FightEvent::Type;
-
-int Round(float x) { return static_cast<int>(std::nearbyint(x)); }
-
-bool IsSmall(const BugData& bug) { return bug.Size() < CardEffects::SMALL_BUG_SIZE; }
-bool IsBeetle(const BugData& bug) { return bug.DataObject() && bug.DataObject()->IsBeetle(); }
-bool IsBee(const BugData& bug) { return bug.DataObject() && bug.DataObject()->IsBee(); }
 
 // A waited second lands a hair short of its target after a sum of fixed steps.
 constexpr double kWaitEpsilon = 1e-6;
@@ -200,9 +193,9 @@ void FightSim::ChangePusher() {
     Emit(Type::PusherChanged, _pusherLeft);
 }
 
-void FightSim::PauseForAttack(float time) {
+void FightSim::PauseForAttack(float seconds) {
     _paused = true;
-    _pauseTimer = time;
+    _pauseTimer = seconds;
 }
 
 void FightSim::GainPusher(bool isPlayer) {
@@ -274,7 +267,8 @@ void FightSim::EndFight(bool won) {
     Emit(Type::FightEnded).won = won;
 }
 
-void FightSim::Knockback(TeamSide& side, float distance) {
+void FightSim::Knockback(bool isPlayer, float distance) {
+    TeamSide& side = Side(isPlayer);
     if (HasModifier(EModifierEffect::NoKnockback, side.isLeft)) {
         ShowModifier(EModifierEffect::NoKnockback, side.isLeft);
         return;
@@ -319,6 +313,45 @@ void FightSim::RemoveWhere(bool isPlayer, const std::function<bool(const FightMo
         list.erase(it);
         Emit(Type::ModifierRemoved, isPlayer).modifier = m;
     }
+}
+
+void FightSim::CopyModifiers(bool isPlayer) {
+    // A snapshot: copying onto a side never reads the list it writes to.
+    const auto source = Side(!isPlayer).modifiers;
+    for (const FightModifierPtr& m : source) AddModifier(m->Data, isPlayer);
+}
+
+void FightSim::CopyBuffs(bool isPlayer) {
+    const auto source = Side(!isPlayer).modifiers;
+    for (const FightModifierPtr& m : source)
+        if (m->IsBuff()) AddModifier(m->Data, isPlayer);
+}
+
+void FightSim::RemoveAllModifiers(bool isPlayer) {
+    RemoveWhere(isPlayer, [](const FightModifier&) { return true; });
+}
+void FightSim::RemoveBuffs(bool isPlayer) {
+    RemoveWhere(isPlayer, [](const FightModifier& m) { return m.IsBuff(); });
+}
+void FightSim::RemoveDebuffs(bool isPlayer) {
+    RemoveWhere(isPlayer, [](const FightModifier& m) { return m.IsDebuff(); });
+}
+void FightSim::RemoveTempModifiers() {
+    const auto temporary = [](const FightModifier& m) { return !m.Data.IsPermanent; };
+    RemoveWhere(true, temporary);
+    RemoveWhere(false, temporary);
+}
+
+void FightSim::RechargeModifiers(bool isPlayer) {
+    for (const FightModifierPtr& m : Side(isPlayer).modifiers)
+        if (!m->Data.IsPermanent) m->StartTimer();
+}
+
+float FightSim::KnockbackPower(bool isPlayer) const {
+    float sum = 0;
+    for (const FightModifierPtr& m : Side(isPlayer).modifiers)
+        if (m->Data.Effect == EModifierEffect::KnockbackPower) sum += static_cast<float>(m->Data.Stats.Strength);
+    return sum;
 }
 
 void FightSim::ShowModifier(EModifierEffect effect, bool isPlayer) {
@@ -386,12 +419,22 @@ void FightSim::ChooseNextCard() {
     Emit(Type::DeckCountChanged, false);
 }
 
-void FightSim::RegisterCard(bool isPlayer, const CardDataObjectPtr& card, int bugIndex) {
-    if (!card) {
-        engine::Log::Warning("CardEffects: 要加入的卡片不存在");
-        return;
-    }
-    Side(isPlayer).pile.Register(card, nullptr, true, bugIndex);
+void FightSim::RegisterCard(bool isPlayer, const CardDataObjectPtr& card, const CardData& playing) {
+    Side(isPlayer).pile.Register(card, nullptr, true, playing.BugIndex);
+}
+
+void FightSim::DiscardHand(bool isPlayer) {
+    if (!isPlayer) return;
+    for (auto& card : _hand) card.reset();
+    // The cards still being played go with the hand.
+    std::erase_if(_plays, [](const Play& p) { return p.isPlayer; });
+    for (int slot = 0; slot < kHandSize; ++slot) DrawCard(slot);
+}
+
+CardDataPtr FightSim::Handle(CardData& card, bool isPlayer) {
+    const auto& pool = Side(isPlayer).pile.Pool();
+    auto it = std::find_if(pool.begin(), pool.end(), [&](const CardDataPtr& c) { return c.get() == &card; });
+    return it != pool.end() ? *it : std::make_shared<CardData>(card);
 }
 
 bool FightSim::PlayCard(int slot) {
@@ -461,8 +504,8 @@ void FightSim::ResolvePlayer(Play play) {
     CardData& data = *play.card;
     const bool discards = data.FirstEffectIs(ECardEffect::DiscardHand);
     if (_ongoing) {
-        ApplyEffects(data, play.card, true);
-        ApplyShow(data, true);
+        CardRules::ApplyEffects(*this, _cards, data, true);
+        CardRules::ApplyShow(*this, data, true);
     }
     FightEvent& e = Emit(Type::CardResolved);
     e.slot = play.slot;
@@ -476,8 +519,8 @@ void FightSim::ResolvePlayer(Play play) {
 void FightSim::ResolveOpponent(Play play) {
     CardData& data = *play.card;
     if (_ongoing) {
-        ApplyEffects(data, play.card, false);
-        ApplyShow(data, false);
+        CardRules::ApplyEffects(*this, _cards, data, false);
+        CardRules::ApplyShow(*this, data, false);
     }
     Emit(Type::CardResolved, false).card = play.card;
     _right.pile.RemoveFromDeck(play.card);
@@ -490,195 +533,3 @@ void FightSim::ResolveOpponent(Play play) {
     ChooseNextCard();
 }
 
-// ---- card effects ----------------------------------------------------------------------------
-
-int FightSim::CountOwnBugs(bool isPlayer, bool (*predicate)(const BugData&)) const {
-    const auto& bugs = Side(isPlayer).bugs;
-    return static_cast<int>(std::count_if(bugs.begin(), bugs.end(), [predicate](const BugDataPtr& b) { return b && predicate(*b); }));
-}
-
-void FightSim::KnockBack(float strength, bool isPlayer) {
-    float power = 0;
-    for (const FightModifierPtr& m : Side(isPlayer).modifiers)
-        if (m->Data.Effect == EModifierEffect::KnockbackPower) power += static_cast<float>(m->Data.Stats.Strength);
-    _effectStrength = std::max(strength + power, 1.0f);
-    Knockback(Side(!isPlayer), _effectStrength * FightParams::BaseKnockback());
-}
-
-void FightSim::ApplyEffect(const CardEffectData& effect, bool isPlayer) {
-    const bool target = isPlayer != effect.IsOnOpponent;  // side of modifier and energy effects
-    const bool self = isPlayer;
-    const float p1 = effect.FloatParam1;
-    const float p2 = effect.FloatParam2;
-    const auto isBuff = [](const FightModifier& m) { return m.IsBuff(); };
-    switch (effect.Effect) {
-        case ECardEffect::Modifier: AddModifier(effect.Modifier, target); break;
-        case ECardEffect::RandomBuff: {
-            const auto& pool = FightParams::RandomModifiers();
-            if (pool.empty()) {
-                engine::Log::Warning("CardEffects: RandomModifiers 为空");
-                break;
-            }
-            AddModifier(pool[static_cast<std::size_t>(_random.Range(0, static_cast<int>(pool.size())))], target);
-            break;
-        }
-        case ECardEffect::ModifierSmallBugs:
-            for (int i = CountOwnBugs(self, IsSmall); i > 0; --i) AddModifier(effect.Modifier, target);
-            break;
-        case ECardEffect::ModifierBeetles:
-            for (int i = CountOwnBugs(self, IsBeetle); i > 0; --i) AddModifier(effect.Modifier, target);
-            break;
-        case ECardEffect::Knockback: KnockBack(p1, self); break;
-        case ECardEffect::KnockbackRandom: {
-            const float s = HasModifier(EModifierEffect::WindMax, self) ? p2 : static_cast<float>(_random.Range(Round(p1), Round(p2)));
-            KnockBack(s, self);
-            break;
-        }
-        case ECardEffect::KnockbackGrow:
-            KnockBack(p1 + p2 * static_cast<float>(_cardVariable), self);
-            _cardVariable += 1;
-            break;
-        case ECardEffect::KnockbackLose: {
-            const float position = Side(self).position;
-            const float d = self ? 0.7f - position : position + 0.7f;
-            KnockBack(p1 + p2 * std::max(d, 0.0f), self);
-            break;
-        }
-        case ECardEffect::KnockbackDebuff: KnockBack(p1 + p2 * static_cast<float>(DebuffCount(self)), self); break;
-        case ECardEffect::KnockbackSmallBugs: KnockBack(p1 + p2 * static_cast<float>(CountOwnBugs(self, IsSmall)), self); break;
-        case ECardEffect::KnockbackBeetles: KnockBack(p1 + p2 * static_cast<float>(CountOwnBugs(self, IsBeetle)), self); break;
-        case ECardEffect::KnockbackX: {
-            const int energy = Energy(self);
-            UseEnergy(self, energy);
-            KnockBack(p1 + p2 * static_cast<float>(energy), self);
-            break;
-        }
-        case ECardEffect::AddWindBig: RegisterCard(self, _setup.windBig, _currentBug); break;
-        case ECardEffect::AddWindSmall: RegisterCard(self, _setup.windSmall, _currentBug); break;
-        case ECardEffect::AddKnockbackBig: RegisterCard(self, _setup.knockbackBig, _currentBug); break;
-        case ECardEffect::AddRandomCard: {
-            const auto& cards = _setup.randomCards;
-            if (cards.empty()) {
-                engine::Log::Warning("CardEffects: RandomCards 为空");
-                break;
-            }
-            RegisterCard(self, cards[static_cast<std::size_t>(_random.Range(0, static_cast<int>(cards.size())))], _currentBug);
-            break;
-        }
-        case ECardEffect::CopyEnergy: AddEnergy(self, Energy(!self) - Energy(self)); break;
-        case ECardEffect::CopyLastCard: {
-            const CardDataPtr& last = self ? _lastOpponentCard : _lastPlayerCard;
-            if (last) RegisterCard(self, last->DataObject, _currentBug);
-            break;
-        }
-        case ECardEffect::CopyModifiers: {
-            RemoveWhere(self, [](const FightModifier&) { return true; });
-            // A snapshot: copying onto a side never reads the list it writes to.
-            const auto source = Side(!self).modifiers;
-            for (const FightModifierPtr& m : source) AddModifier(m->Data, self);
-            break;
-        }
-        case ECardEffect::StealBuffs: {
-            const auto source = Side(!self).modifiers;
-            for (const FightModifierPtr& m : source)
-                if (m->IsBuff()) AddModifier(m->Data, self);
-            RemoveWhere(!self, isBuff);
-            break;
-        }
-        case ECardEffect::RechargeTempModifiers:
-            for (const FightModifierPtr& m : Side(self).modifiers)
-                if (!m->Data.IsPermanent) m->StartTimer();
-            break;
-        case ECardEffect::RemoveTempModifiers: {
-            const auto temporary = [](const FightModifier& m) { return !m.Data.IsPermanent; };
-            RemoveWhere(true, temporary);
-            RemoveWhere(false, temporary);
-            break;
-        }
-        case ECardEffect::RemoveDebuff: RemoveWhere(self, [](const FightModifier& m) { return m.IsDebuff(); }); break;
-        case ECardEffect::DiscardHand:
-            if (self) {
-                for (auto& card : _hand) card.reset();
-                std::erase_if(_plays, [](const Play& p) { return p.isPlayer; });
-                for (int slot = 0; slot < kHandSize; ++slot) DrawCard(slot);
-            }
-            break;
-        case ECardEffect::EnergyGain: AddEnergy(target, Round(p1)); break;
-        case ECardEffect::EnergyGainBees: AddEnergy(target, CountOwnBugs(self, IsBee)); break;
-        case ECardEffect::RemoveOpponentsModifiers: RemoveWhere(!self, [](const FightModifier&) { return true; }); break;
-        case ECardEffect::WinPush: GainPusher(self); break;
-        case ECardEffect::None:
-        case ECardEffect::NOTHING1: break;  // as does a number outside the list
-    }
-}
-
-void FightSim::ApplyEffects(CardData& card, const CardDataPtr& handle, bool isPlayer) {
-    _cardVariable = card.IntVariable;
-    _currentBug = card.BugIndex;
-    bool copied = false;
-    if (card.DataObject) {
-        for (const CardEffectData& effect : card.DataObject->EffectsDatas()) {
-            ApplyEffect(effect, isPlayer);
-            if (effect.Effect == ECardEffect::CopyLastCard) {
-                // The other side's card stays in its pool, bound to its own bug: the copy's show
-                // runs on a stand-in played by this card's bug.
-                if (const CardDataPtr& last = isPlayer ? _lastOpponentCard : _lastPlayerCard) {
-                    CardData shown = *last;
-                    shown.BugIndex = card.BugIndex;
-                    ApplyShow(shown, isPlayer);
-                }
-                copied = true;
-            }
-        }
-    }
-    card.EffectStrength = _effectStrength;
-    card.IntVariable = _cardVariable;
-    if (!copied) (isPlayer ? _lastPlayerCard : _lastOpponentCard) = handle;
-}
-
-void FightSim::ApplyShow(const CardData& card, bool isPlayer) {
-    const CardDataObject* object = card.DataObject.get();
-    if (!object) return;
-    PauseForAttack(object->PauseDuration());
-    if (card.BugIndex >= 0) {
-        FightEvent& e = Emit(Type::BugAnimation, isPlayer);
-        e.bug = card.BugIndex;
-        e.trigger = card.GetAnimationTrigger();
-    }
-    FightEvent& shake = Emit(Type::Shake, isPlayer);
-    shake.strength = object->ShakeStrength();
-    shake.duration = object->ShakeDuration();
-    if (object->ShouldOpponentOuch()) Emit(Type::Ouch, !isPlayer);
-    for (const CardFXData& fx : object->FXDatas()) {
-        const bool target = isPlayer != fx.IsOnOpponent;
-        switch (fx.AttackFX) {
-            case EAttackFX::Buff:
-            case EAttackFX::Debuff:
-            case EAttackFX::SpecialBuff:
-                for (std::size_t i = 0; i < Side(target).bugs.size(); ++i) {
-                    FightEvent& e = Emit(Type::Effect, target);
-                    e.fx = fx.AttackFX;
-                    e.bug = static_cast<int>(i);
-                }
-                break;
-            case EAttackFX::Special:
-            case EAttackFX::Kick:
-                if (card.BugIndex >= 0) {
-                    FightEvent& e = Emit(Type::Effect, isPlayer);
-                    e.fx = fx.AttackFX;
-                    e.bug = card.BugIndex;
-                    e.strength = card.EffectStrength;
-                }
-                break;
-            case EAttackFX::Wind:
-            case EAttackFX::AddCard: {
-                FightEvent& e = Emit(Type::Effect, isPlayer);
-                e.fx = fx.AttackFX;
-                e.strength = card.EffectStrength;
-                break;
-            }
-            default: break;
-        }
-    }
-    for (ESoundName sound : object->Sounds()) Emit(Type::Sound, isPlayer).sound = sound;
-}

@@ -26,6 +26,7 @@
 #include "game/fight/CardData.h"
 #include "game/fight/FightCardPile.h"
 #include "game/fight/FightModifier.h"
+#include "game/fight/sim/CardRules.h"
 #include "game/fight/sim/FightEvent.h"
 #include "game/fight/sim/FightRandom.h"
 
@@ -43,7 +44,7 @@ struct FightSimSetup {
                                     std::uint64_t seed);
 };
 
-class FightSim {
+class FightSim : private CardRules::Host {
 public:
     static constexpr int kHandSize = 3;
     // A played card's effects come at the end of its play: the card's "Play" animation event.
@@ -73,9 +74,9 @@ public:
     bool AreTeamsInContact() const { return _left.position == _right.position; }
     int Steps() const { return _steps; }
 
-    float Position(bool isPlayer) const { return Side(isPlayer).position; }
+    float Position(bool isPlayer) const override { return Side(isPlayer).position; }
     FightStats Stats(bool isPlayer) const;
-    int Energy(bool isPlayer) const { return Side(isPlayer).energy.Points(); }
+    int Energy(bool isPlayer) const override { return Side(isPlayer).energy.Points(); }
     float EnergyTime(bool isPlayer) const;
     // How far the next energy point has come, 0 to 1.
     float EnergyFillRatio(bool isPlayer) const { return 1.0f - Side(isPlayer).energy.Timer() / EnergyTime(isPlayer); }
@@ -83,7 +84,7 @@ public:
     int EnergyCost(const CardData& card, bool isPlayer) const;
     const std::vector<BugDataPtr>& Team(bool isPlayer) const { return Side(isPlayer).bugs; }
     const std::vector<FightModifierPtr>& Modifiers(bool isPlayer) const { return Side(isPlayer).modifiers; }
-    bool HasModifier(EModifierEffect effect, bool isPlayer) const;
+    bool HasModifier(EModifierEffect effect, bool isPlayer) const override;
     const FightCardPile& Pile(bool isPlayer) const { return Side(isPlayer).pile; }
     // The player's hand by slot (null where empty) and whether that card is being played.
     const CardDataPtr& Hand(int slot) const { return _hand[static_cast<std::size_t>(slot)]; }
@@ -118,9 +119,9 @@ private:
 
     TeamSide& Side(bool isPlayer) { return isPlayer ? _left : _right; }
     const TeamSide& Side(bool isPlayer) const { return isPlayer ? _left : _right; }
-    FightEvent& Emit(FightEvent::Type type, bool isPlayer = true);
 
     void SetUpTeam(TeamSide& side, const std::vector<BugDataPtr>& team);
+    FightEvent& Emit(FightEvent::Type type, bool isPlayer = true);
     // Steps 1 to 7.
     void TickClock(float dt);
     void ChangePusher();
@@ -134,7 +135,6 @@ private:
     void AdvancePlays(float dt);
 
     void MoveToPosition(TeamSide& side, float position);
-    void Knockback(TeamSide& side, float distance);
 
     // Cards.
     void DrawCard(int slot);
@@ -142,24 +142,35 @@ private:
     void ChooseNextCard();
     void ResolvePlayer(Play play);
     void ResolveOpponent(Play play);
-    void RegisterCard(bool isPlayer, const CardDataObjectPtr& card, int bugIndex);
-    void AddEnergy(bool isPlayer, int amount);
-    void UseEnergy(bool isPlayer, int amount);
-
-    // Card effects, then the card's show (the attack pause and its presentation events).
-    void ApplyEffects(CardData& card, const CardDataPtr& handle, bool isPlayer);
-    void ApplyEffect(const CardEffectData& effect, bool isPlayer);
-    void ApplyShow(const CardData& card, bool isPlayer);
-    void KnockBack(float strength, bool isPlayer);
-    int CountOwnBugs(bool isPlayer, bool (*predicate)(const BugData&)) const;
-    void PauseForAttack(float time);
-    void GainPusher(bool isPlayer);
-
-    // Modifiers.
-    void AddModifier(const FightModifierData& data, bool isPlayer);
     void RemoveWhere(bool isPlayer, const std::function<bool(const FightModifier&)>& select);
     void ShowModifier(EModifierEffect effect, bool isPlayer);
-    int DebuffCount(bool isPlayer) const;
+
+    // What the card rules ask of the fight.
+    const std::vector<BugDataPtr>& TeamBugs(bool isPlayer) const override { return Side(isPlayer).bugs; }
+    void AddEnergy(bool isPlayer, int amount) override;
+    void UseEnergy(bool isPlayer, int amount) override;
+    float KnockbackPower(bool isPlayer) const override;
+    int DebuffCount(bool isPlayer) const override;
+    void AddModifier(const FightModifierData& data, bool isPlayer) override;
+    void CopyModifiers(bool isPlayer) override;
+    void CopyBuffs(bool isPlayer) override;
+    void RemoveAllModifiers(bool isPlayer) override;
+    void RemoveBuffs(bool isPlayer) override;
+    void RemoveDebuffs(bool isPlayer) override;
+    void RemoveTempModifiers() override;
+    void RechargeModifiers(bool isPlayer) override;
+    void Knockback(bool isPlayer, float distance) override;
+    void RegisterCard(bool isPlayer, const CardDataObjectPtr& card, const CardData& playing) override;
+    void DiscardHand(bool isPlayer) override;
+    void GainPusher(bool isPlayer) override;
+    void PauseForAttack(float seconds) override;
+    CardDataObjectPtr WindBigCard() const override { return _setup.windBig; }
+    CardDataObjectPtr WindSmallCard() const override { return _setup.windSmall; }
+    CardDataObjectPtr KnockbackBigCard() const override { return _setup.knockbackBig; }
+    std::vector<CardDataObjectPtr> RandomCards() const override { return _setup.randomCards; }
+    int RandomRange(int minInclusive, int maxExclusive) override { return _random.Range(minInclusive, maxExclusive); }
+    void Emit(FightEvent event) override { _events.push_back(std::move(event)); }
+    CardDataPtr Handle(CardData& card, bool isPlayer) override;
 
     FightSimSetup _setup;
     FightRandom _random;
@@ -188,10 +199,5 @@ private:
     std::uint64_t _nextOrder = 0;
     std::vector<Play> _plays;
 
-    // Kept between plays, as the scene's card effects keep them.
-    float _effectStrength = 0;
-    int _cardVariable = 0;
-    int _currentBug = -1;
-    CardDataPtr _lastPlayerCard;
-    CardDataPtr _lastOpponentCard;
+    CardRules::PlayState _cards;  // kept between plays
 };

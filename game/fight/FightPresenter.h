@@ -1,0 +1,15 @@
+#pragma once
+// Turns the fight rules' events into what the fight scene shows and plays: the screen shake, the
+// hurt faces, the bugs' attack and lose animations, the card effects' FX and the sounds. Events
+// the managers tell their displays about themselves (cards, energy, modifiers, the push) pass
+// through untouched.
+#include <vector>
+
+#include "game/fight/sim/FightEvent.h"
+
+namespace FightPresenter {
+
+void Present(const FightEvent& event);
+void Present(const std::vector<FightEvent>& events);
+
+}  // namespace FightPresenter
