@@ -33,19 +33,19 @@
 #include "game/tournament/TournamentManager.h"
 
 bool FightManager::IsFightOngoing() {
-    return Read([](const auto& self) { return self._isFightOngoing; }, false);
+    return Read([](const auto& self) { return self._clock.IsOngoing(); }, false);
 }
 bool FightManager::IsFightPaused() {
-    return Read([](const auto& self) { return self._isFightPaused; }, false);
+    return Read([](const auto& self) { return self._clock.IsPaused(); }, false);
 }
 bool FightManager::IsPusherLeft() {
-    return Read([](const auto& self) { return self._isPusherLeft; }, true);
+    return Read([](const auto& self) { return self._clock.IsPusherLeft(); }, true);
 }
 float FightManager::PusherTimerRatio() {
-    return Read([](const auto& self) { return self._pusherTime != 0 ? self._pusherTimer / self._pusherTime : 0.0f; }, 0.0f);
+    return Read([](const auto& self) { return self._clock.PusherTimerRatio(); }, 0.0f);
 }
 float FightManager::TotalFightTime() {
-    return Read([](const auto& self) { return self._totalFightTime; }, 100.0f);
+    return Read([](const auto& self) { return self._clock.TotalFightTime(); }, 100.0f);
 }
 bool FightManager::IsBossFight() {
     const auto& opponent = GlobalData::OpponentDataObject();
@@ -98,33 +98,13 @@ void FightManager::RefuseSeasonFight() {
 }
 
 void FightManager::Initialize() {
-    _isFightPaused = false;
-    _isFightOngoing = false;
-    _totalFightTime = 0;
-    _isPusherLeft = true;
+    _clock.Reset();
     FightAudio::SetSceneMusic(EMusicName::Fight);
     if (_bossBackground) _bossBackground->SetActive(IsBossFight());
 }
 
-void FightManager::ChangePusher() {
-    _isPusherLeft = !_isPusherLeft;
-    _pusherTimer = FightParams::PusherTime();
-    _pusherTime = FightParams::PusherTime();
-    FightUIManager::OnPusherChanged();
-}
-
 void FightManager::Tick(float dt) {
-    if (!_isFightOngoing) return;
-    if (_isFightPaused) {
-        _pauseTimer -= dt;
-        if (_pauseTimer < 0) _isFightPaused = false;
-        // Pauses never push a quick win past the ten-second mark, but longer fights count them.
-        if (_totalFightTime > 10.0f) _totalFightTime += dt;
-        return;
-    }
-    if (_pusherTimer <= 0) ChangePusher();
-    _pusherTimer -= dt;
-    _totalFightTime += dt;
+    if (_clock.Tick(dt)) FightUIManager::OnPusherChanged();
 }
 
 void FightManager::Step(float dt) {
@@ -140,23 +120,19 @@ void FightManager::Update() { Step(engine::Time::deltaTime()); }
 
 void FightManager::StartFight() {
     With([](auto& self) {
-        self._isFightOngoing = true;
+        self._clock.SetOngoing(true);
         FightPlayerCardsManager::DrawFullHand();
         FightOpponentCardsManager::ChooseNextCard();
     });
 }
 
 void FightManager::PauseForAttack(float time) {
-    With([time](auto& self) {
-        self._isFightPaused = true;
-        self._pauseTimer = time;
-    });
+    With([time](auto& self) { self._clock.PauseForAttack(time); });
 }
 
 void FightManager::GainPusher(bool isLeftTeam) {
     With([isLeftTeam](auto& self) {
-        if (self._isPusherLeft != isLeftTeam) self.ChangePusher();
-        self._pusherTimer = self._pusherTime;
+        if (self._clock.GainPusher(isLeftTeam)) FightUIManager::OnPusherChanged();
     });
 }
 
@@ -164,7 +140,7 @@ void FightManager::EndFight() {
     ScreenShakeManager::SetTempShake(0.3f, 0.1f);
     FightAudio::PlaySound(ESoundName::FightTeamOut);
     FightAudio::FadeOutMusic();
-    With([](auto& self) { self._isFightOngoing = false; });
+    With([](auto& self) { self._clock.SetOngoing(false); });
     AdsBridge::Instance().ShowInterstitial(IAdsBridge::AdKeys::key1, "");
 }
 
@@ -229,9 +205,9 @@ void FightManager::ApplySeasonFightWinEffects(int rate) {
 }
 
 void FightManager::DumpState(nlohmann::json& out) const {
-    out["ongoing"] = _isFightOngoing;
-    out["paused"] = _isFightPaused;
-    out["pusherLeft"] = _isPusherLeft;
-    out["pusherTimer"] = _pusherTimer;
-    out["totalFightTime"] = _totalFightTime;
+    out["ongoing"] = _clock.IsOngoing();
+    out["paused"] = _clock.IsPaused();
+    out["pusherLeft"] = _clock.IsPusherLeft();
+    out["pusherTimer"] = _clock.PusherTimer();
+    out["totalFightTime"] = _clock.TotalFightTime();
 }

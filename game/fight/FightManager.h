@@ -4,6 +4,7 @@
 // start-up, initialising the other fight managers in order.
 #include "engine/core/Ref.h"
 #include "game/core/Singleton.h"
+#include "game/fight/sim/FightClock.h"
 
 class IFightEndScreen;
 
@@ -47,17 +48,10 @@ protected:
     void Update() override;
 
 private:
-    void ChangePusher();
     static void EndFight();
     static IFightEndScreen* SeasonEndScreen();
     static void RefuseSeasonFight();
 
-    bool _isFightOngoing = false;
-    bool _isFightPaused = false;
-    float _pauseTimer = 0;
-    bool _isPusherLeft = true;
-    float _pusherTimer = 0;
-    float _pusherTime = 1;
-    float _totalFightTime = 0;
+    FightClock _clock;  // the rules' clock, shared with the fight simulation
     bool _sceneInitialized = false;
 };

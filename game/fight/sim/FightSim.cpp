@@ -146,8 +146,8 @@ bool FightSim::IsPlaying(int slot) const {
 // ---- the step --------------------------------------------------------------------------------
 
 void FightSim::Start() {
-    if (_ongoing || _ended) return;
-    _ongoing = true;
+    if (_clock.IsOngoing() || _ended) return;
+    _clock.SetOngoing(true);
     Emit(Type::FightStarted);
     for (int slot = 0; slot < kHandSize; ++slot) DrawCard(slot);
     ChooseNextCard();
@@ -156,12 +156,12 @@ void FightSim::Start() {
 void FightSim::Step(float dt, const std::function<void(FightSim&)>& player) {
     ++_steps;
     TickClock(dt);
-    if (_ongoing) {
-        if (!_paused) MoveTeams(dt);
+    if (_clock.IsOngoing()) {
+        if (!_clock.IsPaused()) MoveTeams(dt);
         CheckEnd();
     }
-    if (!_paused) TickModifiers(dt);
-    if (_ongoing && !_paused) {
+    if (!_clock.IsPaused()) TickModifiers(dt);
+    if (_clock.IsOngoing() && !_clock.IsPaused()) {
         if (_left.energy.Tick(dt, [this] { return EnergyTime(true); })) Emit(Type::EnergyChanged, true);
         TickOpponent(dt);
     }
@@ -173,34 +173,13 @@ void FightSim::Step(float dt, const std::function<void(FightSim&)>& player) {
 }
 
 void FightSim::TickClock(float dt) {
-    if (!_ongoing) return;
-    if (_paused) {
-        _pauseTimer -= dt;
-        if (_pauseTimer < 0) _paused = false;
-        // Pauses never push a quick win past the ten-second mark, but longer fights count them.
-        if (_totalFightTime > 10.0f) _totalFightTime += dt;
-        return;
-    }
-    if (_pusherTimer <= 0) ChangePusher();
-    _pusherTimer -= dt;
-    _totalFightTime += dt;
+    if (_clock.Tick(dt)) Emit(Type::PusherChanged, _clock.IsPusherLeft());
 }
 
-void FightSim::ChangePusher() {
-    _pusherLeft = !_pusherLeft;
-    _pusherTimer = FightParams::PusherTime();
-    _pusherTime = FightParams::PusherTime();
-    Emit(Type::PusherChanged, _pusherLeft);
-}
-
-void FightSim::PauseForAttack(float seconds) {
-    _paused = true;
-    _pauseTimer = seconds;
-}
+void FightSim::PauseForAttack(float seconds) { _clock.PauseForAttack(seconds); }
 
 void FightSim::GainPusher(bool isPlayer) {
-    if (_pusherLeft != isPlayer) ChangePusher();
-    _pusherTimer = _pusherTime;
+    if (_clock.GainPusher(isPlayer)) Emit(Type::PusherChanged, _clock.IsPusherLeft());
 }
 
 void FightSim::MoveToPosition(TeamSide& side, float position) {
@@ -215,8 +194,8 @@ void FightSim::MoveToPosition(TeamSide& side, float position) {
 
 void FightSim::MoveTeams(float dt) {
     if (AreTeamsInContact()) {
-        TeamSide& pusher = _pusherLeft ? _left : _right;
-        TeamSide& defender = _pusherLeft ? _right : _left;
+        TeamSide& pusher = _clock.IsPusherLeft() ? _left : _right;
+        TeamSide& defender = _clock.IsPusherLeft() ? _right : _left;
         const FightStats pushing = Stats(pusher.isLeft);
         const FightStats defending = Stats(defender.isLeft);
         const float ratio = static_cast<float>(pushing.Strength) / static_cast<float>(defending.Defense);
@@ -244,7 +223,7 @@ void FightSim::MoveTeams(float dt) {
 }
 
 void FightSim::CheckEnd() {
-    if (!_ongoing) return;
+    if (!_clock.IsOngoing()) return;
     TeamSide* loser = _left.position < -1.0f ? &_left : _right.position > 1.0f ? &_right : nullptr;
     if (!loser) return;
     loser->knockbackTimer = 0;
@@ -261,7 +240,7 @@ void FightSim::EndFight(bool won) {
     shake.strength = 0.3f;
     shake.duration = 0.1f;
     Emit(Type::Sound).sound = ESoundName::FightTeamOut;
-    _ongoing = false;
+    _clock.SetOngoing(false);
     _ended = true;
     _won = won;
     Emit(Type::FightEnded).won = won;
@@ -479,7 +458,7 @@ void FightSim::TickTable(float dt) {
     if (_tableElapsed + kWaitEpsilon < _tableWait) return;
     _tableElapsed = -1;
     // A card whose wait ends after the fight stays on the table unplayed.
-    if (!_ongoing || !_nextCard) return;
+    if (!_clock.IsOngoing() || !_nextCard) return;
     UseEnergy(false, EnergyCost(*_nextCard, false));
     FightEvent& e = Emit(Type::CardPlayed, false);
     e.card = _nextCard;
@@ -503,7 +482,7 @@ void FightSim::AdvancePlays(float dt) {
 void FightSim::ResolvePlayer(Play play) {
     CardData& data = *play.card;
     const bool discards = data.FirstEffectIs(ECardEffect::DiscardHand);
-    if (_ongoing) {
+    if (_clock.IsOngoing()) {
         CardRules::ApplyEffects(*this, _cards, data, true);
         CardRules::ApplyShow(*this, data, true);
     }
@@ -518,7 +497,7 @@ void FightSim::ResolvePlayer(Play play) {
 
 void FightSim::ResolveOpponent(Play play) {
     CardData& data = *play.card;
-    if (_ongoing) {
+    if (_clock.IsOngoing()) {
         CardRules::ApplyEffects(*this, _cards, data, false);
         CardRules::ApplyShow(*this, data, false);
     }

@@ -27,6 +27,7 @@
 #include "game/fight/FightCardPile.h"
 #include "game/fight/FightModifier.h"
 #include "game/fight/sim/CardRules.h"
+#include "game/fight/sim/FightClock.h"
 #include "game/fight/sim/FightEvent.h"
 #include "game/fight/sim/FightRandom.h"
 
@@ -51,6 +52,8 @@ public:
     static constexpr float kCardPlayTime = 0.399f;
 
     explicit FightSim(FightSimSetup setup);
+    FightSim(const FightSim&) = delete;
+    FightSim& operator=(const FightSim&) = delete;
 
     // The ready-go is over: the fight runs, the player draws a full hand, the opponent commits.
     void Start();
@@ -64,13 +67,13 @@ public:
     std::vector<FightEvent> TakeEvents();
     const std::vector<FightEvent>& PendingEvents() const { return _events; }
 
-    bool IsOngoing() const { return _ongoing; }
+    bool IsOngoing() const { return _clock.IsOngoing(); }
     bool IsEnded() const { return _ended; }
     bool IsWon() const { return _won; }
-    bool IsPaused() const { return _paused; }
-    bool IsPusherLeft() const { return _pusherLeft; }
-    float PusherTimerRatio() const { return _pusherTime != 0 ? _pusherTimer / _pusherTime : 0.0f; }
-    float TotalFightTime() const { return _totalFightTime; }
+    bool IsPaused() const { return _clock.IsPaused(); }
+    bool IsPusherLeft() const { return _clock.IsPusherLeft(); }
+    float PusherTimerRatio() const { return _clock.PusherTimerRatio(); }
+    float TotalFightTime() const { return _clock.TotalFightTime(); }
     bool AreTeamsInContact() const { return _left.position == _right.position; }
     int Steps() const { return _steps; }
 
@@ -124,7 +127,6 @@ private:
     FightEvent& Emit(FightEvent::Type type, bool isPlayer = true);
     // Steps 1 to 7.
     void TickClock(float dt);
-    void ChangePusher();
     void MoveTeams(float dt);
     void CheckEnd();
     void EndFight(bool won);
@@ -177,15 +179,9 @@ private:
     TeamSide _left, _right;
     std::vector<FightEvent> _events;
 
-    bool _ongoing = false;
+    FightClock _clock;
     bool _ended = false;
     bool _won = false;
-    bool _paused = false;
-    float _pauseTimer = 0;
-    bool _pusherLeft = true;
-    float _pusherTimer = 0;
-    float _pusherTime = 1;
-    float _totalFightTime = 0;
     int _steps = 0;
 
     std::array<CardDataPtr, kHandSize> _hand;
