@@ -5,159 +5,51 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "game/achievements/AchievementsManager.h"
 #include "game/fight/FightManager.h"
-#include "game/fight/FightUIManager.h"
+#include "game/fight/FightPresenter.h"
+#include "game/fight/sim/FightModifierLists.h"
 
 namespace {
 using List = FightModifiersManager::List;
 
-struct State {
-    List leftTeamModifiers;
-    List rightTeamModifiers;
-    List killList;  // the modifiers whose time ran out in this frame's tick
-};
-
-State& S() {
-    static State state;
-    return state;
+// The lists and their rules are FightModifierLists, shared with the fight simulation; what they
+// tell goes straight to the presentation (the icons, the modifier achievement).
+FightModifierLists& S() {
+    static FightModifierLists lists([](const FightEvent& e) { FightPresenter::Present(e); });
+    return lists;
 }
 
 const engine::ResetHandler kReset([] { FightModifiersManager::ResetStatics(); });
 }  // namespace
 
-void FightModifiersManager::Initialize() {
-    S().leftTeamModifiers.clear();
-    S().rightTeamModifiers.clear();
-    S().killList.clear();
-    S().killList.reserve(16);
-}
+void FightModifiersManager::Initialize() { S().Clear(); }
 
 void FightModifiersManager::ResetStatics() { Initialize(); }
 
-int FightModifiersManager::PlayerModifierCount() { return static_cast<int>(S().leftTeamModifiers.size()); }
-const List& FightModifiersManager::Modifiers(bool isLeftTeam) { return Side(isLeftTeam); }
-List& FightModifiersManager::Side(bool isLeftTeam) {
-    return isLeftTeam ? S().leftTeamModifiers : S().rightTeamModifiers;
-}
+int FightModifiersManager::PlayerModifierCount() { return static_cast<int>(S().Side(true).size()); }
+const List& FightModifiersManager::Modifiers(bool isLeftTeam) { return S().Side(isLeftTeam); }
 
 void FightModifiersManager::AddModifier(const FightModifierData& modifierData, bool isLeftTeam) {
-    auto modifier = std::make_shared<FightModifier>(modifierData);
-    Side(isLeftTeam).push_back(modifier);
-    modifier->StartTimer();
-    FightUIManager::OnAddModifier(*modifier, isLeftTeam);
-    if (isLeftTeam) AchievementsManager::CheckFightModifiers(PlayerModifierCount());
+    S().Add(modifierData, isLeftTeam);
 }
+void FightModifiersManager::CopyModifiers(bool isPlayer) { S().CopyModifiers(isPlayer); }
+void FightModifiersManager::CopyBuffs(bool isPlayer) { S().CopyBuffs(isPlayer); }
+void FightModifiersManager::RemoveAllModifiers(bool isPlayer) { S().RemoveAll(isPlayer); }
+void FightModifiersManager::RemoveBuffs(bool isPlayer) { S().RemoveBuffs(isPlayer); }
+void FightModifiersManager::RemoveDebuffs(bool isPlayer) { S().RemoveDebuffs(isPlayer); }
+void FightModifiersManager::RemoveTempModifiers() { S().RemoveTemporary(); }
+void FightModifiersManager::RechargeModifiers(bool isPlayer) { S().Recharge(isPlayer); }
 
-void FightModifiersManager::CopyModifiers(bool isPlayer) {
-    // A snapshot: copying onto a side never reads the list it writes to.
-    const List source = Side(!isPlayer);
-    for (const FightModifierPtr& m : source) AddModifier(m->Data, isPlayer);
-}
-
-void FightModifiersManager::CopyBuffs(bool isPlayer) {
-    const List source = Side(!isPlayer);
-    for (const FightModifierPtr& m : source)
-        if (m->IsBuff()) AddModifier(m->Data, isPlayer);
-}
-
-void FightModifiersManager::Remove(List& list, const FightModifierPtr& modifier) {
-    auto it = std::find(list.begin(), list.end(), modifier);
-    if (it == list.end()) return;
-    const FightModifierPtr keep = *it;  // stays alive through the notification
-    list.erase(it);
-    FightUIManager::OnRemoveModifier(*keep);
-}
-
-void FightModifiersManager::RemoveWhere(bool isLeftTeam, const std::function<bool(const FightModifier&)>& select) {
-    List& list = Side(isLeftTeam);
-    const List selected = [&] {
-        List out;
-        for (const FightModifierPtr& m : list)
-            if (select(*m)) out.push_back(m);
-        return out;
-    }();
-    for (const FightModifierPtr& m : selected) Remove(list, m);
-}
-
-void FightModifiersManager::RemoveAllModifiers(bool isPlayer) {
-    RemoveWhere(isPlayer, [](const FightModifier&) { return true; });
-}
-void FightModifiersManager::RemoveBuffs(bool isPlayer) {
-    RemoveWhere(isPlayer, [](const FightModifier& m) { return m.IsBuff(); });
-}
-void FightModifiersManager::RemoveDebuffs(bool isPlayer) {
-    RemoveWhere(isPlayer, [](const FightModifier& m) { return m.IsDebuff(); });
-}
-void FightModifiersManager::RemoveTempModifiers() {
-    const auto temporary = [](const FightModifier& m) { return !m.Data.IsPermanent; };
-    RemoveWhere(true, temporary);
-    RemoveWhere(false, temporary);
-}
-
-void FightModifiersManager::RechargeModifiers(bool isPlayer) {
-    for (const FightModifierPtr& m : Side(isPlayer))
-        if (!m->Data.IsPermanent) m->StartTimer();
-}
-
-FightStats FightModifiersManager::GetStatsModifiers(bool isLeftTeam) {
-    FightStats sum;
-    for (const FightModifierPtr& m : Side(isLeftTeam))
-        if (m->Data.Effect == EModifierEffect::Stats) sum = sum + m->Data.Stats;
-    return sum;
-}
-
-bool FightModifiersManager::HasModifier(EModifierEffect effect, bool isLeftTeam) {
-    const List& list = Side(isLeftTeam);
-    return std::any_of(list.begin(), list.end(), [effect](const FightModifierPtr& m) { return m->Data.Effect == effect; });
-}
-
-float FightModifiersManager::GetKnockbackModifiers(bool isLeftTeam) {
-    float sum = 0;
-    for (const FightModifierPtr& m : Side(isLeftTeam))
-        if (m->Data.Effect == EModifierEffect::KnockbackPower) sum += static_cast<float>(m->Data.Stats.Strength);
-    return sum;
-}
-
+FightStats FightModifiersManager::GetStatsModifiers(bool isLeftTeam) { return S().StatsLevels(isLeftTeam); }
+bool FightModifiersManager::HasModifier(EModifierEffect effect, bool isLeftTeam) { return S().Has(effect, isLeftTeam); }
+float FightModifiersManager::GetKnockbackModifiers(bool isLeftTeam) { return S().KnockbackPower(isLeftTeam); }
 int FightModifiersManager::GetCostModifiers(bool isLeftTeam, bool isKnockback) {
-    int sum = 0;
-    for (const FightModifierPtr& m : Side(isLeftTeam)) {
-        if (m->Data.Effect == EModifierEffect::CostChange) sum += m->Data.Stats.Strength;
-        if (isKnockback && m->Data.Effect == EModifierEffect::CostKnockbackChange) sum += m->Data.Stats.Strength;
-    }
-    return sum;
+    return S().CostChange(isLeftTeam, isKnockback);
 }
+int FightModifiersManager::GetDebuffCount(bool isLeftTeam) { return S().DebuffCount(isLeftTeam); }
+void FightModifiersManager::ShowModifier(EModifierEffect effect, bool isLeftTeam) { S().Show(effect, isLeftTeam); }
 
-int FightModifiersManager::GetDebuffCount(bool isLeftTeam) {
-    const List& list = Side(isLeftTeam);
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const FightModifierPtr& m) { return m->IsDebuff(); }));
-}
-
-void FightModifiersManager::ShowModifier(EModifierEffect effect, bool isLeftTeam) {
-    for (const FightModifierPtr& m : Side(isLeftTeam)) {
-        if (m->Data.Effect == effect) {
-            FightUIManager::ShowModifier(*m);
-            return;
-        }
-    }
-}
-
-void FightModifiersManager::TickSide(List& list, float dt) {
-    List& killList = S().killList;
-    killList.clear();
-    for (const FightModifierPtr& m : list) {
-        if (m->Data.IsPermanent) continue;
-        m->TickDown(dt);
-        if (m->Timer() <= 0) killList.push_back(m);
-    }
-    for (const FightModifierPtr& m : killList) Remove(list, m);
-    killList.clear();
-}
-
-void FightModifiersManager::TickTimers(float dt) {
-    TickSide(S().leftTeamModifiers, dt);
-    TickSide(S().rightTeamModifiers, dt);
-}
+void FightModifiersManager::TickTimers(float dt) { S().Tick(dt); }
 
 void FightModifiersManager::Step(float dt) {
     With([dt](auto&) {
@@ -172,6 +64,6 @@ void FightModifiersManager::DumpState(nlohmann::json& out) const {
             arr.push_back({{"effect", static_cast<int>(m->Data.Effect)}, {"timer", m->Timer()}, {"permanent", m->Data.IsPermanent}});
         return arr;
     };
-    out["left"] = side(S().leftTeamModifiers);
-    out["right"] = side(S().rightTeamModifiers);
+    out["left"] = side(S().Side(true));
+    out["right"] = side(S().Side(false));
 }

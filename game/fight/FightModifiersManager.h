@@ -1,8 +1,8 @@
 #pragma once
-// The modifiers on both teams of a fight: one list per side in order of addition, their timers,
-// the questions the fight loop and the cards ask, and the bulk operations of card effects. The
-// lists are class-wide and emptied at every fight scene start.
-#include <functional>
+// The modifiers on both teams of the fight scene: one list per side in order of addition, their
+// timers, the questions the fight loop and the cards ask, and the bulk operations of card effects
+// (the rules are FightModifierLists, shared with the fight simulation). The lists are class-wide
+// and emptied at every fight scene start.
 #include <vector>
 
 #include "game/core/Singleton.h"
@@ -39,11 +39,4 @@ public:
     static void ResetStatics();
 
     void DumpState(nlohmann::json& out) const override;
-
-private:
-    static List& Side(bool isLeftTeam);
-    static void TickSide(List& list, float dt);
-    // Removes the selected modifiers of one side, each with its notification.
-    static void RemoveWhere(bool isLeftTeam, const std::function<bool(const FightModifier&)>& select);
-    static void Remove(List& list, const FightModifierPtr& modifier);
 };

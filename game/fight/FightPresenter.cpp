@@ -1,8 +1,10 @@
 #include "game/fight/FightPresenter.h"
 
+#include "game/achievements/AchievementsManager.h"
 #include "game/fight/Bug.h"
 #include "game/fight/FightAudio.h"
 #include "game/fight/FightFXManager.h"
+#include "game/fight/FightModifiersManager.h"
 #include "game/fight/FightTeamsManager.h"
 #include "game/fight/FightUIManager.h"
 #include "game/fight/ScreenShakeManager.h"
@@ -56,6 +58,17 @@ void FightPresenter::Present(const FightEvent& e) {
             break;
         case Type::Effect: PresentEffect(e); break;
         case Type::Sound: FightAudio::PlaySound(e.sound); break;
+        case Type::ModifierAdded:
+            if (!e.modifier) break;
+            FightUIManager::OnAddModifier(*e.modifier, e.isPlayer);
+            if (e.isPlayer) AchievementsManager::CheckFightModifiers(FightModifiersManager::PlayerModifierCount());
+            break;
+        case Type::ModifierRemoved:
+            if (e.modifier) FightUIManager::OnRemoveModifier(*e.modifier);
+            break;
+        case Type::ModifierShown:
+            if (e.modifier) FightUIManager::ShowModifier(*e.modifier);
+            break;
         default: break;
     }
 }

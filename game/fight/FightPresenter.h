@@ -1,8 +1,8 @@
 #pragma once
 // Turns the fight rules' events into what the fight scene shows and plays: the screen shake, the
-// hurt faces, the bugs' attack and lose animations, the card effects' FX and the sounds. Events
-// the managers tell their displays about themselves (cards, energy, modifiers, the push) pass
-// through untouched.
+// hurt faces, the bugs' attack and lose animations, the card effects' FX, the sounds and the
+// modifier icons (with the modifier achievement). Events the managers tell their displays about
+// themselves (cards, energy, the push, the end) pass through untouched.
 #include <vector>
 
 #include "game/fight/sim/FightEvent.h"

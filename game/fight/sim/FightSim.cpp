@@ -103,9 +103,7 @@ void FightSim::SetUpTeam(TeamSide& side, const std::vector<BugDataPtr>& team) {
 // ---- queries ---------------------------------------------------------------------------------
 
 FightStats FightSim::Stats(bool isPlayer) const {
-    FightStats levels;
-    for (const FightModifierPtr& m : Side(isPlayer).modifiers)
-        if (m->Data.Effect == EModifierEffect::Stats) levels = levels + m->Data.Stats;
+    const FightStats levels = _modifiers.StatsLevels(isPlayer);
     const FightStats& base = Side(isPlayer).baseStats;
     FightStats s{FightTeam::GetModifiedStat(base.Strength, levels.Strength), FightTeam::GetModifiedStat(base.Defense, levels.Defense),
                  FightTeam::GetModifiedStat(base.Energy, levels.Energy)};
@@ -121,22 +119,7 @@ float FightSim::EnergyTime(bool isPlayer) const {
 
 int FightSim::EnergyCost(const CardData& card, bool isPlayer) const {
     const int base = card.DataObject ? card.DataObject->BaseCost() : 0;
-    int sum = 0;
-    for (const FightModifierPtr& m : Side(isPlayer).modifiers) {
-        if (m->Data.Effect == EModifierEffect::CostChange) sum += m->Data.Stats.Strength;
-        if (card.IsKnockback() && m->Data.Effect == EModifierEffect::CostKnockbackChange) sum += m->Data.Stats.Strength;
-    }
-    return std::max(0, base + sum);
-}
-
-bool FightSim::HasModifier(EModifierEffect effect, bool isPlayer) const {
-    const auto& list = Side(isPlayer).modifiers;
-    return std::any_of(list.begin(), list.end(), [effect](const FightModifierPtr& m) { return m->Data.Effect == effect; });
-}
-
-int FightSim::DebuffCount(bool isPlayer) const {
-    const auto& list = Side(isPlayer).modifiers;
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const FightModifierPtr& m) { return m->IsDebuff(); }));
+    return std::max(0, base + _modifiers.CostChange(isPlayer, card.IsKnockback()));
 }
 
 bool FightSim::IsPlaying(int slot) const {
@@ -160,7 +143,7 @@ void FightSim::Step(float dt, const std::function<void(FightSim&)>& player) {
         if (!_clock.IsPaused()) MoveTeams(dt);
         CheckEnd();
     }
-    if (!_clock.IsPaused()) TickModifiers(dt);
+    if (!_clock.IsPaused()) _modifiers.Tick(dt);
     if (_clock.IsOngoing() && !_clock.IsPaused()) {
         if (_left.energy.Tick(dt, [this] { return EnergyTime(true); })) Emit(Type::EnergyChanged, true);
         TickOpponent(dt);
@@ -249,7 +232,7 @@ void FightSim::EndFight(bool won) {
 void FightSim::Knockback(bool isPlayer, float distance) {
     TeamSide& side = Side(isPlayer);
     if (HasModifier(EModifierEffect::NoKnockback, side.isLeft)) {
-        ShowModifier(EModifierEffect::NoKnockback, side.isLeft);
+        _modifiers.Show(EModifierEffect::NoKnockback, side.isLeft);
         return;
     }
     side.preKnockback = side.position;
@@ -270,84 +253,6 @@ void FightSim::UpdateKnockback(TeamSide& side, float dt) {
         return;
     }
     MoveToPosition(side, side.preKnockback + (side.knockbackTarget - side.preKnockback) * e);
-}
-
-// ---- modifiers -------------------------------------------------------------------------------
-
-void FightSim::AddModifier(const FightModifierData& data, bool isPlayer) {
-    auto modifier = std::make_shared<FightModifier>(data);
-    Side(isPlayer).modifiers.push_back(modifier);
-    modifier->StartTimer();
-    Emit(Type::ModifierAdded, isPlayer).modifier = std::move(modifier);
-}
-
-void FightSim::RemoveWhere(bool isPlayer, const std::function<bool(const FightModifier&)>& select) {
-    auto& list = Side(isPlayer).modifiers;
-    std::vector<FightModifierPtr> selected;
-    for (const FightModifierPtr& m : list)
-        if (select(*m)) selected.push_back(m);
-    for (const FightModifierPtr& m : selected) {
-        auto it = std::find(list.begin(), list.end(), m);
-        if (it == list.end()) continue;
-        list.erase(it);
-        Emit(Type::ModifierRemoved, isPlayer).modifier = m;
-    }
-}
-
-void FightSim::CopyModifiers(bool isPlayer) {
-    // A snapshot: copying onto a side never reads the list it writes to.
-    const auto source = Side(!isPlayer).modifiers;
-    for (const FightModifierPtr& m : source) AddModifier(m->Data, isPlayer);
-}
-
-void FightSim::CopyBuffs(bool isPlayer) {
-    const auto source = Side(!isPlayer).modifiers;
-    for (const FightModifierPtr& m : source)
-        if (m->IsBuff()) AddModifier(m->Data, isPlayer);
-}
-
-void FightSim::RemoveAllModifiers(bool isPlayer) {
-    RemoveWhere(isPlayer, [](const FightModifier&) { return true; });
-}
-void FightSim::RemoveBuffs(bool isPlayer) {
-    RemoveWhere(isPlayer, [](const FightModifier& m) { return m.IsBuff(); });
-}
-void FightSim::RemoveDebuffs(bool isPlayer) {
-    RemoveWhere(isPlayer, [](const FightModifier& m) { return m.IsDebuff(); });
-}
-void FightSim::RemoveTempModifiers() {
-    const auto temporary = [](const FightModifier& m) { return !m.Data.IsPermanent; };
-    RemoveWhere(true, temporary);
-    RemoveWhere(false, temporary);
-}
-
-void FightSim::RechargeModifiers(bool isPlayer) {
-    for (const FightModifierPtr& m : Side(isPlayer).modifiers)
-        if (!m->Data.IsPermanent) m->StartTimer();
-}
-
-float FightSim::KnockbackPower(bool isPlayer) const {
-    float sum = 0;
-    for (const FightModifierPtr& m : Side(isPlayer).modifiers)
-        if (m->Data.Effect == EModifierEffect::KnockbackPower) sum += static_cast<float>(m->Data.Stats.Strength);
-    return sum;
-}
-
-void FightSim::ShowModifier(EModifierEffect effect, bool isPlayer) {
-    for (const FightModifierPtr& m : Side(isPlayer).modifiers) {
-        if (m->Data.Effect == effect) {
-            Emit(Type::ModifierShown, isPlayer).modifier = m;
-            return;
-        }
-    }
-}
-
-void FightSim::TickModifiers(float dt) {
-    for (bool isPlayer : {true, false}) {
-        for (const FightModifierPtr& m : Side(isPlayer).modifiers)
-            if (!m->Data.IsPermanent) m->TickDown(dt);
-        RemoveWhere(isPlayer, [](const FightModifier& m) { return !m.Data.IsPermanent && m.Timer() <= 0; });
-    }
 }
 
 // ---- cards -----------------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "game/fight/sim/CardRules.h"
 #include "game/fight/sim/FightClock.h"
 #include "game/fight/sim/FightEvent.h"
+#include "game/fight/sim/FightModifierLists.h"
 #include "game/fight/sim/FightRandom.h"
 
 struct FightSimSetup {
@@ -86,8 +87,8 @@ public:
     // BaseCost + the side's cost modifiers (knockback cards also their surcharge), at least 0.
     int EnergyCost(const CardData& card, bool isPlayer) const;
     const std::vector<BugDataPtr>& Team(bool isPlayer) const { return Side(isPlayer).bugs; }
-    const std::vector<FightModifierPtr>& Modifiers(bool isPlayer) const { return Side(isPlayer).modifiers; }
-    bool HasModifier(EModifierEffect effect, bool isPlayer) const override;
+    const std::vector<FightModifierPtr>& Modifiers(bool isPlayer) const { return _modifiers.Side(isPlayer); }
+    bool HasModifier(EModifierEffect effect, bool isPlayer) const override { return _modifiers.Has(effect, isPlayer); }
     const FightCardPile& Pile(bool isPlayer) const { return Side(isPlayer).pile; }
     // The player's hand by slot (null where empty) and whether that card is being played.
     const CardDataPtr& Hand(int slot) const { return _hand[static_cast<std::size_t>(slot)]; }
@@ -107,7 +108,6 @@ private:
         float knockbackTimer = 0;
         float preKnockback = 0;
         float knockbackTarget = 0;
-        std::vector<FightModifierPtr> modifiers;
         FightCardPile pile;
         FightEnergyMeter energy;
     };
@@ -130,7 +130,6 @@ private:
     void MoveTeams(float dt);
     void CheckEnd();
     void EndFight(bool won);
-    void TickModifiers(float dt);
     void TickOpponent(float dt);
     void UpdateKnockback(TeamSide& side, float dt);
     void TickTable(float dt);
@@ -144,23 +143,21 @@ private:
     void ChooseNextCard();
     void ResolvePlayer(Play play);
     void ResolveOpponent(Play play);
-    void RemoveWhere(bool isPlayer, const std::function<bool(const FightModifier&)>& select);
-    void ShowModifier(EModifierEffect effect, bool isPlayer);
 
     // What the card rules ask of the fight.
     const std::vector<BugDataPtr>& TeamBugs(bool isPlayer) const override { return Side(isPlayer).bugs; }
     void AddEnergy(bool isPlayer, int amount) override;
     void UseEnergy(bool isPlayer, int amount) override;
-    float KnockbackPower(bool isPlayer) const override;
-    int DebuffCount(bool isPlayer) const override;
-    void AddModifier(const FightModifierData& data, bool isPlayer) override;
-    void CopyModifiers(bool isPlayer) override;
-    void CopyBuffs(bool isPlayer) override;
-    void RemoveAllModifiers(bool isPlayer) override;
-    void RemoveBuffs(bool isPlayer) override;
-    void RemoveDebuffs(bool isPlayer) override;
-    void RemoveTempModifiers() override;
-    void RechargeModifiers(bool isPlayer) override;
+    float KnockbackPower(bool isPlayer) const override { return _modifiers.KnockbackPower(isPlayer); }
+    int DebuffCount(bool isPlayer) const override { return _modifiers.DebuffCount(isPlayer); }
+    void AddModifier(const FightModifierData& data, bool isPlayer) override { _modifiers.Add(data, isPlayer); }
+    void CopyModifiers(bool isPlayer) override { _modifiers.CopyModifiers(isPlayer); }
+    void CopyBuffs(bool isPlayer) override { _modifiers.CopyBuffs(isPlayer); }
+    void RemoveAllModifiers(bool isPlayer) override { _modifiers.RemoveAll(isPlayer); }
+    void RemoveBuffs(bool isPlayer) override { _modifiers.RemoveBuffs(isPlayer); }
+    void RemoveDebuffs(bool isPlayer) override { _modifiers.RemoveDebuffs(isPlayer); }
+    void RemoveTempModifiers() override { _modifiers.RemoveTemporary(); }
+    void RechargeModifiers(bool isPlayer) override { _modifiers.Recharge(isPlayer); }
     void Knockback(bool isPlayer, float distance) override;
     void RegisterCard(bool isPlayer, const CardDataObjectPtr& card, const CardData& playing) override;
     void DiscardHand(bool isPlayer) override;
@@ -176,8 +173,9 @@ private:
 
     FightSimSetup _setup;
     FightRandom _random;
-    TeamSide _left, _right;
     std::vector<FightEvent> _events;
+    TeamSide _left, _right;
+    FightModifierLists _modifiers{[this](const FightEvent& e) { _events.push_back(e); }};
 
     FightClock _clock;
     bool _ended = false;
