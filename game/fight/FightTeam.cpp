@@ -76,29 +76,23 @@ void FightTeam::Initialize(const std::vector<BugDataPtr>& team) {
 }
 
 void FightTeam::Lose() {
-    _knockbackTimer = 0;
+    _knockback.Stop();
     for (const auto& bug : _bugs)
         if (bug) bug->Lose();
 }
 
 void FightTeam::MoveToPosition(float position) {
-    _fightPosition = position;
-    const bool outside = _fightPosition < -1.0f || _fightPosition > 1.0f;
-    if (outside && FightModifiersManager::HasModifier(EModifierEffect::NoLose, _isLeftTeam))
-        _fightPosition = _isLeftTeam ? std::max(_fightPosition, -0.99f) : std::min(_fightPosition, 0.99f);
-    const bool stillOutside = _fightPosition < -1.0f || _fightPosition > 1.0f;
-    if (stillOutside && FightModifiersManager::HasModifier(EModifierEffect::NoLose, !_isLeftTeam))
-        _fightPosition = _isLeftTeam ? std::min(_fightPosition, 0.99f) : std::max(_fightPosition, -0.99f);
+    const bool outside = position < -1.0f || position > 1.0f;
+    _fightPosition = outside ? FightLine::Clamp(position, _isLeftTeam, FightModifiersManager::HasModifier(EModifierEffect::NoLose, _isLeftTeam),
+                                                FightModifiersManager::HasModifier(EModifierEffect::NoLose, !_isLeftTeam))
+                             : position;
     engine::Vec3 p = transform().localPosition;
     p.x = _fightPosition * FightParams::ArenaRadius();
     transform().localPosition = p;
 }
 
 void FightTeam::MoveNoContact(float dt) {
-    const float fast = FightModifiersManager::HasModifier(EModifierEffect::Fast, _isLeftTeam)
-                           ? FightParams::FastSpeedMultiplier()
-                           : 1.0f;
-    const float step = FightParams::NoContactSpeedMultiplier() * fast * dt;
+    const float step = FightLine::WalkStep(FightModifiersManager::HasModifier(EModifierEffect::Fast, _isLeftTeam), dt);
     MoveToPosition(_isLeftTeam ? _fightPosition + step : _fightPosition - step);
 }
 
@@ -107,23 +101,12 @@ void FightTeam::Knockback(float distance) {
         FightModifiersManager::ShowModifier(EModifierEffect::NoKnockback, _isLeftTeam);
         return;
     }
-    _preKnockbackFightPosition = _fightPosition;
-    _knockbackFightPosition = _isLeftTeam ? _fightPosition - distance : _fightPosition + distance;
-    _knockbackTimer = FightParams::KnockbackTime();
+    _knockback.Start(_fightPosition, distance, _isLeftTeam);
     if (!_isLeftTeam) AchievementsManager::CheckKnockback(distance / FightParams::BaseKnockback());
 }
 
 void FightTeam::UpdateKnockback(float dt) {
-    if (_knockbackTimer <= 0) return;
-    _knockbackTimer -= dt;
-    const float total = FightParams::KnockbackTime();
-    const float t = std::clamp((total - _knockbackTimer) / total, 0.0f, 1.0f);
-    const float e = std::clamp(std::pow(t, 0.2f), 0.0f, 1.0f);
-    if (_knockbackTimer <= 0) {
-        MoveToPosition(_knockbackFightPosition);  // the last step lands exactly on the target
-        return;
-    }
-    MoveToPosition(_preKnockbackFightPosition + (_knockbackFightPosition - _preKnockbackFightPosition) * e);
+    if (const auto position = _knockback.Step(dt)) MoveToPosition(*position);
 }
 
 void FightTeam::Step(float dt) {

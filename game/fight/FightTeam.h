@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "game/bugs/BugData.h"
 #include "game/bugs/FightStats.h"
+#include "game/fight/sim/FightLine.h"
 
 class Bug;
 
@@ -21,7 +22,7 @@ public:
     const std::vector<engine::Ref<Bug>>& Bugs() const { return _bugs; }
     const std::vector<BugDataPtr>& BugDatas() const { return _bugDatas; }
     const FightStats& BaseStats() const { return _baseStats; }
-    float KnockbackTimer() const { return _knockbackTimer; }
+    float KnockbackTimer() const { return _knockback.Timer(); }
 
     // Current stats: the base stats under this side's stat modifier levels, each at least 1.
     FightStats Stats() const;
@@ -44,8 +45,6 @@ private:
     std::vector<engine::Ref<Bug>> _bugs;
     std::vector<BugDataPtr> _bugDatas;
     float _fightPosition = 0;
-    float _knockbackTimer = 0;
-    float _preKnockbackFightPosition = 0;
-    float _knockbackFightPosition = 0;
+    FightLine::Knockback _knockback;
     FightStats _baseStats;
 };

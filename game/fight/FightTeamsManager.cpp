@@ -56,12 +56,8 @@ void FightTeamsManager::MoveWithoutContact(float dt) {
 void FightTeamsManager::MoveWithContact(float dt) {
     FightTeam* pusher = PusherTeam();
     FightTeam* defender = DefenderTeam();
-    const FightStats pushing = pusher->Stats();
-    const FightStats defending = defender->Stats();
-    const float ratio = static_cast<float>(pushing.Strength) / static_cast<float>(defending.Defense);
-    float speed = FightParams::GetContactSpeed(ratio);
-    if (FightModifiersManager::HasModifier(EModifierEffect::SlowPush, pusher->IsLeftTeam())) speed *= 0.5f;
-    const float step = speed * dt;
+    const float step = FightLine::ContactStep(pusher->Stats(), defender->Stats(),
+                                              FightModifiersManager::HasModifier(EModifierEffect::SlowPush, pusher->IsLeftTeam()), dt);
     const float position = pusher->IsLeftTeam() ? defender->FightPosition() + step : defender->FightPosition() - step;
     PlayerTeam()->MoveToPosition(position);
     OpponentTeam()->MoveToPosition(position);
@@ -79,10 +75,11 @@ void FightTeamsManager::CheckEndOfFight() {
     FightTeam* left = PlayerTeam();
     FightTeam* right = OpponentTeam();
     if (!left || !right || !FightManager::IsFightOngoing()) return;
-    if (left->FightPosition() < -1.0f) {
+    const int loser = FightLine::Loser(left->FightPosition(), right->FightPosition());
+    if (loser < 0) {
         left->Lose();
         FightManager::LoseFight();
-    } else if (right->FightPosition() > 1.0f) {
+    } else if (loser > 0) {
         right->Lose();
         FightManager::WinFight();
     }

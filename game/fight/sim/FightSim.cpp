@@ -166,33 +166,25 @@ void FightSim::GainPusher(bool isPlayer) {
 }
 
 void FightSim::MoveToPosition(TeamSide& side, float position) {
-    side.position = position;
-    const bool outside = side.position < -1.0f || side.position > 1.0f;
-    if (outside && HasModifier(EModifierEffect::NoLose, side.isLeft))
-        side.position = side.isLeft ? std::max(side.position, -0.99f) : std::min(side.position, 0.99f);
-    const bool stillOutside = side.position < -1.0f || side.position > 1.0f;
-    if (stillOutside && HasModifier(EModifierEffect::NoLose, !side.isLeft))
-        side.position = side.isLeft ? std::min(side.position, 0.99f) : std::max(side.position, -0.99f);
+    const bool outside = position < -1.0f || position > 1.0f;
+    side.position = outside ? FightLine::Clamp(position, side.isLeft, HasModifier(EModifierEffect::NoLose, side.isLeft),
+                                               HasModifier(EModifierEffect::NoLose, !side.isLeft))
+                            : position;
 }
 
 void FightSim::MoveTeams(float dt) {
     if (AreTeamsInContact()) {
         TeamSide& pusher = _clock.IsPusherLeft() ? _left : _right;
         TeamSide& defender = _clock.IsPusherLeft() ? _right : _left;
-        const FightStats pushing = Stats(pusher.isLeft);
-        const FightStats defending = Stats(defender.isLeft);
-        const float ratio = static_cast<float>(pushing.Strength) / static_cast<float>(defending.Defense);
-        float speed = FightParams::GetContactSpeed(ratio);
-        if (HasModifier(EModifierEffect::SlowPush, pusher.isLeft)) speed *= 0.5f;
-        const float step = speed * dt;
+        const float step = FightLine::ContactStep(Stats(pusher.isLeft), Stats(defender.isLeft),
+                                                  HasModifier(EModifierEffect::SlowPush, pusher.isLeft), dt);
         const float position = pusher.isLeft ? defender.position + step : defender.position - step;
         MoveToPosition(_left, position);
         MoveToPosition(_right, position);
         return;
     }
     for (TeamSide* side : {&_left, &_right}) {
-        const float fast = HasModifier(EModifierEffect::Fast, side->isLeft) ? FightParams::FastSpeedMultiplier() : 1.0f;
-        const float step = FightParams::NoContactSpeedMultiplier() * fast * dt;
+        const float step = FightLine::WalkStep(HasModifier(EModifierEffect::Fast, side->isLeft), dt);
         MoveToPosition(*side, side->isLeft ? side->position + step : side->position - step);
     }
     if (_left.position >= _right.position) {
@@ -207,9 +199,10 @@ void FightSim::MoveTeams(float dt) {
 
 void FightSim::CheckEnd() {
     if (!_clock.IsOngoing()) return;
-    TeamSide* loser = _left.position < -1.0f ? &_left : _right.position > 1.0f ? &_right : nullptr;
-    if (!loser) return;
-    loser->knockbackTimer = 0;
+    const int lost = FightLine::Loser(_left.position, _right.position);
+    if (lost == 0) return;
+    TeamSide* loser = lost < 0 ? &_left : &_right;
+    loser->knockback.Stop();
     for (std::size_t i = 0; i < loser->bugs.size(); ++i) {
         FightEvent& e = Emit(Type::BugAnimation, loser->isLeft);
         e.bug = static_cast<int>(i);
@@ -235,24 +228,13 @@ void FightSim::Knockback(bool isPlayer, float distance) {
         _modifiers.Show(EModifierEffect::NoKnockback, side.isLeft);
         return;
     }
-    side.preKnockback = side.position;
-    side.knockbackTarget = side.isLeft ? side.position - distance : side.position + distance;
-    side.knockbackTimer = FightParams::KnockbackTime();
+    side.knockback.Start(side.position, distance, side.isLeft);
     FightEvent& e = Emit(Type::Hit, side.isLeft);
     e.strength = distance / FightParams::BaseKnockback();
 }
 
 void FightSim::UpdateKnockback(TeamSide& side, float dt) {
-    if (side.knockbackTimer <= 0) return;
-    side.knockbackTimer -= dt;
-    const float total = FightParams::KnockbackTime();
-    const float t = std::clamp((total - side.knockbackTimer) / total, 0.0f, 1.0f);
-    const float e = std::clamp(std::pow(t, 0.2f), 0.0f, 1.0f);
-    if (side.knockbackTimer <= 0) {
-        MoveToPosition(side, side.knockbackTarget);  // the last step lands exactly on the target
-        return;
-    }
-    MoveToPosition(side, side.preKnockback + (side.knockbackTarget - side.preKnockback) * e);
+    if (const auto position = side.knockback.Step(dt)) MoveToPosition(side, *position);
 }
 
 // ---- cards -----------------------------------------------------------------------------------

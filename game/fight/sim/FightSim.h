@@ -29,6 +29,7 @@
 #include "game/fight/sim/CardRules.h"
 #include "game/fight/sim/FightClock.h"
 #include "game/fight/sim/FightEvent.h"
+#include "game/fight/sim/FightLine.h"
 #include "game/fight/sim/FightModifierLists.h"
 #include "game/fight/sim/FightRandom.h"
 
@@ -105,9 +106,7 @@ private:
         std::vector<BugDataPtr> bugs;
         FightStats baseStats;
         float position = 0;
-        float knockbackTimer = 0;
-        float preKnockback = 0;
-        float knockbackTarget = 0;
+        FightLine::Knockback knockback;
         FightCardPile pile;
         FightEnergyMeter energy;
     };
