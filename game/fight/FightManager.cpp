@@ -1,5 +1,7 @@
 #include "game/fight/FightManager.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -116,7 +118,16 @@ void FightManager::Step(float dt) {
     FightTeamsManager::StepTeams(dt);
 }
 
-void FightManager::Update() { Step(engine::Time::deltaTime()); }
+void FightManager::Update() {
+    // Fixed steps, so a fight plays the same at any frame rate; a sum of frames lands a hair
+    // short of a whole step, hence the tolerance.
+    _unstepped += engine::Time::deltaTime();
+    while (_unstepped + 1e-6 >= kStep) {
+        Step(kStep);
+        _unstepped -= kStep;
+    }
+    _unstepped = std::max(0.0, _unstepped);
+}
 
 void FightManager::StartFight() {
     With([](auto& self) {

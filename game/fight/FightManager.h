@@ -33,9 +33,12 @@ public:
     // The scene's start-up (the component runs it in its first Start).
     void InitializeScene();
     void Initialize();
-    // One frame of the fight clock: the push timer and the attack pause.
+    // The rules' fixed step: the component's Update runs as many as the frame's game time holds.
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    // One step of the fight clock: the push timer and the attack pause.
     void Tick(float dt);
-    // One whole fight frame, in the order the rules read (the component's Update runs it):
+    // One whole fight step, in the order the rules read:
     // the fight clock; the teams walking or pushing, their contact and the end check; the
     // modifiers' timers; the player's energy; the opponent's energy and card; then each team's
     // knockback slide and its bugs' animations.
@@ -53,5 +56,6 @@ private:
     static void RefuseSeasonFight();
 
     FightClock _clock;  // the rules' clock, shared with the fight simulation
+    double _unstepped = 0;  // game time not yet stepped
     bool _sceneInitialized = false;
 };

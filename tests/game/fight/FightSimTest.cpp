@@ -126,6 +126,29 @@ TEST_F(FightSimTest, StepForStepTheSimulationIsTheScenesFight) {
     EXPECT_EQ(simBot.CardsPlayed(), bot->CardsPlayed());
 }
 
+// The scene's rules step at a fixed rate: at ten frames a second the sides walk, push, swap the
+// push and gain energy exactly as the simulation does at sixty steps a second.
+TEST_F(FightSimTest, TheScenesRulesStepAtAFixedRateWhateverTheFrameRate) {
+    MakeCard(9, ECardCategory::Buff, 90, {});  // never affordable: nothing but the rules moves
+    const std::vector<BugDataPtr> player{MakeBug({12, 10, 30}, {9})};
+    const std::vector<BugDataPtr> opponent{MakeBug({11, 11, 25}, {9})};
+    SetTeams(player, opponent);
+    LoadFight();
+    FightSim sim(FightSimSetup::WithParams(player, opponent, false, 1));
+    FightManager::StartFight();
+    sim.Start();
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames(1, 0.1);
+        for (int i = 0; i < 6; ++i) sim.Step(FightManager::kStep);
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ASSERT_FLOAT_EQ(sim.Position(true), Left().FightPosition());
+        ASSERT_EQ(sim.IsPusherLeft(), FightManager::IsPusherLeft());
+        ASSERT_EQ(sim.Energy(true), FightPlayerCardsManager::Energy());
+        ASSERT_EQ(sim.Energy(false), FightOpponentCardsManager::Energy());
+    }
+    EXPECT_GT(sim.Energy(true), 2);
+}
+
 // The modifiers of the last fight used to be cleared only after the teams had set up, so the new
 // fight's first energy point came sooner (or later) by the last fight's energy modifiers.
 TEST_F(FightSimTest, ANewFightsFirstEnergyPointIgnoresTheLastFightsModifiers) {
