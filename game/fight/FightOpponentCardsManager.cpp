@@ -27,11 +27,8 @@ int FightOpponentCardsManager::DeckCount() {
     return Read([](const auto& self) { return static_cast<int>(self._pile.Deck().size()); }, 0);
 }
 float FightOpponentCardsManager::EnergyTime() {
-    const float gain = TournamentManager::IsPostGame() ? FightParams::PostGameOpponentEnergyGainTime()
-                                                       : FightParams::OpponentEnergyGainTime();
     const FightTeam* team = FightTeamsManager::OpponentTeam();
-    const float energy = team ? static_cast<float>(team->Stats().Energy) : 1.0f;
-    return gain / std::pow(energy, FightParams::EnergyPowerReducer());
+    return FightParams::EnergyTime(false, TournamentManager::IsPostGame(), team ? team->Stats().Energy : 1);
 }
 const std::vector<CardDataPtr>& FightOpponentCardsManager::CardsData() {
     return Read([](const auto& self) -> const auto& { return self._pile.Pool(); }, kNone);

@@ -1,5 +1,7 @@
 #include "game/fight/FightParams.h"
 
+#include <cmath>
+
 #include "game/bugs/BugsManager.h"
 #include "game/fight/CardDataObject.h"
 
@@ -48,6 +50,11 @@ CardDataObjectPtr FightParams::CardWindBig() { return BugsManager::GetCardDataOb
 CardDataObjectPtr FightParams::CardWindSmall() { return BugsManager::GetCardDataObjectByID(P()._cardWindSmallId); }
 CardDataObjectPtr FightParams::CardKnockbackBig() {
     return BugsManager::GetCardDataObjectByID(P()._cardKnockbackBigId);
+}
+
+float FightParams::EnergyTime(bool isPlayer, bool isPostGame, int energy) {
+    const float gain = isPlayer ? EnergyGainTime() : isPostGame ? PostGameOpponentEnergyGainTime() : OpponentEnergyGainTime();
+    return gain / std::pow(static_cast<float>(energy), EnergyPowerReducer());
 }
 
 float FightParams::EvaluateContactCurve(float ratio) const {

@@ -88,6 +88,10 @@ public:
     static CardDataObjectPtr CardWindSmall();
     static CardDataObjectPtr CardKnockbackBig();
 
+    // The seconds one energy point takes a side whose team has `energy` (its current energy stat);
+    // the opponent's gain time is the post-game one in the post-game.
+    static float EnergyTime(bool isPlayer, bool isPostGame, int energy);
+
     // The contact-speed curve at `ratio` (linear between keys, flat beyond the ends) times the
     // contact speed multiplier: positions per second.
     static float GetContactSpeed(float ratio);

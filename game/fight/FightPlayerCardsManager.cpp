@@ -26,8 +26,7 @@ int FightPlayerCardsManager::DeckCount() {
 }
 float FightPlayerCardsManager::EnergyTime() {
     const FightTeam* team = FightTeamsManager::PlayerTeam();
-    const float energy = team ? static_cast<float>(team->Stats().Energy) : 1.0f;
-    return FightParams::EnergyGainTime() / std::pow(energy, FightParams::EnergyPowerReducer());
+    return FightParams::EnergyTime(true, false, team ? team->Stats().Energy : 1);
 }
 float FightPlayerCardsManager::EnergyFillRatio() {
     return Read([](const auto& self) { return 1.0f - self._energy.Timer() / EnergyTime(); }, 0.0f);

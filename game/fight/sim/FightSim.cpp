@@ -111,10 +111,7 @@ FightStats FightSim::Stats(bool isPlayer) const {
 }
 
 float FightSim::EnergyTime(bool isPlayer) const {
-    float gain = FightParams::EnergyGainTime();
-    if (!isPlayer)
-        gain = _setup.postGame ? FightParams::PostGameOpponentEnergyGainTime() : FightParams::OpponentEnergyGainTime();
-    return gain / std::pow(static_cast<float>(Stats(isPlayer).Energy), FightParams::EnergyPowerReducer());
+    return FightParams::EnergyTime(isPlayer, _setup.postGame, Stats(isPlayer).Energy);
 }
 
 int FightSim::EnergyCost(const CardData& card, bool isPlayer) const {
