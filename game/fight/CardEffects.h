@@ -1,33 +1,25 @@
 #pragma once
-// What cards do in the fight scene. ApplyEffects runs a card's effects in order; ApplyAnimationsAndFX
-// starts its attack pause and tells its show (animation, shake, faces, effects, sounds). The rules
-// are CardRules, shared with the fight simulation; here they act on the fight managers, and the
-// show comes out as FightEvents, queued and handed to FightPresenter at the end of each call. The
-// state kept between plays lives for one fight and is cleared at fight scene start.
-#include <vector>
-
+// What cards do, for callers of the fight scene: the scene's fight (FightSim) runs the rules
+// (CardRules, as in every fight), and what it tells is presented at the end of each call.
+// ApplyEffects runs a card's effects in order; ApplyAnimationsAndFX starts its attack pause and
+// shows it (animation, shake, faces, effects, sounds). The state kept between plays belongs to
+// the fight.
 #include "game/bugs/BugData.h"
 #include "game/fight/CardData.h"
 #include "game/fight/sim/CardRules.h"
 
 class CardEffects {
 public:
-    static void Initialize();
     static void ApplyEffects(CardData& cardData, bool isPlayedByPlayer);
     static void ApplyAnimationsAndFX(CardData& cardData, bool isPlayedByPlayer);
 
-    static float EffectStrength() { return S().play.effectStrength; }
-    static const CardDataPtr& LastPlayerCard() { return S().play.lastPlayerCard; }
-    static const CardDataPtr& LastOpponentCard() { return S().play.lastOpponentCard; }
+    static float EffectStrength() { return Plays().effectStrength; }
+    static const CardDataPtr& LastPlayerCard() { return Plays().lastPlayerCard; }
+    static const CardDataPtr& LastOpponentCard() { return Plays().lastOpponentCard; }
 
     // A small bug is one whose size is below this.
     static constexpr float SMALL_BUG_SIZE = CardRules::kSmallBugSize;
 
 private:
-    struct State {
-        CardRules::PlayState play;
-        std::vector<FightEvent> events;  // the show not yet presented
-    };
-    static State& S();
-    static void Present();
+    static const CardRules::PlayState& Plays();
 };

@@ -12,17 +12,27 @@
 namespace {
 using List = FightModifiersManager::List;
 
-// The lists and their rules are FightModifierLists, shared with the fight simulation; what they
-// tell goes straight to the presentation (the icons, the modifier achievement).
-FightModifierLists& S() {
+// The scene's fight holds the lists; without one (no fight scene) a class-wide pair stands in,
+// whose news goes straight to the presentation.
+FightModifierLists& Standby() {
     static FightModifierLists lists([](const FightEvent& e) { FightPresenter::Present(e); });
     return lists;
+}
+FightModifierLists& S() {
+    FightSim* sim = FightManager::Sim();
+    return sim ? sim->ModifierLists() : Standby();
+}
+// Runs a change of the lists, then presents what the scene's fight told of it.
+template <class F>
+void Change(F&& change) {
+    change(S());
+    FightManager::Present();
 }
 
 const engine::ResetHandler kReset([] { FightModifiersManager::ResetStatics(); });
 }  // namespace
 
-void FightModifiersManager::Initialize() { S().Clear(); }
+void FightModifiersManager::Initialize() { Standby().Clear(); }
 
 void FightModifiersManager::ResetStatics() { Initialize(); }
 
@@ -30,15 +40,29 @@ int FightModifiersManager::PlayerModifierCount() { return static_cast<int>(S().S
 const List& FightModifiersManager::Modifiers(bool isLeftTeam) { return S().Side(isLeftTeam); }
 
 void FightModifiersManager::AddModifier(const FightModifierData& modifierData, bool isLeftTeam) {
-    S().Add(modifierData, isLeftTeam);
+    Change([&](FightModifierLists& l) { l.Add(modifierData, isLeftTeam); });
 }
-void FightModifiersManager::CopyModifiers(bool isPlayer) { S().CopyModifiers(isPlayer); }
-void FightModifiersManager::CopyBuffs(bool isPlayer) { S().CopyBuffs(isPlayer); }
-void FightModifiersManager::RemoveAllModifiers(bool isPlayer) { S().RemoveAll(isPlayer); }
-void FightModifiersManager::RemoveBuffs(bool isPlayer) { S().RemoveBuffs(isPlayer); }
-void FightModifiersManager::RemoveDebuffs(bool isPlayer) { S().RemoveDebuffs(isPlayer); }
-void FightModifiersManager::RemoveTempModifiers() { S().RemoveTemporary(); }
-void FightModifiersManager::RechargeModifiers(bool isPlayer) { S().Recharge(isPlayer); }
+void FightModifiersManager::CopyModifiers(bool isPlayer) {
+    Change([&](FightModifierLists& l) { l.CopyModifiers(isPlayer); });
+}
+void FightModifiersManager::CopyBuffs(bool isPlayer) {
+    Change([&](FightModifierLists& l) { l.CopyBuffs(isPlayer); });
+}
+void FightModifiersManager::RemoveAllModifiers(bool isPlayer) {
+    Change([&](FightModifierLists& l) { l.RemoveAll(isPlayer); });
+}
+void FightModifiersManager::RemoveBuffs(bool isPlayer) {
+    Change([&](FightModifierLists& l) { l.RemoveBuffs(isPlayer); });
+}
+void FightModifiersManager::RemoveDebuffs(bool isPlayer) {
+    Change([&](FightModifierLists& l) { l.RemoveDebuffs(isPlayer); });
+}
+void FightModifiersManager::RemoveTempModifiers() {
+    Change([](FightModifierLists& l) { l.RemoveTemporary(); });
+}
+void FightModifiersManager::RechargeModifiers(bool isPlayer) {
+    Change([&](FightModifierLists& l) { l.Recharge(isPlayer); });
+}
 
 FightStats FightModifiersManager::GetStatsModifiers(bool isLeftTeam) { return S().StatsLevels(isLeftTeam); }
 bool FightModifiersManager::HasModifier(EModifierEffect effect, bool isLeftTeam) { return S().Has(effect, isLeftTeam); }
@@ -47,9 +71,13 @@ int FightModifiersManager::GetCostModifiers(bool isLeftTeam, bool isKnockback) {
     return S().CostChange(isLeftTeam, isKnockback);
 }
 int FightModifiersManager::GetDebuffCount(bool isLeftTeam) { return S().DebuffCount(isLeftTeam); }
-void FightModifiersManager::ShowModifier(EModifierEffect effect, bool isLeftTeam) { S().Show(effect, isLeftTeam); }
+void FightModifiersManager::ShowModifier(EModifierEffect effect, bool isLeftTeam) {
+    Change([&](FightModifierLists& l) { l.Show(effect, isLeftTeam); });
+}
 
-void FightModifiersManager::TickTimers(float dt) { S().Tick(dt); }
+void FightModifiersManager::TickTimers(float dt) {
+    Change([dt](FightModifierLists& l) { l.Tick(dt); });
+}
 
 void FightModifiersManager::Step(float dt) {
     With([dt](auto&) {

@@ -4,7 +4,10 @@
 #include "game/fight/Bug.h"
 #include "game/fight/FightAudio.h"
 #include "game/fight/FightFXManager.h"
+#include "game/fight/FightManager.h"
 #include "game/fight/FightModifiersManager.h"
+#include "game/fight/FightOpponentCardsManager.h"
+#include "game/fight/FightPlayerCardsManager.h"
 #include "game/fight/FightTeamsManager.h"
 #include "game/fight/FightUIManager.h"
 #include "game/fight/ScreenShakeManager.h"
@@ -69,7 +72,27 @@ void FightPresenter::Present(const FightEvent& e) {
         case Type::ModifierShown:
             if (e.modifier) FightUIManager::ShowModifier(*e.modifier);
             break;
-        default: break;
+        case Type::CardDrawn: FightPlayerCardsManager::OnCardDrawn(e.slot, e.card); break;
+        case Type::CardPlayed: e.isPlayer ? FightPlayerCardsManager::OnCardPlayed(e.slot) : FightOpponentCardsManager::OnCardPlayed(); break;
+        case Type::CardResolved:
+            e.isPlayer ? FightPlayerCardsManager::OnCardResolved(e.slot, e.card) : FightOpponentCardsManager::OnCardResolved();
+            break;
+        case Type::HandDiscarded: FightPlayerCardsManager::DestroyFullHand(); break;
+        case Type::OpponentCardShown: FightOpponentCardsManager::OnCardShown(e.card); break;
+        case Type::EnergyChanged:
+            e.isPlayer ? FightUIManager::OnPlayerEnergyChanged(e.used) : FightUIManager::OnOpponentEnergyChanged();
+            break;
+        case Type::EnergyNotEnough: FightUIManager::OnPlayerEnergyNotEnough(); break;
+        case Type::DeckCountChanged:
+            e.isPlayer ? FightUIManager::OnPlayerDeckCountChanged() : FightUIManager::OnOpponentDeckCountChanged();
+            break;
+        case Type::PusherChanged: FightUIManager::OnPusherChanged(); break;
+        case Type::Hit:
+            if (!e.isPlayer) AchievementsManager::CheckKnockback(e.strength);
+            break;
+        case Type::FightEnded: FightManager::OnFightEnded(e.won); break;
+        case Type::FightStarted:
+        case Type::OpponentCardChosen: break;
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Turns the fight rules' events into what the fight scene shows and plays: the screen shake, the
-// hurt faces, the bugs' attack and lose animations, the card effects' FX, the sounds and the
-// modifier icons (with the modifier achievement). Events the managers tell their displays about
-// themselves (cards, energy, the push, the end) pass through untouched.
+// Turns what the fight tells (FightEvents) into what the fight scene shows and plays: the card
+// views of the hand and the table, the head-up display (energy, decks, push, modifier icons, faces),
+// the screen shake, the bugs' animations, the card effects' FX, the sounds, the achievements the
+// fight checks and the end screens.
 #include <vector>
 
 #include "game/fight/sim/FightEvent.h"

@@ -14,6 +14,7 @@ struct FightEvent {
         CardDrawn,          // player: `slot` got `card`
         CardPlayed,         // a tapped player card (`slot`) or the opponent's card: paid, its play begins
         CardResolved,       // its effects ran (player: the slot is then drawn again)
+        HandDiscarded,      // the player's whole hand is gone (its cards being played with it)
         OpponentCardChosen, // the opponent commits to `card`
         OpponentCardShown,  // the committed card is put on the table
         EnergyChanged,      // `used`: points were spent (the player's display plays its use animation)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/fight/FightParams.h"
 #include "game/fight/FightTeam.h"
 #include "game/fight/OpponentCard.h"
@@ -23,6 +24,7 @@ std::string_view FightEventName(FightEvent::Type type) {
         case Type::CardDrawn: return "CardDrawn";
         case Type::CardPlayed: return "CardPlayed";
         case Type::CardResolved: return "CardResolved";
+        case Type::HandDiscarded: return "HandDiscarded";
         case Type::OpponentCardChosen: return "OpponentCardChosen";
         case Type::OpponentCardShown: return "OpponentCardShown";
         case Type::EnergyChanged: return "EnergyChanged";
@@ -80,6 +82,7 @@ std::vector<FightEvent> FightSim::TakeEvents() {
 }
 
 void FightSim::SetUpTeam(TeamSide& side, const std::vector<BugDataPtr>& team) {
+    const auto& figures = side.isLeft ? _setup.playerFigures : _setup.opponentFigures;
     const std::size_t places = static_cast<std::size_t>(std::max(0, FightParams::MaxBugsPerTeam()));
     for (std::size_t i = 0; i < team.size(); ++i) {
         const BugDataPtr& data = team[i];
@@ -91,8 +94,9 @@ void FightSim::SetUpTeam(TeamSide& side, const std::vector<BugDataPtr>& team) {
         const int index = static_cast<int>(side.bugs.size());
         side.bugs.push_back(data);
         side.baseStats = side.baseStats + data->FightStats();
+        ::Bug* figure = static_cast<std::size_t>(index) < figures.size() ? figures[static_cast<std::size_t>(index)].Get() : nullptr;
         for (const CardDataObjectPtr& card : data->Cards())
-            if (!side.pile.Register(card, nullptr, false, index))
+            if (!side.pile.Register(card, figure, false, index))
                 engine::Log::Warning(side.isLeft ? "FightPlayerCardsManager: 卡片不存在" : "FightOpponentCardsManager: 卡片不存在");
     }
     const bool isPlayer = side.isLeft;
@@ -129,11 +133,17 @@ void FightSim::Start() {
     if (_clock.IsOngoing() || _ended) return;
     _clock.SetOngoing(true);
     Emit(Type::FightStarted);
-    for (int slot = 0; slot < kHandSize; ++slot) DrawCard(slot);
+    DrawFullHand();
     ChooseNextCard();
 }
 
 void FightSim::Step(float dt, const std::function<void(FightSim&)>& player) {
+    BeginStep(dt);
+    if (player) player(*this);
+    EndStep(dt);
+}
+
+void FightSim::BeginStep(float dt) {
     ++_steps;
     TickClock(dt);
     if (_clock.IsOngoing()) {
@@ -147,7 +157,9 @@ void FightSim::Step(float dt, const std::function<void(FightSim&)>& player) {
     }
     UpdateKnockback(_left, dt);
     UpdateKnockback(_right, dt);
-    if (player) player(*this);
+}
+
+void FightSim::EndStep(float dt) {
     TickTable(dt);
     AdvancePlays(dt);
 }
@@ -208,6 +220,10 @@ void FightSim::CheckEnd() {
     EndFight(!loser->isLeft);
 }
 
+void FightSim::End(bool won) {
+    if (_clock.IsOngoing()) EndFight(won);
+}
+
 void FightSim::EndFight(bool won) {
     FightEvent& shake = Emit(Type::Shake);
     shake.strength = 0.3f;
@@ -246,6 +262,10 @@ void FightSim::UseEnergy(bool isPlayer, int amount) {
     Emit(Type::EnergyChanged, isPlayer).used = isPlayer;
 }
 
+int FightSim::Draw(int minInclusive, int maxExclusive) {
+    return _setup.gameGenerator ? engine::Random::Range(minInclusive, maxExclusive) : _random.Range(minInclusive, maxExclusive);
+}
+
 void FightSim::ResetPlayerDeck() {
     std::vector<CardDataPtr> hand;
     for (const CardDataPtr& card : _hand)
@@ -260,12 +280,13 @@ void FightSim::DrawCard(int slot) {
     };
     if (_left.pile.Deck().empty()) shuffle();
     const int size = static_cast<int>(_left.pile.Deck().size());
-    CardDataPtr card = size > 0 ? _left.pile.DrawAt(static_cast<std::size_t>(_random.Range(0, size)), true) : nullptr;
+    CardDataPtr card = size > 0 ? _left.pile.DrawAt(static_cast<std::size_t>(Draw(0, size)), true) : nullptr;
     if (!card) {
         engine::Log::Error("FightPlayerCardsManager: 没有可以抽的卡片");
         return;
     }
     _hand[static_cast<std::size_t>(slot)] = card;
+    _handList.push_back(card);
     _handOrder[static_cast<std::size_t>(slot)] = ++_nextOrder;
     FightEvent& e = Emit(Type::CardDrawn);
     e.slot = slot;
@@ -276,22 +297,33 @@ void FightSim::DrawCard(int slot) {
 
 void FightSim::ChooseNextCard() {
     const int size = static_cast<int>(_right.pile.Deck().size());
-    _nextCard = size > 0 ? _right.pile.DrawAt(static_cast<std::size_t>(_random.Range(0, size)), false) : nullptr;
+    _nextCard = size > 0 ? _right.pile.DrawAt(static_cast<std::size_t>(Draw(0, size)), false) : nullptr;
     if (!_nextCard) engine::Log::Error("FightOpponentCardsManager: 对手没有卡片");
     Emit(Type::OpponentCardChosen, false).card = _nextCard;
     Emit(Type::DeckCountChanged, false);
 }
 
 void FightSim::RegisterCard(bool isPlayer, const CardDataObjectPtr& card, const CardData& playing) {
-    Side(isPlayer).pile.Register(card, nullptr, true, playing.BugIndex);
+    Side(isPlayer).pile.Register(card, playing.Bug.Get(), true, playing.BugIndex);
+}
+
+void FightSim::RegisterCard(bool isPlayer, const CardDataObjectPtr& card, const engine::Ref<::Bug>& figure, int bugIndex) {
+    if (!Side(isPlayer).pile.Register(card, figure.Get(), true, bugIndex))
+        engine::Log::Warning(isPlayer ? "FightPlayerCardsManager: 卡片不存在" : "FightOpponentCardsManager: 卡片不存在");
+}
+
+void FightSim::DrawFullHand() {
+    for (int slot = 0; slot < kHandSize; ++slot) DrawCard(slot);
 }
 
 void FightSim::DiscardHand(bool isPlayer) {
     if (!isPlayer) return;
     for (auto& card : _hand) card.reset();
+    _handList.clear();
     // The cards still being played go with the hand.
     std::erase_if(_plays, [](const Play& p) { return p.isPlayer; });
-    for (int slot = 0; slot < kHandSize; ++slot) DrawCard(slot);
+    Emit(Type::HandDiscarded);
+    DrawFullHand();
 }
 
 CardDataPtr FightSim::Handle(CardData& card, bool isPlayer) {
@@ -303,12 +335,13 @@ CardDataPtr FightSim::Handle(CardData& card, bool isPlayer) {
 bool FightSim::PlayCard(int slot) {
     if (slot < 0 || slot >= kHandSize) return false;
     const CardDataPtr card = _hand[static_cast<std::size_t>(slot)];
-    if (!card || IsPlaying(slot)) return false;
+    if (!card) return false;
     const int cost = EnergyCost(*card, true);
     if (Energy(true) < cost) {
         Emit(Type::EnergyNotEnough);
         return false;
     }
+    if (IsPlaying(slot)) return false;
     UseEnergy(true, cost);
     Emit(Type::Sound).sound = ESoundName::FightPlayCard;
     FightEvent& e = Emit(Type::CardPlayed);
@@ -376,6 +409,7 @@ void FightSim::ResolvePlayer(Play play) {
     // A discard has already replaced the whole hand, this card included.
     if (discards) return;
     _hand[static_cast<std::size_t>(play.slot)].reset();
+    std::erase(_handList, play.card);
     DrawCard(play.slot);
 }
 

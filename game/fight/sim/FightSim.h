@@ -3,9 +3,10 @@
 // line, their modifiers, the player's hand of three and the opponent's committed card, both
 // energies, the push timer and the attack pause. It advances by fixed steps, draws only from its
 // own generator (the same seed gives the same fight) and records what happened as FightEvents
-// for whoever presents it.
+// for whoever presents it. The fight scene runs one (FightManager) and presents its events
+// (FightPresenter); the balance tool and the tests run them without a scene (FightRunner).
 //
-// The rules are the fight scene's, step for step. One step runs as a scene frame does:
+// One step runs as a scene frame orders it:
 //   1. the fight clock (push timer, attack pause);
 //   2. the teams walking or pushing unless paused, their contact and the end check;
 //   3. the modifiers' timers unless paused;
@@ -41,13 +42,19 @@ struct FightSimSetup {
     // The cards that card effects add; WithParams fills them from the fight's tuning values.
     std::vector<CardDataObjectPtr> randomCards;
     CardDataObjectPtr windBig, windSmall, knockbackBig;
+    // The fight scene's figures of the teams' bugs, in team order (empty without a scene): the
+    // cards of a bug are bound to its figure, and the events name it.
+    std::vector<engine::Ref<::Bug>> playerFigures, opponentFigures;
+    // Draw from the game's generator (engine::Random) instead of the fight's own: the fight scene
+    // keeps the draws a seeded game makes.
+    bool gameGenerator = false;
 
     // `player` and `opponent` with the added cards of FightParams (read through the card registry).
     static FightSimSetup WithParams(std::vector<BugDataPtr> player, std::vector<BugDataPtr> opponent, bool postGame,
                                     std::uint64_t seed);
 };
 
-class FightSim : private CardRules::Host {
+class FightSim : public CardRules::Host {
 public:
     static constexpr int kHandSize = 3;
     // A played card's effects come at the end of its play: the card's "Play" animation event.
@@ -61,6 +68,10 @@ public:
     void Start();
     // One fixed step of `dt` seconds; `player` decides between the rules and the plays (step 5).
     void Step(float dt, const std::function<void(FightSim&)>& player = {});
+    // The two halves of a step, for a scene whose player decides in its own frame: the rules
+    // (steps 1 to 5), then the plays (6 and 7).
+    void BeginStep(float dt);
+    void EndStep(float dt);
     // A tap on the player's card in `slot`: paid and played when the energy covers it. False when
     // there is no card, it is already being played, or the energy is short (EnergyNotEnough).
     bool PlayCard(int slot);
@@ -75,6 +86,7 @@ public:
     bool IsPaused() const { return _clock.IsPaused(); }
     bool IsPusherLeft() const { return _clock.IsPusherLeft(); }
     float PusherTimerRatio() const { return _clock.PusherTimerRatio(); }
+    float PusherTimer() const { return _clock.PusherTimer(); }
     float TotalFightTime() const { return _clock.TotalFightTime(); }
     bool AreTeamsInContact() const { return _left.position == _right.position; }
     int Steps() const { return _steps; }
@@ -99,6 +111,22 @@ public:
     // The fight's own generator, for a player deciding inside the step (its draws are part of
     // what the seed replays).
     FightRandom& Random() { return _random; }
+    // The hand's cards in the order they were drawn.
+    const std::vector<CardDataPtr>& HandInDrawOrder() const { return _handList; }
+    const CardRules::PlayState& Plays() const { return _cards; }
+
+    // What the scene's managers and the tests do to a fight directly.
+    void SetPosition(bool isPlayer, float position) { MoveToPosition(Side(isPlayer), position); }
+    // The fight ends now (`won`: the player won), as when a team is pushed out.
+    void End(bool won);
+    // A card played outside the hand (its effects, then its show), as by `isPlayer`'s side.
+    void ApplyCard(CardData& card, bool isPlayer) { CardRules::ApplyEffects(*this, _cards, card, isPlayer); }
+    void ShowCard(const CardData& card, bool isPlayer) { CardRules::ApplyShow(*this, card, isPlayer); }
+    void DrawFullHand();
+    void ChooseNextCard();
+    void RegisterCard(bool isPlayer, const CardDataObjectPtr& card, const engine::Ref<::Bug>& figure, int bugIndex);
+    FightModifierLists& ModifierLists() { return _modifiers; }
+    void TickModifiers(float dt) { _modifiers.Tick(dt); }
 
 private:
     struct TeamSide {
@@ -139,10 +167,11 @@ private:
     // Cards.
     void DrawCard(int slot);
     void ResetPlayerDeck();
-    void ChooseNextCard();
+    int Draw(int minInclusive, int maxExclusive);
     void ResolvePlayer(Play play);
     void ResolveOpponent(Play play);
 
+public:
     // What the card rules ask of the fight.
     const std::vector<BugDataPtr>& TeamBugs(bool isPlayer) const override { return Side(isPlayer).bugs; }
     void AddEnergy(bool isPlayer, int amount) override;
@@ -166,10 +195,11 @@ private:
     CardDataObjectPtr WindSmallCard() const override { return _setup.windSmall; }
     CardDataObjectPtr KnockbackBigCard() const override { return _setup.knockbackBig; }
     std::vector<CardDataObjectPtr> RandomCards() const override { return _setup.randomCards; }
-    int RandomRange(int minInclusive, int maxExclusive) override { return _random.Range(minInclusive, maxExclusive); }
+    int RandomRange(int minInclusive, int maxExclusive) override { return Draw(minInclusive, maxExclusive); }
     void Emit(FightEvent event) override { _events.push_back(std::move(event)); }
     CardDataPtr Handle(CardData& card, bool isPlayer) override;
 
+private:
     FightSimSetup _setup;
     FightRandom _random;
     std::vector<FightEvent> _events;
@@ -182,6 +212,7 @@ private:
     int _steps = 0;
 
     std::array<CardDataPtr, kHandSize> _hand;
+    std::vector<CardDataPtr> _handList;
     std::array<std::uint64_t, kHandSize> _handOrder{};
     CardDataPtr _nextCard;
     bool _onTable = false;
