@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
 
 void FightCardPile::Clear() {
     _pool.clear();
@@ -21,11 +20,6 @@ bool FightCardPile::Register(const CardDataObjectPtr& card, Bug* bug, bool addTo
 void FightCardPile::ResetDeck(const std::vector<CardDataPtr>& keptOut) {
     _deck = _pool;
     for (const CardDataPtr& kept : keptOut) RemoveFromDeck(kept);
-}
-
-CardDataPtr FightCardPile::DrawRandom(bool take) {
-    if (_deck.empty()) return nullptr;
-    return DrawAt(static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_deck.size()))), take);
 }
 
 CardDataPtr FightCardPile::DrawAt(std::size_t index, bool take) {

@@ -16,9 +16,8 @@ public:
     bool Register(const CardDataObjectPtr& card, Bug* bug, bool addToDeck, int bugIndex = -1);
     // The draw pile becomes the whole pool, less the cards in `keptOut` (those in the hand).
     void ResetDeck(const std::vector<CardDataPtr>& keptOut = {});
-    // A card of the draw pile drawn uniformly; `take` also removes it. None when the pile is empty.
-    CardDataPtr DrawRandom(bool take);
-    // The same with the index already drawn (in [0, deck size)) from a generator of the caller's.
+    // The draw pile's card at `index` (drawn uniformly in [0, deck size) by the fight's
+    // generator); `take` also removes it. None for an index past the pile.
     CardDataPtr DrawAt(std::size_t index, bool take);
     void RemoveFromDeck(const CardDataPtr& card);
 

@@ -1,5 +1,5 @@
 // The fight simulation: a whole fight without a scene, the same for the same seed, and step for
-// step the fight the scene runs.
+// step the fight the scene runs (whose frame splits each step around the player's taps).
 #include <gtest/gtest.h>
 
 #include <string>
