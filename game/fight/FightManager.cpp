@@ -65,14 +65,20 @@ void FightManager::Change(const std::function<void(FightSim&)>& change) {
 }
 
 void FightManager::Present() {
-    FightSim* sim = Sim();
-    // What is presented may change the fight again: until nothing is left.
-    for (int round = 0; sim && !sim->PendingEvents().empty() && round < 64; ++round) {
-        const std::vector<FightEvent> events = sim->TakeEvents();
-        FightPresenter::Present(events);
-        sim = Sim();
-    }
+    With([](auto& self) {
+        // What is presented may change the fight again: the outer call goes on until nothing is
+        // left, so a call from within the presentation has nothing to do.
+        if (self._presenting) return;
+        self._presenting = true;
+        for (int round = 0; self._sim && !self._sim->PendingEvents().empty() && round < 64; ++round) {
+            self._sim->TakeEvents(self._presented);
+            for (const FightEvent& e : self._presented) FightPresenter::Present(e);
+        }
+        self._presented.clear();
+        self._presenting = false;
+    });
 }
+
 bool FightManager::IsBossFight() {
     const auto& opponent = GlobalData::OpponentDataObject();
     return opponent && opponent->IsBoss();

@@ -5,13 +5,13 @@
 // other fight managers in order, and the end of the fight and the win rewards.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/core/Singleton.h"
 #include "game/fight/sim/FightSim.h"
 
 class IFightEndScreen;
-struct FightEvent;
 
 class FightManager : public Singleton<FightManager> {
 public:
@@ -68,5 +68,7 @@ private:
     std::unique_ptr<FightSim> _sim;
     double _unstepped = 0;  // game time not yet stepped
     bool _stepOpen = false;  // a step's rules ran in Update; its plays run in LateUpdate
+    bool _presenting = false;
+    std::vector<FightEvent> _presented;  // storage handed back and forth with the fight's queue
     bool _sceneInitialized = false;
 };

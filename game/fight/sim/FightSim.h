@@ -78,6 +78,11 @@ public:
 
     // The events since the last call, oldest first.
     std::vector<FightEvent> TakeEvents();
+    // The same into `into` (emptied first), whose storage the fight keeps for the next events.
+    void TakeEvents(std::vector<FightEvent>& into) {
+        into.clear();
+        into.swap(_events);
+    }
     const std::vector<FightEvent>& PendingEvents() const { return _events; }
 
     bool IsOngoing() const { return _clock.IsOngoing(); }
