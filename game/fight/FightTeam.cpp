@@ -12,12 +12,7 @@
 #include "game/fight/FightParams.h"
 #include "game/fight/FightTeamsManager.h"
 
-std::int32_t FightTeam::GetModifiedStat(std::int32_t base, int level) {
-    const float m = FightParams::StatsModifierMultiplier();
-    const float factor = level >= 0 ? 1.0f + m * static_cast<float>(level)
-                                    : std::pow(1.0f + m, static_cast<float>(level));
-    return static_cast<std::int32_t>(std::nearbyint(static_cast<float>(base) * factor));
-}
+std::int32_t FightTeam::GetModifiedStat(std::int32_t base, int level) { return FightParams::ModifiedStat(base, level); }
 
 float FightTeam::FightPosition() const {
     const FightSim* sim = FightManager::Sim();

@@ -3,11 +3,7 @@
 #include "game/fight/FightParams.h"
 
 float OpponentCard::WaitTime(bool isQuickCast, bool isPostGame) {
-    if (isQuickCast) {
-        const float quick = FightParams::QuickCastOpponentWaitTime();
-        return isPostGame ? quick / 2 : quick;
-    }
-    return isPostGame ? FightParams::PostGameOpponentWaitTime() : FightParams::OpponentWaitTime();
+    return FightParams::OpponentCardWaitTime(isQuickCast, isPostGame);
 }
 
 void OpponentCard::Initialize(CardDataPtr data) {

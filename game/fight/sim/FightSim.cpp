@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/fight/FightParams.h"
-#include "game/fight/FightTeam.h"
-#include "game/fight/OpponentCard.h"
 
 namespace {
 
@@ -109,8 +107,8 @@ void FightSim::SetUpTeam(TeamSide& side, const std::vector<BugDataPtr>& team) {
 FightStats FightSim::Stats(bool isPlayer) const {
     const FightStats levels = _modifiers.StatsLevels(isPlayer);
     const FightStats& base = Side(isPlayer).baseStats;
-    FightStats s{FightTeam::GetModifiedStat(base.Strength, levels.Strength), FightTeam::GetModifiedStat(base.Defense, levels.Defense),
-                 FightTeam::GetModifiedStat(base.Energy, levels.Energy)};
+    FightStats s{FightParams::ModifiedStat(base.Strength, levels.Strength), FightParams::ModifiedStat(base.Defense, levels.Defense),
+                 FightParams::ModifiedStat(base.Energy, levels.Energy)};
     return s.Clamped();
 }
 
@@ -358,7 +356,7 @@ void FightSim::TickOpponent(float dt) {
     _tablePlaced = true;
     _tableElapsed = 0;
     const bool quick = _nextCard->DataObject && _nextCard->DataObject->IsQuickCast();
-    _tableWait = OpponentCard::WaitTime(quick, _setup.postGame);
+    _tableWait = FightParams::OpponentCardWaitTime(quick, _setup.postGame);
     _tableOrder = ++_nextOrder;
     Emit(Type::OpponentCardShown, false).card = _nextCard;
     Emit(Type::Sound).sound = ESoundName::FightPlayCard;
