@@ -1,6 +1,6 @@
-// The ladder's balance: every tournament opponent fought many times through the real fight scene,
-// headless, by the fight bot with the team the model player (BalanceMonth) fields on that day. The
-// model player plays whole months through the game's own managers (shop, capture, collection,
+// The ladder's balance: every tournament opponent fought many times by the fight simulation (the
+// fight's rules without the scene) with the fight bot, with the team the model player
+// (BalanceMonth) fields on that day. The model player plays whole months through the game's own managers (shop, capture, collection,
 // tournament), so the teams follow the rules as they are; several months (--months) give several
 // teams per day, each fought over --seeds fight seeds. Reads the build's packed tables, so rebuild
 // after changing a table.
@@ -19,7 +19,7 @@
 // With --economy it prints the model player's month instead: equipment, visit, catches, sales,
 // coins and candies day by day (the mean over the months).
 // With --kinds it plays --months months (40 unless given) for each kind of player (careful,
-// casual, never fields a Honey Bee; BotChoices), every fight fought through the fight scene and a
+// casual, never fields a Honey Bee; BotChoices), every fight run by the fight simulation and a
 // lost one taken again after another visit, and prints per opponent and kind the first-try win
 // rate and the fights needed, the months stuck (twelve losses in a row), coins and candies day by
 // day, and the bounds the ladder aims at as met or not. BALANCE_SHOW_DAY=N in the environment
@@ -50,7 +50,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "game/boot/GameDataSetup.h"
@@ -61,8 +60,6 @@
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/SaveManager.h"
-#include "game/scenes/FightScene.h"
-#include "game/scenes/SceneCatalog.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/tournament/TournamentManager.h"
 #include "support/BenchDataDir.h"
@@ -278,7 +275,7 @@ std::string KindsReport(const std::vector<OpponentDataObjectPtr>& ladder, int mo
     }
     std::ostringstream out;
     out << "Kinds of player, " << monthsPerKind << " months each, catch skill " << Fixed(skill, 2)
-        << ", every fight through the fight scene (a lost fight is taken again the same day after another visit)\n\n";
+        << ", every fight run by the fight simulation (a lost fight is taken again the same day after another visit)\n\n";
     out << "First-try win rate / mean fights needed (months that reached the opponent; stuck: months that lost 12 in a row there)\n\n"
         << "| # | opponent | day | boss |";
     for (EPlayerKind kind : BotChoices::kPlayerKinds) out << ' ' << BotChoices::KindName(kind) << " |";
@@ -611,8 +608,6 @@ int main(int argc, char** argv) {
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
 
     if (options.kinds || options.swaps || options.season) {
-        engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_LOADING), [](engine::Scene&) {});
-        engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_FIGHT), FightScene::Build);
         const TournamentManager* t = TournamentManager::Instance();
         const std::vector<OpponentDataObjectPtr> ladder = t ? t->_opponents : std::vector<OpponentDataObjectPtr>{};
         std::string text;
@@ -644,9 +639,6 @@ int main(int argc, char** argv) {
         engine::Engine::Shutdown();
         return written ? 0 : 1;
     }
-    engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_LOADING), [](engine::Scene&) {});
-    engine::SceneManager::RegisterScene(std::string(SceneNames::SCENE_FIGHT), FightScene::Build);
-
     const TournamentManager* tournament = TournamentManager::Instance();
     const std::vector<OpponentDataObjectPtr> ladder = tournament ? tournament->_opponents : std::vector<OpponentDataObjectPtr>{};
     std::ostringstream table;

@@ -1,6 +1,6 @@
-// Fights headless: a whole fight through the real fight scene with the bot playing, and the fight
-// rules' frame alone (teams, push, modifiers, energy) and with the interface on, with their heap
-// allocations counted.
+// Fights headless: a whole fight by the fight simulation (what the balance tool runs) and through
+// the real fight scene, both with the bot playing, and the scene's fight rules' frame alone (teams,
+// push, modifiers, energy) and with the interface on, with their heap allocations counted.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -15,12 +15,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "engine/core/Random.h"
 #include "game/bot/BalanceTool.h"
+#include "game/bot/FightBot.h"
 #include "game/bugs/BugsManager.h"
+#include "game/collection/CollectionManager.h"
 #include "game/fight/CardDataObject.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightModifiersManager.h"
 #include "game/fight/FightStartEndManager.h"
+#include "game/flow/GlobalData.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/SceneCatalog.h"
@@ -94,7 +99,24 @@ World& W() {
     return world;
 }
 
-void BM_WholeFightThroughTheScene(benchmark::State& state) {
+// The fight scene up with the world's teams, its ready-go under way, and the generator seeded.
+void LoadFightScene(World& w, std::uint64_t seed) {
+    CollectionManager::ClearTeam();
+    for (const BugDataPtr& bug : w.team) {
+        if (!CollectionManager::HasBug(bug)) CollectionManager::AddBug(bug);
+        CollectionManager::SelectBug(bug);
+    }
+    GlobalData::SetSeasonFightOnGoing(false);
+    GlobalData::SetOpponent(w.opponent);
+    TutorialManager::SetIsTutoFightDone(true);
+    engine::SceneManager::LoadScene(SceneNames::SCENE_FIGHT);
+    engine::Engine::RunFrame(1.0 / 60.0);  // the scene becomes active at the end of this frame
+    engine::Random::InitState(seed);
+    // The end screens would go on to change scene.
+    FightStartEndManager::With([](auto& end) { end.loadScene = [](std::string_view, bool) {}; });
+}
+
+void BM_WholeFightSimulated(benchmark::State& state) {
     World& w = W();
     std::uint64_t seed = 1;
     double fightSeconds = 0;
@@ -103,6 +125,30 @@ void BM_WholeFightThroughTheScene(benchmark::State& state) {
         const auto r = BalanceTool::RunFight(w.team, w.opponent, seed++);
         fightSeconds += r.fightTime;
         frames += r.frames;
+    }
+    state.counters["fight_s"] = benchmark::Counter(fightSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeFightSimulated)->Unit(benchmark::kMillisecond);
+
+// The same fights through the scene, as the balance tool used to run them: the ready-go, then
+// the bot tapping the hand's cards until a team is out.
+void BM_WholeFightThroughTheScene(benchmark::State& state) {
+    World& w = W();
+    std::uint64_t seed = 1;
+    double fightSeconds = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        LoadFightScene(w, seed++);
+        engine::GameObject::Create("FightBot")->AddComponent<FightBot>();
+        bool started = false;
+        for (int frame = 0; frame < 300 * 60; ++frame) {
+            engine::Engine::RunFrame(1.0 / 60.0);
+            ++frames;
+            if (FightManager::IsFightOngoing()) started = true;
+            if (started && !FightManager::IsFightOngoing()) break;
+        }
+        fightSeconds += FightManager::TotalFightTime();
     }
     state.counters["fight_s"] = benchmark::Counter(fightSeconds, benchmark::Counter::kAvgIterations);
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
@@ -165,7 +211,8 @@ void BM_FightRulesFrame(benchmark::State& state) {
     World& w = W();
     std::uint64_t seed = 99;
     MeasureFrames(state, [&] {
-        BalanceTool::RunFight(w.team, w.opponent, seed++, 0.1f);  // the scene is up, the fight not yet
+        LoadFightScene(w, seed++);
+        for (int i = 0; i < 6; ++i) engine::Engine::RunFrame(1.0 / 60.0);  // the scene is up, the fight not yet
         StartFightNobodyCanPay();
         // The rules alone: the pointer handling and the interface layout are switched off.
         for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
@@ -180,7 +227,8 @@ void BM_FightFrameWithInterface(benchmark::State& state) {
     World& w = W();
     std::uint64_t seed = 98;
     MeasureFrames(state, [&] {
-        BalanceTool::RunFight(w.team, w.opponent, seed++, 0.1f);
+        LoadFightScene(w, seed++);
+        for (int i = 0; i < 6; ++i) engine::Engine::RunFrame(1.0 / 60.0);
         StartFightNobodyCanPay();
     });
 }

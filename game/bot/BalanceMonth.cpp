@@ -165,7 +165,8 @@ BalanceMonth::Month BalanceMonth::Fought(BotChoices::EPlayerKind kind, float ski
             const std::vector<BugDataPtr> fielded(CollectionManager::FightTeam().begin(), CollectionManager::FightTeam().end());
             ++attempt;
             const BalanceTool::FightResult result = BalanceTool::RunFight(fielded, opponent, seed * 7919 + attempt);
-            // The fight seeded the generator; the month goes on with draws of its own.
+            // The fight drew from its own generator; the month goes on with draws of its own,
+            // seeded as they always were so the months replay as before.
             engine::Random::InitState(seed * 104729 + attempt);
             ++row.fights;
             won = result.won;

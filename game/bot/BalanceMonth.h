@@ -54,8 +54,8 @@ public:
     // One month; `skill` is the chance that one press of the catch bar lands in its zone. Every
     // tournament fight is won at the first try.
     static Month Play(float skill, std::uint64_t seed);
-    // One month of a kind of player whose every fight is fought through the real fight scene
-    // (registered by the caller) with the fight bot: a lost fight is taken again the same day
+    // One month of a kind of player whose every fight is fought by the fight simulation with the
+    // fight bot (BalanceTool): a lost fight is taken again the same day
     // after another visit, as the bot does, until it is won or twelve in a row are lost.
     static Month Fought(BotChoices::EPlayerKind kind, float skill, std::uint64_t seed);
     // The chance that the skill catches a bug of that many distances with no retry: every press

@@ -1,7 +1,7 @@
 #pragma once
-// The balance tool's core: whole fights through the real fight scene, headless, with the bot on
-// the player's side, over many seeds. The caller has read the tables, set up the bug registry and
-// registered the scenes; each fight replaces the player's active team and the opponent. The
+// The balance tool's core: whole fights run by the fight simulation (no scene, nothing of the
+// player's state touched), with the bot on the player's side, over many seeds. The caller has read
+// the tables and set up the bug registry (the cards that card effects add come from it). The
 // player's team for a ladder day comes from BalanceMonth.
 #include <cstdint>
 #include <vector>
@@ -15,7 +15,7 @@ public:
         bool finished = false;  // false when the time limit ran out first
         bool won = false;
         float fightTime = 0;    // TotalFightTime at the end
-        int frames = 0;
+        int frames = 0;         // fixed steps from the fight's start
     };
     struct Summary {
         int fights = 0;

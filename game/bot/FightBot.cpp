@@ -5,6 +5,7 @@
 #include "game/fight/FightManager.h"
 #include "game/fight/FightPlayerCardsManager.h"
 #include "game/fight/PlayerCard.h"
+#include "game/fight/sim/FightSim.h"
 
 namespace {
 
@@ -79,25 +80,53 @@ float FightBot::CardValue(const CardDataObject& card) {
     return value;
 }
 
+int FightBot::Choose(std::span<const HandCard> hand, int energy, const std::function<float()>& jitter) {
+    int best = -1;
+    float bestValue = 0;
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        const HandCard& card = hand[i];
+        if (!card.card || card.playing || card.cost > energy) continue;
+        const float value = CardValue(*card.card) + jitter();
+        if (best < 0 || value > bestValue) {
+            best = static_cast<int>(i);
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
 void FightBot::Update() {
     if (!FightManager::IsFightOngoing()) return;
     _timer -= engine::Time::deltaTime();
     if (_timer > 0) return;
     _timer = thinkTime;
-    PlayerCard* best = nullptr;
-    float bestValue = 0;
-    for (auto p : {ECardHandPosition::Left, ECardHandPosition::Center, ECardHandPosition::Right}) {
-        PlayerCard* card = FightPlayerCardsManager::CardAt(p);
-        if (!card || card->IsPlayed() || !card->Data() || !card->Data()->DataObject) continue;
-        if (card->Data()->GetEnergyCost(true) > FightPlayerCardsManager::Energy()) continue;
-        const float value = CardValue(*card->Data()->DataObject) + engine::Random::Range(0.0f, randomness);
-        if (!best || value > bestValue) {
-            best = card;
-            bestValue = value;
-        }
+    constexpr ECardHandPosition kSlots[] = {ECardHandPosition::Left, ECardHandPosition::Center, ECardHandPosition::Right};
+    HandCard hand[3];
+    PlayerCard* views[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        PlayerCard* card = FightPlayerCardsManager::CardAt(kSlots[i]);
+        if (!card || !card->Data() || !card->Data()->DataObject) continue;
+        views[i] = card;
+        hand[i] = {card->Data()->DataObject.get(), card->Data()->GetEnergyCost(true), card->IsPlayed()};
     }
-    if (best) {
-        best->Tap();
+    const int best = Choose(hand, FightPlayerCardsManager::Energy(), [this] { return engine::Random::Range(0.0f, randomness); });
+    if (best >= 0) {
+        views[best]->Tap();
         ++_played;
     }
+}
+
+void FightSimBot::Decide(FightSim& sim, float dt) {
+    if (!sim.IsOngoing()) return;
+    _timer -= dt;
+    if (_timer > 0) return;
+    _timer = thinkTime;
+    FightBot::HandCard hand[FightSim::kHandSize];
+    for (int i = 0; i < FightSim::kHandSize; ++i) {
+        const CardDataPtr& card = sim.Hand(i);
+        if (!card || !card->DataObject) continue;
+        hand[i] = {card->DataObject.get(), sim.EnergyCost(*card, true), sim.IsPlaying(i)};
+    }
+    const int best = FightBot::Choose(hand, sim.Energy(true), [this, &sim] { return sim.Random().Range(0.0f, randomness); });
+    if (best >= 0 && sim.PlayCard(best)) ++_played;
 }

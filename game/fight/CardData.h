@@ -17,6 +17,8 @@ public:
 
     CardDataObjectPtr DataObject;
     engine::Ref<::Bug> Bug;
+    // The playing bug's place in its team, for a fight run without a scene (-1: none).
+    int BugIndex = -1;
     int IntVariable = 0;
     float EffectStrength = 0;
 

@@ -1,39 +1,25 @@
 #pragma once
-// What cards do. ApplyEffects runs a card's effects in order; ApplyAnimationsAndFX plays its
-// presentation (pause, animation, shake, faces, effects, sounds). The state kept between plays
-// lives for one fight and is cleared at fight scene start.
-#include "engine/core/Ref.h"
+// What cards do, for callers of the fight scene: the scene's fight (FightSim) runs the rules
+// (CardRules, as in every fight), and what it tells is presented at the end of each call.
+// ApplyEffects runs a card's effects in order; ApplyAnimationsAndFX starts its attack pause and
+// shows it (animation, shake, faces, effects, sounds). The state kept between plays belongs to
+// the fight.
 #include "game/bugs/BugData.h"
 #include "game/fight/CardData.h"
+#include "game/fight/sim/CardRules.h"
 
 class CardEffects {
 public:
-    static void Initialize();
     static void ApplyEffects(CardData& cardData, bool isPlayedByPlayer);
     static void ApplyAnimationsAndFX(CardData& cardData, bool isPlayedByPlayer);
 
-    static float EffectStrength() { return S().effectStrength; }
-    static const CardDataPtr& LastPlayerCard() { return S().lastPlayerCard; }
-    static const CardDataPtr& LastOpponentCard() { return S().lastOpponentCard; }
+    static float EffectStrength() { return Plays().effectStrength; }
+    static const CardDataPtr& LastPlayerCard() { return Plays().lastPlayerCard; }
+    static const CardDataPtr& LastOpponentCard() { return Plays().lastOpponentCard; }
 
     // A small bug is one whose size is below this.
-    static constexpr float SMALL_BUG_SIZE = 3.0f;
+    static constexpr float SMALL_BUG_SIZE = CardRules::kSmallBugSize;
 
 private:
-    struct State {
-        float effectStrength = 0;
-        int cardVariable = 0;
-        engine::Ref<::Bug> currentBug;
-        CardDataPtr lastPlayerCard;
-        CardDataPtr lastOpponentCard;
-    };
-    static State& S();
-
-    static void ApplyEffect(const CardEffectData& effect, bool isPlayedByPlayer);
-    static void KnockBack(float strength, bool isPlayedByPlayer);
-    static int CountOwnBugs(bool isPlayedByPlayer, bool (*predicate)(const BugData&));
-    static int Energy(bool isPlayer);
-    static void AddEnergy(bool isPlayer, int amount);
-    static void UseEnergy(bool isPlayer, int amount);
-    static void RegisterCard(bool isPlayer, const CardDataObjectPtr& card);
+    static const CardRules::PlayState& Plays();
 };

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
 
 void FightCardPile::Clear() {
     _pool.clear();
     _deck.clear();
 }
 
-bool FightCardPile::Register(const CardDataObjectPtr& card, Bug* bug, bool addToDeck) {
+bool FightCardPile::Register(const CardDataObjectPtr& card, Bug* bug, bool addToDeck, int bugIndex) {
     if (!card) return false;
     auto data = std::make_shared<CardData>(card, bug);
+    data->BugIndex = bugIndex;
     _pool.push_back(data);
     if (addToDeck) _deck.push_back(std::move(data));
     return true;
@@ -22,9 +22,8 @@ void FightCardPile::ResetDeck(const std::vector<CardDataPtr>& keptOut) {
     for (const CardDataPtr& kept : keptOut) RemoveFromDeck(kept);
 }
 
-CardDataPtr FightCardPile::DrawRandom(bool take) {
-    if (_deck.empty()) return nullptr;
-    const auto index = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_deck.size())));
+CardDataPtr FightCardPile::DrawAt(std::size_t index, bool take) {
+    if (index >= _deck.size()) return nullptr;
     CardDataPtr card = _deck[index];
     if (take) _deck.erase(_deck.begin() + static_cast<std::ptrdiff_t>(index));
     return card;
@@ -33,12 +32,4 @@ CardDataPtr FightCardPile::DrawRandom(bool take) {
 void FightCardPile::RemoveFromDeck(const CardDataPtr& card) {
     auto it = std::find(_deck.begin(), _deck.end(), card);
     if (it != _deck.end()) _deck.erase(it);
-}
-
-bool FightEnergyMeter::Tick(float dt, EnergyTime energyTime) {
-    _timer -= dt;
-    if (_timer >= 0) return false;
-    _points += 1;
-    _timer += energyTime();
-    return true;
 }

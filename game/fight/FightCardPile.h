@@ -11,13 +11,14 @@
 class FightCardPile {
 public:
     void Clear();
-    // Adds a card of `bug` to the pool and, when `addToDeck`, to the draw pile. False (and nothing
-    // added) for an absent card.
-    bool Register(const CardDataObjectPtr& card, Bug* bug, bool addToDeck);
+    // Adds a card of `bug` (the team's `bugIndex`-th) to the pool and, when `addToDeck`, to the
+    // draw pile. False (and nothing added) for an absent card.
+    bool Register(const CardDataObjectPtr& card, Bug* bug, bool addToDeck, int bugIndex = -1);
     // The draw pile becomes the whole pool, less the cards in `keptOut` (those in the hand).
     void ResetDeck(const std::vector<CardDataPtr>& keptOut = {});
-    // A card of the draw pile drawn uniformly; `take` also removes it. None when the pile is empty.
-    CardDataPtr DrawRandom(bool take);
+    // The draw pile's card at `index` (drawn uniformly in [0, deck size) by the fight's
+    // generator); `take` also removes it. None for an index past the pile.
+    CardDataPtr DrawAt(std::size_t index, bool take);
     void RemoveFromDeck(const CardDataPtr& card);
 
     const std::vector<CardDataPtr>& Pool() const { return _pool; }
@@ -30,12 +31,21 @@ private:
 
 class FightEnergyMeter {
 public:
-    using EnergyTime = float (*)();
-
     void Clear() { _points = 0; }
-    void ResetTimer(EnergyTime energyTime) { _timer = energyTime(); }
+    // `energyTime` is called for the seconds one point takes, each time they are needed.
+    template <class EnergyTime>
+    void ResetTimer(EnergyTime&& energyTime) {
+        _timer = energyTime();
+    }
     // One frame: true when the timer ran out and a point was gained.
-    bool Tick(float dt, EnergyTime energyTime);
+    template <class EnergyTime>
+    bool Tick(float dt, EnergyTime&& energyTime) {
+        _timer -= dt;
+        if (_timer >= 0) return false;
+        _points += 1;
+        _timer += energyTime();
+        return true;
+    }
     void Use(int amount) { _points -= amount; }
     void Add(int amount) { _points += amount; }
 

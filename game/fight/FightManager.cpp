@@ -1,5 +1,7 @@
 #include "game/fight/FightManager.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -11,17 +13,16 @@
 #include "game/audio/SoundsManager.h"
 #include "game/bugs/BugsManager.h"
 #include "game/collection/CollectionManager.h"
-#include "game/fight/CardEffects.h"
 #include "game/fight/FightAudio.h"
 #include "game/fight/FightModifiersManager.h"
 #include "game/fight/FightOpponentCardsManager.h"
 #include "game/fight/FightParams.h"
+#include "game/fight/FightPresenter.h"
 #include "game/fight/FightPlayerCardsManager.h"
 #include "game/fight/FightStartEndManager.h"
 #include "game/fight/FightTeamsManager.h"
 #include "game/fight/FightUIManager.h"
 #include "game/fight/IFightEndScreen.h"
-#include "game/fight/ScreenShakeManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
@@ -32,21 +33,52 @@
 #include "game/tournament/OpponentDataObject.h"
 #include "game/tournament/TournamentManager.h"
 
+FightSim* FightManager::Sim() {
+    return Read([](const auto& self) { return self._sim.get(); }, static_cast<FightSim*>(nullptr));
+}
 bool FightManager::IsFightOngoing() {
-    return Read([](const auto& self) { return self._isFightOngoing; }, false);
+    const FightSim* sim = Sim();
+    return sim && sim->IsOngoing();
 }
 bool FightManager::IsFightPaused() {
-    return Read([](const auto& self) { return self._isFightPaused; }, false);
+    const FightSim* sim = Sim();
+    return sim && sim->IsPaused();
 }
 bool FightManager::IsPusherLeft() {
-    return Read([](const auto& self) { return self._isPusherLeft; }, true);
+    const FightSim* sim = Sim();
+    return !sim || sim->IsPusherLeft();
 }
 float FightManager::PusherTimerRatio() {
-    return Read([](const auto& self) { return self._pusherTime != 0 ? self._pusherTimer / self._pusherTime : 0.0f; }, 0.0f);
+    const FightSim* sim = Sim();
+    return sim ? sim->PusherTimerRatio() : 0.0f;
 }
 float FightManager::TotalFightTime() {
-    return Read([](const auto& self) { return self._totalFightTime; }, 100.0f);
+    if (const FightSim* sim = Sim()) return sim->TotalFightTime();
+    return HasInstance() ? 0.0f : 100.0f;
 }
+
+void FightManager::Change(const std::function<void(FightSim&)>& change) {
+    FightSim* sim = Sim();
+    if (!sim) return;
+    change(*sim);
+    Present();
+}
+
+void FightManager::Present() {
+    With([](auto& self) {
+        // What is presented may change the fight again: the outer call goes on until nothing is
+        // left, so a call from within the presentation has nothing to do.
+        if (self._presenting) return;
+        self._presenting = true;
+        for (int round = 0; self._sim && !self._sim->PendingEvents().empty() && round < 64; ++round) {
+            self._sim->TakeEvents(self._presented);
+            for (const FightEvent& e : self._presented) FightPresenter::Present(e);
+        }
+        self._presented.clear();
+        self._presenting = false;
+    });
+}
+
 bool FightManager::IsBossFight() {
     const auto& opponent = GlobalData::OpponentDataObject();
     return opponent && opponent->IsBoss();
@@ -67,12 +99,14 @@ void FightManager::InitializeScene() {
 
     FightPlayerCardsManager::Initialize();
     FightOpponentCardsManager::Initialize();
-    FightTeamsManager::Initialize();
+    // The modifiers go before the teams set up: the first energy point's time is read from the
+    // team's stats under them, and the last fight's modifiers must not shorten or stretch it.
     FightModifiersManager::Initialize();
+    FightTeamsManager::Initialize();
+    CreateSim();
     if (!GlobalData::IsSeasonFightOnGoing())
         FightStartEndManager::With([](auto& startEnd) { startEnd.Initialize(); });
     FightUIManager::Initialize();
-    CardEffects::Initialize();
     Initialize();
 
     // Time stands still while the first fight's tutorial talks; the ready-go start waits in game
@@ -95,75 +129,72 @@ void FightManager::RefuseSeasonFight() {
     engine::SceneManager::LoadScene(SceneNames::SCENE_MAP);
 }
 
+void FightManager::CreateSim() {
+    const FightTeam* left = FightTeamsManager::PlayerTeam();
+    const FightTeam* right = FightTeamsManager::OpponentTeam();
+    FightSimSetup setup = FightSimSetup::WithParams(left ? left->BugDatas() : std::vector<BugDataPtr>{},
+                                                    right ? right->BugDatas() : std::vector<BugDataPtr>{},
+                                                    TournamentManager::IsPostGame(), 0);
+    if (left) setup.playerFigures.assign(left->Bugs().begin(), left->Bugs().end());
+    if (right) setup.opponentFigures.assign(right->Bugs().begin(), right->Bugs().end());
+    // The scene's fights draw from the game's generator, as a seeded game expects.
+    setup.gameGenerator = true;
+    _sim = std::make_unique<FightSim>(std::move(setup));
+    _unstepped = 0;
+    _stepOpen = false;
+    Present();
+}
+
 void FightManager::Initialize() {
-    _isFightPaused = false;
-    _isFightOngoing = false;
-    _totalFightTime = 0;
-    _isPusherLeft = true;
     FightAudio::SetSceneMusic(EMusicName::Fight);
     if (_bossBackground) _bossBackground->SetActive(IsBossFight());
 }
 
-void FightManager::ChangePusher() {
-    _isPusherLeft = !_isPusherLeft;
-    _pusherTimer = FightParams::PusherTime();
-    _pusherTime = FightParams::PusherTime();
-    FightUIManager::OnPusherChanged();
-}
-
-void FightManager::Tick(float dt) {
-    if (!_isFightOngoing) return;
-    if (_isFightPaused) {
-        _pauseTimer -= dt;
-        if (_pauseTimer < 0) _isFightPaused = false;
-        // Pauses never push a quick win past the ten-second mark, but longer fights count them.
-        if (_totalFightTime > 10.0f) _totalFightTime += dt;
-        return;
-    }
-    if (_pusherTimer <= 0) ChangePusher();
-    _pusherTimer -= dt;
-    _totalFightTime += dt;
-}
-
 void FightManager::Step(float dt) {
-    Tick(dt);
-    FightTeamsManager::Step(dt);
-    FightModifiersManager::Step(dt);
-    FightPlayerCardsManager::Step(dt);
-    FightOpponentCardsManager::Step(dt);
+    if (_sim) {
+        if (_stepOpen) {
+            _sim->EndStep(dt);
+            _stepOpen = false;
+        }
+        _sim->Step(dt);
+    }
+    Present();
     FightTeamsManager::StepTeams(dt);
 }
 
-void FightManager::Update() { Step(engine::Time::deltaTime()); }
+void FightManager::Update() {
+    // Fixed steps, so a fight plays the same at any frame rate; a sum of frames lands a hair
+    // short of a whole step, hence the tolerance. The frame's last step leaves its plays to
+    // LateUpdate, after the taps of this frame, as the cards' own animations once timed them.
+    _unstepped += engine::Time::deltaTime();
+    while (_sim && _unstepped + 1e-6 >= kStep) {
+        _unstepped -= kStep;
+        if (_stepOpen) _sim->EndStep(kStep);
+        _sim->BeginStep(kStep);
+        _stepOpen = true;
+        Present();
+        FightTeamsManager::StepTeams(kStep);
+    }
+    _unstepped = std::max(0.0, _unstepped);
+}
+
+void FightManager::LateUpdate() {
+    if (!_sim || !_stepOpen) return;
+    _stepOpen = false;
+    _sim->EndStep(kStep);
+    Present();
+}
 
 void FightManager::StartFight() {
-    With([](auto& self) {
-        self._isFightOngoing = true;
-        FightPlayerCardsManager::DrawFullHand();
-        FightOpponentCardsManager::ChooseNextCard();
-    });
+    Change([](FightSim& sim) { sim.Start(); });
 }
 
 void FightManager::PauseForAttack(float time) {
-    With([time](auto& self) {
-        self._isFightPaused = true;
-        self._pauseTimer = time;
-    });
+    Change([time](FightSim& sim) { sim.PauseForAttack(time); });
 }
 
 void FightManager::GainPusher(bool isLeftTeam) {
-    With([isLeftTeam](auto& self) {
-        if (self._isPusherLeft != isLeftTeam) self.ChangePusher();
-        self._pusherTimer = self._pusherTime;
-    });
-}
-
-void FightManager::EndFight() {
-    ScreenShakeManager::SetTempShake(0.3f, 0.1f);
-    FightAudio::PlaySound(ESoundName::FightTeamOut);
-    FightAudio::FadeOutMusic();
-    With([](auto& self) { self._isFightOngoing = false; });
-    AdsBridge::Instance().ShowInterstitial(IAdsBridge::AdKeys::key1, "");
+    Change([isLeftTeam](FightSim& sim) { sim.GainPusher(isLeftTeam); });
 }
 
 IFightEndScreen* FightManager::SeasonEndScreen() {
@@ -174,18 +205,23 @@ IFightEndScreen* FightManager::SeasonEndScreen() {
 }
 
 void FightManager::LoseFight() {
-    EndFight();
-    if (GlobalData::IsSeasonFightOnGoing()) {
-        if (IFightEndScreen* screen = SeasonEndScreen()) screen->ShowLose();
-    } else {
-        FightStartEndManager::With([](auto& startEnd) { startEnd.ShowLose(); });
-    }
+    Change([](FightSim& sim) { sim.End(false); });
 }
 
 void FightManager::WinFight() {
-    EndFight();
+    Change([](FightSim& sim) { sim.End(true); });
+}
+
+void FightManager::OnFightEnded(bool won) {
+    // The fight's own shake and sound came with its end.
+    FightAudio::FadeOutMusic();
+    AdsBridge::Instance().ShowInterstitial(IAdsBridge::AdKeys::key1, "");
     if (GlobalData::IsSeasonFightOnGoing()) {
-        if (IFightEndScreen* screen = SeasonEndScreen()) screen->ShowWin();
+        if (IFightEndScreen* screen = SeasonEndScreen()) won ? screen->ShowWin() : screen->ShowLose();
+        return;
+    }
+    if (!won) {
+        FightStartEndManager::With([](auto& startEnd) { startEnd.ShowLose(); });
         return;
     }
     const FightTeam* left = FightTeamsManager::PlayerTeam();
@@ -227,9 +263,9 @@ void FightManager::ApplySeasonFightWinEffects(int rate) {
 }
 
 void FightManager::DumpState(nlohmann::json& out) const {
-    out["ongoing"] = _isFightOngoing;
-    out["paused"] = _isFightPaused;
-    out["pusherLeft"] = _isPusherLeft;
-    out["pusherTimer"] = _pusherTimer;
-    out["totalFightTime"] = _totalFightTime;
+    out["ongoing"] = _sim && _sim->IsOngoing();
+    out["paused"] = _sim && _sim->IsPaused();
+    out["pusherLeft"] = !_sim || _sim->IsPusherLeft();
+    out["pusherTimer"] = _sim ? _sim->PusherTimer() : 0.0f;
+    out["totalFightTime"] = _sim ? _sim->TotalFightTime() : 0.0f;
 }

@@ -5,158 +5,78 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "game/achievements/AchievementsManager.h"
 #include "game/fight/FightManager.h"
-#include "game/fight/FightUIManager.h"
+#include "game/fight/FightPresenter.h"
+#include "game/fight/sim/FightModifierLists.h"
 
 namespace {
 using List = FightModifiersManager::List;
 
-struct State {
-    List leftTeamModifiers;
-    List rightTeamModifiers;
-    List killList;  // the modifiers whose time ran out in this frame's tick
-};
-
-State& S() {
-    static State state;
-    return state;
+// The scene's fight holds the lists; without one (no fight scene) a class-wide pair stands in,
+// whose news goes straight to the presentation.
+FightModifierLists& Standby() {
+    static FightModifierLists lists([](const FightEvent& e) { FightPresenter::Present(e); });
+    return lists;
+}
+FightModifierLists& S() {
+    FightSim* sim = FightManager::Sim();
+    return sim ? sim->ModifierLists() : Standby();
+}
+// Runs a change of the lists, then presents what the scene's fight told of it.
+template <class F>
+void Change(F&& change) {
+    change(S());
+    FightManager::Present();
 }
 
 const engine::ResetHandler kReset([] { FightModifiersManager::ResetStatics(); });
 }  // namespace
 
-void FightModifiersManager::Initialize() {
-    S().leftTeamModifiers.clear();
-    S().rightTeamModifiers.clear();
-    S().killList.clear();
-    S().killList.reserve(16);
-}
+void FightModifiersManager::Initialize() { Standby().Clear(); }
 
 void FightModifiersManager::ResetStatics() { Initialize(); }
 
-int FightModifiersManager::PlayerModifierCount() { return static_cast<int>(S().leftTeamModifiers.size()); }
-const List& FightModifiersManager::Modifiers(bool isLeftTeam) { return Side(isLeftTeam); }
-List& FightModifiersManager::Side(bool isLeftTeam) {
-    return isLeftTeam ? S().leftTeamModifiers : S().rightTeamModifiers;
-}
+int FightModifiersManager::PlayerModifierCount() { return static_cast<int>(S().Side(true).size()); }
+const List& FightModifiersManager::Modifiers(bool isLeftTeam) { return S().Side(isLeftTeam); }
 
 void FightModifiersManager::AddModifier(const FightModifierData& modifierData, bool isLeftTeam) {
-    auto modifier = std::make_shared<FightModifier>(modifierData);
-    Side(isLeftTeam).push_back(modifier);
-    modifier->StartTimer();
-    FightUIManager::OnAddModifier(*modifier, isLeftTeam);
-    if (isLeftTeam) AchievementsManager::CheckFightModifiers(PlayerModifierCount());
+    Change([&](FightModifierLists& l) { l.Add(modifierData, isLeftTeam); });
 }
-
 void FightModifiersManager::CopyModifiers(bool isPlayer) {
-    // A snapshot: copying onto a side never reads the list it writes to.
-    const List source = Side(!isPlayer);
-    for (const FightModifierPtr& m : source) AddModifier(m->Data, isPlayer);
+    Change([&](FightModifierLists& l) { l.CopyModifiers(isPlayer); });
 }
-
 void FightModifiersManager::CopyBuffs(bool isPlayer) {
-    const List source = Side(!isPlayer);
-    for (const FightModifierPtr& m : source)
-        if (m->IsBuff()) AddModifier(m->Data, isPlayer);
+    Change([&](FightModifierLists& l) { l.CopyBuffs(isPlayer); });
 }
-
-void FightModifiersManager::Remove(List& list, const FightModifierPtr& modifier) {
-    auto it = std::find(list.begin(), list.end(), modifier);
-    if (it == list.end()) return;
-    const FightModifierPtr keep = *it;  // stays alive through the notification
-    list.erase(it);
-    FightUIManager::OnRemoveModifier(*keep);
-}
-
-void FightModifiersManager::RemoveWhere(bool isLeftTeam, const std::function<bool(const FightModifier&)>& select) {
-    List& list = Side(isLeftTeam);
-    const List selected = [&] {
-        List out;
-        for (const FightModifierPtr& m : list)
-            if (select(*m)) out.push_back(m);
-        return out;
-    }();
-    for (const FightModifierPtr& m : selected) Remove(list, m);
-}
-
 void FightModifiersManager::RemoveAllModifiers(bool isPlayer) {
-    RemoveWhere(isPlayer, [](const FightModifier&) { return true; });
+    Change([&](FightModifierLists& l) { l.RemoveAll(isPlayer); });
 }
 void FightModifiersManager::RemoveBuffs(bool isPlayer) {
-    RemoveWhere(isPlayer, [](const FightModifier& m) { return m.IsBuff(); });
+    Change([&](FightModifierLists& l) { l.RemoveBuffs(isPlayer); });
 }
 void FightModifiersManager::RemoveDebuffs(bool isPlayer) {
-    RemoveWhere(isPlayer, [](const FightModifier& m) { return m.IsDebuff(); });
+    Change([&](FightModifierLists& l) { l.RemoveDebuffs(isPlayer); });
 }
 void FightModifiersManager::RemoveTempModifiers() {
-    const auto temporary = [](const FightModifier& m) { return !m.Data.IsPermanent; };
-    RemoveWhere(true, temporary);
-    RemoveWhere(false, temporary);
+    Change([](FightModifierLists& l) { l.RemoveTemporary(); });
 }
-
 void FightModifiersManager::RechargeModifiers(bool isPlayer) {
-    for (const FightModifierPtr& m : Side(isPlayer))
-        if (!m->Data.IsPermanent) m->StartTimer();
+    Change([&](FightModifierLists& l) { l.Recharge(isPlayer); });
 }
 
-FightStats FightModifiersManager::GetStatsModifiers(bool isLeftTeam) {
-    FightStats sum;
-    for (const FightModifierPtr& m : Side(isLeftTeam))
-        if (m->Data.Effect == EModifierEffect::Stats) sum = sum + m->Data.Stats;
-    return sum;
-}
-
-bool FightModifiersManager::HasModifier(EModifierEffect effect, bool isLeftTeam) {
-    const List& list = Side(isLeftTeam);
-    return std::any_of(list.begin(), list.end(), [effect](const FightModifierPtr& m) { return m->Data.Effect == effect; });
-}
-
-float FightModifiersManager::GetKnockbackModifiers(bool isLeftTeam) {
-    float sum = 0;
-    for (const FightModifierPtr& m : Side(isLeftTeam))
-        if (m->Data.Effect == EModifierEffect::KnockbackPower) sum += static_cast<float>(m->Data.Stats.Strength);
-    return sum;
-}
-
+FightStats FightModifiersManager::GetStatsModifiers(bool isLeftTeam) { return S().StatsLevels(isLeftTeam); }
+bool FightModifiersManager::HasModifier(EModifierEffect effect, bool isLeftTeam) { return S().Has(effect, isLeftTeam); }
+float FightModifiersManager::GetKnockbackModifiers(bool isLeftTeam) { return S().KnockbackPower(isLeftTeam); }
 int FightModifiersManager::GetCostModifiers(bool isLeftTeam, bool isKnockback) {
-    int sum = 0;
-    for (const FightModifierPtr& m : Side(isLeftTeam)) {
-        if (m->Data.Effect == EModifierEffect::CostChange) sum += m->Data.Stats.Strength;
-        if (isKnockback && m->Data.Effect == EModifierEffect::CostKnockbackChange) sum += m->Data.Stats.Strength;
-    }
-    return sum;
+    return S().CostChange(isLeftTeam, isKnockback);
 }
-
-int FightModifiersManager::GetDebuffCount(bool isLeftTeam) {
-    const List& list = Side(isLeftTeam);
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const FightModifierPtr& m) { return m->IsDebuff(); }));
-}
-
+int FightModifiersManager::GetDebuffCount(bool isLeftTeam) { return S().DebuffCount(isLeftTeam); }
 void FightModifiersManager::ShowModifier(EModifierEffect effect, bool isLeftTeam) {
-    for (const FightModifierPtr& m : Side(isLeftTeam)) {
-        if (m->Data.Effect == effect) {
-            FightUIManager::ShowModifier(*m);
-            return;
-        }
-    }
-}
-
-void FightModifiersManager::TickSide(List& list, float dt) {
-    List& killList = S().killList;
-    killList.clear();
-    for (const FightModifierPtr& m : list) {
-        if (m->Data.IsPermanent) continue;
-        m->TickDown(dt);
-        if (m->Timer() <= 0) killList.push_back(m);
-    }
-    for (const FightModifierPtr& m : killList) Remove(list, m);
-    killList.clear();
+    Change([&](FightModifierLists& l) { l.Show(effect, isLeftTeam); });
 }
 
 void FightModifiersManager::TickTimers(float dt) {
-    TickSide(S().leftTeamModifiers, dt);
-    TickSide(S().rightTeamModifiers, dt);
+    Change([dt](FightModifierLists& l) { l.Tick(dt); });
 }
 
 void FightModifiersManager::Step(float dt) {
@@ -172,6 +92,6 @@ void FightModifiersManager::DumpState(nlohmann::json& out) const {
             arr.push_back({{"effect", static_cast<int>(m->Data.Effect)}, {"timer", m->Timer()}, {"permanent", m->Data.IsPermanent}});
         return arr;
     };
-    out["left"] = side(S().leftTeamModifiers);
-    out["right"] = side(S().rightTeamModifiers);
+    out["left"] = side(S().Side(true));
+    out["right"] = side(S().Side(false));
 }

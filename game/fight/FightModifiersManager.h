@@ -1,8 +1,8 @@
 #pragma once
-// The modifiers on both teams of a fight: one list per side in order of addition, their timers,
-// the questions the fight loop and the cards ask, and the bulk operations of card effects. The
-// lists are class-wide and emptied at every fight scene start.
-#include <functional>
+// The modifiers on both teams of the fight scene, as its fight (FightSim) holds them: one list per
+// side in order of addition, their timers, the questions the cards ask and the bulk operations of
+// card effects. Without a fight scene a class-wide pair of lists stands in, emptied at every fight
+// scene start.
 #include <vector>
 
 #include "game/core/Singleton.h"
@@ -32,18 +32,12 @@ public:
     static int GetDebuffCount(bool isLeftTeam);
     static void ShowModifier(EModifierEffect effect, bool isLeftTeam);
 
-    // One fight frame: the timers run unless the fight is paused for an attack.
+    // The timers run by `dt` unless the fight is paused for an attack (the fight's own steps run
+    // them already; this is for the manager's owner to run them by hand).
     static void Step(float dt);
     static void TickTimers(float dt);
 
     static void ResetStatics();
 
     void DumpState(nlohmann::json& out) const override;
-
-private:
-    static List& Side(bool isLeftTeam);
-    static void TickSide(List& list, float dt);
-    // Removes the selected modifiers of one side, each with its notification.
-    static void RemoveWhere(bool isLeftTeam, const std::function<bool(const FightModifier&)>& select);
-    static void Remove(List& list, const FightModifierPtr& modifier);
 };

@@ -1,16 +1,10 @@
 #include "game/fight/FightOpponentCardsManager.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "game/fight/CardEffects.h"
-#include "game/fight/FightAudio.h"
+#include "game/fight/Bug.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightParams.h"
-#include "game/fight/FightTeamsManager.h"
 #include "game/fight/FightUIManager.h"
 #include "game/fight/OpponentCard.h"
 #include "game/tournament/TournamentManager.h"
@@ -18,39 +12,26 @@
 namespace {
 const std::vector<CardDataPtr> kNone;
 const CardDataPtr kNoCard;
+
+const FightSim* Fight() { return FightManager::Sim(); }
 }  // namespace
 
-int FightOpponentCardsManager::Energy() {
-    return Read([](const auto& self) { return self._energy.Points(); }, 0);
-}
-int FightOpponentCardsManager::DeckCount() {
-    return Read([](const auto& self) { return static_cast<int>(self._pile.Deck().size()); }, 0);
-}
+int FightOpponentCardsManager::Energy() { return Fight() ? Fight()->Energy(false) : 0; }
+int FightOpponentCardsManager::DeckCount() { return Fight() ? static_cast<int>(Fight()->Pile(false).Deck().size()) : 0; }
 float FightOpponentCardsManager::EnergyTime() {
-    const float gain = TournamentManager::IsPostGame() ? FightParams::PostGameOpponentEnergyGainTime()
-                                                       : FightParams::OpponentEnergyGainTime();
-    const FightTeam* team = FightTeamsManager::OpponentTeam();
-    const float energy = team ? static_cast<float>(team->Stats().Energy) : 1.0f;
-    return gain / std::pow(energy, FightParams::EnergyPowerReducer());
+    return Fight() ? Fight()->EnergyTime(false) : FightParams::EnergyTime(false, TournamentManager::IsPostGame(), 1);
 }
-const std::vector<CardDataPtr>& FightOpponentCardsManager::CardsData() {
-    return Read([](const auto& self) -> const auto& { return self._pile.Pool(); }, kNone);
-}
-const std::vector<CardDataPtr>& FightOpponentCardsManager::CurrentDeck() {
-    return Read([](const auto& self) -> const auto& { return self._pile.Deck(); }, kNone);
-}
-const CardDataPtr& FightOpponentCardsManager::NextCardData() {
-    return Read([](const auto& self) -> const auto& { return self._nextCardData; }, kNoCard);
-}
+const std::vector<CardDataPtr>& FightOpponentCardsManager::CardsData() { return Fight() ? Fight()->Pile(false).Pool() : kNone; }
+const std::vector<CardDataPtr>& FightOpponentCardsManager::CurrentDeck() { return Fight() ? Fight()->Pile(false).Deck() : kNone; }
+const CardDataPtr& FightOpponentCardsManager::NextCardData() { return Fight() ? Fight()->OpponentNextCard() : kNoCard; }
 OpponentCard* FightOpponentCardsManager::CurrentCard() {
     return Read([](const auto& self) { return self._currentCard.Get(); }, static_cast<OpponentCard*>(nullptr));
 }
 
 void FightOpponentCardsManager::Initialize() {
     With([](auto& self) {
-        self._energy.Clear();
-        self._pile.Clear();
-        self._nextCardData.reset();
+        if (self._currentCard) engine::Destroy(&self._currentCard->gameObject());
+        self._currentCard.Reset();
     });
 }
 
@@ -58,81 +39,55 @@ void FightOpponentCardsManager::RegisterCards(const std::vector<CardDataObjectPt
     for (const CardDataObjectPtr& card : cards) RegisterCard(card, bug, addToDeck);
 }
 
-void FightOpponentCardsManager::RegisterCard(const CardDataObjectPtr& card, Bug* bug, bool addToDeck) {
-    With([&](auto& self) {
-        if (!self._pile.Register(card, bug, addToDeck)) engine::Log::Warning("FightOpponentCardsManager: 卡片不存在");
-    });
-}
-
-void FightOpponentCardsManager::ResetEnergyTimer() {
-    With([](auto& self) { self._energy.ResetTimer(EnergyTime); });
-}
-
-void FightOpponentCardsManager::ResetDeck() {
-    With([](auto& self) { self._pile.ResetDeck(); });
+void FightOpponentCardsManager::RegisterCard(const CardDataObjectPtr& card, Bug* bug, bool) {
+    FightManager::Change([&](FightSim& sim) { sim.RegisterCard(false, card, engine::Ref<::Bug>(bug), -1); });
 }
 
 void FightOpponentCardsManager::ChooseNextCard() {
-    With([](auto& self) {
-        self._nextCardData = self._pile.DrawRandom(false);
-        if (!self._nextCardData) engine::Log::Error("FightOpponentCardsManager: 对手没有卡片");
-        FightUIManager::OnOpponentDeckCountChanged();
-    });
+    FightManager::Change([](FightSim& sim) { sim.ChooseNextCard(); });
 }
 
 void FightOpponentCardsManager::UseEnergy(int amount) {
-    With([amount](auto& self) { self._energy.Use(amount); });
-    FightUIManager::OnOpponentEnergyChanged();
+    FightManager::Change([amount](FightSim& sim) { sim.UseEnergy(false, amount); });
 }
 
 void FightOpponentCardsManager::AddEnergy(int amount) {
-    With([amount](auto& self) { self._energy.Add(amount); });
-    FightUIManager::OnOpponentEnergyChanged();
+    FightManager::Change([amount](FightSim& sim) { sim.AddEnergy(false, amount); });
 }
 
-void FightOpponentCardsManager::PlayCard() {
-    OpponentCard* view = nullptr;
-    if (_cardTemplate) {
-        engine::GameObject* go = engine::Instantiate(_cardTemplate, _cardHolder.Get());
-        view = go ? go->GetComponentInChildren<OpponentCard>(true) : nullptr;
-    }
-    if (!view) view = engine::GameObject::Create("OpponentCard", _cardHolder.Get())->AddComponent<OpponentCard>();
-    _currentCard = view;
-    view->Initialize(_nextCardData);
-    FightAudio::PlaySound(ESoundName::FightPlayCard);
-}
-
-void FightOpponentCardsManager::CardPlayed() {
-    With([](auto& self) {
-        const CardDataPtr data = self._currentCard ? self._currentCard->Data() : self._nextCardData;
-        if (FightManager::IsFightOngoing() && data) {
-            CardEffects::ApplyEffects(*data, false);
-            CardEffects::ApplyAnimationsAndFX(*data, false);
-        }
-        self._pile.RemoveFromDeck(data);
-        if (self._pile.Deck().empty()) {
-            ResetDeck();
-            FightAudio::PlaySound(ESoundName::FightDeckShuffle);
-        }
+void FightOpponentCardsManager::OnCardShown(const CardDataPtr& card) {
+    With([&](auto& self) {
         if (self._currentCard) engine::Destroy(&self._currentCard->gameObject());
-        self._currentCard.Reset();
-        ChooseNextCard();
+        OpponentCard* view = nullptr;
+        if (self._cardTemplate) {
+            engine::GameObject* go = engine::Instantiate(self._cardTemplate, self._cardHolder.Get());
+            view = go ? go->template GetComponentInChildren<OpponentCard>(true) : nullptr;
+        }
+        if (!view) view = engine::GameObject::Create("OpponentCard", self._cardHolder.Get())->template AddComponent<OpponentCard>();
+        self._currentCard = view;
+        view->Initialize(card);
     });
 }
 
-void FightOpponentCardsManager::Step(float dt) {
-    if (!FightManager::IsFightOngoing() || FightManager::IsFightPaused()) return;
-    With([dt](auto& self) {
-        if (self._energy.Tick(dt, EnergyTime)) FightUIManager::OnOpponentEnergyChanged();
-        if (!self._currentCard && self._nextCardData && self._energy.Points() >= self._nextCardData->GetEnergyCost(false))
-            self.PlayCard();
+void FightOpponentCardsManager::OnCardPlayed() {
+    With([](auto& self) {
+        if (self._currentCard) self._currentCard->StartPlay();
+    });
+    FightUIManager::OnOpponentPlayedCard();
+}
+
+void FightOpponentCardsManager::OnCardResolved() {
+    With([](auto& self) {
+        if (self._currentCard) engine::Destroy(&self._currentCard->gameObject());
+        self._currentCard.Reset();
     });
 }
 
 void FightOpponentCardsManager::DumpState(nlohmann::json& out) const {
-    out["energy"] = _energy.Points();
-    out["deck"] = _pile.Deck().size();
-    out["pool"] = _pile.Pool().size();
+    const CardDataPtr& next = NextCardData();
+    out["energy"] = Energy();
+    out["deck"] = CurrentDeck().size();
+    out["pool"] = CardsData().size();
     out["cardOnTable"] = static_cast<bool>(_currentCard);
-    out["nextCard"] = _nextCardData && _nextCardData->DataObject ? _nextCardData->DataObject->CardDataId() : 0;
+    out["nextCard"] = next && next->DataObject ? next->DataObject->CardDataId() : 0;
 }

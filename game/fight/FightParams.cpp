@@ -1,5 +1,7 @@
 #include "game/fight/FightParams.h"
 
+#include <cmath>
+
 #include "game/bugs/BugsManager.h"
 #include "game/fight/CardDataObject.h"
 
@@ -48,6 +50,25 @@ CardDataObjectPtr FightParams::CardWindBig() { return BugsManager::GetCardDataOb
 CardDataObjectPtr FightParams::CardWindSmall() { return BugsManager::GetCardDataObjectByID(P()._cardWindSmallId); }
 CardDataObjectPtr FightParams::CardKnockbackBig() {
     return BugsManager::GetCardDataObjectByID(P()._cardKnockbackBigId);
+}
+
+std::int32_t FightParams::ModifiedStat(std::int32_t base, int level) {
+    const float m = StatsModifierMultiplier();
+    const float factor = level >= 0 ? 1.0f + m * static_cast<float>(level) : std::pow(1.0f + m, static_cast<float>(level));
+    return static_cast<std::int32_t>(std::nearbyint(static_cast<float>(base) * factor));
+}
+
+float FightParams::OpponentCardWaitTime(bool isQuickCast, bool isPostGame) {
+    if (isQuickCast) {
+        const float quick = QuickCastOpponentWaitTime();
+        return isPostGame ? quick / 2 : quick;
+    }
+    return isPostGame ? PostGameOpponentWaitTime() : OpponentWaitTime();
+}
+
+float FightParams::EnergyTime(bool isPlayer, bool isPostGame, int energy) {
+    const float gain = isPlayer ? EnergyGainTime() : isPostGame ? PostGameOpponentEnergyGainTime() : OpponentEnergyGainTime();
+    return gain / std::pow(static_cast<float>(energy), EnergyPowerReducer());
 }
 
 float FightParams::EvaluateContactCurve(float ratio) const {

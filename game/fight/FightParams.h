@@ -3,6 +3,7 @@
 // construction default, so this is the one place where fight balance lives in code; a scene may
 // still override a field on its copy. Reads go through the static accessors, which fall back to a
 // default-constructed record when no copy is alive (tools and tests that run the rules alone).
+#include <cstdint>
 #include <vector>
 
 #include "game/core/SingletonMultiScene.h"
@@ -87,6 +88,16 @@ public:
     static CardDataObjectPtr CardWindBig();
     static CardDataObjectPtr CardWindSmall();
     static CardDataObjectPtr CardKnockbackBig();
+
+    // A stat under `level` stat levels: base × (1 + m × level) for level ≥ 0, base × (1 + m)^level
+    // below, rounded half to even (m: the stats modifier multiplier).
+    static std::int32_t ModifiedStat(std::int32_t base, int level);
+    // Seconds the opponent's card waits on the table before it is played.
+    static float OpponentCardWaitTime(bool isQuickCast, bool isPostGame);
+
+    // The seconds one energy point takes a side whose team has `energy` (its current energy stat);
+    // the opponent's gain time is the post-game one in the post-game.
+    static float EnergyTime(bool isPlayer, bool isPostGame, int energy);
 
     // The contact-speed curve at `ratio` (linear between keys, flat beyond the ends) times the
     // contact speed multiplier: positions per second.

@@ -1,86 +1,59 @@
 #include "game/fight/FightPlayerCardsManager.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "game/fight/CardEffects.h"
-#include "game/fight/FightAudio.h"
+#include "game/fight/Bug.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightParams.h"
-#include "game/fight/FightTeamsManager.h"
 #include "game/fight/FightUIManager.h"
 #include "game/fight/PlayerCard.h"
 
 namespace {
 const std::vector<CardDataPtr> kNone;
-}
 
-int FightPlayerCardsManager::Energy() {
-    return Read([](const auto& self) { return self._energy.Points(); }, 0);
-}
-int FightPlayerCardsManager::DeckCount() {
-    return Read([](const auto& self) { return static_cast<int>(self._pile.Deck().size()); }, 0);
-}
+const FightSim* Fight() { return FightManager::Sim(); }
+}  // namespace
+
+int FightPlayerCardsManager::Energy() { return Fight() ? Fight()->Energy(true) : 0; }
+int FightPlayerCardsManager::DeckCount() { return Fight() ? static_cast<int>(Fight()->Pile(true).Deck().size()) : 0; }
 float FightPlayerCardsManager::EnergyTime() {
-    const FightTeam* team = FightTeamsManager::PlayerTeam();
-    const float energy = team ? static_cast<float>(team->Stats().Energy) : 1.0f;
-    return FightParams::EnergyGainTime() / std::pow(energy, FightParams::EnergyPowerReducer());
+    return Fight() ? Fight()->EnergyTime(true) : FightParams::EnergyTime(true, false, 1);
 }
-float FightPlayerCardsManager::EnergyFillRatio() {
-    return Read([](const auto& self) { return 1.0f - self._energy.Timer() / EnergyTime(); }, 0.0f);
-}
-const std::vector<CardDataPtr>& FightPlayerCardsManager::CardsData() {
-    return Read([](const auto& self) -> const auto& { return self._pile.Pool(); }, kNone);
-}
-const std::vector<CardDataPtr>& FightPlayerCardsManager::CurrentDeck() {
-    return Read([](const auto& self) -> const auto& { return self._pile.Deck(); }, kNone);
-}
-const std::vector<CardDataPtr>& FightPlayerCardsManager::CurrentHand() {
-    return Read([](const auto& self) -> const auto& { return self._currentHand; }, kNone);
-}
+float FightPlayerCardsManager::EnergyFillRatio() { return Fight() ? Fight()->EnergyFillRatio(true) : 0.0f; }
+const std::vector<CardDataPtr>& FightPlayerCardsManager::CardsData() { return Fight() ? Fight()->Pile(true).Pool() : kNone; }
+const std::vector<CardDataPtr>& FightPlayerCardsManager::CurrentDeck() { return Fight() ? Fight()->Pile(true).Deck() : kNone; }
+const std::vector<CardDataPtr>& FightPlayerCardsManager::CurrentHand() { return Fight() ? Fight()->HandInDrawOrder() : kNone; }
 PlayerCard* FightPlayerCardsManager::CardAt(ECardHandPosition position) {
     return Read([position](const auto& self) { return self._views[static_cast<std::size_t>(position)].Get(); },
                 static_cast<PlayerCard*>(nullptr));
 }
 
 void FightPlayerCardsManager::Initialize() {
-    With([](auto& self) {
-        self._energy.Clear();
-        self._pile.Clear();
-        self._currentHand.clear();
-        DestroyFullHand();
-    });
+    With([](auto& self) { self.DestroyViews(); });
 }
 
 void FightPlayerCardsManager::RegisterCards(const std::vector<CardDataObjectPtr>& cards, Bug* bug, bool addToDeck) {
     for (const CardDataObjectPtr& card : cards) RegisterCard(card, bug, addToDeck);
 }
 
-void FightPlayerCardsManager::RegisterCard(const CardDataObjectPtr& card, Bug* bug, bool addToDeck) {
-    With([&](auto& self) {
-        if (!self._pile.Register(card, bug, addToDeck)) engine::Log::Warning("FightPlayerCardsManager: 卡片不存在");
-    });
-}
-
-void FightPlayerCardsManager::ResetEnergyTimer() {
-    With([](auto& self) { self._energy.ResetTimer(EnergyTime); });
-}
-
-void FightPlayerCardsManager::ResetDeck() {
-    With([](auto& self) { self._pile.ResetDeck(self._currentHand); });
+void FightPlayerCardsManager::RegisterCard(const CardDataObjectPtr& card, Bug* bug, bool) {
+    FightManager::Change([&](FightSim& sim) { sim.RegisterCard(true, card, engine::Ref<::Bug>(bug), -1); });
 }
 
 void FightPlayerCardsManager::UseEnergy(int amount) {
-    With([amount](auto& self) { self._energy.Use(amount); });
-    FightUIManager::OnPlayerEnergyChanged(true);
+    FightManager::Change([amount](FightSim& sim) { sim.UseEnergy(true, amount); });
 }
 
 void FightPlayerCardsManager::AddEnergy(int amount) {
-    With([amount](auto& self) { self._energy.Add(amount); });
-    FightUIManager::OnPlayerEnergyChanged(true);
+    FightManager::Change([amount](FightSim& sim) { sim.AddEnergy(true, amount); });
+}
+
+void FightPlayerCardsManager::Tap(PlayerCard& card) {
+    const int slot = static_cast<int>(card.HandPosition());
+    FightManager::Change([&](FightSim& sim) {
+        if (sim.Hand(slot) == card.Data()) sim.PlayCard(slot);
+    });
 }
 
 engine::Transform* FightPlayerCardsManager::Holder(ECardHandPosition position) const {
@@ -91,89 +64,62 @@ engine::Transform* FightPlayerCardsManager::Holder(ECardHandPosition position) c
     }
 }
 
-void FightPlayerCardsManager::DrawCard(ECardHandPosition position) {
-    if (_pile.Deck().empty()) {
-        ResetDeck();
-        FightAudio::PlaySound(ESoundName::FightDeckShuffle);
-    }
-    CardDataPtr card = _pile.DrawRandom(true);
-    if (!card) {
-        engine::Log::Error("FightPlayerCardsManager: 没有可以抽的卡片");
-        return;
-    }
-    _currentHand.push_back(card);
-
-    PlayerCard* view = nullptr;
-    if (_cardTemplate) {
-        engine::GameObject* go = engine::Instantiate(_cardTemplate, Holder(position));
-        view = go ? go->GetComponentInChildren<PlayerCard>(true) : nullptr;
-    }
-    if (!view) {
-        engine::GameObject* go = engine::GameObject::Create("PlayerCard", Holder(position));
-        view = go->AddComponent<PlayerCard>();
-    }
-    view->Initialize(card, position);
-    _views[static_cast<std::size_t>(position)] = view;
-
-    if (_pile.Deck().empty()) {
-        ResetDeck();
-        FightAudio::PlaySound(ESoundName::FightDeckShuffle);
-    }
-    FightUIManager::OnPlayerDeckCountChanged();
+void FightPlayerCardsManager::DrawFullHand() {
+    FightManager::Change([](FightSim& sim) { sim.DrawFullHand(); });
 }
 
-void FightPlayerCardsManager::DrawFullHand() {
-    With([](auto& self) {
-        for (auto position : {ECardHandPosition::Left, ECardHandPosition::Center, ECardHandPosition::Right}) {
-            self.DrawCard(position);
-        }
-    });
+void FightPlayerCardsManager::DestroyViews() {
+    for (auto position : {ECardHandPosition::Left, ECardHandPosition::Center, ECardHandPosition::Right}) {
+        engine::Transform* holder = Holder(position);
+        if (!holder) continue;
+        for (int i = holder->childCount() - 1; i >= 0; --i) engine::Destroy(&holder->GetChild(i)->gameObject());
+    }
+    for (auto& view : _views) view.Reset();
 }
 
 void FightPlayerCardsManager::DestroyFullHand() {
-    With([](auto& self) {
-        for (auto position : {ECardHandPosition::Left, ECardHandPosition::Center, ECardHandPosition::Right}) {
-            engine::Transform* holder = self.Holder(position);
-            if (!holder) continue;
-            for (int i = holder->childCount() - 1; i >= 0; --i) engine::Destroy(&holder->GetChild(i)->gameObject());
+    With([](auto& self) { self.DestroyViews(); });
+}
+
+void FightPlayerCardsManager::OnCardDrawn(int slot, const CardDataPtr& card) {
+    With([&](auto& self) {
+        const auto position = static_cast<ECardHandPosition>(slot);
+        auto& current = self._views[static_cast<std::size_t>(slot)];
+        if (current) engine::Destroy(&current->gameObject());
+        PlayerCard* view = nullptr;
+        if (self._cardTemplate) {
+            engine::GameObject* go = engine::Instantiate(self._cardTemplate, self.Holder(position));
+            view = go ? go->template GetComponentInChildren<PlayerCard>(true) : nullptr;
         }
-        for (auto& view : self._views) view.Reset();
-        self._currentHand.clear();
+        if (!view) {
+            engine::GameObject* go = engine::GameObject::Create("PlayerCard", self.Holder(position));
+            view = go->template AddComponent<PlayerCard>();
+        }
+        view->Initialize(card, position);
+        current = view;
     });
 }
 
-void FightPlayerCardsManager::CardPlayed(PlayerCard& card) {
-    With([&card](auto& self) {
-        const CardDataPtr data = card.Data();
-        const bool discards = data && data->FirstEffectIs(ECardEffect::DiscardHand);
-        if (FightManager::IsFightOngoing() && data) {
-            CardEffects::ApplyEffects(*data, true);
-            CardEffects::ApplyAnimationsAndFX(*data, true);
-        }
-        // A discard has already replaced the whole hand, this card included.
-        if (discards) return;
-        auto it = std::find(self._currentHand.begin(), self._currentHand.end(), data);
-        if (it != self._currentHand.end()) self._currentHand.erase(it);
-        const ECardHandPosition position = card.HandPosition();
-        auto& view = self._views[static_cast<std::size_t>(position)];
-        if (view.Get() == &card) view.Reset();
-        self.DrawCard(position);
-        engine::Destroy(&card.gameObject());
+void FightPlayerCardsManager::OnCardPlayed(int slot) {
+    With([slot](auto& self) {
+        if (PlayerCard* view = self._views[static_cast<std::size_t>(slot)].Get()) view->StartPlay();
     });
+    FightUIManager::OnPlayerPlayedCard();
 }
 
-void FightPlayerCardsManager::TickEnergy(float dt) {
-    if (_energy.Tick(dt, EnergyTime)) FightUIManager::OnPlayerEnergyChanged(false);
-}
-
-void FightPlayerCardsManager::Step(float dt) {
-    if (!FightManager::IsFightOngoing() || FightManager::IsFightPaused()) return;
-    With([dt](auto& self) { self.TickEnergy(dt); });
+void FightPlayerCardsManager::OnCardResolved(int slot, const CardDataPtr& card) {
+    With([&](auto& self) {
+        // The card's own view (a discarded hand has taken it already).
+        auto& view = self._views[static_cast<std::size_t>(slot)];
+        if (!view || view->Data() != card) return;
+        engine::Destroy(&view->gameObject());
+        view.Reset();
+    });
 }
 
 void FightPlayerCardsManager::DumpState(nlohmann::json& out) const {
-    out["energy"] = _energy.Points();
-    out["deck"] = _pile.Deck().size();
-    out["hand"] = _currentHand.size();
-    out["pool"] = _pile.Pool().size();
+    out["energy"] = Energy();
+    out["deck"] = CurrentDeck().size();
+    out["hand"] = CurrentHand().size();
+    out["pool"] = CardsData().size();
 }

@@ -1,34 +1,27 @@
 #include "game/fight/FightTeam.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "game/achievements/AchievementsManager.h"
 #include "game/bugs/BugsManager.h"
 #include "game/fight/Bug.h"
 #include "game/fight/FightBugFigure.h"
 #include "game/fight/FightManager.h"
-#include "game/fight/FightModifiersManager.h"
-#include "game/fight/FightOpponentCardsManager.h"
 #include "game/fight/FightParams.h"
-#include "game/fight/FightPlayerCardsManager.h"
 #include "game/fight/FightTeamsManager.h"
 
-std::int32_t FightTeam::GetModifiedStat(std::int32_t base, int level) {
-    const float m = FightParams::StatsModifierMultiplier();
-    const float factor = level >= 0 ? 1.0f + m * static_cast<float>(level)
-                                    : std::pow(1.0f + m, static_cast<float>(level));
-    return static_cast<std::int32_t>(std::nearbyint(static_cast<float>(base) * factor));
+std::int32_t FightTeam::GetModifiedStat(std::int32_t base, int level) { return FightParams::ModifiedStat(base, level); }
+
+float FightTeam::FightPosition() const {
+    const FightSim* sim = FightManager::Sim();
+    return sim ? sim->Position(_isLeftTeam) : 0.0f;
 }
 
 FightStats FightTeam::Stats() const {
-    const FightStats levels = FightModifiersManager::GetStatsModifiers(_isLeftTeam);
-    FightStats s{GetModifiedStat(_baseStats.Strength, levels.Strength), GetModifiedStat(_baseStats.Defense, levels.Defense),
-                 GetModifiedStat(_baseStats.Energy, levels.Energy)};
-    return s.Clamped();
+    if (const FightSim* sim = FightManager::Sim()) return sim->Stats(_isLeftTeam);
+    return _baseStats.Clamped();
 }
 
 void FightTeam::ClearBugs() {
@@ -61,73 +54,22 @@ void FightTeam::Initialize(const std::vector<BugDataPtr>& team) {
         _bugs.emplace_back(bug);
         _bugDatas.push_back(data);
         _baseStats = _baseStats + data->FightStats();
-        if (_isLeftTeam)
-            FightPlayerCardsManager::RegisterCards(data->Cards(), bug, false);
-        else
-            FightOpponentCardsManager::RegisterCards(data->Cards(), bug, false);
     }
-    if (_isLeftTeam) {
-        FightPlayerCardsManager::ResetEnergyTimer();
-        FightPlayerCardsManager::ResetDeck();
-    } else {
-        FightOpponentCardsManager::ResetEnergyTimer();
-        FightOpponentCardsManager::ResetDeck();
-    }
-}
-
-void FightTeam::Lose() {
-    _knockbackTimer = 0;
-    for (const auto& bug : _bugs)
-        if (bug) bug->Lose();
 }
 
 void FightTeam::MoveToPosition(float position) {
-    _fightPosition = position;
-    const bool outside = _fightPosition < -1.0f || _fightPosition > 1.0f;
-    if (outside && FightModifiersManager::HasModifier(EModifierEffect::NoLose, _isLeftTeam))
-        _fightPosition = _isLeftTeam ? std::max(_fightPosition, -0.99f) : std::min(_fightPosition, 0.99f);
-    const bool stillOutside = _fightPosition < -1.0f || _fightPosition > 1.0f;
-    if (stillOutside && FightModifiersManager::HasModifier(EModifierEffect::NoLose, !_isLeftTeam))
-        _fightPosition = _isLeftTeam ? std::min(_fightPosition, 0.99f) : std::max(_fightPosition, -0.99f);
-    engine::Vec3 p = transform().localPosition;
-    p.x = _fightPosition * FightParams::ArenaRadius();
-    transform().localPosition = p;
-}
-
-void FightTeam::MoveNoContact(float dt) {
-    const float fast = FightModifiersManager::HasModifier(EModifierEffect::Fast, _isLeftTeam)
-                           ? FightParams::FastSpeedMultiplier()
-                           : 1.0f;
-    const float step = FightParams::NoContactSpeedMultiplier() * fast * dt;
-    MoveToPosition(_isLeftTeam ? _fightPosition + step : _fightPosition - step);
+    FightManager::Change([&](FightSim& sim) { sim.SetPosition(_isLeftTeam, position); });
+    Step(0);
 }
 
 void FightTeam::Knockback(float distance) {
-    if (FightModifiersManager::HasModifier(EModifierEffect::NoKnockback, _isLeftTeam)) {
-        FightModifiersManager::ShowModifier(EModifierEffect::NoKnockback, _isLeftTeam);
-        return;
-    }
-    _preKnockbackFightPosition = _fightPosition;
-    _knockbackFightPosition = _isLeftTeam ? _fightPosition - distance : _fightPosition + distance;
-    _knockbackTimer = FightParams::KnockbackTime();
-    if (!_isLeftTeam) AchievementsManager::CheckKnockback(distance / FightParams::BaseKnockback());
+    FightManager::Change([&](FightSim& sim) { sim.Knockback(_isLeftTeam, distance); });
 }
 
-void FightTeam::UpdateKnockback(float dt) {
-    if (_knockbackTimer <= 0) return;
-    _knockbackTimer -= dt;
-    const float total = FightParams::KnockbackTime();
-    const float t = std::clamp((total - _knockbackTimer) / total, 0.0f, 1.0f);
-    const float e = std::clamp(std::pow(t, 0.2f), 0.0f, 1.0f);
-    if (_knockbackTimer <= 0) {
-        MoveToPosition(_knockbackFightPosition);  // the last step lands exactly on the target
-        return;
-    }
-    MoveToPosition(_preKnockbackFightPosition + (_knockbackFightPosition - _preKnockbackFightPosition) * e);
-}
-
-void FightTeam::Step(float dt) {
-    UpdateKnockback(dt);
+void FightTeam::Step(float) {
+    engine::Vec3 p = transform().localPosition;
+    p.x = FightPosition() * FightParams::ArenaRadius();
+    transform().localPosition = p;
     const bool inContact = FightTeamsManager::AreTeamsInContact();
     const bool isPusher = FightManager::IsPusherLeft() == _isLeftTeam;
     const bool push = !inContact || isPusher;
@@ -138,7 +80,7 @@ void FightTeam::Step(float dt) {
 void FightTeam::DumpState(nlohmann::json& out) const {
     const FightStats s = Stats();
     out["isLeftTeam"] = _isLeftTeam;
-    out["fightPosition"] = _fightPosition;
+    out["fightPosition"] = FightPosition();
     out["bugs"] = _bugs.size();
     out["stats"] = {s.Strength, s.Defense, s.Energy};
 }

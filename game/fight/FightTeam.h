@@ -1,6 +1,6 @@
 #pragma once
-// One side of the fight: its bugs in their holders, its fight position on the line, its running
-// knockback and the sum of its bugs' stats. The team's object sits at x = position × arena radius.
+// One side of the fight scene: its bugs' figures in their holders, placed where the scene's fight
+// (FightSim) has the team on the line: the team's object sits at x = position × arena radius.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,11 +17,10 @@ public:
     std::vector<engine::Ref<engine::Transform>> _bugHolders;
 
     bool IsLeftTeam() const { return _isLeftTeam; }
-    float FightPosition() const { return _fightPosition; }
+    float FightPosition() const;
     const std::vector<engine::Ref<Bug>>& Bugs() const { return _bugs; }
     const std::vector<BugDataPtr>& BugDatas() const { return _bugDatas; }
     const FightStats& BaseStats() const { return _baseStats; }
-    float KnockbackTimer() const { return _knockbackTimer; }
 
     // Current stats: the base stats under this side's stat modifier levels, each at least 1.
     FightStats Stats() const;
@@ -29,12 +28,11 @@ public:
     static std::int32_t GetModifiedStat(std::int32_t base, int level);
 
     void Initialize(const std::vector<BugDataPtr>& team);
-    void Lose();
+    // Sends the team to `position` (a NoLose side stays inside), as the fight's rules would.
     void MoveToPosition(float position);
-    void MoveNoContact(float dt);
+    // Starts a knockback of `distance` on this team, as a card would.
     void Knockback(float distance);
-    void UpdateKnockback(float dt);
-    // One fight frame: the knockback slide and the bugs' walk or push animation.
+    // The figure follows the fight: its place and its bugs' walk or push animation.
     void Step(float dt);
 
     void DumpState(nlohmann::json& out) const override;
@@ -43,9 +41,5 @@ private:
     void ClearBugs();
     std::vector<engine::Ref<Bug>> _bugs;
     std::vector<BugDataPtr> _bugDatas;
-    float _fightPosition = 0;
-    float _knockbackTimer = 0;
-    float _preKnockbackFightPosition = 0;
-    float _knockbackFightPosition = 0;
     FightStats _baseStats;
 };

@@ -4,9 +4,6 @@
 
 #include "game/collection/CollectionManager.h"
 #include "game/fight/FightManager.h"
-#include "game/fight/FightModifiersManager.h"
-#include "game/fight/FightParams.h"
-#include "game/fight/ScreenShakeManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/tournament/OpponentDataObject.h"
 
@@ -19,9 +16,8 @@ FightTeam* FightTeamsManager::OpponentTeam() {
 }
 
 bool FightTeamsManager::AreTeamsInContact() {
-    const FightTeam* left = PlayerTeam();
-    const FightTeam* right = OpponentTeam();
-    return left && right && left->FightPosition() == right->FightPosition();
+    const FightSim* sim = FightManager::Sim();
+    return sim && PlayerTeam() && OpponentTeam() && sim->AreTeamsInContact();
 }
 
 FightTeam* FightTeamsManager::PusherTeam() { return FightManager::IsPusherLeft() ? PlayerTeam() : OpponentTeam(); }
@@ -35,66 +31,6 @@ void FightTeamsManager::Initialize() {
     const auto& opponent = GlobalData::OpponentDataObject();
     const std::vector<BugDataPtr> opponentTeam = opponent ? opponent->FightTeam() : std::vector<BugDataPtr>{};
     right->Initialize(opponentTeam);
-    left->MoveToPosition(-FightParams::StartingFightPosition());
-    right->MoveToPosition(FightParams::StartingFightPosition());
-    With([](auto& self) { self._areTeamsInContact = AreTeamsInContact(); });
-}
-
-void FightTeamsManager::MoveWithoutContact(float dt) {
-    FightTeam* left = PlayerTeam();
-    FightTeam* right = OpponentTeam();
-    left->MoveNoContact(dt);
-    right->MoveNoContact(dt);
-    if (left->FightPosition() >= right->FightPosition()) {
-        const float mean = (left->FightPosition() + right->FightPosition()) / 2;
-        left->MoveToPosition(mean);
-        right->MoveToPosition(mean);
-        ScreenShakeManager::SetTempShake(0.2f, 0.15f);
-    }
-}
-
-void FightTeamsManager::MoveWithContact(float dt) {
-    FightTeam* pusher = PusherTeam();
-    FightTeam* defender = DefenderTeam();
-    const FightStats pushing = pusher->Stats();
-    const FightStats defending = defender->Stats();
-    const float ratio = static_cast<float>(pushing.Strength) / static_cast<float>(defending.Defense);
-    float speed = FightParams::GetContactSpeed(ratio);
-    if (FightModifiersManager::HasModifier(EModifierEffect::SlowPush, pusher->IsLeftTeam())) speed *= 0.5f;
-    const float step = speed * dt;
-    const float position = pusher->IsLeftTeam() ? defender->FightPosition() + step : defender->FightPosition() - step;
-    PlayerTeam()->MoveToPosition(position);
-    OpponentTeam()->MoveToPosition(position);
-}
-
-void FightTeamsManager::MoveTeams(float dt) {
-    if (!PlayerTeam() || !OpponentTeam()) return;
-    if (AreTeamsInContact())
-        MoveWithContact(dt);
-    else
-        MoveWithoutContact(dt);
-}
-
-void FightTeamsManager::CheckEndOfFight() {
-    FightTeam* left = PlayerTeam();
-    FightTeam* right = OpponentTeam();
-    if (!left || !right || !FightManager::IsFightOngoing()) return;
-    if (left->FightPosition() < -1.0f) {
-        left->Lose();
-        FightManager::LoseFight();
-    } else if (right->FightPosition() > 1.0f) {
-        right->Lose();
-        FightManager::WinFight();
-    }
-}
-
-void FightTeamsManager::Step(float dt) {
-    With([dt](auto& self) {
-        if (!FightManager::IsFightOngoing()) return;
-        if (!FightManager::IsFightPaused()) MoveTeams(dt);
-        self._areTeamsInContact = AreTeamsInContact();
-        CheckEndOfFight();
-    });
 }
 
 void FightTeamsManager::StepTeams(float dt) {
@@ -103,7 +39,7 @@ void FightTeamsManager::StepTeams(float dt) {
 }
 
 void FightTeamsManager::DumpState(nlohmann::json& out) const {
-    out["inContact"] = _areTeamsInContact;
+    out["inContact"] = AreTeamsInContact();
     if (_leftTeam) out["left"] = _leftTeam->FightPosition();
     if (_rightTeam) out["right"] = _rightTeam->FightPosition();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The two teams of the fight: contact, movement with and without contact, and the end check.
+// The two teams of the fight scene: their figures on the line, which follow the scene's fight
+// (FightSim moves the teams, keeps their contact and ends the fight).
 #include "engine/core/Ref.h"
 #include "game/core/Singleton.h"
 #include "game/fight/FightTeam.h"
@@ -19,17 +20,8 @@ public:
     static FightTeam* DefenderTeam();
     static void Initialize();
 
-    // One fight frame of the pair: walking or pushing (unless paused), contact, the end check.
-    static void Step(float dt);
-    // One fight frame of each team: its knockback slide and its bugs' animations.
+    // Each team's figure follows the fight: its place on the line and its bugs' animations.
     static void StepTeams(float dt);
-    static void MoveTeams(float dt);
-    static void CheckEndOfFight();
 
     void DumpState(nlohmann::json& out) const override;
-
-private:
-    static void MoveWithContact(float dt);
-    static void MoveWithoutContact(float dt);
-    bool _areTeamsInContact = false;
 };

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/fight/FightAudio.h"
 #include "game/fight/FightPlayerCardsManager.h"
 #include "game/fight/FightUIManager.h"
 
@@ -10,34 +9,15 @@ void PlayerCard::Initialize(CardDataPtr data, ECardHandPosition position) {
     Card::Initialize(std::move(data));
     _handPosition = position;
     _isPlayed = false;
-    _ended = false;
 }
 
 void PlayerCard::Tap() {
-    if (!_data) return;
-    if (FightPlayerCardsManager::Energy() < _data->GetEnergyCost(true)) {
-        FightUIManager::OnPlayerEnergyNotEnough();
-        return;
-    }
-    Play();
+    if (_data) FightPlayerCardsManager::Tap(*this);
 }
 
-void PlayerCard::Play() {
-    if (_isPlayed) return;
+void PlayerCard::StartPlay() {
     _isPlayed = true;
-    FightPlayerCardsManager::UseEnergy(_data->GetEnergyCost(true));
-    FightAudio::PlaySound(ESoundName::FightPlayCard);
-    FightUIManager::OnPlayerPlayedCard();
-    if (_animator)
-        _animator->SetTrigger(TRIGGER_PLAY);
-    else
-        OnPlayAnimationEnd();  // a view without animation ends its play at once
-}
-
-void PlayerCard::OnPlayAnimationEnd() {
-    if (_ended || !_isPlayed) return;
-    _ended = true;
-    FightPlayerCardsManager::CardPlayed(*this);
+    if (_animator) _animator->SetTrigger(TRIGGER_PLAY);
 }
 
 void PlayerCard::OnPointerClick(engine::PointerEventData&) { Tap(); }

@@ -1,6 +1,7 @@
 #pragma once
-// A card of the player's hand: tapped to play when the player can pay for it. Its cost follows
-// the cost modifiers every frame; the end of its "Play" animation hands it back to the manager.
+// A card of the player's hand: a tap asks the fight to play it (when the player can pay for it).
+// Its cost follows the cost modifiers every frame; once the fight plays it, it runs its "Play"
+// animation until the fight resolves the card and the manager removes the view.
 #include "engine/ui/EventHandlers.h"
 #include "game/fight/Card.h"
 #include "game/fight/ECardHandPosition.h"
@@ -19,8 +20,10 @@ public:
     void Initialize(CardDataPtr data, ECardHandPosition position);
     // What a tap does: plays the card when it can be paid, else the energy display says no.
     void Tap();
-    // Called by the end of the "Play" animation.
-    void OnPlayAnimationEnd();
+    // The fight played the card: its "Play" animation runs.
+    void StartPlay();
+    // Called by the end of the "Play" animation (the fight resolves the card on its own clock).
+    void OnPlayAnimationEnd() {}
 
     void OnPointerClick(engine::PointerEventData& e) override;
     void OnPointerEnter(engine::PointerEventData& e) override;
@@ -33,8 +36,6 @@ protected:
     void Update() override;
 
 private:
-    void Play();
     ECardHandPosition _handPosition = ECardHandPosition::Center;
     bool _isPlayed = false;
-    bool _ended = false;
 };
