@@ -7,7 +7,8 @@
 // rasteriser's too) over the frames.
 //
 //   bench_window                 every scene, each in a process of its own; prints the table
-//   bench_window SCENE [FRAMES]  one scene (fight, map, capture, collection); prints its row
+//   bench_window SCENE [FRAMES]  one scene (fight, map, capture, collection); prints its row;
+//                                map-part: the map with a small change a frame, drawn in part
 //
 // Needs a display (DISPLAY set; tests/visual/with_display.sh gives one). Pin it to compare:
 // taskset -c 0,1 bench_window. Set LP_NUM_THREADS to fix the software rasteriser's threads.
@@ -269,6 +270,12 @@ int RunScene(const std::string& scene, int frames) {
     else if (scene == "map") ok = SetUpMap(w);
     else if (scene == "capture") ok = SetUpCapture(w);
     else if (scene == "collection") ok = SetUpCollection(w);
+    else if (scene == "map-part") {
+        // The map with one small change a frame (the coin counter): each frame is drawn in part
+        // over the renderer's copy of the last one, as the clock's second is.
+        ok = SetUpMap(w);
+        everyFrame = [](long) { PlayerData::ChangeMoney(1, true); };
+    }
     else {
         std::fprintf(stderr, "bench_window: no scene %s (fight, map, capture, collection)\n", scene.c_str());
         return 2;
@@ -279,17 +286,19 @@ int RunScene(const std::string& scene, int frames) {
     }
     w.Frames(10);
     long uploads = 0;
+    const std::uint64_t partBefore = engine::RenderPass::framesDrawnInPart();
     const double cpu0 = CpuSeconds(), wall0 = WallSeconds();
     for (long i = 0; i < frames; ++i) {
         if (everyFrame) everyFrame(i);
-        engine::RenderPass::Invalidate();  // drawn whole, whatever changed
+        if (scene != "map-part") engine::RenderPass::Invalidate();  // drawn whole, whatever changed
         w.loop->Step();
         uploads += w.platform->renderer().stats().textureUploads;
     }
     const double cpu = CpuSeconds() - cpu0, wall = WallSeconds() - wall0;
     const engine::RenderStats stats = w.platform->renderer().stats();
-    std::printf("%-10s %8.2f %8.2f %7d %6d %7d %8.2f\n", scene.c_str(), 1000.0 * cpu / frames, 1000.0 * wall / frames,
-                stats.quads, stats.drawCalls, engine::RenderPass::lastCulled(), static_cast<double>(uploads) / frames);
+    std::printf("%-10s %8.2f %8.2f %7d %6d %7d %8.2f %7.2f\n", scene.c_str(), 1000.0 * cpu / frames, 1000.0 * wall / frames,
+                stats.quads, stats.drawCalls, engine::RenderPass::lastCulled(), static_cast<double>(uploads) / frames,
+                static_cast<double>(engine::RenderPass::framesDrawnInPart() - partBefore) / frames);
     std::fflush(stdout);
     if (std::getenv("BENCH_WINDOW_DUMP")) DumpBigQuads();
     w.loop.reset();
@@ -306,15 +315,15 @@ int main(int argc, char** argv) {
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
     if (argc > 1) {
         if (std::strcmp(argv[1], "--header") == 0) {
-            std::printf("%-10s %8s %8s %7s %6s %7s %8s\n", "scene", "cpu_ms", "wall_ms", "quads", "calls", "culled", "uploads");
+            std::printf("%-10s %8s %8s %7s %6s %7s %8s %7s\n", "scene", "cpu_ms", "wall_ms", "quads", "calls", "culled", "uploads", "in_part");
             return 0;
         }
         return RunScene(argv[1], frames);
     }
-    std::printf("%-10s %8s %8s %7s %6s %7s %8s\n", "scene", "cpu_ms", "wall_ms", "quads", "calls", "culled", "uploads");
+    std::printf("%-10s %8s %8s %7s %6s %7s %8s %7s\n", "scene", "cpu_ms", "wall_ms", "quads", "calls", "culled", "uploads", "in_part");
     std::fflush(stdout);
     int worst = 0;
-    for (const char* scene : {"fight", "map", "capture", "collection"}) {
+    for (const char* scene : {"fight", "map", "capture", "collection", "map-part"}) {
         const pid_t child = fork();
         if (child == 0) {
             execl("/proc/self/exe", argv[0], scene, std::to_string(frames).c_str(), static_cast<char*>(nullptr));
