@@ -39,6 +39,11 @@ set(BUGSUMMER_METAINFO_FILE "${CMAKE_BINARY_DIR}/packaging/${BUGSUMMER_APP_ID}.m
 configure_file(packaging/bugsummer.desktop.in "${BUGSUMMER_DESKTOP_FILE}" @ONLY)
 configure_file(packaging/bugsummer.metainfo.xml.in "${BUGSUMMER_METAINFO_FILE}" @ONLY)
 
+# A release build installs its programs stripped: the symbols are a megabyte of the game's size
+# and serve a debugger, not a player (the packages strip too, CPACK_STRIP_FILES below).
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+  install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)" ALL_COMPONENTS)
+endif()
 install(TARGETS bugsummer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 install(DIRECTORY "${BUGSUMMER_ASSET_OUT}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/bugsummer/assets COMPONENT game)
 install(FILES "${BUGSUMMER_DESKTOP_FILE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)

@@ -69,6 +69,29 @@ void Subtract(const DrawQuad& q, const Box& o, std::vector<DrawQuad>& out) {
 
 constexpr float kCanvasArea = static_cast<float>(kCanvasWidth) * kCanvasHeight;
 constexpr std::size_t kMaxOccluders = 32;
+// Quads smaller than this are left as they are: their pixels cost little, and the glyphs that
+// make up most of them would only fill the answers' cache.
+constexpr float kSimplifyArea = kCanvasArea * 0.002f;
+
+// The texels a quad's bilinear filter can read: its picture region and one texel around it,
+// inside the picture (the texture clamps at its edges).
+PixelRect SampledTexels(const DrawQuad& q, const Bitmap& b) {
+    float u0 = q.uv[0].x, u1 = u0, v0 = q.uv[0].y, v1 = v0;
+    for (const Vec2& uv : q.uv) {
+        u0 = std::min(u0, uv.x), u1 = std::max(u1, uv.x);
+        v0 = std::min(v0, uv.y), v1 = std::max(v1, uv.y);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(u0 * b.width)) - 1);
+    const int x1 = std::min(b.width, static_cast<int>(std::ceil(u1 * b.width)) + 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(v0 * b.height)) - 1);
+    const int y1 = std::min(b.height, static_cast<int>(std::ceil(v1 * b.height)) + 1);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool Inside(const PixelRect& in, const PixelRect& block) {
+    return in.x >= block.x && in.y >= block.y && in.x + in.width <= block.x + block.width &&
+           in.y + in.height <= block.y + block.height;
+}
 
 }  // namespace
 
@@ -104,6 +127,77 @@ bool OcclusionCuller::OpaqueRegion(const std::shared_ptr<const Bitmap>& bitmap, 
     if (_opaque.size() > 4096) _opaque.clear();
     _opaque[key] = Answer{bitmap, opaque};
     return opaque;
+}
+
+void OcclusionCuller::MarkOpaque(DrawQuad& q) {
+    if (q.color.a < 1.0f) return;
+    if (!q.texture) {
+        q.opaque = true;
+        return;
+    }
+    const Bitmap& b = *q.texture;
+    if (b.width <= 0 || b.height <= 0) return;
+    if (!b.HasPixels() && b.opaque.size() != static_cast<std::size_t>(b.width) * b.height) return;
+    const PixelRect t = SampledTexels(q, b);
+    q.opaque = OpaqueRegion(q.texture, t.x, t.y, t.x + t.width, t.y + t.height);
+}
+
+void OcclusionCuller::Simplify(const DrawQuad& q, std::vector<DrawQuad>& out) {
+    const Box box = VisibleBox(q);
+    if ((box.x1 - box.x0) * (box.y1 - box.y0) < kSimplifyArea) {
+        out.push_back(q);
+        return;
+    }
+    if (q.texture && !q.texture->plain.empty()) {
+        const Bitmap& b = *q.texture;
+        const PixelRect texels = SampledTexels(q, b);
+        for (const PixelRect& block : b.plain)
+            if (Inside(texels, block)) {
+                DrawQuad plain = q;
+                plain.texture = nullptr;  // white texels: the colour alone is what they draw
+                MarkOpaque(plain);
+                out.push_back(std::move(plain));
+                return;
+            }
+        // An upright quad over part of a white block (a hill's or a panel's middle): the part
+        // whose filter reads only the block's texels goes plain, the bands around it keep the
+        // picture, cut to match.
+        if (IsAxisAligned(q)) {
+            const float x0 = q.pos[0].x, x1 = q.pos[1].x, y0 = q.pos[0].y, y1 = q.pos[2].y;
+            const float tu0 = q.uv[0].x * b.width, tu1 = q.uv[1].x * b.width;
+            const float tv0 = q.uv[0].y * b.height, tv1 = q.uv[3].y * b.height;
+            for (const PixelRect& block : b.plain) {
+                if (tu0 == tu1 || tv0 == tv1) break;
+                // Texel coordinates whose two filter taps both lie in the block, a texel to spare.
+                const float bu0 = static_cast<float>(block.x) + 1.5f, bu1 = static_cast<float>(block.x + block.width) - 1.5f;
+                const float bv0 = static_cast<float>(block.y) + 1.5f, bv1 = static_cast<float>(block.y + block.height) - 1.5f;
+                if (bu1 <= bu0 || bv1 <= bv0) continue;
+                // Back to the canvas: u runs linearly from tu0 at x0 to tu1 at x1 (either way round).
+                const float ax = x0 + (bu0 - tu0) / (tu1 - tu0) * (x1 - x0), bx = x0 + (bu1 - tu0) / (tu1 - tu0) * (x1 - x0);
+                const float ay = y0 + (bv0 - tv0) / (tv1 - tv0) * (y1 - y0), by = y0 + (bv1 - tv0) / (tv1 - tv0) * (y1 - y0);
+                Box inner{std::max(std::min(ax, bx), x0), std::max(std::min(ay, by), y0), std::min(std::max(ax, bx), x1),
+                          std::min(std::max(ay, by), y1)};
+                // Whole canvas units, so the pieces meet on the same edges.
+                inner.x0 = std::ceil(inner.x0), inner.y0 = std::ceil(inner.y0);
+                inner.x1 = std::floor(inner.x1), inner.y1 = std::floor(inner.y1);
+                if (inner.empty() || (inner.x1 - inner.x0) * (inner.y1 - inner.y0) < 0.25f * (x1 - x0) * (y1 - y0)) continue;
+                const std::size_t first = out.size();
+                Subtract(q, inner, out);
+                for (std::size_t i = first; i < out.size(); ++i) MarkOpaque(out[i]);
+                DrawQuad plain = q;
+                plain.texture = nullptr;
+                plain.pos[0] = {inner.x0, inner.y0};
+                plain.pos[1] = {inner.x1, inner.y0};
+                plain.pos[2] = {inner.x1, inner.y1};
+                plain.pos[3] = {inner.x0, inner.y1};
+                MarkOpaque(plain);
+                out.push_back(std::move(plain));
+                return;
+            }
+        }
+    }
+    out.push_back(q);
+    MarkOpaque(out.back());
 }
 
 void OcclusionCuller::Cull(const std::vector<DrawQuad>& in, std::vector<DrawQuad>& out) {
@@ -165,6 +259,9 @@ void OcclusionCuller::Cull(const std::vector<DrawQuad>& in, std::vector<DrawQuad
         if (!inner.empty()) occluders.push_back(inner);
     }
     std::reverse(out.begin(), out.end());
+    _simplified.clear();
+    for (const DrawQuad& q : out) Simplify(q, _simplified);
+    out.swap(_simplified);
 }
 
 }  // namespace engine

@@ -17,11 +17,19 @@ namespace engine {
 class OcclusionCuller {
 public:
     // `in` is in draw order (sorted by key); `out` receives the visible quads in the same order.
+    // On the way the large ones that need no blending are marked `opaque`, and a quad that
+    // samples only inside one of its picture's plain white blocks loses its picture (it looks the
+    // same drawn as its colour alone, and costs no texture reads).
     void Cull(const std::vector<DrawQuad>& in, std::vector<DrawQuad>& out);
     // Quads the last Cull left out or cut down to their visible parts.
     int lastCulled() const { return _lastCulled; }
 
 private:
+    // `q` into `out`, marked opaque, without its picture, or cut into a plain middle and
+    // pictured bands, as its picture allows (see Cull).
+    void Simplify(const DrawQuad& q, std::vector<DrawQuad>& out);
+    void MarkOpaque(DrawQuad& q);
+    std::vector<DrawQuad> _simplified;
     bool OpaqueRegion(const std::shared_ptr<const Bitmap>& bitmap, int x0, int y0, int x1, int y1);
 
     struct Key {

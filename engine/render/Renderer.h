@@ -39,6 +39,10 @@ struct DrawQuad {
     bool clipped = false;                    // scissor by `clip` (masks, scroll views)
     Rect clip;                               // canvas units, x/y = bottom-left corner
     std::int32_t sortKey = 0;                // lower keys draw first; equal keys keep their order
+    // Every pixel it covers ends up its own colour whatever lies under it (opaque colour, opaque
+    // texels wherever the filter reaches): the renderer may draw it without blending. Set by the
+    // frame pass's culler; quads that leave it false are blended.
+    bool opaque = false;
 };
 
 class DrawList {

@@ -91,6 +91,10 @@ struct Bitmap {
         return true;
     }
     std::vector<bool> opaque;
+    // Blocks every texel of which is opaque white (an atlas's colour swatches), noted by whoever
+    // paints the bitmap and kept true by it. A quad that samples only inside one looks the same
+    // drawn as its colour alone, so the renderer draws it without the picture.
+    std::vector<PixelRect> plain;
 
 private:
     PixelRect Clip(const PixelRect& r) const {

@@ -61,6 +61,7 @@ engine::SpriteRef ArtAtlas::Add(std::string_view name, int w, int h, engine::Vec
     sprite->bitmap = _bitmap;
     sprite->rect = {static_cast<float>(_shelfX), static_cast<float>(_shelfY), static_cast<float>(w), static_cast<float>(h)};
     sprite->border = border;
+    _pictures.push_back({_shelfX, _shelfY, w, h});
     _shelfX += w + kGap;
     _shelfH = std::max(_shelfH, h);
     return sprite;
@@ -71,8 +72,44 @@ std::string ArtAtlas::Header(bool compressed) const {
            std::to_string(_bitmap->height) + " " + std::to_string(_layoutHash) + "\n";
 }
 
+void ArtAtlas::NotePlainPictures() {
+    // For each picture, the largest block of opaque white texels in it (a swatch is one whole;
+    // a panel's or a hill's filled middle is most of it), found with the largest rectangle under
+    // a histogram of white runs, row by row. Pictures whose middle texel is not white are skipped:
+    // most pictures, at the cost of one look.
+    const std::uint8_t* px = _bitmap->rgba.data();
+    const std::size_t stride = static_cast<std::size_t>(_bitmap->width) * 4;
+    auto white = [&](int x, int y) {
+        const std::uint8_t* t = px + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x) * 4;
+        return (t[0] & t[1] & t[2] & t[3]) == 255;
+    };
+    std::vector<int> heights, stack;
+    for (const engine::PixelRect& r : _pictures) {
+        if (r.width < 4 || r.height < 4 || !white(r.x + r.width / 2, r.y + r.height / 2)) continue;
+        heights.assign(static_cast<std::size_t>(r.width) + 1, 0);  // a zero at the end empties the stack
+        engine::PixelRect best;
+        for (int y = 0; y < r.height; ++y) {
+            for (int x = 0; x < r.width; ++x) heights[x] = white(r.x + x, r.y + y) ? heights[x] + 1 : 0;
+            stack.clear();
+            for (int x = 0; x <= r.width; ++x) {
+                while (!stack.empty() && heights[stack.back()] >= heights[x]) {
+                    const int h = heights[stack.back()];
+                    stack.pop_back();
+                    const int left = stack.empty() ? 0 : stack.back() + 1;
+                    if (h * (x - left) > best.width * best.height) best = {r.x + left, r.y + y - h + 1, x - left, h};
+                }
+                stack.push_back(x);
+            }
+        }
+        if (best.width >= 4 && best.height >= 4) _bitmap->plain.push_back(best);
+    }
+}
+
 bool ArtAtlas::Finish() {
-    if (!_packed) return true;
+    if (!_packed) {
+        NotePlainPictures();
+        return true;
+    }
     const std::string packed = std::move(*_packed);
     _packed.reset();
     // The layout is known only once every picture is placed; the pixels count only if the file
@@ -91,6 +128,7 @@ bool ArtAtlas::Finish() {
         return false;
     }
     _fromPack = true;
+    NotePlainPictures();
     // The pixels can be read again from the pack: the window's renderer keeps them on the GPU only.
     _bitmap->reload = [path = _packedPath, raw, compressed](std::vector<std::uint8_t>& out) {
         const std::optional<std::string> file = engine::Resources::LoadText(path);

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 
@@ -48,10 +49,13 @@ public:
 
 private:
     std::string Header(bool compressed) const;
+    // Notes on the bitmap the pictures that are opaque white all over (colour swatches).
+    void NotePlainPictures();
 
     std::string _name, _packedPath;
     std::shared_ptr<engine::Bitmap> _bitmap;
     std::optional<std::string> _packed;  // the packed file, until Finish
+    std::vector<engine::PixelRect> _pictures;  // every picture's place, in order
     int _shelfX = 0, _shelfY = 0, _shelfH = 0;
     bool _fromPack = false;
     std::uint64_t _layoutHash = 1469598103934665603ull;  // FNV-1a over every picture's name and rect

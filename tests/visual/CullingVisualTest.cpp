@@ -1,26 +1,33 @@
-// Leaving out what opaque rectangles hide must not change a single pixel: the map, the
-// collection, the shop, the fight setup and the main menu are drawn through the real window
-// twice from the same frame, once with the hidden quads left out and once with every quad, and
-// the two pictures compared. A quad cut into bands is interpolated over smaller triangles, which
-// may round a blended edge pixel one level the other way; nothing may differ by more. No
-// display: skipped.
+// Leaving out what opaque rectangles hide, drawing white-only quads without their picture and
+// opaque ones without blending must not change a single pixel: the map, the collection, the
+// shop, the fight setup, the main menu and a running fight are drawn through the real window
+// twice from the same frame, once so and once with every quad as it is, and the two pictures
+// compared. A quad cut into pieces is interpolated over smaller triangles, which may round a
+// pixel one level the other way; nothing may differ by more. No display: skipped.
 #include <gtest/gtest.h>
 
 #ifdef BUGSUMMER_HAS_DESKTOP
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/ads/SDK.h"
+#include "game/fight/FightManager.h"
+#include "game/flow/GlobalData.h"
 #include "game/flow/SceneNames.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/player/PlayerData.h"
+#include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "tests/game/fightsetup/ShippedGame.h"
 #include "tests/visual/WindowFixture.h"
 
 namespace {
@@ -93,6 +100,29 @@ TEST_F(CullingVisual, LeavingOutHiddenQuadsChangesNoPixel) {
     TableHUDManager::MoveToFightSetup();
     ASSERT_TRUE(loop->Run(30));
     ExpectSamePicture("fight-setup");
+}
+
+// The fight's field is sky, meadow and hills of white pictures tinted: drawn mostly plain, the
+// hills cut into a plain middle and pictured bands.
+TEST_F(CullingVisual, ARunningFightLooksTheSameDrawnPlain) {
+    if (IsSkipped()) return;
+    PinClock(1749520800, 8 * 3600);
+    UseLanguage(visual::kEnglish);
+    ASSERT_TRUE(shipped::LoadGameData(visual::kEnglish.option));
+    engine::GameObject::Create("SDK")->AddComponent<SDK>();
+    shipped::Team({shipped::Bug("EmperorDragonfly", 14, true), shipped::Bug("StagBeetle", 14),
+                   shipped::Bug("BuffTailedBumblebee", 14)});
+    for (int i = 0; i < 64 && !GlobalData::OpponentDataObject(); ++i) {
+        TournamentManager::SetCurrentOpponentIndex(i);
+        const OpponentDataObject* o = TournamentManager::CurrentOpponent();
+        if (o && o->FightTeam().size() == 3) GlobalData::SetOpponent(std::make_shared<OpponentDataObject>(*o));
+    }
+    ASSERT_NE(GlobalData::OpponentDataObject(), nullptr);
+    TutorialManager::SetIsTutoFightDone(true);
+    engine::SceneManager::LoadScene(std::string(SceneNames::SCENE_FIGHT));
+    ASSERT_TRUE(RunUntil([] { return FightManager::IsFightOngoing(); }, 600));
+    ASSERT_TRUE(loop->Run(30));
+    ExpectSamePicture("fight");
 }
 
 // Counts pixels that differ by more than one level (the rounding of blended edges).

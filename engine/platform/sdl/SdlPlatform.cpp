@@ -349,13 +349,25 @@ void SdlPlatform::EndFrame(int targetFrameRate) {
     const int refresh =
         SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
     if (fps <= 0) fps = refresh;
-    const double period = 1.0 / fps;
+    // A screen that has not changed for a tenth of a second (a map waiting for the player, its
+    // clock ticking once a second) is looked at kIdleRate times a second, and at once when input comes: its clock, timers and the like
+    // keep running on the real time between frames, and the first frame that changes brings
+    // the full rate back.
+    _unchangedFrames = presented ? 0 : _unchangedFrames + 1;
+    const bool idle = _unchangedFrames >= fps / 10 && fps > kIdleRate;
+    const double period = 1.0 / (idle ? kIdleRate : fps);
     const double now = Now();
     if (_nextFrame <= 0 || now - _nextFrame > period) _nextFrame = now;  // a long stall: start afresh
     _nextFrame += period;
     const bool swapPaces = _vsync && presented && fps >= refresh;
     const double deadline = swapPaces ? _nextFrame - 0.2 * period : _nextFrame;
     const double left = deadline - Now();
+    // Waiting for events wakes on input; SDL polls for it in steps of a millisecond while a
+    // joystick is open, so the loop then sleeps as it does at the full rate.
+    if (idle && left > 0 && SDL_NumJoysticks() <= 0) {
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000))) == 1) _nextFrame = Now();
+        return;
+    }
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
     // A swap that waited for the display moves the schedule with it.
     if (swapPaces && Now() > _nextFrame) _nextFrame = Now();

@@ -74,7 +74,9 @@ private:
     std::unique_ptr<GlRenderer> _renderer;
     SdlAudioOutput _audio;
     Uint64 _startCounter = 0;
+    static constexpr int kIdleRate = 20;  // frames a second while the screen stays unchanged
     double _nextFrame = 0;
+    int _unchangedFrames = 0;  // frames in a row that looked like the one on screen
     bool _vsync = false;
     bool _hasFocus = true;  // until the window manager says otherwise (Xvfb has none)
     bool _visible = true;

@@ -65,8 +65,20 @@ void main() {
 }
 )";
 
+// Quads without a picture: the colour alone, no texture read (a software rasteriser's fragment
+// code is a good deal shorter without one).
+const char* kPlainFragmentShader = R"(
+#ifdef GL_ES
+precision mediump float;
+#endif
+varying vec4 vColor;
+void main() {
+    gl_FragColor = vColor;
+}
+)";
+
 bool SameBatch(const DrawQuad& a, const DrawQuad& b) {
-    if (a.texture != b.texture || a.clipped != b.clipped) return false;
+    if (a.texture != b.texture || a.clipped != b.clipped || a.opaque != b.opaque) return false;
     return !a.clipped || a.clip == b.clip;
 }
 
@@ -83,6 +95,7 @@ GlRenderer::~GlRenderer() {
     if (_vbo) _gl->glDeleteBuffers(1, &_vbo);
     if (_ibo) _gl->glDeleteBuffers(1, &_ibo);
     if (_program) _gl->glDeleteProgram(_program);
+    if (_plainProgram) _gl->glDeleteProgram(_plainProgram);
 }
 
 void GlRenderer::Abandon() { _gl.reset(); }
@@ -118,31 +131,44 @@ bool GlRenderer::Init() {
         }
         return s;
     };
-    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
-    _program = gl.glCreateProgram();
-    gl.glAttachShader(_program, vs);
-    gl.glAttachShader(_program, fs);
-    gl.glBindAttribLocation(_program, 0, "aPos");
-    gl.glBindAttribLocation(_program, 1, "aUv");
-    gl.glBindAttribLocation(_program, 2, "aColor");
-    gl.glLinkProgram(_program);
-    gl.glDeleteShader(vs);
-    gl.glDeleteShader(fs);
-    GLint linked = 0;
-    gl.glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char info[1024] = {};
-        gl.glGetProgramInfoLog(_program, sizeof info, nullptr, info);
-        Log::Error(std::string("Shader does not link: ") + info);
-        return false;
-    }
+    auto link = [&](const char* fragment) -> GLuint {
+        const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+        const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
+        if (!vs || !fs) {
+            if (vs) gl.glDeleteShader(vs);
+            if (fs) gl.glDeleteShader(fs);
+            return 0;
+        }
+        const GLuint program = gl.glCreateProgram();
+        gl.glAttachShader(program, vs);
+        gl.glAttachShader(program, fs);
+        gl.glBindAttribLocation(program, 0, "aPos");
+        gl.glBindAttribLocation(program, 1, "aUv");
+        gl.glBindAttribLocation(program, 2, "aColor");
+        gl.glLinkProgram(program);
+        gl.glDeleteShader(vs);
+        gl.glDeleteShader(fs);
+        GLint linked = 0;
+        gl.glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            char info[1024] = {};
+            gl.glGetProgramInfoLog(program, sizeof info, nullptr, info);
+            Log::Error(std::string("Shader does not link: ") + info);
+            gl.glDeleteProgram(program);
+            return 0;
+        }
+        return program;
+    };
+    _program = link(kFragmentShader);
+    if (!_program) return false;
+    _plainProgram = link(kPlainFragmentShader);
+    if (!_plainProgram) return false;
     _aPos = 0;
     _aUv = 1;
     _aColor = 2;
     _uScale = gl.glGetUniformLocation(_program, "uScale");
     _uTex = gl.glGetUniformLocation(_program, "uTex");
+    _uPlainScale = gl.glGetUniformLocation(_plainProgram, "uScale");
 
     gl.glGenBuffers(1, &_vbo);
     gl.glGenBuffers(1, &_ibo);
@@ -181,9 +207,14 @@ void GlRenderer::BeginFrame(const Viewport& viewport, const Color& clear) {
     _keepRequested = false;
     gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.glDisable(GL_SCISSOR_TEST);
-    gl.glViewport(0, 0, std::max(_drawableWidth, viewport.x + viewport.width), std::max(_drawableHeight, viewport.y + viewport.height));
-    gl.glClearColor(0, 0, 0, 1);  // the letterbox bars
-    gl.glClear(GL_COLOR_BUFFER_BIT);
+    const int width = std::max(_drawableWidth, viewport.x + viewport.width);
+    const int height = std::max(_drawableHeight, viewport.y + viewport.height);
+    gl.glViewport(0, 0, width, height);
+    // The letterbox bars, when the scene leaves any.
+    if (viewport.x > 0 || viewport.y > 0 || viewport.width < width || viewport.height < height) {
+        gl.glClearColor(0, 0, 0, 1);
+        gl.glClear(GL_COLOR_BUFFER_BIT);
+    }
     gl.glEnable(GL_SCISSOR_TEST);
     gl.glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
     gl.glClearColor(clear.r, clear.g, clear.b, clear.a);
@@ -392,12 +423,17 @@ void GlRenderer::DrawQuads(std::span<const DrawQuad> quads, const Viewport& targ
     if (quads.empty()) return;
     auto& gl = *_gl;
     gl.glViewport(target.x, target.y, target.width, target.height);
+    gl.glUseProgram(_plainProgram);
+    gl.glUniform2f(_uPlainScale, 2.0f / kCanvasWidth, 2.0f / kCanvasHeight);
     gl.glUseProgram(_program);
     gl.glUniform2f(_uScale, 2.0f / kCanvasWidth, 2.0f / kCanvasHeight);
     gl.glUniform1i(_uTex, 0);
     gl.glActiveTexture(GL_TEXTURE0);
     gl.glEnable(GL_BLEND);
     gl.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Opaque quads are drawn without blending and quads without a picture with the plain
+    // program: the same pixels, less work for each.
+    bool plain = false, blending = true;
     gl.glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
     const GLsizei stride = kFloatsPerVertex * sizeof(float);
@@ -424,7 +460,16 @@ void GlRenderer::DrawQuads(std::span<const DrawQuad> quads, const Viewport& targ
             x1 = std::min(x1, _part[0] + _part[2]), y1 = std::min(y1, _part[1] + _part[3]);
         }
         gl.glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
-        gl.glBindTexture(GL_TEXTURE_2D, TextureFor(head.texture));
+        if (plain != !head.texture) {
+            plain = !head.texture;
+            gl.glUseProgram(plain ? _plainProgram : _program);
+        }
+        if (blending == head.opaque) {
+            blending = !head.opaque;
+            if (blending) gl.glEnable(GL_BLEND);
+            else gl.glDisable(GL_BLEND);
+        }
+        if (!plain) gl.glBindTexture(GL_TEXTURE_2D, TextureFor(head.texture));
         _vertices.clear();
         for (std::size_t q = i; q < end; ++q) {
             const DrawQuad& d = quads[q];
@@ -445,6 +490,7 @@ void GlRenderer::DrawQuads(std::span<const DrawQuad> quads, const Viewport& targ
         ++_stats.drawCalls;
         i = end;
     }
+    if (!blending) gl.glEnable(GL_BLEND);
 }
 
 Bitmap GlRenderer::ReadBackBuffer() {

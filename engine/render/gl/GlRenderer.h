@@ -1,7 +1,9 @@
 #pragma once
 // The window's renderer, written against the OpenGL ES 2.0 feature set (GLSL ES 1.00 shaders,
 // client-side nothing, no VAOs) so the same code can run on WebGL. Quads are batched while they
-// share a texture and a clip; bitmaps become textures the first time they are drawn and are
+// share a texture, a clip and whether they need blending; quads without a picture go through a
+// shader that reads no texture, and opaque ones are drawn with blending off (a software
+// rasteriser pays for both on every pixel); bitmaps become textures the first time they are drawn and are
 // uploaded again when their version changes, only the changed block when the bitmap marked one.
 // The quads of the last frame are kept, so a screenshot can redraw them into an offscreen
 // canvas-sized framebuffer at any time.
@@ -58,8 +60,8 @@ private:
     void CopyToKept(int x, int y, int width, int height);
 
     std::unique_ptr<Api> _gl;
-    unsigned _program = 0, _vbo = 0, _ibo = 0, _white = 0;
-    int _uScale = -1, _uTex = -1, _aPos = -1, _aUv = -1, _aColor = -1;
+    unsigned _program = 0, _plainProgram = 0, _vbo = 0, _ibo = 0, _white = 0;
+    int _uScale = -1, _uTex = -1, _uPlainScale = -1, _aPos = -1, _aUv = -1, _aColor = -1;
     Viewport _viewport;
     Color _clear;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/render/Occlusion.h"
@@ -146,6 +147,114 @@ TEST(OcclusionTest, PicturesOnTheGpuOnlyStillHideAndComeBackWhole) {
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(opaque->rgba, pixels);
     EXPECT_TRUE(opaque->opaque.empty());
+}
+
+// The canvas box of a quad's corners.
+Rect BoxOf(const DrawQuad& q) {
+    float x0 = q.pos[0].x, x1 = x0, y0 = q.pos[0].y, y1 = y0;
+    for (const engine::Vec2& p : q.pos) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST(OcclusionTest, AQuadThatReadsOnlyPlainWhiteTexelsDrawsAsItsColourAlone) {
+    auto swatch = Picture(64, 64, 255);
+    swatch->plain.push_back({16, 16, 32, 32});
+    const Color cream{1, 0.97f, 0.91f, 1};
+    struct Case {
+        const char* what;
+        Rect rect;
+        Rect uv;  // in texels
+        Color color;
+        std::size_t pieces;
+        bool plain, opaque;  // the first piece
+    };
+    const Case cases[] = {
+        {"inside the block", {400, 200, 800, 500}, {20, 20, 24, 24}, cream, 1, true, true},
+        {"inside, translucent", {400, 200, 800, 500}, {20, 20, 24, 24}, {1, 1, 1, 0.5f}, 1, true, false},
+        // Its left column of pixels reads texel 15: that band keeps the picture.
+        {"the filter reads one texel past the block", {400, 200, 800, 500}, {16, 20, 24, 24}, cream, 2, false, true},
+        {"too small to matter", {400, 200, 20, 20}, {20, 20, 24, 24}, cream, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.AddRect(c.rect, c.color, swatch, {c.uv.x / 64, c.uv.y / 64, c.uv.width / 64, c.uv.height / 64});
+        const auto out = Cull(list);
+        ASSERT_EQ(out.size(), c.pieces) << c.what;
+        EXPECT_EQ(out[0].texture == nullptr, c.plain) << c.what;
+        EXPECT_EQ(out[0].opaque, c.opaque) << c.what;
+        EXPECT_TRUE(out[0].color == c.color) << c.what;
+        if (c.pieces == 2) {
+            EXPECT_EQ(out[1].texture, nullptr) << c.what;
+            EXPECT_LE(BoxOf(out[0]).width, 800.0f / 24 * 2) << "the band is a texel or two wide";
+        }
+    }
+}
+
+TEST(OcclusionTest, AQuadOverPartOfAPlainBlockGetsAPlainMiddleAndPicturedBandsThatMatch) {
+    // A white picture whose outer ring of 20 texels is green: the middle 60x60 is plain.
+    auto picture = Picture(100, 100, 255);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (x < 20 || x >= 80 || y < 20 || y >= 80) picture->rgba[(y * 100 + x) * 4] = 0;
+    picture->plain.push_back({20, 20, 60, 60});
+    DrawList list;
+    list.AddRect({0, 0, 1000, 1000}, kOpaque, picture);
+    const DrawQuad whole = list.quads()[0];
+    const auto out = Cull(list);
+    ASSERT_GT(out.size(), 1u);
+    double area = 0;
+    int plain = 0;
+    for (const DrawQuad& q : out) {
+        const Rect box = BoxOf(q);
+        area += static_cast<double>(box.width) * box.height;
+        EXPECT_TRUE(q.opaque) << "every texel is opaque";
+        if (!q.texture) {
+            ++plain;
+            // Its filter would read texels 21.5 to 78.5 at most: canvas 215 to 785.
+            EXPECT_GE(box.x, 215);
+            EXPECT_GE(box.y, 215);
+            EXPECT_LE(box.x + box.width, 785);
+            EXPECT_LE(box.y + box.height, 785);
+            EXPECT_GE(box.width * box.height, 0.25f * 1000 * 1000);
+            continue;
+        }
+        // A pictured band samples what the whole quad sampled at each of its corners.
+        for (int k = 0; k < 4; ++k) {
+            const float u = whole.uv[0].x + (q.pos[k].x - whole.pos[0].x) / 1000 * (whole.uv[1].x - whole.uv[0].x);
+            const float v = whole.uv[0].y + (q.pos[k].y - whole.pos[0].y) / 1000 * (whole.uv[3].y - whole.uv[0].y);
+            EXPECT_NEAR(q.uv[k].x, u, 1e-6f);
+            EXPECT_NEAR(q.uv[k].y, v, 1e-6f);
+        }
+    }
+    EXPECT_EQ(plain, 1);
+    EXPECT_NEAR(area, 1000.0 * 1000.0, 1.0) << "the pieces cover the quad once";
+}
+
+TEST(OcclusionTest, OnlyQuadsWhoseFilterReadsOpaqueTexelsAloneAreDrawnWithoutBlending) {
+    struct Case {
+        const char* what;
+        int holeX;  // a see-through texel in row 10, or -1
+        Color color;
+        bool textured, opaque;
+    };
+    const Case cases[] = {
+        {"opaque picture", -1, kOpaque, true, true},
+        {"a hole right beside the region", 19, kOpaque, true, false},
+        {"a hole two texels away", 18, kOpaque, true, true},
+        {"translucent colour", -1, {1, 1, 1, 0.99f}, true, false},
+        {"plain opaque colour", -1, kOpaque, false, true},
+        {"plain veil", -1, kVeil, false, false},
+    };
+    for (const Case& c : cases) {
+        auto picture = Picture(64, 64, 255);
+        if (c.holeX >= 0) picture->rgba[(10 * 64 + c.holeX) * 4 + 3] = 0;
+        DrawList list;
+        // Texels 20 to 44 across, 4 to 60 down.
+        list.AddRect({400, 200, 800, 500}, c.color, c.textured ? picture : nullptr, {20.0f / 64, 4.0f / 64, 24.0f / 64, 56.0f / 64});
+        const auto out = Cull(list);
+        ASSERT_EQ(out.size(), 1u) << c.what;
+        EXPECT_EQ(out[0].opaque, c.opaque) << c.what;
+    }
 }
 
 }  // namespace

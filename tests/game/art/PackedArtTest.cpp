@@ -124,4 +124,39 @@ TEST(PackedArtTest, DamagedPackedFilesArePaintedOverAndRawFilesStillLoad) {
     engine::Resources::Reset();
 }
 
+// The renderer draws quads that read only white texels as their colour alone: the atlas notes
+// its pictures that are white all over, and the largest white block in those with a white middle.
+TEST(PackedArtTest, TheAtlasNotesItsPlainWhitePicturesAndMiddles) {
+    ArtAtlas atlas("test", 256, 256, ArtAtlas::Source::Paint);
+    const engine::Color white = engine::Color::White();
+    const engine::SpriteRef swatch = atlas.Add("Swatch", 8, 8, {}, [&](Painter& p) { p.Clear(white); });
+    const engine::SpriteRef disc = atlas.Add("Disc", 64, 64, {}, [&](Painter& p) { p.Circle(32, 32, 30, white); });
+    const engine::SpriteRef red = atlas.Add("Red", 16, 16, {}, [](Painter& p) { p.Clear(engine::Color::FromHex("#FF0000")); });
+    ASSERT_TRUE(swatch && disc && red);
+    ASSERT_TRUE(atlas.Finish());
+    const engine::Bitmap& bitmap = *atlas.bitmap();
+    const auto within = [](const engine::PixelRect& block, const engine::Rect& r) {
+        return block.x >= r.x && block.y >= r.y && block.x + block.width <= r.x + r.width && block.y + block.height <= r.y + r.height;
+    };
+    int inSwatch = 0, inDisc = 0, inRed = 0;
+    for (const engine::PixelRect& block : bitmap.plain) {
+        for (int y = block.y; y < block.y + block.height; ++y)
+            for (int x = block.x; x < block.x + block.width; ++x)
+                for (int k = 0; k < 4; ++k)
+                    ASSERT_EQ(bitmap.rgba[(static_cast<std::size_t>(y) * bitmap.width + x) * 4 + k], 255) << x << "," << y;
+        if (within(block, swatch->rect)) {
+            ++inSwatch;
+            EXPECT_EQ(block, (engine::PixelRect{static_cast<int>(swatch->rect.x), static_cast<int>(swatch->rect.y), 8, 8}));
+        }
+        if (within(block, disc->rect)) {
+            ++inDisc;
+            EXPECT_GE(block.width * block.height, 36 * 36) << "most of the disc's square inside it";
+        }
+        if (within(block, red->rect)) ++inRed;
+    }
+    EXPECT_EQ(inSwatch, 1);
+    EXPECT_EQ(inDisc, 1);
+    EXPECT_EQ(inRed, 0);
+}
+
 }  // namespace
