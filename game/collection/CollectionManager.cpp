@@ -120,6 +120,7 @@ void CollectionManager::AddBug(BugDataPtr bug) {
     if (!bug) return;
     Own(bug);
     S().bugs.push_back(std::move(bug));
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);  // a catch, an import: kept at the frame's end
 }
 
 int CollectionManager::SaleCandies(const BugData& bug) {
@@ -163,6 +164,7 @@ void CollectionManager::RemoveBugs(const BugList& leaving) {
         Erase(s.fightTeam1, bug);
         Erase(s.fightTeam2, bug);
     }
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
 }
 
 // ---- shiny materials -----------------------------------------------------------------------------

@@ -50,6 +50,11 @@ struct State {
     ESaveTrouble trouble = ESaveTrouble::None;
     bool troubleNoticePending = false;
     int failedWrites = 0;
+    // The frame's save decision: a change waits here for the end of the frame.
+    bool dirty = false;
+    ESaveUrgency urgency = ESaveUrgency::Change;
+    int snapshots = 0;
+    int durableWritesSeen = 0;  // the writer's count of durable writes already announced
     Hooks hooks;
 };
 
@@ -58,11 +63,19 @@ State& S() {
     return state;
 }
 
+// Set by the program once; not part of the state that resets clear.
+std::function<void()>& DurableSaveWritten() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void InstallHooks() {
     Hooks& hooks = S().hooks;
     if (hooks.installed) return;
     hooks.installed = true;
     engine::Engine::AddPhaseHook(engine::Engine::Phase::Input, [] { SaveManager::PollWriter(); });
+    // The end of the frame's game code: whatever it changed goes into one snapshot.
+    engine::Engine::AddPhaseHook(engine::Engine::Phase::Draw, [] { SaveManager::SavePending(); });
     engine::SceneManager::sceneLoaded().Add([](engine::Scene&) { ++S().hooks.sceneLoads; });
 }
 
@@ -328,7 +341,36 @@ MainSaveData SaveManager::BuildMainSaveFile(std::vector<BugSaveData> reuse) {
 
 void SaveManager::LoadManagers() { SaveSections::Load(); }
 
-bool SaveManager::SaveMain(bool shouldBackup) {
+void SaveRequest::MarkDirty(ESaveUrgency urgency) {
+    State& s = S();
+    if (s.isLoading) {
+        // The managers reading their parts: the record is what the file holds.
+        Log::Warning("SaveMain 跳过: 存档正在读取");
+        return;
+    }
+    if (!s.dirty || urgency == ESaveUrgency::Durable) s.urgency = urgency;
+    s.dirty = true;
+    InstallHooks();
+}
+
+bool SaveRequest::IsDirty() { return S().dirty; }
+
+bool SaveManager::SaveMain(bool shouldBackup) { return TakeSnapshot(shouldBackup, true); }
+
+bool SaveManager::SavePending() {
+    if (!S().dirty) return false;
+    return TakeSnapshot(false, S().urgency == ESaveUrgency::Durable);
+}
+
+int SaveManager::SnapshotsTaken() { return S().snapshots; }
+
+void SaveManager::SetDurableSaveWritten(std::function<void()> hook) { DurableSaveWritten() = std::move(hook); }
+
+bool SaveManager::TakeSnapshot(bool shouldBackup, bool durable) {
+    // Whatever was marked goes into this snapshot, or is dropped with it when no save may be
+    // written now.
+    S().dirty = false;
+    S().urgency = ESaveUrgency::Change;
     PollWriter();
     if (!S().isSaveLoaded) {
         Log::Warning(S().isLoading ? "SaveMain 跳过: 存档正在读取" : "SaveMain 跳过: 存档尚未读取");
@@ -343,6 +385,7 @@ bool SaveManager::SaveMain(bool shouldBackup) {
     std::vector<BugSaveData> reuse;
     if (std::shared_ptr<MainSaveData> spare = Writer().TakeSpare()) reuse = std::move(spare->CollectionManagerSaveData.Bugs);
     std::shared_ptr<const MainSaveData> snapshot = std::make_shared<MainSaveData>(BuildMainSaveFile(std::move(reuse)));
+    ++S().snapshots;
     Writer().Dispose(std::exchange(S().mainSaveData, snapshot));
 
     std::vector<std::string> files{std::string(MAIN_SAVE_FILE)};
@@ -358,9 +401,10 @@ bool SaveManager::SaveMain(bool shouldBackup) {
         const std::string encrypted = SaveWriter::Encode(*snapshot, DataCenter::EncryptKey());
         bool ok = !encrypted.empty();
         for (const std::string& file : files) ok = DataCenter::SaveFileData(file, encrypted, false) && ok;
+        if (ok && durable && DurableSaveWritten()) DurableSaveWritten()();
         return ok;
     }
-    Writer().Submit({snapshot, engine::DataDir::storage(), DataCenter::EncryptKey(), std::move(files)});
+    Writer().Submit({snapshot, engine::DataDir::storage(), DataCenter::EncryptKey(), std::move(files), durable});
     return !Writer().LastWriteFailed();
 }
 
@@ -375,6 +419,7 @@ bool SaveManager::WriteRecordNow(const MainSaveData& record) {
 }
 
 void SaveManager::Flush() {
+    SavePending();
     Writer().Flush();
     PollWriter();
 }
@@ -383,6 +428,11 @@ void SaveManager::PollWriter() {
     const std::vector<std::string> failures = Writer().TakeFailures();
     for (const std::string& failure : failures) Log::Error("保存失败: " + failure);
     S().failedWrites += static_cast<int>(failures.size());
+    // Durable saves that reached their files since the last look are announced once each.
+    const int durableWrites = Writer().DurableWrites();
+    const int announced = std::exchange(S().durableWritesSeen, durableWrites);
+    if (DurableSaveWritten())
+        for (int i = announced; i < durableWrites; ++i) DurableSaveWritten()();
     // The player is told when saving stops working, and again only when the reason changes;
     // the first save that works clears it.
     const bool lastFailed = Writer().LastWriteFailed();
@@ -435,7 +485,11 @@ std::string SaveManager::Describe(const MainSaveData& record) {
 }
 
 void SaveManager::ResetState() {
-    // Saves of the ending process land in its own directory before anything else starts.
+    // Saves of the ending process land in its own directory before anything else starts. A
+    // change still waiting is dropped: the other parts of the state may be reset already.
+    S().dirty = false;
     Flush();
+    const int durableWrites = S().durableWritesSeen;
     S() = State{};
+    S().durableWritesSeen = durableWrites;  // the writer's count goes on across resets
 }

@@ -44,6 +44,7 @@ void SaveWriter::Submit(Request request) {
             // The newer snapshot wins; the files the older request asked for still get written,
             // and a request for another directory keeps its place.
             if (_pending->storage.directory() == request.storage.directory()) {
+                request.durable = request.durable || _pending->durable;
                 for (std::string& file : _pending->files)
                     if (std::find(request.files.begin(), request.files.end(), file) == request.files.end())
                         request.files.push_back(std::move(file));
@@ -75,6 +76,11 @@ bool SaveWriter::LastWriteFailed() {
 int SaveWriter::LastErrorCode() {
     std::unique_lock lock(_mutex);
     return _lastCode;
+}
+
+int SaveWriter::DurableWrites() {
+    std::unique_lock lock(_mutex);
+    return _durableWrites;
 }
 
 std::string SaveWriter::Encode(const MainSaveData& record, const std::string& key) {
@@ -124,12 +130,14 @@ void SaveWriter::Run() {
         std::vector<std::string> failures;
         int code = 0;
         const bool ok = WriteNow(*request, failures, &code);
+        const bool durable = request->durable;
         Release(std::move(request->record));  // freed (or kept as the spare) off the main thread
         request.reset();
         lock.lock();
         _busy = false;
         _lastFailed = !ok;
         _lastCode = code;
+        if (ok && durable) ++_durableWrites;
         for (std::string& failure : failures) _failures.push_back(std::move(failure));
         _idle.notify_all();
     }

@@ -27,6 +27,9 @@ public:
         engine::Storage storage{""};
         std::string key;                 // the cipher key, read on the main thread
         std::vector<std::string> files;  // the files that get this record, main file first
+        // Progress the player made: its finished write is counted (DurableWrites). A request that
+        // replaces a waiting durable one is durable too.
+        bool durable = false;
     };
 
     SaveWriter() = default;
@@ -51,6 +54,8 @@ public:
     // The errno value of the last finished write's first failure (ENOSPC, EACCES); 0 when it
     // worked, -1 when it failed without one (the encryption).
     int LastErrorCode();
+    // How many durable requests have been written without a failure so far.
+    int DurableWrites();
 
     // Encodes and encrypts a record as the save files hold it; "" when encryption failed.
     static std::string Encode(const MainSaveData& record, const std::string& key);
@@ -72,6 +77,7 @@ private:
     bool _stop = false;
     bool _lastFailed = false;
     int _lastCode = 0;
+    int _durableWrites = 0;
     std::vector<std::string> _failures;
     std::thread _thread;
 };

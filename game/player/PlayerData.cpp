@@ -110,7 +110,7 @@ std::string PlayerData::DayText() { return std::to_string(D().Day); }
 OnPlayerDataChangedEventHandler& PlayerData::OnMoneyChangedEvent() { return S().onMoneyChanged; }
 OnPlayerDataChangedEventHandler& PlayerData::OnCandiesChangedEvent() { return S().onCandiesChanged; }
 
-void PlayerData::SaveMain() { SaveManager::SaveMain(false); }
+void PlayerData::SaveMain() { SaveRequest::MarkDirty(ESaveUrgency::Durable); }
 
 // ---- currencies and tickets ----------------------------------------------------------------------
 void PlayerData::ChangeMoney(int amount, bool skipSound) {

@@ -67,6 +67,7 @@ TEST_F(FightEndTest, AGameClosedOnTheWinDialogueKeepsTheWholeRewardOnce) {
               day = PlayerData::Day();
     End().playDialogue = [](const std::vector<IDialogue>&, std::function<void()>) {};  // still talking
     End().OnButtonEndWinClicked();
+    Frames(1);                 // the frame of the click ends
     engine::Engine::Init({});  // the game is closed here and started again
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
     EXPECT_EQ(PlayerData::Money(), money + 100);
