@@ -2,6 +2,7 @@
 // One individual bug: the player's caught bugs, the bug being caught and the bugs of computer
 // opponents. Shared by reference (BugDataPtr) and compared by identity: two bugs with equal
 // fields are still two bugs, and the collection's lists and teams hold the same objects.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,31 +63,50 @@ public:
     int SellPrice() const { return GetSellPrice(_level, Rarity()); }
 
     // ---- plain setters ---------------------------------------------------------------------------
-    void SetDisplayName(std::string name) { _displayName = std::move(name); }
+    // Every setter of a field the save record holds renews the save stamp.
+    void SetDisplayName(std::string name) {
+        _displayName = std::move(name);
+        _saveStamp.Renew();
+    }
     void SetFavorite(bool v) {
         _isFavorite = v;
+        _saveStamp.Renew();
         OrderKeysChanged();
     }
     void SetTagSell(bool v) { _isTagSell = v; }
-    void SetCaughtLocation(std::string v) { _caughtLocation = std::move(v); }
-    void SetCaughtDay(std::int32_t v) { _caughtDay = v; }
+    void SetCaughtLocation(std::string v) {
+        _caughtLocation = std::move(v);
+        _saveStamp.Renew();
+    }
+    void SetCaughtDay(std::int32_t v) {
+        _caughtDay = v;
+        _saveStamp.Renew();
+    }
     void SetCaughtSession(std::int32_t v) {
         _caughtSession = v;
+        _saveStamp.Renew();
         OrderKeysChanged();
     }
     void SetIsNewSpecies(bool v) { _isNewSpecies = v; }
     void SetLevel(std::int32_t level) {
         _level = level;
+        _saveStamp.Renew();
         OrderKeysChanged();
     }
-    void RemoveNew() { _isNew = false; }
+    void RemoveNew() {
+        if (!_isNew) return;  // closing the collection clears every bug: unchanged ones stay unchanged
+        _isNew = false;
+        _saveStamp.Renew();
+    }
     void SetBugDataObject(BugDataObjectPtr species) {
         _dataObject = std::move(species);
+        _saveStamp.Renew();
         OrderKeysChanged();
     }
     // Tools and tests: individual values as given.
     void SetIVs(::FightStats ivs) {
         _iVs = ivs;
+        _saveStamp.Renew();
         OrderKeysChanged();
     }
 
@@ -113,6 +133,13 @@ public:
     // The same into an existing record: its strings keep their buffers (no allocation per save).
     void PrepareSaveData(BugSaveData& out) const;
     void LoadSave(const BugSaveData& record);
+    // A number that changes whenever what PrepareSaveData writes may change, unique in the
+    // process: a later snapshot rewrites a bug's record only when its stamp moved. A copy gets
+    // its own. The collection renews it when the bug joins or leaves a team (the record holds
+    // the team flags).
+    std::uint64_t SaveStamp() const { return _saveStamp.value; }
+    void RenewSaveStamp() const { _saveStamp.Renew(); }
+    void PrefetchSaveStamp() const { __builtin_prefetch(&_saveStamp); }
 
     // ---- the collection's order --------------------------------------------------------------------
     // The collection keeps its screen order sorted as bugs change instead of sorting every bug at
@@ -132,6 +159,20 @@ private:
     void OrderKeysChanged() const {
         if (_inCollection.owned && orderWatcher()) orderWatcher()(*this);
     }
+    struct Stamp {
+        std::uint64_t value = Next();
+        Stamp() = default;
+        Stamp(const Stamp&) {}
+        Stamp& operator=(const Stamp&) {
+            Renew();
+            return *this;
+        }
+        void Renew() { value = Next(); }
+        static std::uint64_t Next() {
+            static std::atomic<std::uint64_t> last{0};
+            return last.fetch_add(1, std::memory_order_relaxed) + 1;
+        }
+    };
     // Whether the collection owns this bug; a copied bug starts unowned.
     struct CollectionMark {
         bool owned = false;
@@ -160,4 +201,5 @@ private:
     bool _isNewSpecies = false;
     bool _isTagSell = false;
     CollectionMark _inCollection;
+    mutable Stamp _saveStamp;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "game/collection/CollectionOrder.h"
 #include "game/fight/FightParams.h"
+#include "game/persistence/BugSaveStamp.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
@@ -110,6 +111,23 @@ CollectionManagerSaveData CollectionManager::PrepareSaveData() {
 void CollectionManager::PrepareSaveData(CollectionManagerSaveData& out) {
     out.Bugs.resize(S().bugs.size());
     for (std::size_t i = 0; i < S().bugs.size(); ++i) S().bugs[i]->PrepareSaveData(out.Bugs[i]);
+    out.IsFightTeam1 = S().isFightTeam1;
+}
+
+void CollectionManager::PrepareSaveData(CollectionManagerSaveData& out, std::vector<BugSaveStamp>& stamps) {
+    const BugList& bugs = S().bugs;
+    if (stamps.size() != out.Bugs.size()) stamps.assign(out.Bugs.size(), BugSaveStamp{});
+    out.Bugs.resize(bugs.size());
+    stamps.resize(bugs.size());
+    constexpr std::size_t kAhead = 16;  // the bugs lie apart on the heap: ask for them early
+    for (std::size_t i = 0; i < bugs.size(); ++i) {
+        if (i + kAhead < bugs.size()) bugs[i + kAhead]->PrefetchSaveStamp();
+        const BugData& bug = *bugs[i];
+        BugSaveStamp& stamp = stamps[i];
+        if (stamp.bug == &bug && stamp.stamp == bug.SaveStamp()) continue;  // the record is current
+        bug.PrepareSaveData(out.Bugs[i]);
+        stamp = {&bug, bug.SaveStamp()};  // read after: filling may resolve the species
+    }
     out.IsFightTeam1 = S().isFightTeam1;
 }
 
@@ -249,10 +267,18 @@ void CollectionManager::SelectBug(const BugDataPtr& bug) {
         return;
     }
     FightTeamList().push_back(bug);
+    bug->RenewSaveStamp();  // its record holds the team flags
 }
 
-void CollectionManager::UnselectBug(const BugDataPtr& bug) { Erase(FightTeamList(), bug); }
-void CollectionManager::ClearTeam() { FightTeamList().clear(); }
+void CollectionManager::UnselectBug(const BugDataPtr& bug) {
+    if (bug) bug->RenewSaveStamp();
+    Erase(FightTeamList(), bug);
+}
+
+void CollectionManager::ClearTeam() {
+    for (const BugDataPtr& bug : FightTeamList()) bug->RenewSaveStamp();
+    FightTeamList().clear();
+}
 
 bool CollectionManager::IsBugInFightTeam(const BugDataPtr& bug) { return Contains(FightTeam(), bug.get()); }
 bool CollectionManager::IsBugInBackupTeam(const BugDataPtr& bug) { return Contains(BackupFightTeam(), bug.get()); }

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataDir.h"
 #include "game/config/ConfigManager.h"
+#include "game/persistence/BugSaveStamp.h"
 #include "game/persistence/DataCenter.h"
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/Encryption.h"
@@ -55,6 +56,13 @@ struct State {
     ESaveUrgency urgency = ESaveUrgency::Change;
     int snapshots = 0;
     int durableWritesSeen = 0;  // the writer's count of durable writes already announced
+    // What the bug lists of the snapshots still alive hold, so that the one that comes back as
+    // the writer's spare is rewritten only where bugs changed.
+    struct Stamped {
+        std::weak_ptr<const MainSaveData> record;
+        std::vector<BugSaveStamp> stamps;
+    };
+    std::vector<Stamped> stamped;
     Hooks hooks;
 };
 
@@ -325,17 +333,18 @@ void SaveManager::CopyDefaultSave() {
     }
 }
 
-MainSaveData SaveManager::BuildMainSaveFile() { return BuildMainSaveFile({}); }
+MainSaveData SaveManager::BuildMainSaveFile() { return BuildMainSaveFile({}, nullptr); }
 
-MainSaveData SaveManager::BuildMainSaveFile(std::vector<BugSaveData> reuse) {
+MainSaveData SaveManager::BuildMainSaveFile(std::vector<BugSaveData> reuse, std::vector<BugSaveStamp>* stamps) {
     MainSaveData record;
-    // The bug records of an earlier snapshot are overwritten in place: no page of a big list is
-    // mapped afresh and no string allocated again. Every field is assigned, so the record is the
-    // same as one built from nothing.
+    // The bug records of an earlier snapshot are kept: those whose bug is unchanged since (by its
+    // save stamp) are left as they are, the others overwritten in place, so no page of a big list
+    // is mapped afresh and no string allocated again. The record is the same as one built from
+    // nothing.
     record.CollectionManagerSaveData.Bugs = std::move(reuse);
     record.Version = std::string(VERSION);
     record.FormatVersion = SaveMigration::kCurrentFormat;
-    SaveSections::Prepare(record);
+    SaveSections::Prepare(record, stamps);
     return record;
 }
 
@@ -383,8 +392,21 @@ bool SaveManager::TakeSnapshot(bool shouldBackup, bool durable) {
         return false;
     }
     std::vector<BugSaveData> reuse;
-    if (std::shared_ptr<MainSaveData> spare = Writer().TakeSpare()) reuse = std::move(spare->CollectionManagerSaveData.Bugs);
-    std::shared_ptr<const MainSaveData> snapshot = std::make_shared<MainSaveData>(BuildMainSaveFile(std::move(reuse)));
+    std::vector<BugSaveStamp> stamps;
+    auto& stamped = S().stamped;
+    std::erase_if(stamped, [](const State::Stamped& s) { return s.record.expired(); });
+    if (std::shared_ptr<MainSaveData> spare = Writer().TakeSpare()) {
+        reuse = std::move(spare->CollectionManagerSaveData.Bugs);
+        for (auto it = stamped.begin(); it != stamped.end(); ++it)
+            if (it->record.lock().get() == spare.get()) {
+                stamps = std::move(it->stamps);
+                stamped.erase(it);
+                break;
+            }
+    }
+    std::shared_ptr<const MainSaveData> snapshot =
+        std::make_shared<MainSaveData>(BuildMainSaveFile(std::move(reuse), &stamps));
+    stamped.push_back({snapshot, std::move(stamps)});
     ++S().snapshots;
     Writer().Dispose(std::exchange(S().mainSaveData, snapshot));
 

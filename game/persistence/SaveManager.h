@@ -27,6 +27,7 @@
 
 struct MainSaveData;  // the save record: game/persistence/MainSaveData.h
 struct BugSaveData;
+struct BugSaveStamp;
 
 class SaveManager : public SingletonMultiScene<SaveManager> {
 public:
@@ -102,7 +103,7 @@ public:
 
 
 private:
-    static MainSaveData BuildMainSaveFile(std::vector<BugSaveData> reuse);
+    static MainSaveData BuildMainSaveFile(std::vector<BugSaveData> reuse, std::vector<BugSaveStamp>* stamps);
     static bool TakeSnapshot(bool shouldBackup, bool durable);
     static void CopyDefaultSave();
     // Writes a record to the files now, on the main thread (recovery, repair).

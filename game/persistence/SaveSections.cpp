@@ -2,6 +2,7 @@
 
 #include "game/bugs/BugsManager.h"
 #include "game/collection/CollectionManager.h"
+#include "game/persistence/BugSaveStamp.h"
 #include "game/persistence/SaveManager.h"
 #include "game/platformreward/PlatformRewardManager.h"
 #include "game/player/PlayerData.h"
@@ -10,11 +11,12 @@
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
 
-void SaveSections::Prepare(MainSaveData& record) {
+void SaveSections::Prepare(MainSaveData& record, std::vector<BugSaveStamp>* bugStamps) {
     record.SettingsSaveData = SettingsData::PrepareSaveData();
     record.PlayerSaveData = PlayerData::PrepareSaveData();
     record.BugsManagerSaveData = BugsManager::PrepareSaveData();
-    CollectionManager::PrepareSaveData(record.CollectionManagerSaveData);  // reuses its bug list
+    if (bugStamps) CollectionManager::PrepareSaveData(record.CollectionManagerSaveData, *bugStamps);
+    else CollectionManager::PrepareSaveData(record.CollectionManagerSaveData);  // every record written
     record.TournamentManagerSaveData = TournamentManager::PrepareSaveData();
     record.SeasonTournamentManagerSaveData = SeasonTournamentManager::PrepareSaveData();
     record.TutorialManagerSaveData = TutorialManager::PrepareSaveData();
