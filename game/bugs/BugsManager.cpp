@@ -13,23 +13,18 @@
 #include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
+#include "game/state/GameState.h"
 
 namespace {
 
-struct State {
-    std::vector<std::string> bugsDiscovered;
-    int nextShiny = 0;
-};
+// This manager's part of the game state (game/state/GameState.h).
+using State = BugRegistryState;
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return GameState::Current().registry; }
 
 const std::vector<BugDataObjectPtr> kNoSpecies;
 const std::vector<CardDataObjectPtr> kNoCards;
 
-const engine::ResetHandler kReset([] { BugsManager::ResetStatics(); });
 
 }  // namespace
 

@@ -14,27 +14,16 @@
 #include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
+#include "game/state/GameState.h"
 
 namespace {
 
 using BugList = CollectionManager::BugList;
 
-struct State {
-    BugList bugs;
-    BugList fightTeam1;
-    BugList fightTeam2;
-    bool isFightTeam1 = false;
-    CollectionOrder order;  // the screen order, kept between refreshes
-    BugList bugsToSell;
-    BugList terrariumBugs;
-};
+// This manager's part of the game state (game/state/GameState.h).
+using State = CollectionState;
 
-State& S() {
-    static State state;
-    return state;
-}
-
-const engine::ResetHandler kReset([] { CollectionManager::ResetStatics(); });
+State& S() { return GameState::Current().collection; }
 
 bool Contains(const BugList& list, const BugData* bug) {
     return bug && std::any_of(list.begin(), list.end(), [bug](const BugDataPtr& b) { return b.get() == bug; });

@@ -8,6 +8,7 @@
 #include "game/player/PlayerData.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/settings/SettingsData.h"
+#include "game/state/GameState.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -29,12 +30,6 @@ void SaveSections::Prepare(MainSaveData& record, std::vector<BugSaveStamp>* bugS
 }
 
 void SaveSections::Load() {
-    SettingsData::LoadSave();
-    PlayerData::LoadSave();
-    BugsManager::LoadSave();
-    CollectionManager::LoadSave();
-    TournamentManager::LoadSave();
-    SeasonTournamentManager::LoadSave();
-    TutorialManager::LoadSave();
+    GameState::Load();  // settings, player data, bug registry, collection, tournament, season, tutorial
     PlatformRewardManager::With([](auto& rewards) { rewards.LoadSave(); });
 }

@@ -14,31 +14,19 @@
 #include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/GameClock.h"
+#include "game/state/GameState.h"
 
 namespace {
 
-constexpr std::size_t DESTINATION_COUNT = 4;
+constexpr std::size_t DESTINATION_COUNT = PlayerState::kDestinationCount;
 
-PlayerSaveData FreshData() {
-    PlayerSaveData data;
-    data.AdTicketCounts.assign(DESTINATION_COUNT, 0);
-    data.AdTicketTimestamps.assign(DESTINATION_COUNT, 0);
-    return data;
-}
+PlayerSaveData FreshData() { return PlayerState::FreshData(); }
 
-struct State {
-    PlayerSaveData data = FreshData();  // the same fields as the save record, one for one
-    OnPlayerDataChangedEventHandler onMoneyChanged;
-    OnPlayerDataChangedEventHandler onCandiesChanged;
-};
+// This manager's part of the game state (game/state/GameState.h).
+using State = PlayerState;
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return GameState::Current().player; }
 PlayerSaveData& D() { return S().data; }
-
-const engine::ResetHandler kReset([] { PlayerData::ResetStatics(); });
 
 int AddClamped(int value, int amount) {
     const long long sum = static_cast<long long>(value) + amount;

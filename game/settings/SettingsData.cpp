@@ -3,23 +3,14 @@
 #include "engine/core/Engine.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
+#include "game/state/GameState.h"
 
 namespace {
 
-struct State {
-    int captureSpeedIndex = 0;
-    bool isNoCaptureGimmicks = false;
-    bool isCapturePatterns = false;
-    bool isBigHand = false;
-    bool isMetricSystem = false;
-};
+// This manager's part of the game state (game/state/GameState.h).
+using State = SettingsState;
 
-State& S() {
-    static State state;
-    return state;
-}
-
-const engine::ResetHandler kReset([] { SettingsData::ResetState(); });
+State& S() { return GameState::Current().settings; }
 
 }  // namespace
 

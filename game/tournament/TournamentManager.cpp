@@ -9,18 +9,13 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
+#include "game/state/GameState.h"
 
 namespace {
-struct State {
-    int currentOpponentIndex = 0;
-    int postGameOpponentIndex = 0;
-    bool isPostGame = false;
-};
+// This manager's part of the game state (game/state/GameState.h).
+using State = TournamentState;
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return GameState::Current().tournament; }
 
 const std::vector<OpponentDataObjectPtr> kNoOpponents;
 const std::vector<GuideData> kNoGuides;
@@ -30,7 +25,6 @@ OpponentDataObject* At(const std::vector<OpponentDataObjectPtr>& list, int index
     return list[static_cast<std::size_t>(index)].get();
 }
 
-const engine::ResetHandler kReset([] { TournamentManager::ResetStatics(); });
 }  // namespace
 
 int TournamentManager::CurrentOpponentIndex() { return S().currentOpponentIndex; }

@@ -10,21 +10,15 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
+#include "game/state/GameState.h"
 #include "game/tournament/TournamentManager.h"
 
 namespace {
 
-struct State {
-    TutorialManagerSaveData done;
-    TutorialDialogueKeys keys;
-};
+// This manager's part of the game state (game/state/GameState.h).
+using State = TutorialState;
 
-State& S() {
-    static State state;
-    return state;
-}
-
-const engine::ResetHandler kReset([] { TutorialManager::ResetState(); });
+State& S() { return GameState::Current().tutorial; }
 
 }  // namespace
 

@@ -1,0 +1,19 @@
+#pragma once
+// The player's part of the game state (owned by GameState, reached through PlayerData).
+#include "engine/core/Event.h"
+#include "game/persistence/PlayerSaveData.h"
+
+struct PlayerState {
+    // A new game's numbers: the per-destination lists sized to the four destinations.
+    static PlayerSaveData FreshData() {
+        PlayerSaveData data;
+        data.AdTicketCounts.assign(kDestinationCount, 0);
+        data.AdTicketTimestamps.assign(kDestinationCount, 0);
+        return data;
+    }
+    static constexpr std::size_t kDestinationCount = 4;
+
+    PlayerSaveData data = FreshData();  // the same fields as the save record, one for one
+    engine::Event<> onMoneyChanged;
+    engine::Event<> onCandiesChanged;
+};

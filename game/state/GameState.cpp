@@ -1,0 +1,68 @@
+#include "game/state/GameState.h"
+
+#include "engine/core/Engine.h"
+#include "game/bugs/BugsManager.h"
+#include "game/collection/CollectionManager.h"
+#include "game/player/PlayerData.h"
+#include "game/season/SeasonTournamentManager.h"
+#include "game/settings/SettingsData.h"
+#include "game/tournament/TournamentManager.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace {
+
+GameState*& Installed() {
+    static GameState* installed = nullptr;
+    return installed;
+}
+
+GameState& ProcessState() {
+    static GameState state;
+    return state;
+}
+
+const engine::ResetHandler kReset([] { GameState::Reset(); });
+
+}  // namespace
+
+GameState& GameState::Current() {
+    GameState* installed = Installed();
+    return installed ? *installed : ProcessState();
+}
+
+GameState::Owner::Owner(GameState& state) : _previous(Installed()) { Installed() = &state; }
+
+GameState::Owner::~Owner() {
+    TearDown();
+    Installed() = _previous;
+}
+
+void GameState::Reset() {
+    SettingsData::ResetState();
+    PlayerData::ResetStatics();
+    BugsManager::ResetStatics();
+    CollectionManager::ResetStatics();
+    TournamentManager::ResetStatics();
+    SeasonTournamentManager::ResetStatics();
+    TutorialManager::ResetState();
+}
+
+void GameState::Load() {
+    SettingsData::LoadSave();
+    PlayerData::LoadSave();
+    BugsManager::LoadSave();
+    CollectionManager::LoadSave();
+    TournamentManager::LoadSave();
+    SeasonTournamentManager::LoadSave();
+    TutorialManager::LoadSave();
+}
+
+void GameState::TearDown() {
+    TutorialManager::ResetState();
+    SeasonTournamentManager::ResetStatics();
+    TournamentManager::ResetStatics();
+    CollectionManager::ResetStatics();
+    BugsManager::ResetStatics();
+    PlayerData::ResetStatics();
+    SettingsData::ResetState();
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The tournament's part of the game state (owned by GameState, reached through TournamentManager).
+struct TournamentState {
+    int currentOpponentIndex = 0;
+    int postGameOpponentIndex = 0;
+    bool isPostGame = false;
+};
