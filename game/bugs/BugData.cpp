@@ -7,11 +7,9 @@
 #include "engine/core/Random.h"
 #include "game/bugs/BugsManager.h"
 #include "game/bugs/BugsParams.h"
-#include "game/collection/CollectionManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/BugSaveData.h"
-#include "game/player/PlayerData.h"
 
 const BugDataObjectPtr& BugData::DataObject() const {
     // Only a bug of the opponent table carries a species number; a saved or rolled bug without a
@@ -109,12 +107,12 @@ void BugData::Initialize(BugDataObjectPtr species, bool isShiny) {
     OrderKeysChanged();
 }
 
-void BugData::LevelUp(bool isFree) {
+void BugData::LevelUp(bool isFree, CandyPayer pay) {
     if (_level >= BugsParams::LevelMax()) return;
     if (!isFree) {
         // Without price tables the cost reads −1: never pay the player for a level.
         const int cost = LevelUpCost();
-        if (cost > 0) PlayerData::ChangeCandies(-cost);
+        if (cost > 0 && pay) pay(cost);
     }
     _level += 1;
     _saveStamp.Renew();
@@ -182,15 +180,15 @@ int BugData::GetLevelUpCost(int level, EBugRarity rarity) {
 
 BugSaveData BugData::PrepareSaveData() const {
     BugSaveData out;
-    PrepareSaveData(out);
+    PrepareSaveData(out, false, false);
     return out;
 }
 
-void BugData::PrepareSaveData(BugSaveData& out) const {
+void BugData::PrepareSaveData(BugSaveData& out, bool inFightTeam1, bool inFightTeam2) const {
     const BugDataObjectPtr& species = DataObject();
     out.BugSpeciesID = species ? species->BugSpeciesID() : _savedSpeciesID;
-    out.IsInFightTeam1 = CollectionManager::IsBugInFightTeam1(this);
-    out.IsInFightTeam2 = CollectionManager::IsBugInFightTeam2(this);
+    out.IsInFightTeam1 = inFightTeam1;
+    out.IsInFightTeam2 = inFightTeam2;
     out.Level = _level;
     out.IVs = _iVs;
     out.DisplayName = _displayName;

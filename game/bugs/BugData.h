@@ -113,8 +113,11 @@ public:
     // ---- rules -----------------------------------------------------------------------------------
     // Rolls a new bug of the species: name, level 1, individual values, personality.
     void Initialize(BugDataObjectPtr species, bool isShiny);
-    // One level up to the badge's cap; pays the level-up cost in candies unless isFree.
-    void LevelUp(bool isFree);
+    // How a level is paid: takes `cost` candies from the player (PlayerData::PayCandies).
+    using CandyPayer = void (*)(int cost);
+    // One level up to the badge's cap; pays the level-up cost through `pay` unless isFree (a
+    // cost the tables cannot give is never paid).
+    void LevelUp(bool isFree, CandyPayer pay);
     // Makes the bug shiny (level 0) or raises its shiny level, maxing one more stat if any is left.
     void UpgradeShiny();
     // A separate bug with the same fields.
@@ -129,9 +132,11 @@ public:
     static int PriceFromTable(const OrderedMap<int, RarityInt>& table, int level, EBugRarity rarity);
 
     // ---- save ------------------------------------------------------------------------------------
+    // The bug's record; the team flags are the collection's to give (false here).
     BugSaveData PrepareSaveData() const;
-    // The same into an existing record: its strings keep their buffers (no allocation per save).
-    void PrepareSaveData(BugSaveData& out) const;
+    // The same into an existing record, with the team flags the collection gives: its strings
+    // keep their buffers (no allocation per save).
+    void PrepareSaveData(BugSaveData& out, bool inFightTeam1, bool inFightTeam2) const;
     void LoadSave(const BugSaveData& record);
     // A number that changes whenever what PrepareSaveData writes may change, unique in the
     // process: a later snapshot rewrites a bug's record only when its stamp moved. A copy gets

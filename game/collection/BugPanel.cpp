@@ -437,7 +437,7 @@ void BugPanel::OnLevelUpButtonClicked() {
         CollectionRefusal::Refuse("ui_level_up_no_candies");
         return;
     }
-    _bug->LevelUp(false);
+    _bug->LevelUp(false, PlayerData::PayCandies);
     SaveRequest::MarkDirty(ESaveUrgency::Durable);
     SoundsManager::PlaySound(ESoundName::LevelUp);
     engine::Log::Info("Levelled up a bug to level " + std::to_string(_bug->Level()));
@@ -460,7 +460,7 @@ void BugPanel::OnLevelUpAdButtonClicked() {
     AdsBridge::Instance().ShowReward(
         IAdsBridge::AdKeys{PlayerData::AdKey()},
         [self, bug] {
-            if (bug->Level() < BugsParams::LevelMax()) bug->LevelUp(true);
+            if (bug->Level() < BugsParams::LevelMax()) bug->LevelUp(true, PlayerData::PayCandies);
             SaveRequest::MarkDirty(ESaveUrgency::Durable);
             SoundsManager::PlaySound(ESoundName::LevelUp);
             if (self && self->_bug == bug) {

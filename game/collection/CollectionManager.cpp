@@ -99,7 +99,10 @@ CollectionManagerSaveData CollectionManager::PrepareSaveData() {
 
 void CollectionManager::PrepareSaveData(CollectionManagerSaveData& out) {
     out.Bugs.resize(S().bugs.size());
-    for (std::size_t i = 0; i < S().bugs.size(); ++i) S().bugs[i]->PrepareSaveData(out.Bugs[i]);
+    for (std::size_t i = 0; i < S().bugs.size(); ++i) {
+        const BugData* bug = S().bugs[i].get();
+        bug->PrepareSaveData(out.Bugs[i], IsBugInFightTeam1(bug), IsBugInFightTeam2(bug));
+    }
     out.IsFightTeam1 = S().isFightTeam1;
 }
 
@@ -114,7 +117,7 @@ void CollectionManager::PrepareSaveData(CollectionManagerSaveData& out, std::vec
         const BugData& bug = *bugs[i];
         BugSaveStamp& stamp = stamps[i];
         if (stamp.bug == &bug && stamp.stamp == bug.SaveStamp()) continue;  // the record is current
-        bug.PrepareSaveData(out.Bugs[i]);
+        bug.PrepareSaveData(out.Bugs[i], IsBugInFightTeam1(&bug), IsBugInFightTeam2(&bug));
         stamp = {&bug, bug.SaveStamp()};  // read after: filling may resolve the species
     }
     out.IsFightTeam1 = S().isFightTeam1;

@@ -115,6 +115,7 @@ void PlayerData::ChangeTicket(int amount, ETicket eTicket) {
 }
 
 bool PlayerData::HasCandies(int amount) { return D().Candies >= amount; }
+void PlayerData::PayCandies(int cost) { ChangeCandies(-cost); }
 
 void PlayerData::ChangeCandies(int amount) {
     D().Candies = AddClamped(D().Candies, amount);

@@ -73,6 +73,8 @@ public:
     // Clamps at 0; raises the money notification (ticket displays listen to it); no save.
     static void ChangeTicket(int amount, ETicket eTicket);
     static bool HasCandies(int amount);
+    // Takes `cost` candies (a bug's level, BugData::LevelUp): ChangeCandies(-cost).
+    static void PayCandies(int cost);
     // Clamps at 0; always notifies (also for 0); no save.
     static void ChangeCandies(int amount);
     // Clamps at 0; no notification, no save.

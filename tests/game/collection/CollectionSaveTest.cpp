@@ -9,6 +9,7 @@
 #include "game/persistence/DataCenter.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveJson.h"
+#include "game/player/PlayerData.h"
 #include "game/persistence/SaveManager.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(CollectionSaveTest, ASaveAfterChangesWritesWhatAFreshRecordWrites) {
         [&] { bugs[2]->SetCaughtSession(9); },
         [&] { bugs[3]->SetIVs({7, 8, 9}); },
         [&] { bugs[4]->SetBugDataObject(beetle); },
-        [&] { bugs[0]->LevelUp(true); },
+        [&] { bugs[0]->LevelUp(true, PlayerData::PayCandies); },
         [&] { bugs[2]->Initialize(ant, true); },
         [&] { bugs[2]->RemoveNew(); },
         [&] { CollectionManager::UnselectBug(bugs[2]); },
