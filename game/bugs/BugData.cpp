@@ -20,7 +20,7 @@ const BugDataObjectPtr& BugData::DataObject() const {
     if (!config || BugsManager::BugsData().empty()) return _dataObject;  // asked before the game data is up
     _dataObject = BugsManager::GetBugDataObjectByID(config->GetBugSpeciesID(BugsId));
     _speciesLookupFailed = !_dataObject;
-    _saveStamp.Renew();  // the record's species id comes from it
+    RenewSaveStamp();  // the record's species id comes from it
     return _dataObject;
 }
 
@@ -103,7 +103,7 @@ void BugData::Initialize(BugDataObjectPtr species, bool isShiny) {
     const float u = engine::Random::value();
     const char* key = u < 0.2f ? "Excited" : u < 0.4f ? "Funny" : u < 0.6f ? "Weird" : u < 0.8f ? "Calm" : "Happy";
     _personality = LocalInit::Get(key);
-    _saveStamp.Renew();
+    RenewSaveStamp();
     OrderKeysChanged();
 }
 
@@ -115,7 +115,7 @@ void BugData::LevelUp(bool isFree, CandyPayer pay) {
         if (cost > 0 && pay) pay(cost);
     }
     _level += 1;
-    _saveStamp.Renew();
+    RenewSaveStamp();
     OrderKeysChanged();
 }
 
@@ -131,7 +131,7 @@ void BugData::UpgradeShiny() {
     }
     if (!below.empty()) *below[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(below.size())))] = maxIV;
     if (wasShiny) _shinyLevel += 1;
-    _saveStamp.Renew();
+    RenewSaveStamp();
     OrderKeysChanged();
 }
 
@@ -217,6 +217,6 @@ void BugData::LoadSave(const BugSaveData& record) {
     _isFavorite = record.IsFavorite;
     _isNew = record.IsNew;
     _personality = record.Personality;
-    _saveStamp.Renew();
+    RenewSaveStamp();
     OrderKeysChanged();
 }

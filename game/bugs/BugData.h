@@ -66,47 +66,47 @@ public:
     // Every setter of a field the save record holds renews the save stamp.
     void SetDisplayName(std::string name) {
         _displayName = std::move(name);
-        _saveStamp.Renew();
+        RenewSaveStamp();
     }
     void SetFavorite(bool v) {
         _isFavorite = v;
-        _saveStamp.Renew();
+        RenewSaveStamp();
         OrderKeysChanged();
     }
     void SetTagSell(bool v) { _isTagSell = v; }
     void SetCaughtLocation(std::string v) {
         _caughtLocation = std::move(v);
-        _saveStamp.Renew();
+        RenewSaveStamp();
     }
     void SetCaughtDay(std::int32_t v) {
         _caughtDay = v;
-        _saveStamp.Renew();
+        RenewSaveStamp();
     }
     void SetCaughtSession(std::int32_t v) {
         _caughtSession = v;
-        _saveStamp.Renew();
+        RenewSaveStamp();
         OrderKeysChanged();
     }
     void SetIsNewSpecies(bool v) { _isNewSpecies = v; }
     void SetLevel(std::int32_t level) {
         _level = level;
-        _saveStamp.Renew();
+        RenewSaveStamp();
         OrderKeysChanged();
     }
     void RemoveNew() {
         if (!_isNew) return;  // closing the collection clears every bug: unchanged ones stay unchanged
         _isNew = false;
-        _saveStamp.Renew();
+        RenewSaveStamp();
     }
     void SetBugDataObject(BugDataObjectPtr species) {
         _dataObject = std::move(species);
-        _saveStamp.Renew();
+        RenewSaveStamp();
         OrderKeysChanged();
     }
     // Tools and tests: individual values as given.
     void SetIVs(::FightStats ivs) {
         _iVs = ivs;
-        _saveStamp.Renew();
+        RenewSaveStamp();
         OrderKeysChanged();
     }
 
@@ -139,12 +139,19 @@ public:
     void PrepareSaveData(BugSaveData& out, bool inFightTeam1, bool inFightTeam2) const;
     void LoadSave(const BugSaveData& record);
     // A number that changes whenever what PrepareSaveData writes may change, unique in the
-    // process: a later snapshot rewrites a bug's record only when its stamp moved. A copy gets
-    // its own. The collection renews it when the bug joins or leaves a team (the record holds
-    // the team flags).
-    std::uint64_t SaveStamp() const { return _saveStamp.value; }
-    void RenewSaveStamp() const { _saveStamp.Renew(); }
-    void PrefetchSaveStamp() const { __builtin_prefetch(&_saveStamp); }
+    // process (no two bugs, no two states of one bug share one): a later snapshot rewrites a
+    // bug's record only when its stamp moved. A copy gets its own. The collection renews it when
+    // the bug joins or leaves a team (the record holds the team flags), and is told of every
+    // renewal of a bug it owns (SetSaveWatcher), so it keeps the stamps of its bugs side by side.
+    std::uint64_t SaveStamp() const { return _inCollection.stamp; }
+    void RenewSaveStamp() const {
+        _inCollection.stamp = NextSaveStamp();
+        if (_inCollection.owned && saveWatcher()) saveWatcher()(this, _inCollection.index);
+    }
+    // Called with the bug and its place in the collection; with no bug when an owned bug changed
+    // by assignment (the place is then all the watcher learns).
+    using SaveWatcher = void (*)(const BugData* bug, std::uint32_t index);
+    static void SetSaveWatcher(SaveWatcher watcher) { saveWatcher() = watcher; }
 
     // ---- the collection's order --------------------------------------------------------------------
     // The collection keeps its screen order sorted as bugs change instead of sorting every bug at
@@ -152,7 +159,10 @@ public:
     // favourite flag, visit, individual values, species, shiny stats). A copy is not owned.
     using OrderWatcher = void (*)(const BugData& bug);
     static void SetOrderWatcher(OrderWatcher watcher) { orderWatcher() = watcher; }
-    void SetInCollection(bool owned) { _inCollection.owned = owned; }
+    void SetInCollection(bool owned, std::uint32_t index = 0) {
+        _inCollection.owned = owned;
+        _inCollection.index = index;
+    }
     bool IsInCollection() const { return _inCollection.owned; }
 
 private:
@@ -164,26 +174,27 @@ private:
     void OrderKeysChanged() const {
         if (_inCollection.owned && orderWatcher()) orderWatcher()(*this);
     }
-    struct Stamp {
-        std::uint64_t value = Next();
-        Stamp() = default;
-        Stamp(const Stamp&) {}
-        Stamp& operator=(const Stamp&) {
-            Renew();
-            return *this;
-        }
-        void Renew() { value = Next(); }
-        static std::uint64_t Next() {
-            static std::atomic<std::uint64_t> last{0};
-            return last.fetch_add(1, std::memory_order_relaxed) + 1;
-        }
-    };
-    // Whether the collection owns this bug; a copied bug starts unowned.
+    static SaveWatcher& saveWatcher() {
+        static SaveWatcher watcher = nullptr;
+        return watcher;
+    }
+    static std::uint64_t NextSaveStamp() {
+        static std::atomic<std::uint64_t> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    // Whether the collection owns this bug and where, and its save stamp. A copied bug starts
+    // unowned with a stamp of its own; an assigned one keeps its place and gets a new stamp.
     struct CollectionMark {
         bool owned = false;
+        std::uint32_t index = 0;
+        std::uint64_t stamp = NextSaveStamp();
         CollectionMark() = default;
         CollectionMark(const CollectionMark&) {}
-        CollectionMark& operator=(const CollectionMark&) { return *this; }
+        CollectionMark& operator=(const CollectionMark&) {
+            stamp = NextSaveStamp();
+            if (owned && saveWatcher()) saveWatcher()(nullptr, index);
+            return *this;
+        }
     };
 
     mutable BugDataObjectPtr _dataObject;
@@ -205,6 +216,5 @@ private:
     std::string _savedSpeciesID;
     bool _isNewSpecies = false;
     bool _isTagSell = false;
-    CollectionMark _inCollection;
-    mutable Stamp _saveStamp;
+    mutable CollectionMark _inCollection;
 };

@@ -48,10 +48,22 @@ const std::string& SpeciesIdOf(const BugData& bug) {
 // An owned bug's sort key changed: the order sorts again at its next refresh.
 void OnOrderKeysChanged(const BugData& bug) { S().order.MarkChanged(bug); }
 
+// An owned bug's save record changed: its stamp is kept beside it.
+void OnSaveStampChanged(const BugData* bug, std::uint32_t index) {
+    State& s = S();
+    if (bug && index < s.bugs.size() && s.bugs[index].get() == bug) s.stamps[index] = bug->SaveStamp();
+    else s.stampsStale = true;
+}
+
+// Called before the bug is put at the end of the list.
 void Own(const BugDataPtr& bug) {
     BugData::SetOrderWatcher(&OnOrderKeysChanged);
-    bug->SetInCollection(true);
-    S().order.Append(*bug);
+    BugData::SetSaveWatcher(&OnSaveStampChanged);
+    State& s = S();
+    if (bug->IsInCollection()) s.ownedTwice = true;
+    bug->SetInCollection(true, static_cast<std::uint32_t>(s.bugs.size()));
+    s.stamps.push_back(bug->SaveStamp());
+    s.order.Append(*bug);
 }
 
 }  // namespace
@@ -75,6 +87,9 @@ void CollectionManager::LoadSave(const CollectionManagerSaveData& data) {
     State& s = S();
     for (const BugDataPtr& bug : s.bugs) bug->SetInCollection(false);
     s.bugs.clear();
+    s.stamps.clear();
+    s.stampsStale = false;
+    s.ownedTwice = false;
     s.order.Clear();
     s.fightTeam1.clear();
     s.fightTeam2.clear();
@@ -107,20 +122,23 @@ void CollectionManager::PrepareSaveData(CollectionManagerSaveData& out) {
 }
 
 void CollectionManager::PrepareSaveData(CollectionManagerSaveData& out, std::vector<BugSaveStamp>& stamps) {
-    const BugList& bugs = S().bugs;
-    if (stamps.size() != out.Bugs.size()) stamps.assign(out.Bugs.size(), BugSaveStamp{});
+    State& s = S();
+    const BugList& bugs = s.bugs;
+    if (s.stampsStale) {
+        for (std::size_t i = 0; i < bugs.size(); ++i) s.stamps[i] = bugs[i]->SaveStamp();
+        s.stampsStale = false;
+    }
+    if (stamps.size() != out.Bugs.size() || s.ownedTwice) stamps.assign(out.Bugs.size(), BugSaveStamp{});
     out.Bugs.resize(bugs.size());
     stamps.resize(bugs.size());
-    constexpr std::size_t kAhead = 16;  // the bugs lie apart on the heap: ask for them early
+    // Two lists side by side, no bug visited unless its record must be written again.
     for (std::size_t i = 0; i < bugs.size(); ++i) {
-        if (i + kAhead < bugs.size()) bugs[i + kAhead]->PrefetchSaveStamp();
+        if (stamps[i].stamp == s.stamps[i]) continue;  // the record is this bug as it is now
         const BugData& bug = *bugs[i];
-        BugSaveStamp& stamp = stamps[i];
-        if (stamp.bug == &bug && stamp.stamp == bug.SaveStamp()) continue;  // the record is current
         bug.PrepareSaveData(out.Bugs[i], IsBugInFightTeam1(&bug), IsBugInFightTeam2(&bug));
-        stamp = {&bug, bug.SaveStamp()};  // read after: filling may resolve the species
+        stamps[i].stamp = bug.SaveStamp();  // read after: filling may resolve the species
     }
-    out.IsFightTeam1 = S().isFightTeam1;
+    out.IsFightTeam1 = s.isFightTeam1;
 }
 
 // ---- owning, selling -----------------------------------------------------------------------------
@@ -165,10 +183,16 @@ void CollectionManager::RemoveBugs(const BugList& leaving) {
     if (!any) return;
     std::size_t out = 0;
     for (std::size_t i = 0; i < s.bugs.size(); ++i) {
-        if (removed[i]) s.bugs[i]->SetInCollection(false);
-        else s.bugs[out++] = std::move(s.bugs[i]);
+        if (removed[i]) {
+            s.bugs[i]->SetInCollection(false);
+            continue;
+        }
+        s.bugs[i]->SetInCollection(true, static_cast<std::uint32_t>(out));
+        s.stamps[out] = s.stamps[i];
+        s.bugs[out++] = std::move(s.bugs[i]);
     }
     s.bugs.resize(out);
+    s.stamps.resize(out);
     s.order.Erase(removed);
     for (const BugDataPtr& bug : keep) {
         Erase(s.fightTeam1, bug);
