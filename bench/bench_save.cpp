@@ -5,7 +5,10 @@
 //                    one bug changed since the last save (aim: under 2 ms at 200,000 bugs)
 //   SaveMainFirst    the same for the first save after a load, which writes every bug's record
 //   SaveMainBackToBack  the same with saves one after the other while the writer is busy: they
-//                    coalesce, and the main thread shares the allocator with the writer
+//                    coalesce, and the main thread shares the allocator with the writer (the save
+//                    points; a scene change and the quit do this)
+//   SaveEveryFrame   a change and the frame's save decision, frame after frame: a snapshot
+//                    when the writer is free, else the mark waits ("snapshots" counts them)
 //   SaveMainWritten  the same followed by waiting for the writer: JSON, AES, Base64 and the
 //                    atomic file replace, the whole cost of one save
 //   LoadMainSave     reading, decrypting, parsing and handing the record to every manager
@@ -110,6 +113,25 @@ void BuildMainSaveFile(benchmark::State& state) {
     Count(state);
 }
 
+// A change every frame with the writer left to itself: each frame's decision (the snapshot, or
+// the mark waiting while the writer still writes).
+void SaveEveryFrame(benchmark::State& state) {
+    SaveSetup setup(static_cast<int>(state.range(0)));
+    SaveManager::SaveMain(false);
+    SaveManager::Flush();
+    const CollectionManager::BugList& bugs = CollectionManager::Bugs();
+    std::size_t next = 0;
+    const int snapshots = SaveManager::SnapshotsTaken();
+    for (auto _ : state) {
+        const BugDataPtr& bug = bugs[next++ % bugs.size()];
+        bug->SetFavorite(!bug->IsFavorite());
+        SaveRequest::MarkDirty(ESaveUrgency::Durable);
+        benchmark::DoNotOptimize(SaveManager::SavePending());
+    }
+    state.counters["snapshots"] = SaveManager::SnapshotsTaken() - snapshots;
+    Count(state);
+}
+
 void SaveMainBackToBack(benchmark::State& state) {
     SaveSetup setup(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(SaveManager::SaveMain(false));
@@ -160,6 +182,7 @@ int main(int argc, char** argv) {
     benchmark::internal::Benchmark* first = benchmark::RegisterBenchmark("SaveMainFirst", SaveMainFirst);
     first->Iterations(counts.back() > 10000 ? 5 : 50);
     for (auto* bench : {idle, first, benchmark::RegisterBenchmark("SaveMainBackToBack", SaveMainBackToBack),
+                        benchmark::RegisterBenchmark("SaveEveryFrame", SaveEveryFrame),
                         benchmark::RegisterBenchmark("BuildMainSaveFile", BuildMainSaveFile),
                         benchmark::RegisterBenchmark("SaveMainWritten", SaveMainWritten),
                         benchmark::RegisterBenchmark("LoadMainSave", LoadMainSave)}) {

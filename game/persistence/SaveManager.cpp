@@ -368,6 +368,10 @@ bool SaveManager::SaveMain(bool shouldBackup) { return TakeSnapshot(shouldBackup
 
 bool SaveManager::SavePending() {
     if (!S().dirty) return false;
+    // While the writer is busy a snapshot would only wait in its slot to be replaced by the next
+    // one: the mark waits instead, and the first frame after the write takes the newest state
+    // (into the list the finished write hands back).
+    if (!DataCenter::IsWebStore() && Writer().Busy()) return false;
     return TakeSnapshot(false, S().urgency == ESaveUrgency::Durable);
 }
 
@@ -441,6 +445,7 @@ bool SaveManager::WriteRecordNow(const MainSaveData& record) {
 }
 
 void SaveManager::Flush() {
+    Writer().Flush();
     SavePending();
     Writer().Flush();
     PollWriter();

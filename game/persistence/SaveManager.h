@@ -49,7 +49,9 @@ public:
     // durable.
     static bool SaveMain(bool shouldBackup);
     // The frame's decision: a snapshot when a change marked the state dirty since the last one
-    // (durable when one of them was), else nothing. True when a snapshot was handed over.
+    // (durable when one of them was), else nothing. While the writer is still writing, the mark
+    // waits for a later frame (the newest state is written next either way). True when a
+    // snapshot was handed over.
     static bool SavePending();
     // Snapshots taken in this process since the last reset (tests count them).
     static int SnapshotsTaken();

@@ -63,6 +63,11 @@ void SaveWriter::Flush() {
     _idle.wait(lock, [&] { return !_pending && !_busy; });
 }
 
+bool SaveWriter::Busy() {
+    std::unique_lock lock(_mutex);
+    return _pending || _busy;
+}
+
 std::vector<std::string> SaveWriter::TakeFailures() {
     std::unique_lock lock(_mutex);
     return std::exchange(_failures, {});

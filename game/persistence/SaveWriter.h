@@ -40,6 +40,8 @@ public:
     void Submit(Request request);
     // Returns once every request handed in so far is on disk (or has failed).
     void Flush();
+    // Whether a write is under way or waiting.
+    bool Busy();
     // Hands a record the main thread no longer needs to the writer, which frees it: freeing a
     // big collection costs as much as copying it.
     void Dispose(std::shared_ptr<const MainSaveData> record);

@@ -1,8 +1,7 @@
 // The game's save loop for the kill test: loads the save in the given data directory, then earns
-// one coin a frame (the frame's end saves it, as in the game) and, every few coins, waits for the
-// writer and reports the money of the last completed save on stdout ("saved N"). A frame that
-// ends with its change not handed to the writer says "unsaved N". The test kills it at random
-// moments.
+// one coin a frame (the frame's end saves it, as in the game, or a later frame's when the writer
+// is still busy) and, every few coins, waits for the writer and reports the money of the last
+// completed save on stdout ("saved N"). The test kills it at random moments.
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -11,7 +10,6 @@
 #include "engine/storage/Prefs.h"
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/SaveManager.h"
-#include "game/persistence/SaveRequest.h"
 #include "game/player/PlayerData.h"
 
 int main(int argc, char** argv) {
@@ -40,10 +38,6 @@ int main(int argc, char** argv) {
     for (int i = 1;; ++i) {
         PlayerData::ChangeMoney(1, true);
         engine::Engine::RunFrame(1.0 / 60.0);
-        if (SaveRequest::IsDirty()) {
-            std::printf("unsaved %d\n", PlayerData::Money());
-            std::fflush(stdout);
-        }
         if (i % 5 == 0) {
             SaveManager::Flush();
             std::printf("saved %d\n", PlayerData::Money());

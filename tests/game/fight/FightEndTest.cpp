@@ -68,7 +68,8 @@ TEST_F(FightEndTest, AGameClosedOnTheWinDialogueKeepsTheWholeRewardOnce) {
     End().playDialogue = [](const std::vector<IDialogue>&, std::function<void()>) {};  // still talking
     End().OnButtonEndWinClicked();
     Frames(1);                 // the frame of the click ends
-    engine::Engine::Init({});  // the game is closed here and started again
+    SaveManager::Flush();      // the game is closed here (its saves written) and started again
+    engine::Engine::Init({});
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
     EXPECT_EQ(PlayerData::Money(), money + 100);
     EXPECT_EQ(PlayerData::Candies(), candies + 7);

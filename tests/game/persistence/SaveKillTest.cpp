@@ -26,7 +26,6 @@ using Clock = std::chrono::steady_clock;
 struct ChildRun {
     int readyMoney = -1;
     int lastCompleted = -1;
-    int unsavedFrames = 0;  // frames that ended with their change not handed to the writer
 };
 
 // Starts the child, kills it `delay` after it is ready, and gathers what it reported.
@@ -50,7 +49,6 @@ ChildRun RunAndKill(const std::filesystem::path& dir, std::chrono::milliseconds 
             buffer.erase(0, end + 1);
             if (line.rfind("ready ", 0) == 0) run.readyMoney = std::stoi(line.substr(6));
             if (line.rfind("saved ", 0) == 0) run.lastCompleted = std::stoi(line.substr(6));
-            if (line.rfind("unsaved ", 0) == 0) ++run.unsavedFrames;
         }
     };
     auto readSome = [&](int timeoutMs) {
@@ -93,7 +91,6 @@ TEST(SaveKillTest, TheMainSaveHoldsEveryCompletedSaveAfterEachKill) {
         ASSERT_GE(run.readyMoney, 0) << "the child did not start (kill " << kills << ")";
         // The start found every save completed before the previous kill.
         EXPECT_GE(run.readyMoney, completed) << "kill " << kills;
-        EXPECT_EQ(run.unsavedFrames, 0) << "every frame's end hands its change to the writer (kill " << kills << ")";
         completed = std::max(completed, run.lastCompleted);
 
         const auto text = storage.ReadAll(SaveManager::MAIN_SAVE_FILE);

@@ -296,7 +296,8 @@ TEST_F(SaveManagerTest, TheSavedRecordIsASnapshot) {
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
     ASSERT_TRUE(SaveManager::SaveMain(false));
     PlayerData::AddCompleteGuideId(3);
-    ASSERT_TRUE(SaveManager::SavePending());  // the frame ends: saved again
+    SaveManager::Flush();  // the frame ends: saved again
+    ASSERT_FALSE(SaveRequest::IsDirty());
     MainSaveData before = SaveManager::GetMainSaveData();
     PlayerData::SetDailySouvenirsDayDatas({{EDailySouvenirs::Coin, 1, 1}});
     EXPECT_TRUE(SaveManager::GetMainSaveData().PlayerSaveData.DailySouvenirsDayDatas.empty());

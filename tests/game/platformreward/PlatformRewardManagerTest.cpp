@@ -41,14 +41,14 @@ TEST_F(PlatformRewardManagerTest, FirstClaimPaysFiftyLaterDaysTenOncePerDay) {
     EXPECT_EQ(PlayerData::Money(), money + 110);
     EXPECT_TRUE(log.Contains("================成功领取shortcut奖励"));
     // Claims are saved with the frame they are made in.
-    SaveManager::SavePending();
+    SaveManager::Flush();
     EXPECT_EQ(SaveManager::GetMainSaveData().platformRewardSaveData,
               (PlatformRewardSaveData{"2025/6/11", true, "2025/6/11", true}));
 }
 
 TEST_F(PlatformRewardManagerTest, AfterShutdownTheLastSavedBooksAreKept) {
     PlatformRewardManager::Instance()->ClaimShortcutReward();
-    SaveManager::SavePending();  // the frame of the claim ends
+    SaveManager::Flush();  // the frame of the claim ends, its save is written
     engine::DestroyImmediate(&PlatformRewardManager::Instance()->gameObject());
     EXPECT_EQ(PlatformRewardManager::Instance(), nullptr);
     ASSERT_TRUE(SaveManager::SaveMain(false));

@@ -143,7 +143,7 @@ TEST_F(SeasonTournamentManagerTest, EndOfSeasonPaysTheLastRankOnceAndSaves) {
     EXPECT_EQ(PlayerData::Money(), money + 520);
     EXPECT_EQ(PlayerData::FarmTicket(), DefaultSave::SaveData().PlayerSaveData.FarmTicket + 1);
     EXPECT_EQ(S::CurrentSeasonRank(), 2);
-    SaveManager::SavePending();  // the frame ends
+    SaveManager::Flush();  // the frame ends, its save is written
     EXPECT_EQ(SaveManager::GetMainSaveData().SeasonTournamentManagerSaveData.LastSeasonRank, 7);
 
     SeasonRewardManager::Initialize();  // same season: nothing more
@@ -158,7 +158,7 @@ TEST_F(SeasonTournamentManagerTest, ASeasonEndingAtRankOnePaysNothingButIsSaved)
     GameClock::Advance(86400);
     SeasonRewardManager::Initialize();
     EXPECT_EQ(PlayerData::Money(), money);
-    SaveManager::SavePending();  // the frame ends
+    SaveManager::Flush();  // the frame ends, its save is written
     EXPECT_EQ(SaveManager::GetMainSaveData().SeasonTournamentManagerSaveData.LastSeasonStar, 2);
 }
 
