@@ -56,8 +56,9 @@ const SeasonRankConfigPO* SeasonTournamentManager::GetRankConfig(int rank) {
 
 // ---- save --------------------------------------------------------------------------------------
 
-void SeasonTournamentManager::LoadSave() {
-    const SeasonTournamentManagerSaveData& s = SaveManager::CurrentSaveData().SeasonTournamentManagerSaveData;
+void SeasonTournamentManager::LoadSave() { LoadSave(SaveManager::CurrentSaveData().SeasonTournamentManagerSaveData); }
+
+void SeasonTournamentManager::LoadSave(const SeasonTournamentManagerSaveData& s) {
     S().currentSeasonRank = s.CurrentSeasonRank < MINIMUM_RANK ? MINIMUM_RANK : s.CurrentSeasonRank;
     S().currentSeasonStar = s.CurrentSeasonStar;
     S().currentWinStreak = s.CurrentWinStreak;

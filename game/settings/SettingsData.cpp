@@ -26,8 +26,9 @@ void SettingsData::SetIsCapturePatterns(bool status) { S().isCapturePatterns = s
 void SettingsData::SetIsBigHand(bool status) { S().isBigHand = status; }
 void SettingsData::SetIsMetricSystem(bool status) { S().isMetricSystem = status; }
 
-void SettingsData::LoadSave() {
-    const SettingsSaveData& saved = SaveManager::CurrentSaveData().SettingsSaveData;
+void SettingsData::LoadSave() { LoadSave(SaveManager::CurrentSaveData().SettingsSaveData); }
+
+void SettingsData::LoadSave(const SettingsSaveData& saved) {
     S().captureSpeedIndex = saved.CaptureSpeedIndex;
     S().isNoCaptureGimmicks = saved.IsNoCaptureGimmicks;
     S().isBigHand = saved.IsBigHand;

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "game/bugs/BugsManager.h"
 #include "game/collection/CollectionManager.h"
+#include "game/persistence/BugSaveStamp.h"
+#include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/settings/SettingsData.h"
@@ -47,14 +49,25 @@ void GameState::Reset() {
     TutorialManager::ResetState();
 }
 
-void GameState::Load() {
-    SettingsData::LoadSave();
-    PlayerData::LoadSave();
-    BugsManager::LoadSave();
-    CollectionManager::LoadSave();
-    TournamentManager::LoadSave();
-    SeasonTournamentManager::LoadSave();
-    TutorialManager::LoadSave();
+void GameState::Load(const MainSaveData& record) {
+    SettingsData::LoadSave(record.SettingsSaveData);
+    PlayerData::LoadSave(record.PlayerSaveData);
+    BugsManager::LoadSave(record.BugsManagerSaveData);
+    CollectionManager::LoadSave(record.CollectionManagerSaveData);
+    TournamentManager::LoadSave(record.TournamentManagerSaveData);
+    SeasonTournamentManager::LoadSave(record.SeasonTournamentManagerSaveData);
+    TutorialManager::LoadSave(record.TutorialManagerSaveData);
+}
+
+void GameState::Prepare(MainSaveData& record, std::vector<BugSaveStamp>* bugStamps) {
+    record.SettingsSaveData = SettingsData::PrepareSaveData();
+    record.PlayerSaveData = PlayerData::PrepareSaveData();
+    record.BugsManagerSaveData = BugsManager::PrepareSaveData();
+    if (bugStamps) CollectionManager::PrepareSaveData(record.CollectionManagerSaveData, *bugStamps);
+    else CollectionManager::PrepareSaveData(record.CollectionManagerSaveData);  // every record written
+    record.TournamentManagerSaveData = TournamentManager::PrepareSaveData();
+    record.SeasonTournamentManagerSaveData = SeasonTournamentManager::PrepareSaveData();
+    record.TutorialManagerSaveData = TutorialManager::PrepareSaveData();
 }
 
 void GameState::TearDown() {

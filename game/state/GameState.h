@@ -17,6 +17,11 @@
 #include "game/tournament/TournamentState.h"
 #include "game/tutorial/TutorialState.h"
 
+struct MainSaveData;  // game/persistence/MainSaveData.h
+struct BugSaveStamp;  // game/persistence/BugSaveStamp.h
+
+#include <vector>
+
 class GameState {
 public:
     SettingsState settings;
@@ -49,8 +54,12 @@ public:
     // Every part of the current state back to a new game's, in the written order. Every engine
     // reset does this (one reset for the whole state, in one order).
     static void Reset();
-    // Every part reads its section of the current save record, in the written order.
-    static void Load();
+    // Every part reads its section of the record, in the written order.
+    static void Load(const MainSaveData& record);
+    // Every part writes its section into the record, in the written order. With `bugStamps`, the
+    // record's bug list is one an earlier snapshot filled and the stamps say what it holds
+    // (CollectionManager::PrepareSaveData); they are brought up to date.
+    static void Prepare(MainSaveData& record, std::vector<BugSaveStamp>* bugStamps);
     // The end of a run: every part lets go of what it holds (listeners, the collection's bugs), in
     // the reverse order.
     static void TearDown();

@@ -91,8 +91,9 @@ OpponentDataObject* TournamentManager::GetOpponentByHash(int id) {
     return ladder[magnitude % ladder.size()].get();
 }
 
-void TournamentManager::LoadSave() {
-    const TournamentManagerSaveData& saved = SaveManager::CurrentSaveData().TournamentManagerSaveData;
+void TournamentManager::LoadSave() { LoadSave(SaveManager::CurrentSaveData().TournamentManagerSaveData); }
+
+void TournamentManager::LoadSave(const TournamentManagerSaveData& saved) {
     S().currentOpponentIndex = saved.CurrentOpponentIndex;
     S().postGameOpponentIndex = saved.PostGameOpponentIndex;
     S().isPostGame = saved.IsPostGame;

@@ -28,6 +28,7 @@ public:
     static int GetNextBadgeRank();
     static void Initialize() {}
     static void LoadSave();
+    static void LoadSave(const TournamentManagerSaveData& saved);
     static TournamentManagerSaveData PrepareSaveData();
     // After every normal win and from the setup screen's next button.
     static void NextOpponent();

@@ -60,7 +60,8 @@ TutorialDialogueKeys& TutorialManager::Keys() { return S().keys; }
 
 void TutorialManager::ResetState() { S() = State{}; }
 
-void TutorialManager::LoadSave() { S().done = SaveManager::CurrentSaveData().TutorialManagerSaveData; }
+void TutorialManager::LoadSave() { LoadSave(SaveManager::CurrentSaveData().TutorialManagerSaveData); }
+void TutorialManager::LoadSave(const TutorialManagerSaveData& saved) { S().done = saved; }
 TutorialManagerSaveData TutorialManager::PrepareSaveData() { return S().done; }
 
 bool TutorialManager::Offer(int key, std::function<void()> callback, bool shouldDelay) {

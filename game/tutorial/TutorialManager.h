@@ -81,6 +81,7 @@ public:
 
     static void Initialize() {}
     static void LoadSave();
+    static void LoadSave(const TutorialManagerSaveData& saved);
     static TutorialManagerSaveData PrepareSaveData();
     static void ResetState();
 
