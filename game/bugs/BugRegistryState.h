@@ -5,6 +5,9 @@
 #include <vector>
 
 struct BugRegistryState {
+    // The current game state's part (GameState::Current()), defined with GameState.
+    static BugRegistryState& Current();
+
     std::vector<std::string> bugsDiscovered;
     int nextShiny = 0;
 };

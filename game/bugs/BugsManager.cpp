@@ -7,20 +7,20 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "game/bugs/BugRegistryState.h"
 #include "game/catching/CaptureParams.h"
 #include "game/config/ConfigTables.h"
 #include "game/fight/CardDataObject.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
-#include "game/state/GameState.h"
 
 namespace {
 
-// This manager's part of the game state (game/state/GameState.h).
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
 using State = BugRegistryState;
 
-State& S() { return GameState::Current().registry; }
+State& S() { return BugRegistryState::Current(); }
 
 const std::vector<BugDataObjectPtr> kNoSpecies;
 const std::vector<CardDataObjectPtr> kNoCards;

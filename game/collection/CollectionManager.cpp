@@ -9,21 +9,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/collection/CollectionOrder.h"
+#include "game/collection/CollectionState.h"
 #include "game/fight/FightParams.h"
 #include "game/persistence/BugSaveStamp.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
-#include "game/state/GameState.h"
 
 namespace {
 
 using BugList = CollectionManager::BugList;
 
-// This manager's part of the game state (game/state/GameState.h).
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
 using State = CollectionState;
 
-State& S() { return GameState::Current().collection; }
+State& S() { return CollectionState::Current(); }
 
 bool Contains(const BugList& list, const BugData* bug) {
     return bug && std::any_of(list.begin(), list.end(), [bug](const BugDataPtr& b) { return b.get() == bug; });

@@ -8,6 +8,9 @@
 #include "game/collection/CollectionOrder.h"
 
 struct CollectionState {
+    // The current game state's part (GameState::Current()), defined with GameState.
+    static CollectionState& Current();
+
     using BugList = std::vector<BugDataPtr>;
     BugList bugs;
     BugList fightTeam1;

@@ -14,7 +14,7 @@
 #include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/GameClock.h"
-#include "game/state/GameState.h"
+#include "game/player/PlayerState.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ constexpr std::size_t DESTINATION_COUNT = PlayerState::kDestinationCount;
 
 PlayerSaveData FreshData() { return PlayerState::FreshData(); }
 
-// This manager's part of the game state (game/state/GameState.h).
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
 using State = PlayerState;
 
-State& S() { return GameState::Current().player; }
+State& S() { return PlayerState::Current(); }
 PlayerSaveData& D() { return S().data; }
 
 int AddClamped(int value, int amount) {

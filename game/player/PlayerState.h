@@ -4,6 +4,9 @@
 #include "game/persistence/PlayerSaveData.h"
 
 struct PlayerState {
+    // The current game state's part (GameState::Current()), defined with GameState.
+    static PlayerState& Current();
+
     // A new game's numbers: the per-destination lists sized to the four destinations.
     static PlayerSaveData FreshData() {
         PlayerSaveData data;

@@ -4,6 +4,9 @@
 #include <cstdint>
 
 struct SeasonState {
+    // The current game state's part (GameState::Current()), defined with GameState.
+    static SeasonState& Current();
+
     int currentSeasonRank = 1;
     int currentSeasonStar = 0;
     int currentWinStreak = 0;

@@ -12,7 +12,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/player/GameClock.h"
-#include "game/state/GameState.h"
+#include "game/season/SeasonState.h"
 #include "game/tournament/TournamentManager.h"
 
 using engine::Log;
@@ -20,10 +20,10 @@ using engine::Log;
 namespace {
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-// This manager's part of the game state (game/state/GameState.h).
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
 using State = SeasonState;
 
-State& S() { return GameState::Current().season; }
+State& S() { return SeasonState::Current(); }
 
 std::int64_t WallSeconds(const LocalDateTime& t) {
     return GameClock::DaysFromCivil(t.year, t.month, t.day) * kSecondsPerDay + t.hour * 3600 + t.minute * 60 + t.second;

@@ -3,14 +3,14 @@
 #include "engine/core/Engine.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
-#include "game/state/GameState.h"
+#include "game/settings/SettingsState.h"
 
 namespace {
 
-// This manager's part of the game state (game/state/GameState.h).
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
 using State = SettingsState;
 
-State& S() { return GameState::Current().settings; }
+State& S() { return SettingsState::Current(); }
 
 }  // namespace
 

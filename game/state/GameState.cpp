@@ -32,6 +32,14 @@ GameState& GameState::Current() {
     return installed ? *installed : ProcessState();
 }
 
+PlayerState& PlayerState::Current() { return GameState::Current().player; }
+CollectionState& CollectionState::Current() { return GameState::Current().collection; }
+BugRegistryState& BugRegistryState::Current() { return GameState::Current().registry; }
+TournamentState& TournamentState::Current() { return GameState::Current().tournament; }
+SeasonState& SeasonState::Current() { return GameState::Current().season; }
+TutorialState& TutorialState::Current() { return GameState::Current().tutorial; }
+SettingsState& SettingsState::Current() { return GameState::Current().settings; }
+
 GameState::Owner::Owner(GameState& state) : _previous(Installed()) { Installed() = &state; }
 
 GameState::Owner::~Owner() {

@@ -9,13 +9,13 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
-#include "game/state/GameState.h"
+#include "game/tournament/TournamentState.h"
 
 namespace {
-// This manager's part of the game state (game/state/GameState.h).
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
 using State = TournamentState;
 
-State& S() { return GameState::Current().tournament; }
+State& S() { return TournamentState::Current(); }
 
 const std::vector<OpponentDataObjectPtr> kNoOpponents;
 const std::vector<GuideData> kNoGuides;

@@ -10,15 +10,15 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
-#include "game/state/GameState.h"
 #include "game/tournament/TournamentManager.h"
+#include "game/tutorial/TutorialState.h"
 
 namespace {
 
-// This manager's part of the game state (game/state/GameState.h).
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
 using State = TutorialState;
 
-State& S() { return GameState::Current().tutorial; }
+State& S() { return TutorialState::Current(); }
 
 }  // namespace
 

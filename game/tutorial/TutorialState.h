@@ -4,6 +4,9 @@
 #include "game/tutorial/TutorialManager.h"
 
 struct TutorialState {
+    // The current game state's part (GameState::Current()), defined with GameState.
+    static TutorialState& Current();
+
     TutorialManagerSaveData done;
     TutorialDialogueKeys keys;
 };
