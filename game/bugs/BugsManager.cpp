@@ -12,7 +12,6 @@
 #include "game/config/ConfigTables.h"
 #include "game/fight/CardDataObject.h"
 #include "game/persistence/MainSaveData.h"
-#include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 
 namespace {
@@ -24,7 +23,6 @@ State& S() { return BugRegistryState::Current(); }
 
 const std::vector<BugDataObjectPtr> kNoSpecies;
 const std::vector<CardDataObjectPtr> kNoCards;
-
 
 }  // namespace
 
@@ -69,8 +67,6 @@ void BugsManager::AddCard(CardDataObjectPtr card) {
     _cardsById.emplace(card->CardDataId(), card);
     _cards.push_back(std::move(card));
 }
-
-void BugsManager::LoadSave() { LoadSave(SaveManager::CurrentSaveData().BugsManagerSaveData); }
 
 void BugsManager::LoadSave(const BugsManagerSaveData& data) {
     S().bugsDiscovered.clear();

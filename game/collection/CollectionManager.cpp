@@ -13,7 +13,7 @@
 #include "game/fight/FightParams.h"
 #include "game/persistence/BugSaveStamp.h"
 #include "game/persistence/MainSaveData.h"
-#include "game/persistence/SaveManager.h"
+#include "game/persistence/SaveRequest.h"
 #include "game/player/PlayerData.h"
 
 namespace {
@@ -81,7 +81,6 @@ const BugList& CollectionManager::BugsToSell() { return S().bugsToSell; }
 int CollectionManager::MaxBugsPerTeam() { return FightParams::MaxBugsPerTeam(); }
 
 // ---- save ----------------------------------------------------------------------------------------
-void CollectionManager::LoadSave() { LoadSave(SaveManager::CurrentSaveData().CollectionManagerSaveData); }
 
 void CollectionManager::LoadSave(const CollectionManagerSaveData& data) {
     State& s = S();

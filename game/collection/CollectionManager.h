@@ -44,7 +44,6 @@ public:
     static int MaxBugsPerTeam();
 
     static void Initialize() {}
-    static void LoadSave();
     static void LoadSave(const CollectionManagerSaveData& data);
     static CollectionManagerSaveData PrepareSaveData();
     // The same into an existing record: the bug records already there are overwritten in place,

@@ -12,7 +12,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/MainSaveData.h"
-#include "game/persistence/SaveManager.h"
+#include "game/persistence/SaveRequest.h"
 #include "game/player/GameClock.h"
 #include "game/player/PlayerState.h"
 
@@ -262,7 +262,6 @@ std::string PlayerData::GetAdTicketCountText(EDestinationName destinationName, i
 }
 
 // ---- save exchange -------------------------------------------------------------------------------
-void PlayerData::LoadSave() { LoadSave(SaveManager::CurrentSaveData().PlayerSaveData); }
 
 void PlayerData::LoadSave(const PlayerSaveData& data) {
     engine::Log::Info("BootsLevel " + std::to_string(data.BootsLevel));

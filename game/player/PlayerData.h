@@ -116,7 +116,6 @@ public:
 
     // ---- save exchange ---------------------------------------------------------------------------
     // Fills the player data from the save manager's loaded record.
-    static void LoadSave();
     // Fills the player data from a given record (LoadSave's work; tests and tools use it).
     static void LoadSave(const PlayerSaveData& data);
     // A snapshot of every field.

@@ -9,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
-#include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/player/GameClock.h"
 #include "game/season/SeasonState.h"
@@ -55,8 +54,6 @@ const SeasonRankConfigPO* SeasonTournamentManager::GetRankConfig(int rank) {
 }
 
 // ---- save --------------------------------------------------------------------------------------
-
-void SeasonTournamentManager::LoadSave() { LoadSave(SaveManager::CurrentSaveData().SeasonTournamentManagerSaveData); }
 
 void SeasonTournamentManager::LoadSave(const SeasonTournamentManagerSaveData& s) {
     S().currentSeasonRank = s.CurrentSeasonRank < MINIMUM_RANK ? MINIMUM_RANK : s.CurrentSeasonRank;

@@ -39,7 +39,6 @@ public:
     static int LastLoginSeasonId();
 
     static void Initialize() {}
-    static void LoadSave();
     static void LoadSave(const SeasonTournamentManagerSaveData& saved);
     static SeasonTournamentManagerSaveData PrepareSaveData();
 

@@ -1,7 +1,6 @@
 #include "game/settings/SettingsData.h"
 
 #include "engine/core/Engine.h"
-#include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/settings/SettingsState.h"
 
@@ -25,8 +24,6 @@ void SettingsData::SetIsNoCaptureGimmicks(bool status) { S().isNoCaptureGimmicks
 void SettingsData::SetIsCapturePatterns(bool status) { S().isCapturePatterns = status; }
 void SettingsData::SetIsBigHand(bool status) { S().isBigHand = status; }
 void SettingsData::SetIsMetricSystem(bool status) { S().isMetricSystem = status; }
-
-void SettingsData::LoadSave() { LoadSave(SaveManager::CurrentSaveData().SettingsSaveData); }
 
 void SettingsData::LoadSave(const SettingsSaveData& saved) {
     S().captureSpeedIndex = saved.CaptureSpeedIndex;

@@ -21,7 +21,6 @@ public:
     static void SetIsMetricSystem(bool status);
 
     // Reads the saved options from the record the save manager holds.
-    static void LoadSave();
     static void LoadSave(const SettingsSaveData& saved);
     static SettingsSaveData PrepareSaveData();
 

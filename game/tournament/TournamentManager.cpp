@@ -6,7 +6,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
 #include "game/tournament/TournamentState.h"
@@ -90,8 +89,6 @@ OpponentDataObject* TournamentManager::GetOpponentByHash(int id) {
     auto magnitude = static_cast<std::size_t>(std::llabs(static_cast<long long>(id)));
     return ladder[magnitude % ladder.size()].get();
 }
-
-void TournamentManager::LoadSave() { LoadSave(SaveManager::CurrentSaveData().TournamentManagerSaveData); }
 
 void TournamentManager::LoadSave(const TournamentManagerSaveData& saved) {
     S().currentOpponentIndex = saved.CurrentOpponentIndex;

@@ -7,7 +7,6 @@
 #include "game/config/ConfigManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/flow/SceneNames.h"
-#include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
 #include "game/tournament/TournamentManager.h"
@@ -60,7 +59,6 @@ TutorialDialogueKeys& TutorialManager::Keys() { return S().keys; }
 
 void TutorialManager::ResetState() { S() = State{}; }
 
-void TutorialManager::LoadSave() { LoadSave(SaveManager::CurrentSaveData().TutorialManagerSaveData); }
 void TutorialManager::LoadSave(const TutorialManagerSaveData& saved) { S().done = saved; }
 TutorialManagerSaveData TutorialManager::PrepareSaveData() { return S().done; }
 
