@@ -112,6 +112,7 @@ void PlayerData::ChangeMoney(int amount, bool skipSound) {
 void PlayerData::ChangeTicket(int amount, ETicket eTicket) {
     if (int* slot = TicketSlot(eTicket)) *slot = AddClamped(*slot, amount);
     S().onMoneyChanged.Invoke();
+    SaveMain();
 }
 
 bool PlayerData::HasCandies(int amount) { return D().Candies >= amount; }
@@ -120,9 +121,13 @@ void PlayerData::PayCandies(int cost) { ChangeCandies(-cost); }
 void PlayerData::ChangeCandies(int amount) {
     D().Candies = AddClamped(D().Candies, amount);
     S().onCandiesChanged.Invoke();
+    SaveMain();
 }
 
-void PlayerData::ChangeHoney(int amount) { D().Honey = AddClamped(D().Honey, amount); }
+void PlayerData::ChangeHoney(int amount) {
+    D().Honey = AddClamped(D().Honey, amount);
+    SaveMain();
+}
 
 // ---- equipment, progress, flags ------------------------------------------------------------------
 int PlayerData::GetEquipmentLevel(EPlayerEquipment equipment) {

@@ -1,12 +1,14 @@
 #pragma once
 // The player's progress outside the collection: currencies, tickets, equipment levels, badge,
 // wins, rank, the in-game day, the capture-visit counter, story flags, daily rewards, piggy bank,
-// advertisement tickets and finished guide steps. One copy per process, reached through static
-// operations; the component only anchors the manager in the scene like the other managers.
+// advertisement tickets and finished guide steps. The values are the player's part of the game
+// state (PlayerState, owned by GameState), reached through static operations; the component only
+// anchors the manager in the scene like the other managers.
 //
 // Changes clamp at 0 where the game says so and raise the money or candies notification. A few
-// operations write the save themselves (ChangeMoney, LevelUpEquipment, AddCompleteGuideId with a
-// new id, RecordAdTicketGet); every other change is written by the next save a caller triggers.
+// operations mark the game state for the frame's save themselves (the currencies and tickets,
+// LevelUpEquipment, AddCompleteGuideId with a new id, RecordAdTicketGet); every other change is
+// written by the next save a caller marks.
 #include <cstdint>
 #include <string>
 #include <vector>
