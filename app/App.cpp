@@ -36,6 +36,7 @@
 #include "game/settings/CloudSaveView.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/state/GameState.h"
 
 namespace {
 
@@ -292,6 +293,11 @@ int App::Run(const CommandLineOptions& options, std::ostream& out, std::ostream&
     struct SignalsBack {
         ~SignalsBack() { EndSignals::Reset(); }
     } signalsBack;
+    // The game state of this run: made here, read from the save by the loading scene
+    // (SaveManager::LoadMainSave, then GameState::Load in the written order), torn down when the
+    // run ends, after Finish has written and flushed the last save.
+    GameState state;
+    GameState::Owner stateOwner(state);
 #ifdef BUGSUMMER_HAS_DESKTOP
     // The display went away and the X library is ending the process: keep the progress.
     engine::SetSdlAbruptExitHook([] {

@@ -1,10 +1,14 @@
 // Saving and loading the main save with collections of 10 to 200,000 bugs.
 //
 //   SaveMain         the main thread's part of a save: the snapshot of the managers and the hand-
-//                    over to the background writer, which is idle, as between the saves of play
-//                    (aim: under 1 ms at 10,000 bugs)
+//                    over to the background writer, which is idle, as between the saves of play,
+//                    one bug changed since the last save (aim: under 2 ms at 200,000 bugs)
+//   SaveMainFirst    the same for the first save after a load, which writes every bug's record
 //   SaveMainBackToBack  the same with saves one after the other while the writer is busy: they
-//                    coalesce, and the main thread shares the allocator with the writer
+//                    coalesce, and the main thread shares the allocator with the writer (the save
+//                    points; a scene change and the quit do this)
+//   SaveEveryFrame   a change and the frame's save decision, frame after frame: a snapshot
+//                    when the writer is free, else the mark waits ("snapshots" counts them)
 //   SaveMainWritten  the same followed by waiting for the writer: JSON, AES, Base64 and the
 //                    atomic file replace, the whole cost of one save
 //   LoadMainSave     reading, decrypting, parsing and handing the record to every manager
@@ -27,6 +31,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "game/collection/CollectionManager.h"
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/SaveManager.h"
 #include "support/BenchDataDir.h"
@@ -70,9 +75,31 @@ void Count(benchmark::State& state) {
 
 void SaveMain(benchmark::State& state) {
     SaveSetup setup(static_cast<int>(state.range(0)));
+    // The first save of a run writes every bug's record (SaveMainFirst); play's saves after it
+    // rewrite only the records of bugs that changed.
+    SaveManager::SaveMain(false);
+    SaveManager::Flush();
+    const CollectionManager::BugList& bugs = CollectionManager::Bugs();
+    std::size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
         SaveManager::Flush();
+        // What a save of play follows: one bug changed (a level, a favourite, a name).
+        const BugDataPtr& bug = bugs[next++ % bugs.size()];
+        bug->SetFavorite(!bug->IsFavorite());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SaveManager::SaveMain(false));
+    }
+    Count(state);
+}
+
+// The first save after a load: no earlier list to reuse, every bug's record written.
+void SaveMainFirst(benchmark::State& state) {
+    SaveSetup setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaveManager::Flush();
+        SaveManager::LoadMainSave(SaveManager::LoadManagers);
         state.ResumeTiming();
         benchmark::DoNotOptimize(SaveManager::SaveMain(false));
     }
@@ -83,6 +110,25 @@ void SaveMain(benchmark::State& state) {
 void BuildMainSaveFile(benchmark::State& state) {
     SaveSetup setup(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(SaveManager::BuildMainSaveFile());
+    Count(state);
+}
+
+// A change every frame with the writer left to itself: each frame's decision (the snapshot, or
+// the mark waiting while the writer still writes).
+void SaveEveryFrame(benchmark::State& state) {
+    SaveSetup setup(static_cast<int>(state.range(0)));
+    SaveManager::SaveMain(false);
+    SaveManager::Flush();
+    const CollectionManager::BugList& bugs = CollectionManager::Bugs();
+    std::size_t next = 0;
+    const int snapshots = SaveManager::SnapshotsTaken();
+    for (auto _ : state) {
+        const BugDataPtr& bug = bugs[next++ % bugs.size()];
+        bug->SetFavorite(!bug->IsFavorite());
+        SaveRequest::MarkDirty(ESaveUrgency::Durable);
+        benchmark::DoNotOptimize(SaveManager::SavePending());
+    }
+    state.counters["snapshots"] = SaveManager::SnapshotsTaken() - snapshots;
     Count(state);
 }
 
@@ -133,7 +179,10 @@ int main(int argc, char** argv) {
     // keeps the run short where the save takes microseconds and the disk milliseconds.
     benchmark::internal::Benchmark* idle = benchmark::RegisterBenchmark("SaveMain", SaveMain);
     idle->Iterations(counts.back() > 10000 ? 20 : 200);
-    for (auto* bench : {idle, benchmark::RegisterBenchmark("SaveMainBackToBack", SaveMainBackToBack),
+    benchmark::internal::Benchmark* first = benchmark::RegisterBenchmark("SaveMainFirst", SaveMainFirst);
+    first->Iterations(counts.back() > 10000 ? 5 : 50);
+    for (auto* bench : {idle, first, benchmark::RegisterBenchmark("SaveMainBackToBack", SaveMainBackToBack),
+                        benchmark::RegisterBenchmark("SaveEveryFrame", SaveEveryFrame),
                         benchmark::RegisterBenchmark("BuildMainSaveFile", BuildMainSaveFile),
                         benchmark::RegisterBenchmark("SaveMainWritten", SaveMainWritten),
                         benchmark::RegisterBenchmark("LoadMainSave", LoadMainSave)}) {

@@ -224,7 +224,7 @@ BotChoices::Levels BotChoices::LevelTeam(bool catchingUp) {
             continue;
         }
         levels.candiesOnLevels += lowest->LevelUpCost();
-        lowest->LevelUp(false);
+        lowest->LevelUp(false, PlayerData::PayCandies);
         ++levels.gained;
     }
     levels.coinsOnCandies = money - PlayerData::Money();

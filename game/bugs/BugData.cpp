@@ -7,11 +7,9 @@
 #include "engine/core/Random.h"
 #include "game/bugs/BugsManager.h"
 #include "game/bugs/BugsParams.h"
-#include "game/collection/CollectionManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/BugSaveData.h"
-#include "game/player/PlayerData.h"
 
 const BugDataObjectPtr& BugData::DataObject() const {
     // Only a bug of the opponent table carries a species number; a saved or rolled bug without a
@@ -22,6 +20,7 @@ const BugDataObjectPtr& BugData::DataObject() const {
     if (!config || BugsManager::BugsData().empty()) return _dataObject;  // asked before the game data is up
     _dataObject = BugsManager::GetBugDataObjectByID(config->GetBugSpeciesID(BugsId));
     _speciesLookupFailed = !_dataObject;
+    RenewSaveStamp();  // the record's species id comes from it
     return _dataObject;
 }
 
@@ -104,17 +103,19 @@ void BugData::Initialize(BugDataObjectPtr species, bool isShiny) {
     const float u = engine::Random::value();
     const char* key = u < 0.2f ? "Excited" : u < 0.4f ? "Funny" : u < 0.6f ? "Weird" : u < 0.8f ? "Calm" : "Happy";
     _personality = LocalInit::Get(key);
+    RenewSaveStamp();
     OrderKeysChanged();
 }
 
-void BugData::LevelUp(bool isFree) {
+void BugData::LevelUp(bool isFree, CandyPayer pay) {
     if (_level >= BugsParams::LevelMax()) return;
     if (!isFree) {
         // Without price tables the cost reads −1: never pay the player for a level.
         const int cost = LevelUpCost();
-        if (cost > 0) PlayerData::ChangeCandies(-cost);
+        if (cost > 0 && pay) pay(cost);
     }
     _level += 1;
+    RenewSaveStamp();
     OrderKeysChanged();
 }
 
@@ -130,6 +131,7 @@ void BugData::UpgradeShiny() {
     }
     if (!below.empty()) *below[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(below.size())))] = maxIV;
     if (wasShiny) _shinyLevel += 1;
+    RenewSaveStamp();
     OrderKeysChanged();
 }
 
@@ -178,15 +180,15 @@ int BugData::GetLevelUpCost(int level, EBugRarity rarity) {
 
 BugSaveData BugData::PrepareSaveData() const {
     BugSaveData out;
-    PrepareSaveData(out);
+    PrepareSaveData(out, false, false);
     return out;
 }
 
-void BugData::PrepareSaveData(BugSaveData& out) const {
+void BugData::PrepareSaveData(BugSaveData& out, bool inFightTeam1, bool inFightTeam2) const {
     const BugDataObjectPtr& species = DataObject();
     out.BugSpeciesID = species ? species->BugSpeciesID() : _savedSpeciesID;
-    out.IsInFightTeam1 = CollectionManager::IsBugInFightTeam1(this);
-    out.IsInFightTeam2 = CollectionManager::IsBugInFightTeam2(this);
+    out.IsInFightTeam1 = inFightTeam1;
+    out.IsInFightTeam2 = inFightTeam2;
     out.Level = _level;
     out.IVs = _iVs;
     out.DisplayName = _displayName;
@@ -215,5 +217,6 @@ void BugData::LoadSave(const BugSaveData& record) {
     _isFavorite = record.IsFavorite;
     _isNew = record.IsNew;
     _personality = record.Personality;
+    RenewSaveStamp();
     OrderKeysChanged();
 }

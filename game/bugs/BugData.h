@@ -2,6 +2,7 @@
 // One individual bug: the player's caught bugs, the bug being caught and the bugs of computer
 // opponents. Shared by reference (BugDataPtr) and compared by identity: two bugs with equal
 // fields are still two bugs, and the collection's lists and teams hold the same objects.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,39 +63,61 @@ public:
     int SellPrice() const { return GetSellPrice(_level, Rarity()); }
 
     // ---- plain setters ---------------------------------------------------------------------------
-    void SetDisplayName(std::string name) { _displayName = std::move(name); }
+    // Every setter of a field the save record holds renews the save stamp.
+    void SetDisplayName(std::string name) {
+        _displayName = std::move(name);
+        RenewSaveStamp();
+    }
     void SetFavorite(bool v) {
         _isFavorite = v;
+        RenewSaveStamp();
         OrderKeysChanged();
     }
     void SetTagSell(bool v) { _isTagSell = v; }
-    void SetCaughtLocation(std::string v) { _caughtLocation = std::move(v); }
-    void SetCaughtDay(std::int32_t v) { _caughtDay = v; }
+    void SetCaughtLocation(std::string v) {
+        _caughtLocation = std::move(v);
+        RenewSaveStamp();
+    }
+    void SetCaughtDay(std::int32_t v) {
+        _caughtDay = v;
+        RenewSaveStamp();
+    }
     void SetCaughtSession(std::int32_t v) {
         _caughtSession = v;
+        RenewSaveStamp();
         OrderKeysChanged();
     }
     void SetIsNewSpecies(bool v) { _isNewSpecies = v; }
     void SetLevel(std::int32_t level) {
         _level = level;
+        RenewSaveStamp();
         OrderKeysChanged();
     }
-    void RemoveNew() { _isNew = false; }
+    void RemoveNew() {
+        if (!_isNew) return;  // closing the collection clears every bug: unchanged ones stay unchanged
+        _isNew = false;
+        RenewSaveStamp();
+    }
     void SetBugDataObject(BugDataObjectPtr species) {
         _dataObject = std::move(species);
+        RenewSaveStamp();
         OrderKeysChanged();
     }
     // Tools and tests: individual values as given.
     void SetIVs(::FightStats ivs) {
         _iVs = ivs;
+        RenewSaveStamp();
         OrderKeysChanged();
     }
 
     // ---- rules -----------------------------------------------------------------------------------
     // Rolls a new bug of the species: name, level 1, individual values, personality.
     void Initialize(BugDataObjectPtr species, bool isShiny);
-    // One level up to the badge's cap; pays the level-up cost in candies unless isFree.
-    void LevelUp(bool isFree);
+    // How a level is paid: takes `cost` candies from the player (PlayerData::PayCandies).
+    using CandyPayer = void (*)(int cost);
+    // One level up to the badge's cap; pays the level-up cost through `pay` unless isFree (a
+    // cost the tables cannot give is never paid).
+    void LevelUp(bool isFree, CandyPayer pay);
     // Makes the bug shiny (level 0) or raises its shiny level, maxing one more stat if any is left.
     void UpgradeShiny();
     // A separate bug with the same fields.
@@ -109,10 +132,26 @@ public:
     static int PriceFromTable(const OrderedMap<int, RarityInt>& table, int level, EBugRarity rarity);
 
     // ---- save ------------------------------------------------------------------------------------
+    // The bug's record; the team flags are the collection's to give (false here).
     BugSaveData PrepareSaveData() const;
-    // The same into an existing record: its strings keep their buffers (no allocation per save).
-    void PrepareSaveData(BugSaveData& out) const;
+    // The same into an existing record, with the team flags the collection gives: its strings
+    // keep their buffers (no allocation per save).
+    void PrepareSaveData(BugSaveData& out, bool inFightTeam1, bool inFightTeam2) const;
     void LoadSave(const BugSaveData& record);
+    // A number that changes whenever what PrepareSaveData writes may change, unique in the
+    // process (no two bugs, no two states of one bug share one): a later snapshot rewrites a
+    // bug's record only when its stamp moved. A copy gets its own. The collection renews it when
+    // the bug joins or leaves a team (the record holds the team flags), and is told of every
+    // renewal of a bug it owns (SetSaveWatcher), so it keeps the stamps of its bugs side by side.
+    std::uint64_t SaveStamp() const { return _inCollection.stamp; }
+    void RenewSaveStamp() const {
+        _inCollection.stamp = NextSaveStamp();
+        if (_inCollection.owned && saveWatcher()) saveWatcher()(this, _inCollection.index);
+    }
+    // Called with the bug and its place in the collection; with no bug when an owned bug changed
+    // by assignment (the place is then all the watcher learns).
+    using SaveWatcher = void (*)(const BugData* bug, std::uint32_t index);
+    static void SetSaveWatcher(SaveWatcher watcher) { saveWatcher() = watcher; }
 
     // ---- the collection's order --------------------------------------------------------------------
     // The collection keeps its screen order sorted as bugs change instead of sorting every bug at
@@ -120,7 +159,10 @@ public:
     // favourite flag, visit, individual values, species, shiny stats). A copy is not owned.
     using OrderWatcher = void (*)(const BugData& bug);
     static void SetOrderWatcher(OrderWatcher watcher) { orderWatcher() = watcher; }
-    void SetInCollection(bool owned) { _inCollection.owned = owned; }
+    void SetInCollection(bool owned, std::uint32_t index = 0) {
+        _inCollection.owned = owned;
+        _inCollection.index = index;
+    }
     bool IsInCollection() const { return _inCollection.owned; }
 
 private:
@@ -132,12 +174,27 @@ private:
     void OrderKeysChanged() const {
         if (_inCollection.owned && orderWatcher()) orderWatcher()(*this);
     }
-    // Whether the collection owns this bug; a copied bug starts unowned.
+    static SaveWatcher& saveWatcher() {
+        static SaveWatcher watcher = nullptr;
+        return watcher;
+    }
+    static std::uint64_t NextSaveStamp() {
+        static std::atomic<std::uint64_t> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    // Whether the collection owns this bug and where, and its save stamp. A copied bug starts
+    // unowned with a stamp of its own; an assigned one keeps its place and gets a new stamp.
     struct CollectionMark {
         bool owned = false;
+        std::uint32_t index = 0;
+        std::uint64_t stamp = NextSaveStamp();
         CollectionMark() = default;
         CollectionMark(const CollectionMark&) {}
-        CollectionMark& operator=(const CollectionMark&) { return *this; }
+        CollectionMark& operator=(const CollectionMark&) {
+            stamp = NextSaveStamp();
+            if (owned && saveWatcher()) saveWatcher()(nullptr, index);
+            return *this;
+        }
     };
 
     mutable BugDataObjectPtr _dataObject;
@@ -159,5 +216,5 @@ private:
     std::string _savedSpeciesID;
     bool _isNewSpecies = false;
     bool _isTagSell = false;
-    CollectionMark _inCollection;
+    mutable CollectionMark _inCollection;
 };

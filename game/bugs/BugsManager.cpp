@@ -7,29 +7,22 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "game/bugs/BugRegistryState.h"
 #include "game/catching/CaptureParams.h"
 #include "game/config/ConfigTables.h"
 #include "game/fight/CardDataObject.h"
 #include "game/persistence/MainSaveData.h"
-#include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 
 namespace {
 
-struct State {
-    std::vector<std::string> bugsDiscovered;
-    int nextShiny = 0;
-};
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
+using State = BugRegistryState;
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return BugRegistryState::Current(); }
 
 const std::vector<BugDataObjectPtr> kNoSpecies;
 const std::vector<CardDataObjectPtr> kNoCards;
-
-const engine::ResetHandler kReset([] { BugsManager::ResetStatics(); });
 
 }  // namespace
 
@@ -74,8 +67,6 @@ void BugsManager::AddCard(CardDataObjectPtr card) {
     _cardsById.emplace(card->CardDataId(), card);
     _cards.push_back(std::move(card));
 }
-
-void BugsManager::LoadSave() { LoadSave(SaveManager::CurrentSaveData().BugsManagerSaveData); }
 
 void BugsManager::LoadSave(const BugsManagerSaveData& data) {
     S().bugsDiscovered.clear();

@@ -44,7 +44,6 @@ public:
     // ---- class-wide operations -------------------------------------------------------------------
     static void Initialize() {}
     // The bug book and countdown from the save manager's loaded record.
-    static void LoadSave();
     static void LoadSave(const BugsManagerSaveData& data);
     static BugsManagerSaveData PrepareSaveData();
 

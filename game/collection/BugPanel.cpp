@@ -120,7 +120,7 @@ bool BugNameDisplay::OnEndEdit(const std::string& text) {
     if (name.empty()) name = _bug->DataObject() ? _bug->DataObject()->DefaultName() : std::string();
     if (_field) _field->SetTextWithoutNotify(name);
     _bug->SetDisplayName(name);
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     engine::Log::Info("Renamed a bug to " + name);
     return true;
 }
@@ -446,8 +446,8 @@ void BugPanel::OnLevelUpButtonClicked() {
         CollectionRefusal::Refuse("ui_level_up_no_candies");
         return;
     }
-    _bug->LevelUp(false);
-    SaveManager::SaveMain(false);
+    _bug->LevelUp(false, PlayerData::PayCandies);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     SoundsManager::PlaySound(ESoundName::LevelUp);
     engine::Log::Info("Levelled up a bug to level " + std::to_string(_bug->Level()));
     Refresh();
@@ -469,8 +469,8 @@ void BugPanel::OnLevelUpAdButtonClicked() {
     AdsBridge::Instance().ShowReward(
         IAdsBridge::AdKeys{PlayerData::AdKey()},
         [self, bug] {
-            if (bug->Level() < BugsParams::LevelMax()) bug->LevelUp(true);
-            SaveManager::SaveMain(false);
+            if (bug->Level() < BugsParams::LevelMax()) bug->LevelUp(true, PlayerData::PayCandies);
+            SaveRequest::MarkDirty(ESaveUrgency::Durable);
             SoundsManager::PlaySound(ESoundName::LevelUp);
             if (self && self->_bug == bug) {
                 self->Refresh();
@@ -500,7 +500,7 @@ void BugPanel::OnUnselectButtonClicked() {
 void BugPanel::OnFavoriteButtonClicked() {
     if (!_bug) return;
     _bug->SetFavorite(!_bug->IsFavorite());
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Change);
     Refresh();
 }
 
@@ -580,7 +580,7 @@ void BugPanelSellConfirmation::Sell(int rate) {
     }
     const int before = PlayerData::Candies();
     CollectionManager::SellBug(_bug, rate);
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     engine::Log::Info("Sold a bug for " + std::to_string(PlayerData::Candies() - before) + " candies");
     _bug = nullptr;
     OnCloseClicked();
@@ -621,7 +621,7 @@ void SellConfirmation::OnYesClicked() {
     const int before = PlayerData::Candies();
     const std::size_t count = CollectionManager::BugsToSell().size();
     CollectionManager::SellAllBugsToSell();
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     engine::Log::Info("Sold " + std::to_string(count) + " bugs for " + std::to_string(PlayerData::Candies() - before) + " candies");
     if (_root) _root->SetActive(false);
     if (onSold) onSold();

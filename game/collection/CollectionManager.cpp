@@ -9,31 +9,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/collection/CollectionOrder.h"
+#include "game/collection/CollectionState.h"
 #include "game/fight/FightParams.h"
+#include "game/persistence/BugSaveStamp.h"
 #include "game/persistence/MainSaveData.h"
-#include "game/persistence/SaveManager.h"
+#include "game/persistence/SaveRequest.h"
 #include "game/player/PlayerData.h"
 
 namespace {
 
 using BugList = CollectionManager::BugList;
 
-struct State {
-    BugList bugs;
-    BugList fightTeam1;
-    BugList fightTeam2;
-    bool isFightTeam1 = false;
-    CollectionOrder order;  // the screen order, kept between refreshes
-    BugList bugsToSell;
-    BugList terrariumBugs;
-};
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
+using State = CollectionState;
 
-State& S() {
-    static State state;
-    return state;
-}
-
-const engine::ResetHandler kReset([] { CollectionManager::ResetStatics(); });
+State& S() { return CollectionState::Current(); }
 
 bool Contains(const BugList& list, const BugData* bug) {
     return bug && std::any_of(list.begin(), list.end(), [bug](const BugDataPtr& b) { return b.get() == bug; });
@@ -58,10 +48,22 @@ const std::string& SpeciesIdOf(const BugData& bug) {
 // An owned bug's sort key changed: the order sorts again at its next refresh.
 void OnOrderKeysChanged(const BugData& bug) { S().order.MarkChanged(bug); }
 
+// An owned bug's save record changed: its stamp is kept beside it.
+void OnSaveStampChanged(const BugData* bug, std::uint32_t index) {
+    State& s = S();
+    if (bug && index < s.bugs.size() && s.bugs[index].get() == bug) s.stamps[index] = bug->SaveStamp();
+    else s.stampsStale = true;
+}
+
+// Called before the bug is put at the end of the list.
 void Own(const BugDataPtr& bug) {
     BugData::SetOrderWatcher(&OnOrderKeysChanged);
-    bug->SetInCollection(true);
-    S().order.Append(*bug);
+    BugData::SetSaveWatcher(&OnSaveStampChanged);
+    State& s = S();
+    if (bug->IsInCollection()) s.ownedTwice = true;
+    bug->SetInCollection(true, static_cast<std::uint32_t>(s.bugs.size()));
+    s.stamps.push_back(bug->SaveStamp());
+    s.order.Append(*bug);
 }
 
 }  // namespace
@@ -79,12 +81,14 @@ const BugList& CollectionManager::BugsToSell() { return S().bugsToSell; }
 int CollectionManager::MaxBugsPerTeam() { return FightParams::MaxBugsPerTeam(); }
 
 // ---- save ----------------------------------------------------------------------------------------
-void CollectionManager::LoadSave() { LoadSave(SaveManager::CurrentSaveData().CollectionManagerSaveData); }
 
 void CollectionManager::LoadSave(const CollectionManagerSaveData& data) {
     State& s = S();
     for (const BugDataPtr& bug : s.bugs) bug->SetInCollection(false);
     s.bugs.clear();
+    s.stamps.clear();
+    s.stampsStale = false;
+    s.ownedTwice = false;
     s.order.Clear();
     s.fightTeam1.clear();
     s.fightTeam2.clear();
@@ -109,8 +113,31 @@ CollectionManagerSaveData CollectionManager::PrepareSaveData() {
 
 void CollectionManager::PrepareSaveData(CollectionManagerSaveData& out) {
     out.Bugs.resize(S().bugs.size());
-    for (std::size_t i = 0; i < S().bugs.size(); ++i) S().bugs[i]->PrepareSaveData(out.Bugs[i]);
+    for (std::size_t i = 0; i < S().bugs.size(); ++i) {
+        const BugData* bug = S().bugs[i].get();
+        bug->PrepareSaveData(out.Bugs[i], IsBugInFightTeam1(bug), IsBugInFightTeam2(bug));
+    }
     out.IsFightTeam1 = S().isFightTeam1;
+}
+
+void CollectionManager::PrepareSaveData(CollectionManagerSaveData& out, std::vector<BugSaveStamp>& stamps) {
+    State& s = S();
+    const BugList& bugs = s.bugs;
+    if (s.stampsStale) {
+        for (std::size_t i = 0; i < bugs.size(); ++i) s.stamps[i] = bugs[i]->SaveStamp();
+        s.stampsStale = false;
+    }
+    if (stamps.size() != out.Bugs.size() || s.ownedTwice) stamps.assign(out.Bugs.size(), BugSaveStamp{});
+    out.Bugs.resize(bugs.size());
+    stamps.resize(bugs.size());
+    // Two lists side by side, no bug visited unless its record must be written again.
+    for (std::size_t i = 0; i < bugs.size(); ++i) {
+        if (stamps[i].stamp == s.stamps[i]) continue;  // the record is this bug as it is now
+        const BugData& bug = *bugs[i];
+        bug.PrepareSaveData(out.Bugs[i], IsBugInFightTeam1(&bug), IsBugInFightTeam2(&bug));
+        stamps[i].stamp = bug.SaveStamp();  // read after: filling may resolve the species
+    }
+    out.IsFightTeam1 = s.isFightTeam1;
 }
 
 // ---- owning, selling -----------------------------------------------------------------------------
@@ -120,6 +147,7 @@ void CollectionManager::AddBug(BugDataPtr bug) {
     if (!bug) return;
     Own(bug);
     S().bugs.push_back(std::move(bug));
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);  // a catch, an import: kept at the frame's end
 }
 
 int CollectionManager::SaleCandies(const BugData& bug) {
@@ -154,15 +182,22 @@ void CollectionManager::RemoveBugs(const BugList& leaving) {
     if (!any) return;
     std::size_t out = 0;
     for (std::size_t i = 0; i < s.bugs.size(); ++i) {
-        if (removed[i]) s.bugs[i]->SetInCollection(false);
-        else s.bugs[out++] = std::move(s.bugs[i]);
+        if (removed[i]) {
+            s.bugs[i]->SetInCollection(false);
+            continue;
+        }
+        s.bugs[i]->SetInCollection(true, static_cast<std::uint32_t>(out));
+        s.stamps[out] = s.stamps[i];
+        s.bugs[out++] = std::move(s.bugs[i]);
     }
     s.bugs.resize(out);
+    s.stamps.resize(out);
     s.order.Erase(removed);
     for (const BugDataPtr& bug : keep) {
         Erase(s.fightTeam1, bug);
         Erase(s.fightTeam2, bug);
     }
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
 }
 
 // ---- shiny materials -----------------------------------------------------------------------------
@@ -247,10 +282,18 @@ void CollectionManager::SelectBug(const BugDataPtr& bug) {
         return;
     }
     FightTeamList().push_back(bug);
+    bug->RenewSaveStamp();  // its record holds the team flags
 }
 
-void CollectionManager::UnselectBug(const BugDataPtr& bug) { Erase(FightTeamList(), bug); }
-void CollectionManager::ClearTeam() { FightTeamList().clear(); }
+void CollectionManager::UnselectBug(const BugDataPtr& bug) {
+    if (bug) bug->RenewSaveStamp();
+    Erase(FightTeamList(), bug);
+}
+
+void CollectionManager::ClearTeam() {
+    for (const BugDataPtr& bug : FightTeamList()) bug->RenewSaveStamp();
+    FightTeamList().clear();
+}
 
 bool CollectionManager::IsBugInFightTeam(const BugDataPtr& bug) { return Contains(FightTeam(), bug.get()); }
 bool CollectionManager::IsBugInBackupTeam(const BugDataPtr& bug) { return Contains(BackupFightTeam(), bug.get()); }

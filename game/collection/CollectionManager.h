@@ -12,6 +12,7 @@
 #include "game/core/SingletonMultiScene.h"
 
 struct CollectionManagerSaveData;  // the save record: game/persistence/CollectionManagerSaveData.h
+struct BugSaveStamp;               // game/persistence/BugSaveStamp.h
 
 // The collection screen's order: a view of the owned bugs in the order of the last
 // RefreshOrderedBugsList. Bugs that arrived since are not in it yet; a bug that left is gone from
@@ -43,12 +44,16 @@ public:
     static int MaxBugsPerTeam();
 
     static void Initialize() {}
-    static void LoadSave();
     static void LoadSave(const CollectionManagerSaveData& data);
     static CollectionManagerSaveData PrepareSaveData();
     // The same into an existing record: the bug records already there are overwritten in place,
     // so a save reuses the buffers of an earlier one instead of allocating 200,000 new ones.
     static void PrepareSaveData(CollectionManagerSaveData& out);
+    // The same into a list an earlier snapshot filled, `stamps` saying what each of its records
+    // holds (BugSaveStamp): only records whose bug changed since are written again, so a save of
+    // a big collection copies what changed. Stamps that do not match the list are ignored (every
+    // record written); on return they describe `out`.
+    static void PrepareSaveData(CollectionManagerSaveData& out, std::vector<BugSaveStamp>& stamps);
 
     static bool HasBug(const BugDataPtr& bug);
     static void AddBug(BugDataPtr bug);

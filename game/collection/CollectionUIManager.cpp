@@ -127,7 +127,7 @@ void CollectionUIManager::Close() {
         seen = seen || bug->IsNew();
         bug->RemoveNew();
     }
-    if (seen) SaveManager::SaveMain(false);
+    if (seen) SaveRequest::MarkDirty(ESaveUrgency::Change);
 }
 
 void CollectionUIManager::Refresh() {
@@ -295,7 +295,7 @@ void CollectionUIManager::StartTeam() {
 void CollectionUIManager::EndTeam() {
     S().isQuickActionTeam = false;
     ShowBar(_mainBar);
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Change);
     RefreshBugs();
     RefreshQuickValues();
 }

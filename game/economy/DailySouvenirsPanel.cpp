@@ -67,7 +67,7 @@ void DailySouvenirsPanel::Refresh() {
         PlayerData::SetDailySouvenirsDayDatas(std::move(drawn));
         PlayerData::SetDailySouvenirsWatchTimes(SaveManager::GetDefaultDailySouvenirsWatchTimes());
         PlayerData::SetHasGetDailySouvenirs(0);
-        SaveManager::SaveMain(false);
+        SaveRequest::MarkDirty(ESaveUrgency::Change);
     }
     ShowData();
 }
@@ -135,7 +135,7 @@ void DailySouvenirsPanel::OnGetCoinRightNow() {
     const std::vector<DailySouvenirsData> rewards = PlayerData::DailySouvenirsDayDatas();
     for (const DailySouvenirsData& r : rewards) RewardGrant::AddReward(r._ID, PLAIN_RATE * r._Reward_Value);
     engine::Log::Info("Daily rewards: claimed x" + std::to_string(PLAIN_RATE) + " for " + PlayerData::DailySouvenirsDayTime());
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     FlyRewards(_getButton, rewards);
     ShowData();
     ShopUIManager::Refresh();
@@ -154,7 +154,7 @@ void DailySouvenirsPanel::OnGetDoubleCoint() {
         const std::vector<DailySouvenirsData> rewards = PlayerData::DailySouvenirsDayDatas();
         for (const DailySouvenirsData& r : rewards) RewardGrant::AddReward(r._ID, AD_RATE * r._Reward_Value);
         engine::Log::Info("Daily rewards: claimed x" + std::to_string(AD_RATE) + " for " + day);
-        SaveManager::SaveMain(false);
+        SaveRequest::MarkDirty(ESaveUrgency::Durable);
         if (self) FlyRewards(self->_adButton, rewards);
         if (self) self->ShowData();
         ShopUIManager::Refresh();

@@ -82,6 +82,6 @@ bool FreeTicket::Take(const DestinationDataObject& destination) {
     if (!IsOffered(destination)) return false;
     if (AllowanceLeft(destination)) PlayerData::RecordAdTicketGet(destination.DestinationName());
     PlayerData::ChangeTicket(1, destination.Ticket());
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     return true;
 }

@@ -154,7 +154,7 @@ void SummerPiggyBankPanel::OnUpgradeLevelCLick() {
     if (PlayerData::Money() < cost) return;
     PlayerData::UpdateSummerPiggyBankLevel();
     PlayerData::ChangeMoney(-cost, false);
-    if (cost == 0) SaveManager::SaveMain(false);  // a free step saves through no money change
+    if (cost == 0) SaveRequest::MarkDirty(ESaveUrgency::Durable);  // a free step saves through no money change
     Refresh();
 }
 
@@ -164,7 +164,7 @@ void SummerPiggyBankPanel::OnFreeUpgradeLevelClick() {
     RewardGrant::ShowRewardAd([self] {
         if (AtHighestLevel()) return;
         PlayerData::UpdateSummerPiggyBankLevel();
-        SaveManager::SaveMain(false);
+        SaveRequest::MarkDirty(ESaveUrgency::Durable);
         if (self) self->Refresh();
     });
 }

@@ -149,7 +149,7 @@ void TicketGetPanel::OnAdButtonClicked() {
             engine::Log::Error("广告视频 播放显示成功");
             PlayerData::ChangeTicket(1, destination->Ticket());
             PlayerData::RecordAdTicketGet(destination->DestinationName());
-            SaveManager::SaveMain(false);
+            SaveRequest::MarkDirty(ESaveUrgency::Durable);
             if (self && self->_destination == destination) self->Refresh(destination);
         },
         "广告视频 播放显示失败--");

@@ -247,7 +247,7 @@ void FightManager::ApplyWinEffects(int rate) {
     TournamentManager::NextOpponent();
     // The money above saved at once; this save writes the whole reward, so a game closed on the
     // win dialogue can neither replay the fight for a second payment nor lose the candies.
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
 }
 
 void FightManager::ApplySeasonFightWinEffects(int rate) {
@@ -259,7 +259,7 @@ void FightManager::ApplySeasonFightWinEffects(int rate) {
     PlayerData::ChangeMoney(rate * opponent->RewardMoney(), true);
     PlayerData::ChangeCandies(rate * opponent->RewardCandies());
     SeasonTournamentManager::AddSeasonWin();
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
 }
 
 void FightManager::DumpState(nlohmann::json& out) const {

@@ -22,7 +22,7 @@ void MenuPanelSettings::Open() {
 
 void MenuPanelSettings::Close() {
     MenuPanel::Close();
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Change);
 }
 
 std::vector<engine::Resolution> MenuPanelSettings::OfferedResolutions(const std::vector<engine::Resolution>& listed) {

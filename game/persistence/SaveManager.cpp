@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataDir.h"
 #include "game/config/ConfigManager.h"
+#include "game/persistence/BugSaveStamp.h"
 #include "game/persistence/DataCenter.h"
 #include "game/persistence/DefaultSave.h"
 #include "game/persistence/Encryption.h"
@@ -50,6 +51,18 @@ struct State {
     ESaveTrouble trouble = ESaveTrouble::None;
     bool troubleNoticePending = false;
     int failedWrites = 0;
+    // The frame's save decision: a change waits here for the end of the frame.
+    bool dirty = false;
+    ESaveUrgency urgency = ESaveUrgency::Change;
+    int snapshots = 0;
+    int durableWritesSeen = 0;  // the writer's count of durable writes already announced
+    // What the bug lists of the snapshots still alive hold, so that the one that comes back as
+    // the writer's spare is rewritten only where bugs changed.
+    struct Stamped {
+        std::weak_ptr<const MainSaveData> record;
+        std::vector<BugSaveStamp> stamps;
+    };
+    std::vector<Stamped> stamped;
     Hooks hooks;
 };
 
@@ -58,11 +71,19 @@ State& S() {
     return state;
 }
 
+// Set by the program once; not part of the state that resets clear.
+std::function<void()>& DurableSaveWritten() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void InstallHooks() {
     Hooks& hooks = S().hooks;
     if (hooks.installed) return;
     hooks.installed = true;
     engine::Engine::AddPhaseHook(engine::Engine::Phase::Input, [] { SaveManager::PollWriter(); });
+    // The end of the frame's game code: whatever it changed goes into one snapshot.
+    engine::Engine::AddPhaseHook(engine::Engine::Phase::Draw, [] { SaveManager::SavePending(); });
     engine::SceneManager::sceneLoaded().Add([](engine::Scene&) { ++S().hooks.sceneLoads; });
 }
 
@@ -312,23 +333,57 @@ void SaveManager::CopyDefaultSave() {
     }
 }
 
-MainSaveData SaveManager::BuildMainSaveFile() { return BuildMainSaveFile({}); }
+MainSaveData SaveManager::BuildMainSaveFile() { return BuildMainSaveFile({}, nullptr); }
 
-MainSaveData SaveManager::BuildMainSaveFile(std::vector<BugSaveData> reuse) {
+MainSaveData SaveManager::BuildMainSaveFile(std::vector<BugSaveData> reuse, std::vector<BugSaveStamp>* stamps) {
     MainSaveData record;
-    // The bug records of an earlier snapshot are overwritten in place: no page of a big list is
-    // mapped afresh and no string allocated again. Every field is assigned, so the record is the
-    // same as one built from nothing.
+    // The bug records of an earlier snapshot are kept: those whose bug is unchanged since (by its
+    // save stamp) are left as they are, the others overwritten in place, so no page of a big list
+    // is mapped afresh and no string allocated again. The record is the same as one built from
+    // nothing.
     record.CollectionManagerSaveData.Bugs = std::move(reuse);
     record.Version = std::string(VERSION);
     record.FormatVersion = SaveMigration::kCurrentFormat;
-    SaveSections::Prepare(record);
+    SaveSections::Prepare(record, stamps);
     return record;
 }
 
 void SaveManager::LoadManagers() { SaveSections::Load(); }
 
-bool SaveManager::SaveMain(bool shouldBackup) {
+void SaveRequest::MarkDirty(ESaveUrgency urgency) {
+    State& s = S();
+    if (s.isLoading) {
+        // The managers reading their parts: the record is what the file holds.
+        Log::Warning("SaveMain 跳过: 存档正在读取");
+        return;
+    }
+    if (!s.dirty || urgency == ESaveUrgency::Durable) s.urgency = urgency;
+    s.dirty = true;
+    InstallHooks();
+}
+
+bool SaveRequest::IsDirty() { return S().dirty; }
+
+bool SaveManager::SaveMain(bool shouldBackup) { return TakeSnapshot(shouldBackup, true); }
+
+bool SaveManager::SavePending() {
+    if (!S().dirty) return false;
+    // While the writer is busy a snapshot would only wait in its slot to be replaced by the next
+    // one: the mark waits instead, and the first frame after the write takes the newest state
+    // (into the list the finished write hands back).
+    if (!DataCenter::IsWebStore() && Writer().Busy()) return false;
+    return TakeSnapshot(false, S().urgency == ESaveUrgency::Durable);
+}
+
+int SaveManager::SnapshotsTaken() { return S().snapshots; }
+
+void SaveManager::SetDurableSaveWritten(std::function<void()> hook) { DurableSaveWritten() = std::move(hook); }
+
+bool SaveManager::TakeSnapshot(bool shouldBackup, bool durable) {
+    // Whatever was marked goes into this snapshot, or is dropped with it when no save may be
+    // written now.
+    S().dirty = false;
+    S().urgency = ESaveUrgency::Change;
     PollWriter();
     if (!S().isSaveLoaded) {
         Log::Warning(S().isLoading ? "SaveMain 跳过: 存档正在读取" : "SaveMain 跳过: 存档尚未读取");
@@ -341,8 +396,22 @@ bool SaveManager::SaveMain(bool shouldBackup) {
         return false;
     }
     std::vector<BugSaveData> reuse;
-    if (std::shared_ptr<MainSaveData> spare = Writer().TakeSpare()) reuse = std::move(spare->CollectionManagerSaveData.Bugs);
-    std::shared_ptr<const MainSaveData> snapshot = std::make_shared<MainSaveData>(BuildMainSaveFile(std::move(reuse)));
+    std::vector<BugSaveStamp> stamps;
+    auto& stamped = S().stamped;
+    std::erase_if(stamped, [](const State::Stamped& s) { return s.record.expired(); });
+    if (std::shared_ptr<MainSaveData> spare = Writer().TakeSpare()) {
+        reuse = std::move(spare->CollectionManagerSaveData.Bugs);
+        for (auto it = stamped.begin(); it != stamped.end(); ++it)
+            if (it->record.lock().get() == spare.get()) {
+                stamps = std::move(it->stamps);
+                stamped.erase(it);
+                break;
+            }
+    }
+    std::shared_ptr<const MainSaveData> snapshot =
+        std::make_shared<MainSaveData>(BuildMainSaveFile(std::move(reuse), &stamps));
+    stamped.push_back({snapshot, std::move(stamps)});
+    ++S().snapshots;
     Writer().Dispose(std::exchange(S().mainSaveData, snapshot));
 
     std::vector<std::string> files{std::string(MAIN_SAVE_FILE)};
@@ -359,9 +428,10 @@ bool SaveManager::SaveMain(bool shouldBackup) {
         bool ok = !encrypted.empty();
         for (const std::string& file : files) ok = DataCenter::SaveFileData(file, encrypted, false) && ok;
         if (ok) SaveWriter::RunDurableSaveHook(*snapshot);
+        if (ok && durable && DurableSaveWritten()) DurableSaveWritten()();
         return ok;
     }
-    Writer().Submit({snapshot, engine::DataDir::storage(), DataCenter::EncryptKey(), std::move(files)});
+    Writer().Submit({snapshot, engine::DataDir::storage(), DataCenter::EncryptKey(), std::move(files), durable});
     return !Writer().LastWriteFailed();
 }
 
@@ -377,6 +447,8 @@ bool SaveManager::WriteRecordNow(const MainSaveData& record) {
 
 void SaveManager::Flush() {
     Writer().Flush();
+    SavePending();
+    Writer().Flush();
     PollWriter();
 }
 
@@ -384,6 +456,11 @@ void SaveManager::PollWriter() {
     const std::vector<std::string> failures = Writer().TakeFailures();
     for (const std::string& failure : failures) Log::Error("保存失败: " + failure);
     S().failedWrites += static_cast<int>(failures.size());
+    // Durable saves that reached their files since the last look are announced once each.
+    const int durableWrites = Writer().DurableWrites();
+    const int announced = std::exchange(S().durableWritesSeen, durableWrites);
+    if (DurableSaveWritten())
+        for (int i = announced; i < durableWrites; ++i) DurableSaveWritten()();
     // The player is told when saving stops working, and again only when the reason changes;
     // the first save that works clears it.
     const bool lastFailed = Writer().LastWriteFailed();
@@ -447,7 +524,11 @@ std::string SaveManager::Describe(const MainSaveData& record) {
 }
 
 void SaveManager::ResetState() {
-    // Saves of the ending process land in its own directory before anything else starts.
+    // Saves of the ending process land in its own directory before anything else starts. A
+    // change still waiting is dropped: the other parts of the state may be reset already.
+    S().dirty = false;
     Flush();
+    const int durableWrites = S().durableWritesSeen;
     S() = State{};
+    S().durableWritesSeen = durableWrites;  // the writer's count goes on across resets
 }

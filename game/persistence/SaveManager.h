@@ -10,6 +10,11 @@
 //
 // Saving takes a snapshot of the managers on the main thread; a background writer encodes,
 // encrypts and writes it (SaveWriter). Flush() waits for it; loads and resets flush first.
+//
+// When to save is decided here, once a frame: a change marks the state dirty
+// (SaveRequest::MarkDirty, game/persistence/SaveRequest.h) and the end of the frame (the draw
+// phase) turns the mark into one snapshot. The save points take theirs at once with SaveMain:
+// the scene change, the quit, an end signal, a lost display. Flush() takes a waiting one first.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,9 +23,11 @@
 
 #include "game/core/SingletonMultiScene.h"
 #include "game/persistence/ESaveRecoveryNotice.h"
+#include "game/persistence/SaveRequest.h"
 
 struct MainSaveData;  // the save record: game/persistence/MainSaveData.h
 struct BugSaveData;
+struct BugSaveStamp;
 
 class SaveManager : public SingletonMultiScene<SaveManager> {
 public:
@@ -38,7 +45,21 @@ public:
     // shouldBackup the backup gets it too. False when nothing is written (no save has been loaded
     // in this process yet: writing then would put empty managers over the player's progress) or
     // when the last write failed.
+    // A save point: the snapshot is taken now (with any change marked dirty) and counts as
+    // durable.
     static bool SaveMain(bool shouldBackup);
+    // The frame's decision: a snapshot when a change marked the state dirty since the last one
+    // (durable when one of them was), else nothing. While the writer is still writing, the mark
+    // waits for a later frame (the newest state is written next either way). True when a
+    // snapshot was handed over.
+    static bool SavePending();
+    // Snapshots taken in this process since the last reset (tests count them).
+    static int SnapshotsTaken();
+    // Called on the main thread (at the next frame's start, or in Flush) each time a durable
+    // save has been written to every file it asked for: a purchase, a catch, a reward, a save
+    // point. One hook (null removes it); it survives engine resets. An upload of the save goes
+    // here.
+    static void SetDurableSaveWritten(std::function<void()> hook);
     // Waits until every save asked for so far is on disk, then reports any failure in the log.
     static void Flush();
     // Reports the writer's failures in the log (each frame does this on its own).
@@ -87,7 +108,8 @@ public:
 
 
 private:
-    static MainSaveData BuildMainSaveFile(std::vector<BugSaveData> reuse);
+    static MainSaveData BuildMainSaveFile(std::vector<BugSaveData> reuse, std::vector<BugSaveStamp>* stamps);
+    static bool TakeSnapshot(bool shouldBackup, bool durable);
     static void CopyDefaultSave();
     // Writes a record to the files now, on the main thread (recovery, repair).
     static bool WriteRecordNow(const MainSaveData& record);

@@ -1,23 +1,12 @@
 #include "game/persistence/SaveSections.h"
 
-#include "game/bugs/BugsManager.h"
-#include "game/collection/CollectionManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/platformreward/PlatformRewardManager.h"
-#include "game/player/PlayerData.h"
-#include "game/season/SeasonTournamentManager.h"
-#include "game/settings/SettingsData.h"
-#include "game/tournament/TournamentManager.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/state/GameState.h"
 
-void SaveSections::Prepare(MainSaveData& record) {
-    record.SettingsSaveData = SettingsData::PrepareSaveData();
-    record.PlayerSaveData = PlayerData::PrepareSaveData();
-    record.BugsManagerSaveData = BugsManager::PrepareSaveData();
-    CollectionManager::PrepareSaveData(record.CollectionManagerSaveData);  // reuses its bug list
-    record.TournamentManagerSaveData = TournamentManager::PrepareSaveData();
-    record.SeasonTournamentManagerSaveData = SeasonTournamentManager::PrepareSaveData();
-    record.TutorialManagerSaveData = TutorialManager::PrepareSaveData();
+void SaveSections::Prepare(MainSaveData& record, std::vector<BugSaveStamp>* bugStamps) {
+    // Settings, player data, bug registry, collection, tournament, season ladder, tutorial.
+    GameState::Prepare(record, bugStamps);
     if (PlatformRewardManager* rewards = PlatformRewardManager::Instance()) {
         record.platformRewardSaveData = rewards->PrepareSaveData();
     } else {
@@ -27,12 +16,6 @@ void SaveSections::Prepare(MainSaveData& record) {
 }
 
 void SaveSections::Load() {
-    SettingsData::LoadSave();
-    PlayerData::LoadSave();
-    BugsManager::LoadSave();
-    CollectionManager::LoadSave();
-    TournamentManager::LoadSave();
-    SeasonTournamentManager::LoadSave();
-    TutorialManager::LoadSave();
+    GameState::Load(SaveManager::CurrentSaveData());  // the same order
     PlatformRewardManager::With([](auto& rewards) { rewards.LoadSave(); });
 }

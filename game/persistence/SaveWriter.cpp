@@ -44,6 +44,7 @@ void SaveWriter::Submit(Request request) {
             // The newer snapshot wins; the files the older request asked for still get written,
             // and a request for another directory keeps its place.
             if (_pending->storage.directory() == request.storage.directory()) {
+                request.durable = request.durable || _pending->durable;
                 for (std::string& file : _pending->files)
                     if (std::find(request.files.begin(), request.files.end(), file) == request.files.end())
                         request.files.push_back(std::move(file));
@@ -60,6 +61,11 @@ void SaveWriter::Submit(Request request) {
 void SaveWriter::Flush() {
     std::unique_lock lock(_mutex);
     _idle.wait(lock, [&] { return !_pending && !_busy; });
+}
+
+bool SaveWriter::Busy() {
+    std::unique_lock lock(_mutex);
+    return _pending || _busy;
 }
 
 std::vector<std::string> SaveWriter::TakeFailures() {
@@ -94,6 +100,11 @@ void SaveWriter::RunDurableSaveHook(const MainSaveData& record) {
         hook = gDurableHook;
     }
     if (hook) (*hook)(record);
+}
+
+int SaveWriter::DurableWrites() {
+    std::unique_lock lock(_mutex);
+    return _durableWrites;
 }
 
 std::string SaveWriter::Encode(const MainSaveData& record, const std::string& key) {
@@ -144,12 +155,14 @@ void SaveWriter::Run() {
         int code = 0;
         const bool ok = WriteNow(*request, failures, &code);
         if (ok) RunDurableSaveHook(*request->record);
+        const bool durable = request->durable;
         Release(std::move(request->record));  // freed (or kept as the spare) off the main thread
         request.reset();
         lock.lock();
         _busy = false;
         _lastFailed = !ok;
         _lastCode = code;
+        if (ok && durable) ++_durableWrites;
         for (std::string& failure : failures) _failures.push_back(std::move(failure));
         _idle.notify_all();
     }

@@ -28,6 +28,9 @@ public:
         engine::Storage storage{""};
         std::string key;                 // the cipher key, read on the main thread
         std::vector<std::string> files;  // the files that get this record, main file first
+        // Progress the player made: its finished write is counted (DurableWrites). A request that
+        // replaces a waiting durable one is durable too.
+        bool durable = false;
     };
 
     SaveWriter() = default;
@@ -38,6 +41,8 @@ public:
     void Submit(Request request);
     // Returns once every request handed in so far is on disk (or has failed).
     void Flush();
+    // Whether a write is under way or waiting.
+    bool Busy();
     // Hands a record the main thread no longer needs to the writer, which frees it: freeing a
     // big collection costs as much as copying it.
     void Dispose(std::shared_ptr<const MainSaveData> record);
@@ -52,6 +57,8 @@ public:
     // The errno value of the last finished write's first failure (ENOSPC, EACCES); 0 when it
     // worked, -1 when it failed without one (the encryption).
     int LastErrorCode();
+    // How many durable requests have been written without a failure so far.
+    int DurableWrites();
 
     // ---- durable save finished --------------------------------------------------------------
     // The one place that learns a save reached the disk: the hook runs after a record was written
@@ -81,6 +88,7 @@ private:
     bool _stop = false;
     bool _lastFailed = false;
     int _lastCode = 0;
+    int _durableWrites = 0;
     std::vector<std::string> _failures;
     std::thread _thread;
 };

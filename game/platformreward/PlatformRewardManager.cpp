@@ -33,7 +33,7 @@ bool PlatformRewardManager::Claim(std::string& claimedDate, bool& isFirstClaimed
     engine::Log::Info(logLine);
     isFirstClaimed = true;
     claimedDate = TodayShortDate();
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     return true;
 }
 

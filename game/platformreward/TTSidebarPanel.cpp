@@ -39,7 +39,7 @@ void TTSidebarPanel::OnGetRewardClick() {
     }
     PlayerData::SetHasGetTTSideReward(true);
     PlayerData::ChangeTicket(REWARD_TICKETS, ETicket::ForestTicket);
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     if (onRewardTaken) onRewardTaken();
 }
 

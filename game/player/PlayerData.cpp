@@ -13,20 +13,18 @@
 #include "game/economy/Destinations.h"
 #include "game/localization/LocalInit.h"
 #include "game/persistence/MainSaveData.h"
-#include "game/persistence/SaveManager.h"
+#include "game/persistence/SaveRequest.h"
 #include "game/player/GameClock.h"
+#include "game/player/PlayerState.h"
 
 namespace {
 
-constexpr std::size_t DESTINATION_COUNT = Destinations::kCount;
+constexpr std::size_t DESTINATION_COUNT = PlayerState::kDestinationCount;
 
-PlayerSaveData FreshData() {
-    PlayerSaveData data;
-    data.Tickets.assign(DESTINATION_COUNT, 0);
-    data.AdTicketCounts.assign(DESTINATION_COUNT, 0);
-    data.AdTicketTimestamps.assign(DESTINATION_COUNT, 0);
-    return data;
-}
+PlayerSaveData FreshData() { return PlayerState::FreshData(); }
+
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
+using State = PlayerState;
 
 // The four named ticket fields, which builds of format 2 read, as a copy of the list.
 void CopyTicketsToNamedFields(PlayerSaveData& data) {
@@ -34,19 +32,8 @@ void CopyTicketsToNamedFields(PlayerSaveData& data) {
     for (std::size_t i = 0; i < std::size(named); ++i) *named[i] = i < data.Tickets.size() ? data.Tickets[i] : 0;
 }
 
-struct State {
-    PlayerSaveData data = FreshData();  // the same fields as the save record, one for one
-    OnPlayerDataChangedEventHandler onMoneyChanged;
-    OnPlayerDataChangedEventHandler onCandiesChanged;
-};
-
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return PlayerState::Current(); }
 PlayerSaveData& D() { return S().data; }
-
-const engine::ResetHandler kReset([] { PlayerData::ResetStatics(); });
 
 int AddClamped(int value, int amount) {
     const long long sum = static_cast<long long>(value) + amount;
@@ -114,7 +101,7 @@ std::string PlayerData::DayText() { return std::to_string(D().Day); }
 OnPlayerDataChangedEventHandler& PlayerData::OnMoneyChangedEvent() { return S().onMoneyChanged; }
 OnPlayerDataChangedEventHandler& PlayerData::OnCandiesChangedEvent() { return S().onCandiesChanged; }
 
-void PlayerData::SaveMain() { SaveManager::SaveMain(false); }
+void PlayerData::SaveMain() { SaveRequest::MarkDirty(ESaveUrgency::Durable); }
 
 // ---- currencies and tickets ----------------------------------------------------------------------
 void PlayerData::ChangeMoney(int amount, bool skipSound) {
@@ -128,16 +115,22 @@ void PlayerData::ChangeMoney(int amount, bool skipSound) {
 void PlayerData::ChangeTicket(int amount, ETicket eTicket) {
     if (int* slot = TicketSlot(eTicket)) *slot = AddClamped(*slot, amount);
     S().onMoneyChanged.Invoke();
+    SaveMain();
 }
 
 bool PlayerData::HasCandies(int amount) { return D().Candies >= amount; }
+void PlayerData::PayCandies(int cost) { ChangeCandies(-cost); }
 
 void PlayerData::ChangeCandies(int amount) {
     D().Candies = AddClamped(D().Candies, amount);
     S().onCandiesChanged.Invoke();
+    SaveMain();
 }
 
-void PlayerData::ChangeHoney(int amount) { D().Honey = AddClamped(D().Honey, amount); }
+void PlayerData::ChangeHoney(int amount) {
+    D().Honey = AddClamped(D().Honey, amount);
+    SaveMain();
+}
 
 // ---- equipment, progress, flags ------------------------------------------------------------------
 int PlayerData::GetEquipmentLevel(EPlayerEquipment equipment) {
@@ -276,7 +269,6 @@ std::string PlayerData::GetAdTicketCountText(EDestinationName destinationName, i
 }
 
 // ---- save exchange -------------------------------------------------------------------------------
-void PlayerData::LoadSave() { LoadSave(SaveManager::CurrentSaveData().PlayerSaveData); }
 
 void PlayerData::LoadSave(const PlayerSaveData& data) {
     engine::Log::Info("BootsLevel " + std::to_string(data.BootsLevel));

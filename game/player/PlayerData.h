@@ -1,12 +1,14 @@
 #pragma once
 // The player's progress outside the collection: currencies, tickets, equipment levels, badge,
 // wins, rank, the in-game day, the capture-visit counter, story flags, daily rewards, piggy bank,
-// advertisement tickets and finished guide steps. One copy per process, reached through static
-// operations; the component only anchors the manager in the scene like the other managers.
+// advertisement tickets and finished guide steps. The values are the player's part of the game
+// state (PlayerState, owned by GameState), reached through static operations; the component only
+// anchors the manager in the scene like the other managers.
 //
 // Changes clamp at 0 where the game says so and raise the money or candies notification. A few
-// operations write the save themselves (ChangeMoney, LevelUpEquipment, AddCompleteGuideId with a
-// new id, RecordAdTicketGet); every other change is written by the next save a caller triggers.
+// operations mark the game state for the frame's save themselves (the currencies and tickets,
+// LevelUpEquipment, AddCompleteGuideId with a new id, RecordAdTicketGet); every other change is
+// written by the next save a caller marks.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -73,6 +75,8 @@ public:
     // Clamps at 0; raises the money notification (ticket displays listen to it); no save.
     static void ChangeTicket(int amount, ETicket eTicket);
     static bool HasCandies(int amount);
+    // Takes `cost` candies (a bug's level, BugData::LevelUp): ChangeCandies(-cost).
+    static void PayCandies(int cost);
     // Clamps at 0; always notifies (also for 0); no save.
     static void ChangeCandies(int amount);
     // Clamps at 0; no notification, no save.
@@ -114,7 +118,6 @@ public:
 
     // ---- save exchange ---------------------------------------------------------------------------
     // Fills the player data from the save manager's loaded record.
-    static void LoadSave();
     // Fills the player data from a given record (LoadSave's work; tests and tools use it).
     static void LoadSave(const PlayerSaveData& data);
     // A snapshot of every field.

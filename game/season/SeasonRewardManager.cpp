@@ -19,7 +19,7 @@ void SeasonRewardManager::Initialize() {
             if (self.ShowRewardDialog) self.ShowRewardDialog(lastRank);
         });
     }
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
 }
 
 void SeasonRewardManager::ApplyRewardByRank(int rank) {

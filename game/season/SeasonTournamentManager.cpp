@@ -9,9 +9,9 @@
 #include "engine/core/Random.h"
 #include "game/config/ConfigManager.h"
 #include "game/localization/LocalInit.h"
-#include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/player/GameClock.h"
+#include "game/season/SeasonState.h"
 #include "game/tournament/TournamentManager.h"
 
 using engine::Log;
@@ -19,29 +19,10 @@ using engine::Log;
 namespace {
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-struct State {
-    int currentSeasonRank = 1;
-    int currentSeasonStar = 0;
-    int currentWinStreak = 0;
-    int currentSeasonWins = 0;
-    int currentSeasonLoses = 0;
-    int highestSeasonRank = 0;
-    int lastSeasonRank = 0;
-    int lastSeasonStar = 0;
-    int lastSeasonWins = 0;
-    int lastSeasonLoses = 0;
-    int lastSeasonHighestRank = 0;
-    int lastLoginSeasonId = 0;
-    int dailyFreeMoneyCount = 0;
-    std::int64_t lastFreeMoneyTimestamp = 0;  // Windows file time
-};
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
+using State = SeasonState;
 
-State& S() {
-    static State state;
-    return state;
-}
-
-const engine::ResetHandler kReset([] { SeasonTournamentManager::ResetStatics(); });
+State& S() { return SeasonState::Current(); }
 
 std::int64_t WallSeconds(const LocalDateTime& t) {
     return GameClock::DaysFromCivil(t.year, t.month, t.day) * kSecondsPerDay + t.hour * 3600 + t.minute * 60 + t.second;
@@ -74,8 +55,7 @@ const SeasonRankConfigPO* SeasonTournamentManager::GetRankConfig(int rank) {
 
 // ---- save --------------------------------------------------------------------------------------
 
-void SeasonTournamentManager::LoadSave() {
-    const SeasonTournamentManagerSaveData& s = SaveManager::CurrentSaveData().SeasonTournamentManagerSaveData;
+void SeasonTournamentManager::LoadSave(const SeasonTournamentManagerSaveData& s) {
     S().currentSeasonRank = s.CurrentSeasonRank < MINIMUM_RANK ? MINIMUM_RANK : s.CurrentSeasonRank;
     S().currentSeasonStar = s.CurrentSeasonStar;
     S().currentWinStreak = s.CurrentWinStreak;

@@ -39,7 +39,7 @@ public:
     static int LastLoginSeasonId();
 
     static void Initialize() {}
-    static void LoadSave();
+    static void LoadSave(const SeasonTournamentManagerSaveData& saved);
     static SeasonTournamentManagerSaveData PrepareSaveData();
 
     // Matching: `count` draws, keeping the ones that found an opponent (shuffle preview).

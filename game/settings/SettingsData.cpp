@@ -1,25 +1,15 @@
 #include "game/settings/SettingsData.h"
 
 #include "engine/core/Engine.h"
-#include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
+#include "game/settings/SettingsState.h"
 
 namespace {
 
-struct State {
-    int captureSpeedIndex = 0;
-    bool isNoCaptureGimmicks = false;
-    bool isCapturePatterns = false;
-    bool isBigHand = false;
-    bool isMetricSystem = false;
-};
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
+using State = SettingsState;
 
-State& S() {
-    static State state;
-    return state;
-}
-
-const engine::ResetHandler kReset([] { SettingsData::ResetState(); });
+State& S() { return SettingsState::Current(); }
 
 }  // namespace
 
@@ -35,8 +25,7 @@ void SettingsData::SetIsCapturePatterns(bool status) { S().isCapturePatterns = s
 void SettingsData::SetIsBigHand(bool status) { S().isBigHand = status; }
 void SettingsData::SetIsMetricSystem(bool status) { S().isMetricSystem = status; }
 
-void SettingsData::LoadSave() {
-    const SettingsSaveData& saved = SaveManager::CurrentSaveData().SettingsSaveData;
+void SettingsData::LoadSave(const SettingsSaveData& saved) {
     S().captureSpeedIndex = saved.CaptureSpeedIndex;
     S().isNoCaptureGimmicks = saved.IsNoCaptureGimmicks;
     S().isBigHand = saved.IsBigHand;

@@ -21,7 +21,7 @@ public:
     static void SetIsMetricSystem(bool status);
 
     // Reads the saved options from the record the save manager holds.
-    static void LoadSave();
+    static void LoadSave(const SettingsSaveData& saved);
     static SettingsSaveData PrepareSaveData();
 
     // Back to the values of a new process (tests, reset of the engine).

@@ -347,7 +347,7 @@ void ShinyUpgradeController::DoShinyUpgradeConfirm() {
     target->UpgradeShiny();
     for (const BugDataPtr& material : materials)
         if (CollectionManager::HasBug(material)) CollectionManager::ShinyRemoveBug(material);
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     engine::Log::Info("Shiny upgrade: " + target->DisplayName() + " shines with " + std::to_string(target->GetShinyStarCount()) +
                       " stars, " + std::to_string(materials.size()) + " bugs used");
     if (_host.refresh) _host.refresh();
@@ -363,7 +363,7 @@ void ShinyUpgradeController::ForceUpgradeShiny() {
     if (!target) return;
     const BugDataPtr before = target->Copy();
     target->UpgradeShiny();
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     if (_host.refresh) _host.refresh();
     if (_result) {
         _result->Refresh(before, target);

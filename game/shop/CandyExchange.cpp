@@ -30,7 +30,7 @@ bool CandyExchange::Sell() {
     if (!IsOpen() || lot <= 0 || LotCoins() <= 0 || !PlayerData::HasCandies(lot)) return false;
     PlayerData::ChangeCandies(-lot);
     PlayerData::ChangeMoney(LotCoins(), false);
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     return true;
 }
 

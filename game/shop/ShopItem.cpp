@@ -118,7 +118,7 @@ bool ShopCandies::Buy() {
     if (cost < 0 || PlayerData::Money() < cost || CandyExchange::IsOpen()) return false;
     PlayerData::ChangeMoney(-cost, false);
     PlayerData::ChangeCandies(OtherParams::CandiesNum());
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     return true;
 }
 
@@ -135,7 +135,7 @@ void ShopCandies::OnFreeBuyClicked() {
     RewardGrant::ShowRewardAd([] {
         PlayerData::ChangeCandies(OtherParams::CandiesNum());
         ShopUIManager::Refresh();
-        SaveManager::SaveMain(false);
+        SaveRequest::MarkDirty(ESaveUrgency::Durable);
     });
 }
 
@@ -172,7 +172,7 @@ bool ShopHoney::Buy() {
     if (cost <= 0 || PlayerData::Money() < cost) return false;
     PlayerData::ChangeMoney(-cost, false);
     PlayerData::ChangeHoney(OtherParams::HoneyNum());
-    SaveManager::SaveMain(false);
+    SaveRequest::MarkDirty(ESaveUrgency::Durable);
     return true;
 }
 

@@ -6,21 +6,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
+#include "game/tournament/TournamentState.h"
 
 namespace {
-struct State {
-    int currentOpponentIndex = 0;
-    int postGameOpponentIndex = 0;
-    bool isPostGame = false;
-};
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
+using State = TournamentState;
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return TournamentState::Current(); }
 
 const std::vector<OpponentDataObjectPtr> kNoOpponents;
 const std::vector<GuideData> kNoGuides;
@@ -30,7 +24,6 @@ OpponentDataObject* At(const std::vector<OpponentDataObjectPtr>& list, int index
     return list[static_cast<std::size_t>(index)].get();
 }
 
-const engine::ResetHandler kReset([] { TournamentManager::ResetStatics(); });
 }  // namespace
 
 int TournamentManager::CurrentOpponentIndex() { return S().currentOpponentIndex; }
@@ -97,8 +90,7 @@ OpponentDataObject* TournamentManager::GetOpponentByHash(int id) {
     return ladder[magnitude % ladder.size()].get();
 }
 
-void TournamentManager::LoadSave() {
-    const TournamentManagerSaveData& saved = SaveManager::CurrentSaveData().TournamentManagerSaveData;
+void TournamentManager::LoadSave(const TournamentManagerSaveData& saved) {
     S().currentOpponentIndex = saved.CurrentOpponentIndex;
     S().postGameOpponentIndex = saved.PostGameOpponentIndex;
     S().isPostGame = saved.IsPostGame;

@@ -27,7 +27,7 @@ public:
     // Profile rank of the next ladder opponent that awards a badge above the player's; 0 if none.
     static int GetNextBadgeRank();
     static void Initialize() {}
-    static void LoadSave();
+    static void LoadSave(const TournamentManagerSaveData& saved);
     static TournamentManagerSaveData PrepareSaveData();
     // After every normal win and from the setup screen's next button.
     static void NextOpponent();

@@ -7,24 +7,17 @@
 #include "game/config/ConfigManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/flow/SceneNames.h"
-#include "game/persistence/SaveManager.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/player/PlayerData.h"
 #include "game/tournament/TournamentManager.h"
+#include "game/tutorial/TutorialState.h"
 
 namespace {
 
-struct State {
-    TutorialManagerSaveData done;
-    TutorialDialogueKeys keys;
-};
+// This manager's part of the game state (game/state/GameState.h), reached through its owner.
+using State = TutorialState;
 
-State& S() {
-    static State state;
-    return state;
-}
-
-const engine::ResetHandler kReset([] { TutorialManager::ResetState(); });
+State& S() { return TutorialState::Current(); }
 
 }  // namespace
 
@@ -66,7 +59,7 @@ TutorialDialogueKeys& TutorialManager::Keys() { return S().keys; }
 
 void TutorialManager::ResetState() { S() = State{}; }
 
-void TutorialManager::LoadSave() { S().done = SaveManager::CurrentSaveData().TutorialManagerSaveData; }
+void TutorialManager::LoadSave(const TutorialManagerSaveData& saved) { S().done = saved; }
 TutorialManagerSaveData TutorialManager::PrepareSaveData() { return S().done; }
 
 bool TutorialManager::Offer(int key, std::function<void()> callback, bool shouldDelay) {

@@ -80,7 +80,7 @@ public:
     static constexpr int SHINY_COUNTDOWN_DAY25 = 10;
 
     static void Initialize() {}
-    static void LoadSave();
+    static void LoadSave(const TutorialManagerSaveData& saved);
     static TutorialManagerSaveData PrepareSaveData();
     static void ResetState();
 

@@ -1,6 +1,7 @@
 // The game's save loop for the kill test: loads the save in the given data directory, then earns
-// one coin at a time (each a save) and, every few coins, waits for the writer and reports the
-// money of the last completed save on stdout ("saved N"). The test kills it at random moments.
+// one coin a frame (the frame's end saves it, as in the game, or a later frame's when the writer
+// is still busy) and, every few coins, waits for the writer and reports the money of the last
+// completed save on stdout ("saved N"). The test kills it at random moments.
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     for (int i = 1;; ++i) {
         PlayerData::ChangeMoney(1, true);
+        engine::Engine::RunFrame(1.0 / 60.0);
         if (i % 5 == 0) {
             SaveManager::Flush();
             std::printf("saved %d\n", PlayerData::Money());

@@ -218,7 +218,7 @@ TEST_F(BugDataTest, PricesWithoutTablesAreMinusOneAndALevelUpIsNeverPaidForByThe
     EXPECT_EQ(bug->SellPrice(), -1);
     EXPECT_EQ(bug->LevelUpCost(), -1);
     PlayerData::ChangeCandies(10);
-    bug->LevelUp(false);
+    bug->LevelUp(false, PlayerData::PayCandies);
     EXPECT_EQ(bug->Level(), 2);
     EXPECT_EQ(PlayerData::Candies(), 10);
 }
@@ -227,11 +227,11 @@ TEST_F(BugDataTest, LevelUpStopsAtTheBadgeCapWithoutPaying) {
     _params->_levelMaxs = {3, 5};
     auto bug = MakeBug(AddSpecies({}), 3);
     PlayerData::ChangeCandies(100);
-    bug->LevelUp(false);
+    bug->LevelUp(false, PlayerData::PayCandies);
     EXPECT_EQ(bug->Level(), 3);
     EXPECT_EQ(PlayerData::Candies(), 100);
     PlayerData::ChangeBadgeLevel(1);
-    bug->LevelUp(true);
+    bug->LevelUp(true, PlayerData::PayCandies);
     EXPECT_EQ(bug->Level(), 4);
     PlayerData::ChangeBadgeLevel(7);  // past the table's end: its last cap
     EXPECT_EQ(BugsParams::LevelMax(), 5);

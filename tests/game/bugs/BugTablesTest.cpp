@@ -99,7 +99,7 @@ TEST_F(BugTablesTest, LevelUpPaysTheCostOfTheCurrentLevel) {
     PlayerData::ChangeCandies(25);
     int notified = 0;
     PlayerData::OnCandiesChangedEvent().Add([&] { ++notified; });
-    bug->LevelUp(false);
+    bug->LevelUp(false, PlayerData::PayCandies);
     EXPECT_EQ(bug->Level(), 2);
     EXPECT_EQ(PlayerData::Candies(), 15);
     EXPECT_EQ(notified, 1);

@@ -128,8 +128,18 @@ TEST_F(CaptureSceneTest, ACatchJoinsTheCollectionWithItsPlaceDayAndVisitThenTheS
     ASSERT_TRUE(SearchASpot());
     const BugDataPtr bug = CaptureManager::CurrentBug();
     const bool wasNew = !BugsManager::IsBugDiscovered(bug->DataObject()->BugSpeciesID());
+    SaveManager::Flush();
+    const int snapshots = SaveManager::SnapshotsTaken();
     CatchCurrent();
     ASSERT_EQ(CatchManager::Instance()->LastStatus(), ECatchStatus::Catch);
+    // The catch is saved with the end of its frame (or the first after a write still under way):
+    // one snapshot, the bug in it with its place.
+    Frames(1);
+    SaveManager::Flush();
+    EXPECT_EQ(SaveManager::SnapshotsTaken(), snapshots + 1);
+    ASSERT_EQ(SaveManager::CurrentSaveData().CollectionManagerSaveData.Bugs.size(), CollectionManager::Bugs().size());
+    EXPECT_EQ(SaveManager::CurrentSaveData().CollectionManagerSaveData.Bugs.back().CaughtLocation,
+              GlobalData::DestinationDataObject()->Name());
     EXPECT_TRUE(CollectionManager::HasBug(bug));
     EXPECT_TRUE(BugsManager::IsBugDiscovered(bug->DataObject()->BugSpeciesID()));
     EXPECT_EQ(bug->IsNewSpecies(), wasNew);

@@ -6,6 +6,7 @@
 #include "../bugs/BugsTestWorld.h"
 #include "engine/core/Log.h"
 #include "game/persistence/MainSaveData.h"
+#include "game/player/PlayerData.h"
 
 using C = CollectionManager;
 using engine::LogCapture;
@@ -228,7 +229,7 @@ TEST_F(CollectionManagerTest, KeptOrderMatchesAFullSortThroughEveryChange) {
     check("start");
 
     C::RefreshOrderedBugsList(false, ECollectionSort::Level);
-    C::Bugs()[5]->LevelUp(true);
+    C::Bugs()[5]->LevelUp(true, PlayerData::PayCandies);
     C::Bugs()[6]->SetFavorite(true);
     C::Bugs()[7]->UpgradeShiny();
     C::Bugs()[8]->SetIVs({3, 3, 3});
@@ -247,11 +248,11 @@ TEST_F(CollectionManagerTest, KeptOrderMatchesAFullSortThroughEveryChange) {
     check("after a bulk sale");
 
     C::LoadSave(C::PrepareSaveData());
-    C::Bugs()[2]->LevelUp(true);  // a loaded bug is watched too
+    C::Bugs()[2]->LevelUp(true, PlayerData::PayCandies);  // a loaded bug is watched too
     check("after a load");
 
     auto stranger = MakeBug(ant, 9);
-    stranger->LevelUp(true);  // not owned: no effect on the order
+    stranger->LevelUp(true, PlayerData::PayCandies);  // not owned: no effect on the order
     auto copy = C::Bugs()[1]->Copy();
     EXPECT_FALSE(copy->IsInCollection());
     EXPECT_TRUE(C::Bugs()[1]->IsInCollection());

@@ -9,6 +9,7 @@
 #include "game/persistence/DataCenter.h"
 #include "game/persistence/MainSaveData.h"
 #include "game/persistence/SaveJson.h"
+#include "game/player/PlayerData.h"
 #include "game/persistence/SaveManager.h"
 
 namespace {
@@ -83,6 +84,21 @@ TEST_F(CollectionSaveTest, ASaveAfterChangesWritesWhatAFreshRecordWrites) {
             bugs[3]->UpgradeShiny();
         },
         [&] {},
+        // One change each while the list keeps its bugs: a later save rewrites only the records of
+        // bugs that changed, so each of these must be seen.
+        [&] { bugs[0]->SetCaughtDay(17); },
+        [&] { bugs[2]->SetCaughtSession(9); },
+        [&] { bugs[3]->SetIVs({7, 8, 9}); },
+        [&] { bugs[4]->SetBugDataObject(beetle); },
+        [&] { bugs[0]->LevelUp(true, PlayerData::PayCandies); },
+        [&] { bugs[2]->Initialize(ant, true); },
+        [&] { bugs[2]->RemoveNew(); },
+        [&] { CollectionManager::UnselectBug(bugs[2]); },
+        [&] { CollectionManager::SelectBug(bugs[3]); },
+        [&] { CollectionManager::ClearTeam(); },
+        [&] { *bugs[4] = *bugs[0]; },
+        [&] { bugs[3]->LoadSave(bugs[4]->PrepareSaveData()); },
+        [&] { bugs[0]->SetFavorite(true); },
     };
     for (std::size_t step = 0; step < changes.size(); ++step) {
         SCOPED_TRACE(step);

@@ -41,6 +41,7 @@ protected:
     }
     // The save written last, read back as a new process would.
     static MainSaveData SavedGame() {
+        SaveManager::Flush();  // the change's frame ends and its save is written
         SaveManager::ResetState();
         SaveManager::LoadMainSave(SaveManager::LoadManagers);
         return SaveManager::CurrentSaveData();

@@ -67,7 +67,9 @@ TEST_F(FightEndTest, AGameClosedOnTheWinDialogueKeepsTheWholeRewardOnce) {
               day = PlayerData::Day();
     End().playDialogue = [](const std::vector<IDialogue>&, std::function<void()>) {};  // still talking
     End().OnButtonEndWinClicked();
-    engine::Engine::Init({});  // the game is closed here and started again
+    Frames(1);                 // the frame of the click ends
+    SaveManager::Flush();      // the game is closed here (its saves written) and started again
+    engine::Engine::Init({});
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
     EXPECT_EQ(PlayerData::Money(), money + 100);
     EXPECT_EQ(PlayerData::Candies(), candies + 7);

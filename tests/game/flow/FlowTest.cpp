@@ -398,6 +398,7 @@ TEST_F(FlowTest, CaptureSpeedAndTheSwitchesAreSettingsAndTheCapturePatternsDoNot
     ASSERT_TRUE(Click("PanelSettings/Panel/ButtonSettingsBack"));  // closing writes the save
     const int speed = SettingsData::CaptureSpeedIndex();
     engine::Engine::Shutdown();
+    SaveManager::Flush();  // the run's end, as the program's
     engine::Engine::Init();
     SaveManager::ResetState();
     SceneCatalog::RegisterScenes();

@@ -22,6 +22,7 @@
 #include "game/map/MapDestination.h"
 #include "game/map/MapManager.h"
 #include "game/persistence/MainSaveData.h"
+#include "game/persistence/SaveManager.h"
 #include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/ShopUIManager.h"
@@ -214,6 +215,37 @@ TEST_F(MapSceneTest, HoneyIsBoughtWithCoins) {
     EXPECT_EQ(PlayerData::Money(), 0);
     EXPECT_FALSE(ShopHoney::Buy());
     EXPECT_EQ(PlayerData::Honey(), honey + OtherParams::HoneyNum());
+}
+
+// A purchase changes coins and candies and asks twice to be saved; the frame it happens in ends
+// with one snapshot holding both, and nothing is saved again while nothing changes.
+TEST_F(MapSceneTest, AShopPurchaseIsOneSnapshotAtTheEndOfItsFrame) {
+    TableHUDManager::MoveToShop();
+    Frames(40);
+    ASSERT_TRUE(Click("Candies/Card"));
+    Frames(2);
+    PlayerData::ChangeMoney(OtherParams::CostCandies() + 5 - PlayerData::Money(), false);
+    Frames(1);
+    int durableWrites = 0;
+    SaveManager::SetDurableSaveWritten([&] { ++durableWrites; });
+    SaveManager::Flush();
+    durableWrites = 0;
+    const int candies = PlayerData::Candies();
+    const int before = SaveManager::SnapshotsTaken();
+    ASSERT_TRUE(Click("Candies/Info/Popup/ButtonBuy"));
+    EXPECT_EQ(PlayerData::Money(), 5);
+    EXPECT_EQ(SaveManager::SnapshotsTaken(), before) << "the click only marks the state";
+    EXPECT_TRUE(SaveRequest::IsDirty());
+    Frames(1);
+    EXPECT_EQ(SaveManager::SnapshotsTaken(), before + 1);
+    EXPECT_FALSE(SaveRequest::IsDirty());
+    EXPECT_EQ(SaveManager::CurrentSaveData().PlayerSaveData.Money, 5);
+    EXPECT_EQ(SaveManager::CurrentSaveData().PlayerSaveData.Candies, candies + OtherParams::CandiesNum());
+    Frames(3);
+    EXPECT_EQ(SaveManager::SnapshotsTaken(), before + 1);
+    SaveManager::Flush();
+    EXPECT_EQ(durableWrites, 1) << "the purchase's save is announced once it is written";
+    SaveManager::SetDurableSaveWritten(nullptr);
 }
 
 TEST_F(MapSceneTest, DiscoveredCountsFollowTheDayAndHideEmptyRarities) {

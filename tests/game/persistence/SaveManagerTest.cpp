@@ -296,11 +296,50 @@ TEST_F(SaveManagerTest, EveryManagerGetsItsPartBackAfterARestart) {
 TEST_F(SaveManagerTest, TheSavedRecordIsASnapshot) {
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
     ASSERT_TRUE(SaveManager::SaveMain(false));
-    PlayerData::AddCompleteGuideId(3);  // saves again
+    PlayerData::AddCompleteGuideId(3);
+    SaveManager::Flush();  // the frame ends: saved again
+    ASSERT_FALSE(SaveRequest::IsDirty());
     MainSaveData before = SaveManager::GetMainSaveData();
     PlayerData::SetDailySouvenirsDayDatas({{EDailySouvenirs::Coin, 1, 1}});
     EXPECT_TRUE(SaveManager::GetMainSaveData().PlayerSaveData.DailySouvenirsDayDatas.empty());
     EXPECT_EQ(before.PlayerSaveData.CompleteGuideIds, std::vector<int>{3});
+}
+
+// Marks coalesce into one snapshot with the strongest urgency; a written save is announced only
+// when it held progress or was a save point, once per write, and never before it is on disk.
+TEST_F(SaveManagerTest, MarksAreOneSnapshotAndOnlyDurableWritesAreAnnounced) {
+    SaveManager::LoadMainSave(SaveManager::LoadManagers);
+    SaveManager::Flush();
+    int announced = 0;
+    SaveManager::SetDurableSaveWritten([&] { ++announced; });
+    struct Case {
+        const char* what;
+        std::vector<ESaveUrgency> marks;
+        bool savePoint;
+        int snapshots;
+        int announcements;
+    };
+    const std::vector<Case> cases{
+        {"nothing marked", {}, false, 0, 0},
+        {"a change", {ESaveUrgency::Change}, false, 1, 0},
+        {"changes and progress", {ESaveUrgency::Change, ESaveUrgency::Durable, ESaveUrgency::Change}, false, 1, 1},
+        {"progress twice", {ESaveUrgency::Durable, ESaveUrgency::Durable}, false, 1, 1},
+        {"a save point", {}, true, 1, 1},
+        {"a change, then a save point", {ESaveUrgency::Change}, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int snapshots = SaveManager::SnapshotsTaken();
+        announced = 0;
+        for (ESaveUrgency urgency : c.marks) SaveRequest::MarkDirty(urgency);
+        if (c.savePoint) ASSERT_TRUE(SaveManager::SaveMain(false));
+        EXPECT_EQ(SaveRequest::IsDirty(), !c.marks.empty() && !c.savePoint);
+        SaveManager::Flush();
+        EXPECT_FALSE(SaveRequest::IsDirty());
+        EXPECT_EQ(SaveManager::SnapshotsTaken() - snapshots, c.snapshots);
+        EXPECT_EQ(announced, c.announcements);
+    }
+    SaveManager::SetDurableSaveWritten(nullptr);
 }
 
 TEST_F(SaveManagerTest, NothingIsWrittenBeforeASaveIsLoaded) {

@@ -40,14 +40,15 @@ TEST_F(PlatformRewardManagerTest, FirstClaimPaysFiftyLaterDaysTenOncePerDay) {
     EXPECT_TRUE(rewards->ClaimShortcutReward());
     EXPECT_EQ(PlayerData::Money(), money + 110);
     EXPECT_TRUE(log.Contains("================成功领取shortcut奖励"));
-    // Claims are saved at once.
+    // Claims are saved with the frame they are made in.
+    SaveManager::Flush();
     EXPECT_EQ(SaveManager::GetMainSaveData().platformRewardSaveData,
               (PlatformRewardSaveData{"2025/6/11", true, "2025/6/11", true}));
 }
 
 TEST_F(PlatformRewardManagerTest, AfterShutdownTheLastSavedBooksAreKept) {
     PlatformRewardManager::Instance()->ClaimShortcutReward();
-    PlatformRewardManager::Instance()->gameObject();
+    SaveManager::Flush();  // the frame of the claim ends, its save is written
     engine::DestroyImmediate(&PlatformRewardManager::Instance()->gameObject());
     EXPECT_EQ(PlatformRewardManager::Instance(), nullptr);
     ASSERT_TRUE(SaveManager::SaveMain(false));

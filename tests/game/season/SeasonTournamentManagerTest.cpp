@@ -143,6 +143,7 @@ TEST_F(SeasonTournamentManagerTest, EndOfSeasonPaysTheLastRankOnceAndSaves) {
     EXPECT_EQ(PlayerData::Money(), money + 520);
     EXPECT_EQ(PlayerData::FarmTicket(), DefaultSave::SaveData().PlayerSaveData.FarmTicket + 1);
     EXPECT_EQ(S::CurrentSeasonRank(), 2);
+    SaveManager::Flush();  // the frame ends, its save is written
     EXPECT_EQ(SaveManager::GetMainSaveData().SeasonTournamentManagerSaveData.LastSeasonRank, 7);
 
     SeasonRewardManager::Initialize();  // same season: nothing more
@@ -157,6 +158,7 @@ TEST_F(SeasonTournamentManagerTest, ASeasonEndingAtRankOnePaysNothingButIsSaved)
     GameClock::Advance(86400);
     SeasonRewardManager::Initialize();
     EXPECT_EQ(PlayerData::Money(), money);
+    SaveManager::Flush();  // the frame ends, its save is written
     EXPECT_EQ(SaveManager::GetMainSaveData().SeasonTournamentManagerSaveData.LastSeasonStar, 2);
 }
 
