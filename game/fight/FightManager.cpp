@@ -245,8 +245,8 @@ void FightManager::ApplyWinEffects(int rate) {
     PlayerData::ChangeBadgeLevel(opponent->RewardBadge());
     PlayerData::NewDay();
     TournamentManager::NextOpponent();
-    // The money above saved at once; this save writes the whole reward, so a game closed on the
-    // win dialogue can neither replay the fight for a second payment nor lose the candies.
+    // One durable save at the frame's end holds the whole reward, so a game closed on the win
+    // dialogue can neither replay the fight for a second payment nor lose the candies.
     SaveRequest::MarkDirty(ESaveUrgency::Durable);
 }
 
