@@ -7,6 +7,7 @@
 
 #include "game/config/ConfigTables.h"
 #include "game/fight/FightParams.h"
+#include "game/fight/sim/CardEffectInfo.h"
 
 namespace {
 
@@ -60,59 +61,12 @@ void ReadStats(const Reader& reader, const FightModifierData& modifier) {
     if (any && !modifier.IsPermanent) reader.NeedsNumber(Number(modifier.Duration), "its duration in seconds");
 }
 
-// What the check reads in a card's text for each card effect. Every effect is listed: one that a
-// new entry of BUGSUMMER_CARD_EFFECTS leaves out stops the build at the static_assert below.
-enum class TextRule { Knockback, KnockbackRange, StatModifier, NothingRead, Unlisted };
-
-constexpr TextRule RuleOf(ECardEffect effect) {
-    switch (effect) {
-        case ECardEffect::Knockback: return TextRule::Knockback;
-        case ECardEffect::KnockbackRandom: return TextRule::KnockbackRange;
-        case ECardEffect::Modifier:
-        case ECardEffect::ModifierSmallBugs:
-        case ECardEffect::ModifierBeetles: return TextRule::StatModifier;
-        // Their numbers are not yet read from the texts.
-        case ECardEffect::None:
-        case ECardEffect::RandomBuff:
-        case ECardEffect::KnockbackGrow:
-        case ECardEffect::KnockbackLose:
-        case ECardEffect::KnockbackDebuff:
-        case ECardEffect::KnockbackSmallBugs:
-        case ECardEffect::KnockbackBeetles:
-        case ECardEffect::KnockbackX:
-        case ECardEffect::NOTHING1:
-        case ECardEffect::AddWindBig:
-        case ECardEffect::AddWindSmall:
-        case ECardEffect::AddKnockbackBig:
-        case ECardEffect::AddRandomCard:
-        case ECardEffect::CopyEnergy:
-        case ECardEffect::CopyLastCard:
-        case ECardEffect::CopyModifiers:
-        case ECardEffect::StealBuffs:
-        case ECardEffect::RechargeTempModifiers:
-        case ECardEffect::RemoveTempModifiers:
-        case ECardEffect::RemoveDebuff:
-        case ECardEffect::DiscardHand:
-        case ECardEffect::EnergyGain:
-        case ECardEffect::EnergyGainBees:
-        case ECardEffect::RemoveOpponentsModifiers:
-        case ECardEffect::WinPush: return TextRule::NothingRead;
-    }
-    return TextRule::Unlisted;
-}
-
-constexpr bool EveryEffectHasATextRule() {
-    for (const auto& entry : EnumInfo<ECardEffect>::entries)
-        if (RuleOf(entry.value) == TextRule::Unlisted) return false;
-    return true;
-}
-static_assert(EveryEffectHasATextRule(), "a card effect has no text rule: list it in RuleOf");
-
 void ReadCard(const Reader& reader) {
     for (const CardEffectData& effect : reader.card.cardEffectData) {
-        switch (RuleOf(effect.Effect)) {
-            case TextRule::Knockback: reader.NeedsNumber(Number(effect.FloatParam1), "its knockback"); break;
-            case TextRule::KnockbackRange: {
+        const CardEffectInfo* info = FindCardEffect(effect.Effect);
+        switch (info ? info->textRule : CardTextRule::NothingRead) {  // an unknown number: nothing read
+            case CardTextRule::Knockback: reader.NeedsNumber(Number(effect.FloatParam1), "its knockback"); break;
+            case CardTextRule::KnockbackRange: {
                 // Draws run from P1 up to but not including P2; under Tailwind the knockback is P2.
                 const int low = static_cast<int>(std::lround(effect.FloatParam1));
                 const int high = static_cast<int>(std::lround(effect.FloatParam2));
@@ -126,11 +80,10 @@ void ReadCard(const Reader& reader) {
                                                   std::to_string(high) + ": \"" + reader.text + "\"");
                 break;
             }
-            case TextRule::StatModifier:
+            case CardTextRule::StatModifier:
                 if (effect.Modifier.Effect == EModifierEffect::Stats) ReadStats(reader, effect.Modifier);
                 break;
-            case TextRule::NothingRead:
-            case TextRule::Unlisted: break;
+            case CardTextRule::NothingRead: break;
         }
     }
 }

@@ -31,9 +31,9 @@ Registration* Find(ETablePanel panel) {
 
 const char* TablePanelName(ETablePanel panel) {
     switch (panel) {
-#define BUGSUMMER_TABLE_PANEL_NAME(name) \
+#define BUGSUMMER_TABLE_PANEL_NAME(name, builder, menu) \
     case ETablePanel::name: return #name;
-        BUGSUMMER_TABLE_PANELS(BUGSUMMER_TABLE_PANEL_NAME)
+        BUGSUMMER_TABLE_SCREENS(BUGSUMMER_TABLE_PANEL_NAME)
 #undef BUGSUMMER_TABLE_PANEL_NAME
         case ETablePanel::Count: break;
     }

@@ -1,10 +1,10 @@
 #pragma once
-// A screen placed on the map table. Each screen is built by a builder of its own, registered in
-// game/scenes/TableScreenCatalog.cpp with the left-menu button that opens it, if it has one, and
-// carries a TableScreen component naming its panel. The table HUD builds its menu from those
-// registrations and opens and closes whatever screen is registered under a panel, so a screen is
-// added without touching the HUD: a member of BUGSUMMER_TABLE_PANELS below and its line in the
-// catalogue.
+// A screen placed on the map table. Each screen is one entry of BUGSUMMER_TABLE_SCREENS below: its
+// panel, its builder and its place in the left menu. The entries make the panels (ETablePanel)
+// and are registered by game/scenes/TableScreenCatalog.cpp (which includes the builders; nothing
+// else expands the builder column). Each built screen carries a TableScreen component naming its
+// panel. The table HUD builds its menu from the registrations and opens and closes whatever
+// screen is registered under a panel, so a screen is added without touching the HUD.
 //
 // The fight setup has three panels that take turns (the mode chooser and the normal and season
 // setups); the HUD shows one of them, and the menu's fight button marks all three.
@@ -16,19 +16,24 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
-// The table's panels, in the order the HUD closes them.
-#define BUGSUMMER_TABLE_PANELS(X) \
-    X(Map)                        \
-    X(Collection)                 \
-    X(Terrarium)                  \
-    X(FightSetup)                 \
-    X(FightModeChooser)           \
-    X(FightSeasonSetup)           \
-    X(Shop)
+// The table's screens, one entry each, in the order they are placed on the table and the HUD
+// closes them: X(panel, builder, menu), where menu is
+//   Button(name, label key, move)  a left-menu button (buttons stand top to bottom in this order;
+//                                  Button(name, key) moves by the HUD's generic MoveTo),
+//   MarkedBy(ETablePanel::P)       no button of its own, the arrow points at P's while it shows,
+//   NoButton()                     no button.
+#define BUGSUMMER_TABLE_SCREENS(X) \
+    X(Map, BuildMapScreen, Button("ButtonMap", "ui_map", TableHUDManager::MoveToMap)) \
+    X(Collection, BuildCollectionScreen, Button("ButtonCollection", "ui_collection", TableHUDManager::MoveToCollection)) \
+    X(Terrarium, BuildTerrariumScreen, NoButton()) \
+    X(FightModeChooser, FightSetupScreens::BuildFightModeScreen, Button("ButtonFight", "ui_fight", TableHUDManager::MoveToFightSetup)) \
+    X(FightSetup, FightSetupScreens::BuildFightSetupScreen, MarkedBy(ETablePanel::FightModeChooser)) \
+    X(FightSeasonSetup, FightSetupScreens::BuildFightSeasonSetupScreen, MarkedBy(ETablePanel::FightModeChooser)) \
+    X(Shop, BuildShopScreen, Button("ButtonShop", "ui_shop", TableHUDManager::MoveToShop))
 
 enum class ETablePanel : int {
-#define BUGSUMMER_TABLE_PANEL_MEMBER(name) name,
-    BUGSUMMER_TABLE_PANELS(BUGSUMMER_TABLE_PANEL_MEMBER)
+#define BUGSUMMER_TABLE_PANEL_MEMBER(name, builder, menu) name,
+    BUGSUMMER_TABLE_SCREENS(BUGSUMMER_TABLE_PANEL_MEMBER)
 #undef BUGSUMMER_TABLE_PANEL_MEMBER
     Count
 };

@@ -1,5 +1,9 @@
 #include "game/scenes/TableScreenCatalog.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "game/collection/CollectionUIManager.h"
 #include "game/fightsetup/FightSetupScreens.h"
 #include "game/hud/TableHUDManager.h"
@@ -9,19 +13,23 @@
 #include "game/shop/ShopUIManager.h"
 #include "game/terrarium/TerrariumUIManager.h"
 
+namespace {
+
+// The menu column of BUGSUMMER_TABLE_SCREENS.
+TableMenuButton Button(std::string name, std::string key, std::function<void()> move = {}) {
+    return {std::move(name), std::move(key), std::move(move)};
+}
+std::optional<ETablePanel> MarkedBy(ETablePanel panel) { return panel; }
+std::optional<ETablePanel> NoButton() { return std::nullopt; }
+
+}  // namespace
+
 void RegisterTableScreens() {
     TableScreens::Clear();
-    // One line per screen, in the order they are placed on the table; the menu's buttons stand
-    // top to bottom in the same order.
-    using P = ETablePanel;
-    TableScreens::Register(P::Map, BuildMapScreen, {"ButtonMap", "ui_map", TableHUDManager::MoveToMap});
-    TableScreens::Register(P::Collection, BuildCollectionScreen, {"ButtonCollection", "ui_collection", TableHUDManager::MoveToCollection});
-    TableScreens::Register(P::Terrarium, BuildTerrariumScreen);
-    TableScreens::Register(P::FightModeChooser, FightSetupScreens::BuildFightModeScreen,
-                           {"ButtonFight", "ui_fight", TableHUDManager::MoveToFightSetup});
-    TableScreens::Register(P::FightSetup, FightSetupScreens::BuildFightSetupScreen, P::FightModeChooser);
-    TableScreens::Register(P::FightSeasonSetup, FightSetupScreens::BuildFightSeasonSetupScreen, P::FightModeChooser);
-    TableScreens::Register(P::Shop, BuildShopScreen, {"ButtonShop", "ui_shop", TableHUDManager::MoveToShop});
+    // The screens' entries (game/hud/TableScreen.h), in the order they are placed on the table.
+#define BUGSUMMER_TABLE_SCREEN_REGISTER(panel, builder, menu) TableScreens::Register(ETablePanel::panel, builder, menu);
+    BUGSUMMER_TABLE_SCREENS(BUGSUMMER_TABLE_SCREEN_REGISTER)
+#undef BUGSUMMER_TABLE_SCREEN_REGISTER
     // The map starts the table's HUD and, back from a fight, moves the table to the fight setup.
     MapManager::SetTableHooks({TableHUDManager::Initialize, TableHUDManager::MoveToFightSetup});
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/fight/FightParams.h"
+#include "game/fight/sim/CardEffectInfo.h"
 
 namespace CardRules {
 namespace {
@@ -35,100 +36,120 @@ void RegisterCard(Host& host, bool isPlayer, const CardDataObjectPtr& card, cons
     host.RegisterCard(isPlayer, card, playing);
 }
 
-void ApplyEffect(Host& host, PlayState& state, const CardEffectData& effect, const CardData& playing, bool isPlayer) {
-    const bool target = isPlayer != effect.IsOnOpponent;  // side of modifier and energy effects
-    const bool self = isPlayer;
-    const float p1 = effect.FloatParam1;
-    const float p2 = effect.FloatParam2;
-    switch (effect.Effect) {
-        case ECardEffect::Modifier: host.AddModifier(effect.Modifier, target); break;
-        case ECardEffect::RandomBuff: {
-            const auto& pool = FightParams::RandomModifiers();
-            if (pool.empty()) {
-                engine::Log::Warning("CardEffects: RandomModifiers 为空");
-                break;
-            }
-            host.AddModifier(pool[static_cast<std::size_t>(host.RandomRange(0, static_cast<int>(pool.size())))], target);
-            break;
-        }
-        case ECardEffect::ModifierSmallBugs:
-            for (int i = CountOwnBugs(host, self, IsSmall); i > 0; --i) host.AddModifier(effect.Modifier, target);
-            break;
-        case ECardEffect::ModifierBeetles:
-            for (int i = CountOwnBugs(host, self, IsBeetle); i > 0; --i) host.AddModifier(effect.Modifier, target);
-            break;
-        case ECardEffect::Knockback: KnockBack(host, state, p1, self); break;
-        case ECardEffect::KnockbackRandom: {
-            const float s = host.HasModifier(EModifierEffect::WindMax, self)
-                                ? p2
-                                : static_cast<float>(host.RandomRange(Round(p1), Round(p2)));
-            KnockBack(host, state, s, self);
-            break;
-        }
-        case ECardEffect::KnockbackGrow:
-            KnockBack(host, state, p1 + p2 * static_cast<float>(state.cardVariable), self);
-            state.cardVariable += 1;
-            break;
-        case ECardEffect::KnockbackLose: {
-            const float position = host.Position(self);
-            const float d = self ? 0.7f - position : position + 0.7f;
-            KnockBack(host, state, p1 + p2 * std::max(d, 0.0f), self);
-            break;
-        }
-        case ECardEffect::KnockbackDebuff:
-            KnockBack(host, state, p1 + p2 * static_cast<float>(host.DebuffCount(self)), self);
-            break;
-        case ECardEffect::KnockbackSmallBugs:
-            KnockBack(host, state, p1 + p2 * static_cast<float>(CountOwnBugs(host, self, IsSmall)), self);
-            break;
-        case ECardEffect::KnockbackBeetles:
-            KnockBack(host, state, p1 + p2 * static_cast<float>(CountOwnBugs(host, self, IsBeetle)), self);
-            break;
-        case ECardEffect::KnockbackX: {
-            const int energy = host.Energy(self);
-            host.UseEnergy(self, energy);
-            KnockBack(host, state, p1 + p2 * static_cast<float>(energy), self);
-            break;
-        }
-        case ECardEffect::AddWindBig: RegisterCard(host, self, host.WindBigCard(), playing); break;
-        case ECardEffect::AddWindSmall: RegisterCard(host, self, host.WindSmallCard(), playing); break;
-        case ECardEffect::AddKnockbackBig: RegisterCard(host, self, host.KnockbackBigCard(), playing); break;
-        case ECardEffect::AddRandomCard: {
-            const auto cards = host.RandomCards();
-            if (cards.empty()) {
-                engine::Log::Warning("CardEffects: RandomCards 为空");
-                break;
-            }
-            RegisterCard(host, self, cards[static_cast<std::size_t>(host.RandomRange(0, static_cast<int>(cards.size())))], playing);
-            break;
-        }
-        case ECardEffect::CopyEnergy: host.AddEnergy(self, host.Energy(!self) - host.Energy(self)); break;
-        case ECardEffect::CopyLastCard: {
-            const CardDataPtr& last = self ? state.lastOpponentCard : state.lastPlayerCard;
-            if (last) RegisterCard(host, self, last->DataObject, playing);
-            break;
-        }
-        case ECardEffect::CopyModifiers:
-            host.RemoveAllModifiers(self);
-            host.CopyModifiers(self);
-            break;
-        case ECardEffect::StealBuffs:
-            host.CopyBuffs(self);
-            host.RemoveBuffs(!self);
-            break;
-        case ECardEffect::RechargeTempModifiers: host.RechargeModifiers(self); break;
-        case ECardEffect::RemoveTempModifiers: host.RemoveTempModifiers(); break;
-        case ECardEffect::RemoveDebuff: host.RemoveDebuffs(self); break;
-        case ECardEffect::DiscardHand:
-            if (self) host.DiscardHand(self);
-            break;
-        case ECardEffect::EnergyGain: host.AddEnergy(target, Round(p1)); break;
-        case ECardEffect::EnergyGainBees: host.AddEnergy(target, CountOwnBugs(host, self, IsBee)); break;
-        case ECardEffect::RemoveOpponentsModifiers: host.RemoveAllModifiers(!self); break;
-        case ECardEffect::WinPush: host.GainPusher(self); break;
-        case ECardEffect::None:
-        case ECardEffect::NOTHING1: break;  // as does a number outside the list
+}  // namespace
+
+// The rules of the effects, one each (the list of effects names which one plays an effect).
+namespace Apply {
+
+void Nothing(const EffectPlay&) {}
+
+void Modifier(const EffectPlay& p) { p.host.AddModifier(p.effect.Modifier, p.Target()); }
+
+void RandomBuff(const EffectPlay& p) {
+    const auto& pool = FightParams::RandomModifiers();
+    if (pool.empty()) {
+        engine::Log::Warning("CardEffects: RandomModifiers 为空");
+        return;
     }
+    p.host.AddModifier(pool[static_cast<std::size_t>(p.host.RandomRange(0, static_cast<int>(pool.size())))], p.Target());
+}
+
+void ModifierSmallBugs(const EffectPlay& p) {
+    for (int i = CountOwnBugs(p.host, p.isPlayer, IsSmall); i > 0; --i) p.host.AddModifier(p.effect.Modifier, p.Target());
+}
+
+void ModifierBeetles(const EffectPlay& p) {
+    for (int i = CountOwnBugs(p.host, p.isPlayer, IsBeetle); i > 0; --i) p.host.AddModifier(p.effect.Modifier, p.Target());
+}
+
+void Knockback(const EffectPlay& p) { KnockBack(p.host, p.state, p.P1(), p.isPlayer); }
+
+void KnockbackRandom(const EffectPlay& p) {
+    const float s = p.host.HasModifier(EModifierEffect::WindMax, p.isPlayer)
+                        ? p.P2()
+                        : static_cast<float>(p.host.RandomRange(Round(p.P1()), Round(p.P2())));
+    KnockBack(p.host, p.state, s, p.isPlayer);
+}
+
+void KnockbackGrow(const EffectPlay& p) {
+    KnockBack(p.host, p.state, p.P1() + p.P2() * static_cast<float>(p.state.cardVariable), p.isPlayer);
+    p.state.cardVariable += 1;
+}
+
+void KnockbackLose(const EffectPlay& p) {
+    const float position = p.host.Position(p.isPlayer);
+    const float d = p.isPlayer ? 0.7f - position : position + 0.7f;
+    KnockBack(p.host, p.state, p.P1() + p.P2() * std::max(d, 0.0f), p.isPlayer);
+}
+
+void KnockbackDebuff(const EffectPlay& p) {
+    KnockBack(p.host, p.state, p.P1() + p.P2() * static_cast<float>(p.host.DebuffCount(p.isPlayer)), p.isPlayer);
+}
+
+void KnockbackSmallBugs(const EffectPlay& p) {
+    KnockBack(p.host, p.state, p.P1() + p.P2() * static_cast<float>(CountOwnBugs(p.host, p.isPlayer, IsSmall)), p.isPlayer);
+}
+
+void KnockbackBeetles(const EffectPlay& p) {
+    KnockBack(p.host, p.state, p.P1() + p.P2() * static_cast<float>(CountOwnBugs(p.host, p.isPlayer, IsBeetle)), p.isPlayer);
+}
+
+void KnockbackX(const EffectPlay& p) {
+    const int energy = p.host.Energy(p.isPlayer);
+    p.host.UseEnergy(p.isPlayer, energy);
+    KnockBack(p.host, p.state, p.P1() + p.P2() * static_cast<float>(energy), p.isPlayer);
+}
+
+void AddWindBig(const EffectPlay& p) { RegisterCard(p.host, p.isPlayer, p.host.WindBigCard(), p.playing); }
+void AddWindSmall(const EffectPlay& p) { RegisterCard(p.host, p.isPlayer, p.host.WindSmallCard(), p.playing); }
+void AddKnockbackBig(const EffectPlay& p) { RegisterCard(p.host, p.isPlayer, p.host.KnockbackBigCard(), p.playing); }
+
+void AddRandomCard(const EffectPlay& p) {
+    const auto cards = p.host.RandomCards();
+    if (cards.empty()) {
+        engine::Log::Warning("CardEffects: RandomCards 为空");
+        return;
+    }
+    RegisterCard(p.host, p.isPlayer, cards[static_cast<std::size_t>(p.host.RandomRange(0, static_cast<int>(cards.size())))], p.playing);
+}
+
+void CopyEnergy(const EffectPlay& p) { p.host.AddEnergy(p.isPlayer, p.host.Energy(!p.isPlayer) - p.host.Energy(p.isPlayer)); }
+
+void CopyLastCard(const EffectPlay& p) {
+    const CardDataPtr& last = p.isPlayer ? p.state.lastOpponentCard : p.state.lastPlayerCard;
+    if (last) RegisterCard(p.host, p.isPlayer, last->DataObject, p.playing);
+}
+
+void CopyModifiers(const EffectPlay& p) {
+    p.host.RemoveAllModifiers(p.isPlayer);
+    p.host.CopyModifiers(p.isPlayer);
+}
+
+void StealBuffs(const EffectPlay& p) {
+    p.host.CopyBuffs(p.isPlayer);
+    p.host.RemoveBuffs(!p.isPlayer);
+}
+
+void RechargeTempModifiers(const EffectPlay& p) { p.host.RechargeModifiers(p.isPlayer); }
+void RemoveTempModifiers(const EffectPlay& p) { p.host.RemoveTempModifiers(); }
+void RemoveDebuff(const EffectPlay& p) { p.host.RemoveDebuffs(p.isPlayer); }
+
+void DiscardHand(const EffectPlay& p) {
+    if (p.isPlayer) p.host.DiscardHand(p.isPlayer);
+}
+
+void EnergyGain(const EffectPlay& p) { p.host.AddEnergy(p.Target(), Round(p.P1())); }
+void EnergyGainBees(const EffectPlay& p) { p.host.AddEnergy(p.Target(), CountOwnBugs(p.host, p.isPlayer, IsBee)); }
+void RemoveOpponentsModifiers(const EffectPlay& p) { p.host.RemoveAllModifiers(!p.isPlayer); }
+void WinPush(const EffectPlay& p) { p.host.GainPusher(p.isPlayer); }
+
+}  // namespace Apply
+
+namespace {
+
+// A number outside the list does nothing.
+void ApplyEffect(Host& host, PlayState& state, const CardEffectData& effect, const CardData& playing, bool isPlayer) {
+    if (const CardEffectInfo* info = FindCardEffect(effect.Effect)) info->apply({host, state, effect, playing, isPlayer});
 }
 
 FightEvent Event(Type type, bool isPlayer, const CardData& card) {

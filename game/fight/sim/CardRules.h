@@ -64,6 +64,20 @@ struct PlayState {
     CardDataPtr lastOpponentCard;
 };
 
+// One effect of a played card, as its rule (CardRules::Apply, named by the effect's entry in
+// CardEffectList.h) sees it.
+struct EffectPlay {
+    Host& host;
+    PlayState& state;
+    const CardEffectData& effect;
+    const CardData& playing;
+    bool isPlayer;  // the side that plays the card
+
+    bool Target() const { return isPlayer != effect.IsOnOpponent; }  // side of modifier and energy effects
+    float P1() const { return effect.FloatParam1; }
+    float P2() const { return effect.FloatParam2; }
+};
+
 // A small bug is one whose size is below this.
 inline constexpr float kSmallBugSize = 3.0f;
 

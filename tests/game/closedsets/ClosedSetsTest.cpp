@@ -1,7 +1,6 @@
 // The game's closed sets are each declared once; these tests hold every member of each set to
-// every entry it needs (the card effects' bot values and text rules are held by static_asserts
-// in game/bot/FightBot.cpp and game/config/CardTextCheck.cpp, and their fight rules by the
-// switch without a default in game/fight/CardEffects.cpp).
+// every entry it needs (a card effect's entry in game/fight/sim/CardEffectList.h cannot leave
+// out its rule, bot value or text rule: the list does not compile without all five columns).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,6 +12,7 @@
 #include "game/catching/GachaManager.h"
 #include "game/config/ConfigTables.h"
 #include "game/economy/Destinations.h"
+#include "game/fight/sim/CardEffectInfo.h"
 #include "game/hud/TableScreen.h"
 #include "game/map/DestinationDataObject.h"
 #include "game/map/MapArt.h"
@@ -80,6 +80,22 @@ TEST(ClosedSets, EveryTableScreenIsRegisteredAndEveryMenuButtonLabelled) {
     for (ETablePanel fight : {ETablePanel::FightSetup, ETablePanel::FightSeasonSetup})
         EXPECT_EQ(TableScreens::MenuPanelOf(fight), ETablePanel::FightModeChooser) << "the fight button marks every fight panel";
     EXPECT_EQ(TableScreens::MenuPanelOf(ETablePanel::Terrarium), std::nullopt);
+}
+
+TEST(ClosedSets, EveryCardEffectHasOneDescriptorAgreeingWithItsEnumeration) {
+    const auto& names = EnumInfo<ECardEffect>::entries;
+    ASSERT_EQ(std::size(kCardEffects), names.size());
+    std::set<int> numbers;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const CardEffectInfo& info = kCardEffects[i];
+        SCOPED_TRACE(std::string(info.name));
+        EXPECT_EQ(info.effect, names[i].value);
+        EXPECT_EQ(info.name, names[i].name);
+        EXPECT_TRUE(numbers.insert(static_cast<int>(info.effect)).second) << "two effects share a table number";
+        EXPECT_NE(info.apply, nullptr);
+        EXPECT_EQ(FindCardEffect(info.effect), &info);
+    }
+    EXPECT_EQ(FindCardEffect(static_cast<ECardEffect>(103999)), nullptr) << "a number outside the list has no descriptor";
 }
 
 }  // namespace
