@@ -7,7 +7,10 @@ connected components of more than one unit (or a unit that includes itself); a c
 a folder when its units lie in more than one directory. Circles inside one folder are allowed
 and listed with --all.
 
-    tools/include_circles.py [--root DIR] [--all]
+    tools/include_circles.py [--root DIR] [--all] [--trees game app server]
+
+--trees reads only the named top folders (includes into the others are left out; the engine
+never includes the game, so no circle runs through both).
 """
 import argparse
 import os
@@ -23,9 +26,9 @@ def unit_of(path):
     return os.path.splitext(path)[0]
 
 
-def read_graph(root):
+def read_graph(root, trees=TREES):
     files = []
-    for tree in TREES:
+    for tree in trees:
         for base, _, names in os.walk(os.path.join(root, tree)):
             for name in names:
                 if name.endswith(SUFFIXES):
@@ -94,8 +97,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     parser.add_argument("--all", action="store_true", help="also list the circles inside one folder")
+    parser.add_argument("--trees", nargs="+", default=list(TREES), choices=TREES, help="top folders to read")
     args = parser.parse_args()
-    edges = read_graph(os.path.abspath(args.root))
+    edges = read_graph(os.path.abspath(args.root), args.trees)
     circles = components(edges)
     crossing = [c for c in circles if len({os.path.dirname(u) for u in c}) > 1]
     for c in circles:
