@@ -23,6 +23,9 @@ State& S() {
 }
 
 const engine::ResetHandler kReset([] { AchievementsManager::ResetStatics(); });
+// The player's badge rises in game/player, which does not know the achievements.
+const int kBadgeListener =
+    PlayerData::OnBadgeLevelChangedEvent().Add([](int) { AchievementsManager::CheckAchievementsBadges(); });
 
 // Whether every species living at the destination is in the bug book.
 bool IsDestinationComplete(EDestinationName destination) {

@@ -12,7 +12,6 @@
 #include "engine/core/Tween.h"
 #include "engine/input/Input.h"
 #include "game/audio/SoundsManager.h"
-#include "game/flow/PauseMenuManager.h"
 #include "game/localization/LocalInit.h"
 #include "game/player/TimeManager.h"
 #include "game/widgets/SpriteParams.h"
@@ -28,7 +27,16 @@ std::size_t LetterLength(unsigned char lead) {
     return 1;
 }
 
+std::function<bool()>& PressesHeldHook() {
+    static std::function<bool()> held;
+    return held;
+}
+
 }  // namespace
+
+void DialogueBox::SetPressesHeld(std::function<bool()> held) { PressesHeldHook() = std::move(held); }
+
+bool DialogueBox::PressesHeld() { return PressesHeldHook() && PressesHeldHook()(); }
 
 void DialogueBox::Start(const std::vector<IDialogue>* dialogue, DialogueCompletedCallback callback, bool shouldDelay,
                         bool shouldPause) {
@@ -147,7 +155,7 @@ void DialogueBox::ShowCompletedLine() {
 
 void DialogueBox::OnMouseClick() {
     DialogueState& s = State();
-    if (PauseMenuManager::IsOpened() || !s._isShowingDialogue) return;
+    if (PressesHeld() || !s._isShowingDialogue) return;
     if (s._isTypingDialogue)
         ShowCompletedLine();
     else
@@ -212,7 +220,7 @@ void DialogueClickArea::Update() {
     using engine::Input;
     using engine::Key;
     // Only while a line shows: between dialogues Space belongs to the catch bar.
-    if (!_dialogueBox || !_dialogueBox->CurrentState()._isShowingDialogue || PauseMenuManager::IsOpened()) return;
+    if (!_dialogueBox || !_dialogueBox->CurrentState()._isShowingDialogue || DialogueBox::PressesHeld()) return;
     for (Key key : {Key::Return, Key::KeypadEnter, Key::Space, Key::GamepadA}) {
         if (!Input::GetKeyDown(key)) continue;
         Input::UseKeyDown(key);

@@ -46,6 +46,11 @@ public:
     static constexpr float OPEN_ANIM_TIME = 0.2f;
     static constexpr float CLOSE_ANIM_TIME = 0.2f;
 
+    // Whether presses are ignored now: the pause menu, which sits above the dialogues, hands this
+    // over (PauseMenuManager.cpp) so the box does not name it. Wiring: it survives engine resets.
+    static void SetPressesHeld(std::function<bool()> held);
+    static bool PressesHeld();
+
     int _dialogueSoundFrequency = 5;
     float _textSpeed = 10;
 

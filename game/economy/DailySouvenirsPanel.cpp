@@ -10,7 +10,6 @@
 #include "game/ads/AdsBridge.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/RewardGrant.h"
-#include "game/hud/TableHUDManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/GameClock.h"
 #include "game/player/PlayerData.h"
@@ -116,13 +115,14 @@ void DailySouvenirsPanel::OnClosePanelButtonClick() {
 
 namespace {
 // The claim's moment: the coins and candies among `rewards` fly from `button` to the HUD.
-void FlyRewards(const engine::Ref<engine::Button>& button, const std::vector<DailySouvenirsData>& rewards) {
+void FlyRewards(const DailySouvenirsPanel& panel, const engine::Ref<engine::Button>& button,
+                const std::vector<DailySouvenirsData>& rewards) {
     bool coins = false, candies = false;
     for (const DailySouvenirsData& r : rewards) {
         coins = coins || (r._ID == EDailySouvenirs::Coin && r._Reward_Value > 0);
         candies = candies || (r._ID == EDailySouvenirs::Candy && r._Reward_Value > 0);
     }
-    if (button) TableHUDManager::FlyToCounters(button->transform(), coins, candies);
+    if (button && panel.flyToCounters) panel.flyToCounters(button->transform(), coins, candies);
 }
 }  // namespace
 
@@ -136,7 +136,7 @@ void DailySouvenirsPanel::OnGetCoinRightNow() {
     for (const DailySouvenirsData& r : rewards) RewardGrant::AddReward(r._ID, PLAIN_RATE * r._Reward_Value);
     engine::Log::Info("Daily rewards: claimed x" + std::to_string(PLAIN_RATE) + " for " + PlayerData::DailySouvenirsDayTime());
     SaveRequest::MarkDirty(ESaveUrgency::Durable);
-    FlyRewards(_getButton, rewards);
+    FlyRewards(*this, _getButton, rewards);
     ShowData();
     ShopUIManager::Refresh();
 }
@@ -155,7 +155,7 @@ void DailySouvenirsPanel::OnGetDoubleCoint() {
         for (const DailySouvenirsData& r : rewards) RewardGrant::AddReward(r._ID, AD_RATE * r._Reward_Value);
         engine::Log::Info("Daily rewards: claimed x" + std::to_string(AD_RATE) + " for " + day);
         SaveRequest::MarkDirty(ESaveUrgency::Durable);
-        if (self) FlyRewards(self->_adButton, rewards);
+        if (self) FlyRewards(*self, self->_adButton, rewards);
         if (self) self->ShowData();
         ShopUIManager::Refresh();
     });

@@ -4,6 +4,7 @@
 // is the local calendar date; a clock put back to an earlier date keeps the later date's state,
 // so moving the clock back and forth never hands out a day twice.
 #include <array>
+#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -15,6 +16,9 @@ class DailySouvenirsPanel : public engine::Component {
 public:
     static constexpr int PLAIN_RATE = 1;
     static constexpr int AD_RATE = 3;
+
+    // The claim's flight of coins and candies to the HUD's counters (filled by the map scene).
+    std::function<void(engine::Transform& from, bool money, bool candies)> flyToCounters;
 
     void Refresh();
     void Open();

@@ -1,5 +1,4 @@
 #include "game/economy/SummerPiggyBankPanel.h"
-#include "game/hud/TableHUDManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -122,7 +121,7 @@ void SummerPiggyBankPanel::Empty(int amount) {
     StopTimer();
     PlayerData::ResetSummerPiggyBankTime();
     PlayerData::ChangeMoney(amount, false);
-    if (_takeButton) TableHUDManager::FlyToCounters(_takeButton->transform(), amount > 0, false);
+    if (_takeButton && flyToCounters) flyToCounters(_takeButton->transform(), amount > 0, false);
     OnUpdateSummerPiggyBank();
     Refresh();
     StartTimer();

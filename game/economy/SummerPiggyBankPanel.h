@@ -15,6 +15,8 @@ class SummerPiggyBankPanel : public engine::Component {
 public:
     // Called after the coins are taken; the map scene restarts the HUD's piggy-bank countdown.
     std::function<void()> onEmptied;
+    // The coins' flight from the take button to the HUD's counters (filled by the map scene).
+    std::function<void(engine::Transform& from, bool money, bool candies)> flyToCounters;
 
     void Refresh();
     void Open();

@@ -3,7 +3,15 @@
 #include <algorithm>
 
 #include "game/fight/Bug.h"
-#include "game/fight/FightModifiersManager.h"
+
+namespace {
+CardData::CostModifiers& CostModifiersHook() {
+    static CardData::CostModifiers hook;
+    return hook;
+}
+}  // namespace
+
+void CardData::SetCostModifiers(CostModifiers costModifiers) { CostModifiersHook() = std::move(costModifiers); }
 
 CardData::CardData(CardDataObjectPtr dataObject, ::Bug* bug) : DataObject(std::move(dataObject)), Bug(bug) {}
 
@@ -11,7 +19,8 @@ bool CardData::IsKnockback() const { return DataObject && DataObject->Category()
 
 int CardData::GetEnergyCost(bool isPlayer) const {
     const int base = DataObject ? DataObject->BaseCost() : 0;
-    return std::max(0, base + FightModifiersManager::GetCostModifiers(isPlayer, IsKnockback()));
+    const int modifiers = CostModifiersHook() ? CostModifiersHook()(isPlayer, IsKnockback()) : 0;
+    return std::max(0, base + modifiers);
 }
 
 std::string_view CardData::GetAnimationTrigger() const {

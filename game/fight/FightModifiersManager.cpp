@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "game/fight/CardData.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/FightPresenter.h"
 #include "game/fight/sim/FightModifierLists.h"
@@ -30,6 +31,11 @@ void Change(F&& change) {
 }
 
 const engine::ResetHandler kReset([] { FightModifiersManager::ResetStatics(); });
+// A card's cost reads the side's cost modifiers from here.
+const bool kCardCosts = [] {
+    CardData::SetCostModifiers(&FightModifiersManager::GetCostModifiers);
+    return true;
+}();
 }  // namespace
 
 void FightModifiersManager::Initialize() { Standby().Clear(); }

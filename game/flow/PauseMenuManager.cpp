@@ -22,6 +22,12 @@ std::string Scale() {
     std::snprintf(text, sizeof text, "%.2f", engine::Time::timeScale());
     return text;
 }
+
+// The dialogues ignore presses while the menu is open.
+const bool kDialoguePresses = [] {
+    DialogueBox::SetPressesHeld([] { return PauseMenuManager::IsOpened(); });
+    return true;
+}();
 }  // namespace
 
 void PauseMenuManager::Open() {

@@ -16,7 +16,6 @@
 #include "game/persistence/SaveJson.h"
 #include "game/persistence/SaveMigration.h"
 #include "game/persistence/SaveRepair.h"
-#include "game/persistence/SaveSections.h"
 #include "game/persistence/SaveWriter.h"
 
 using engine::Log;
@@ -128,6 +127,12 @@ void RemoveStaleTemporaries() {
     S().hooks.cleanedDirectory = storage.directory().string();
     for (const std::string& name : storage.RemoveStaleTemporaries())
         Log::Warning("已删除上次中断的保存留下的临时文件 " + name);
+}
+
+// The save's parts, handed over by the game state; not part of the reset state.
+SaveManager::Sections& SectionList() {
+    static SaveManager::Sections sections;
+    return sections;
 }
 
 }  // namespace
@@ -344,11 +349,19 @@ MainSaveData SaveManager::BuildMainSaveFile(std::vector<BugSaveData> reuse, std:
     record.CollectionManagerSaveData.Bugs = std::move(reuse);
     record.Version = std::string(VERSION);
     record.FormatVersion = SaveMigration::kCurrentFormat;
-    SaveSections::Prepare(record, stamps);
+    if (SectionList().prepare) {
+        SectionList().prepare(record, stamps);
+    } else {
+        Log::Error("SaveManager: no save sections were handed over");
+    }
     return record;
 }
 
-void SaveManager::LoadManagers() { SaveSections::Load(); }
+void SaveManager::SetSections(Sections sections) { SectionList() = std::move(sections); }
+
+void SaveManager::LoadManagers() {
+    if (SectionList().load) SectionList().load();
+}
 
 void SaveRequest::MarkDirty(ESaveUrgency urgency) {
     State& s = S();

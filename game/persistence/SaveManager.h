@@ -60,6 +60,15 @@ public:
     // point. One hook (null removes it); it survives engine resets. An upload of the save goes
     // here.
     static void SetDurableSaveWritten(std::function<void()> hook);
+    // The parts of the save, in their one order: `prepare` fills a record (with `bugStamps`, the
+    // record's bug list is one an earlier snapshot filled), `load` has every part read the current
+    // record back. Handed over by the game state (game/state/SaveSections), which knows the parts;
+    // the save knows none of them. Wiring: it survives engine resets.
+    struct Sections {
+        std::function<void(MainSaveData& record, std::vector<BugSaveStamp>* bugStamps)> prepare;
+        std::function<void()> load;
+    };
+    static void SetSections(Sections sections);
     // Waits until every save asked for so far is on disk, then reports any failure in the log.
     static void Flush();
     // Reports the writer's failures in the log (each frame does this on its own).

@@ -7,7 +7,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/achievements/AchievementsManager.h"
 #include "game/audio/SoundsManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/Destinations.h"
@@ -100,6 +99,10 @@ std::string PlayerData::DayText() { return std::to_string(D().Day); }
 
 OnPlayerDataChangedEventHandler& PlayerData::OnMoneyChangedEvent() { return S().onMoneyChanged; }
 OnPlayerDataChangedEventHandler& PlayerData::OnCandiesChangedEvent() { return S().onCandiesChanged; }
+engine::Event<int>& PlayerData::OnBadgeLevelChangedEvent() {
+    static engine::Event<int> event;
+    return event;
+}
 
 void PlayerData::SaveMain() { SaveRequest::MarkDirty(ESaveUrgency::Durable); }
 
@@ -146,7 +149,7 @@ void PlayerData::LevelUpEquipment(EPlayerEquipment equipment) {
 void PlayerData::ChangeBadgeLevel(int newBadgeLevel) {
     if (newBadgeLevel <= D().BadgeLevel) return;
     D().BadgeLevel = newBadgeLevel;
-    AchievementsManager::CheckAchievementsBadges();
+    OnBadgeLevelChangedEvent().Invoke(newBadgeLevel);
 }
 
 void PlayerData::ChangeNetLevel(int newNetLevel) { D().NetLevel = newNetLevel; }

@@ -68,6 +68,9 @@ public:
     // ---- notifications ---------------------------------------------------------------------------
     static OnPlayerDataChangedEventHandler& OnMoneyChangedEvent();
     static OnPlayerDataChangedEventHandler& OnCandiesChangedEvent();
+    // Raised by ChangeBadgeLevel when the badge rises, with the new level (the achievements check
+    // their badges on it). Wiring, not state: it survives engine resets and game states.
+    static engine::Event<int>& OnBadgeLevelChangedEvent();
 
     // ---- currencies and tickets ------------------------------------------------------------------
     // 0 does nothing; else clamps at 0, notifies, plays CoinBuy unless skipSound, saves.
@@ -85,7 +88,7 @@ public:
     // ---- equipment, progress, flags --------------------------------------------------------------
     static int GetEquipmentLevel(EPlayerEquipment equipment);
     static void LevelUpEquipment(EPlayerEquipment equipment);  // +1 and save (no cap here)
-    static void ChangeBadgeLevel(int newBadgeLevel);            // only upwards; re-checks badges
+    static void ChangeBadgeLevel(int newBadgeLevel);            // only upwards; raises the badge event
     static void ChangeNetLevel(int newNetLevel);
     static void AddWin();
     static void ChangeRank(int newRank);  // only downwards (smaller is better)

@@ -154,7 +154,9 @@ void BuildHud(Transform& canvas) {
     // Panels opened from the HUD: outside its layer, so hiding the HUD leaves them usable.
     hud->_summerPiggyBankPanel = SummerPiggyBankPanel::Build(canvas);
     hud->_summerPiggyBankPanel->onEmptied = [] { TableHUDManager::GetSummerPiggyBank(); };
+    hud->_summerPiggyBankPanel->flyToCounters = &TableHUDManager::FlyToCounters;
     hud->_dailySouvenirsPanel = DailySouvenirsPanel::Build(canvas);
+    hud->_dailySouvenirsPanel->flyToCounters = &TableHUDManager::FlyToCounters;
     if (PlatformRewardPanels::ShownOnThisHost()) {
         hud->_tTSidebarPanel = TTSidebarPanel::Build(canvas);
         hud->_tTSidebarPanel->onRewardTaken = [] { TableHUDManager::ChangeTTSidebarButton(); };

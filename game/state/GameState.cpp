@@ -5,9 +5,11 @@
 #include "game/collection/CollectionManager.h"
 #include "game/persistence/BugSaveStamp.h"
 #include "game/persistence/MainSaveData.h"
+#include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/season/SeasonTournamentManager.h"
 #include "game/settings/SettingsData.h"
+#include "game/state/SaveSections.h"
 #include "game/tournament/TournamentManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -24,6 +26,11 @@ GameState& ProcessState() {
 }
 
 const engine::ResetHandler kReset([] { GameState::Reset(); });
+// The save knows no part of the state: it is handed the sections here, where they are known.
+const bool kSaveSections = [] {
+    SaveManager::SetSections({&SaveSections::Prepare, &SaveSections::Load});
+    return true;
+}();
 
 }  // namespace
 

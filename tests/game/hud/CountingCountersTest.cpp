@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/config/DailySouvenirsData.h"
 #include "game/hud/TableHUDManager.h"
 #include "game/player/PlayerData.h"
 #include "game/player/GameClock.h"
@@ -72,6 +73,21 @@ TEST_F(CountingCounters, TheTakenPiggyBankFliesCoinsThatLandAndGoWithTheCounterO
     EXPECT_EQ(FlyingUnder(layer), 0) << "every picture is gone once landed";
     EXPECT_EQ(Shown(true), 160);
     EXPECT_EQ(Counter(true).transform().localScale.x, 1.0f) << "the counter's pops settle";
+}
+
+// The daily rewards' panel is economy's and does not know the HUD: the map scene hands it the
+// flight to the counters.
+TEST_F(CountingCounters, TheClaimedDailyRewardsFlyTheirCoinsAndCandiesToTheCounters) {
+    ASSERT_TRUE(Click("Hud/TopBar/ButtonDaily"));
+    int paying = 0;
+    for (const DailySouvenirsData& r : PlayerData::DailySouvenirsDayDatas())
+        paying += (r._ID == EDailySouvenirs::Coin || r._ID == EDailySouvenirs::Candy) && r._Reward_Value > 0;
+    ASSERT_GT(paying, 0) << "the day's draw pays coins or candies";
+    ASSERT_TRUE(Click("DailySouvenirsPanel/Panel/ButtonClaim"));
+    const engine::Transform& layer = Find("RewardFlyLayer")->transform();
+    EXPECT_GT(FlyingUnder(layer), 0);
+    Frames(static_cast<int>((RewardFX::kFlyTime + 5 * RewardFX::kFlyGap + RewardFX::kPopTime) / kStep) + 3);
+    EXPECT_EQ(FlyingUnder(layer), 0) << "every picture is gone once landed";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The managers that own a part of the save, in the one order in which they are asked for their
 // parts and read them back: settings, player data, bug registry, collection, tournament, season
-// ladder, tutorial, platform rewards.
+// ladder, tutorial, platform rewards. The game state hands them to the save
+// (SaveManager::SetSections, GameState.cpp), which names none of them.
 #include <vector>
 
 #include "game/persistence/MainSaveData.h"

@@ -1,4 +1,4 @@
-#include "game/persistence/SaveSections.h"
+#include "game/state/SaveSections.h"
 
 #include "game/persistence/SaveManager.h"
 #include "game/platformreward/PlatformRewardManager.h"
