@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/bugs/BugData.h"
+#include "game/boot/GameDataSetup.h"
 #include "game/bugs/BugsParams.h"
 #include "game/config/CardTextCheck.h"
 #include "game/config/ConfigTables.h"
@@ -129,6 +130,32 @@ void CheckOpponentValues(const ConfigTables& tables, const std::string& who, con
     }
 }
 
+// A tournament opponent stands at most three levels above the level cap the player has on its day
+// (the cap of the badges won on the ladder before it; after the ladder, of all its badges): the fight
+// setup shows both teams' levels, and an opponent far above anything the player may own reads as
+// unfair. Its strength comes from species and individual values instead.
+constexpr int kOpponentLevelsAboveCap = 3;
+
+void CheckOpponentLevels(const ConfigTables& tables, Problems& problems) {
+    int badge = 0;  // the badge level the player holds when meeting the next ladder opponent
+    const auto check = [&](int id, const IOpponentData& opponent, int badgeLevel) {
+        const int cap = BugsParams::LevelMaxForBadge(badgeLevel);
+        for (const BugDataPtr& bug : opponent.bugDatas)
+            if (bug->Level() > cap + kOpponentLevelsAboveCap)
+                problems.push_back("对手配置表: opponent " + std::to_string(id) + " has a bug of level " +
+                                   std::to_string(bug->Level()) + ", more than " + std::to_string(kOpponentLevelsAboveCap) +
+                                   " above the level cap " + std::to_string(cap) + " of badge level " +
+                                   std::to_string(badgeLevel));
+    };
+    for (const auto& [id, opponent] : tables.OpponentDatas()) {
+        if (!opponent || opponent->SeasonRank != 0 || id >= GameDataSetup::POST_GAME_FIRST_ID) continue;
+        check(id, *opponent, badge);
+        badge = std::max(badge, opponent->RewardBadge);
+    }
+    for (const auto& [id, opponent] : tables.OpponentDatas())
+        if (opponent && opponent->SeasonRank == 0 && id >= GameDataSetup::POST_GAME_FIRST_ID) check(id, *opponent, badge);
+}
+
 void CheckOpponents(const ConfigTables& tables, Problems& problems) {
     for (const auto& [id, opponent] : tables.OpponentDatas()) {
         const std::string who = "对手配置表: opponent " + std::to_string(id);
@@ -181,6 +208,7 @@ std::vector<std::string> DataCheck::Check(const ConfigTables& tables) {
     CheckShopAndMaps(tables, problems);
     for (std::string& problem : CheckDestinations(Destinations::All(), tables)) problems.push_back(std::move(problem));
     CheckOpponents(tables, problems);
+    CheckOpponentLevels(tables, problems);
     CheckSeasonRanks(tables, problems);
     return problems;
 }

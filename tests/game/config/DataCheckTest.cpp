@@ -75,6 +75,41 @@ TEST(DataCheck, OpponentValuesStayWithinTheirRaritysMaximum) {
     EXPECT_TRUE(HasProblem(problems, "opponent 1's bee has a defense value of -1"));
 }
 
+// A tournament opponent stands at most three levels above the player's level cap on its day: the
+// cap of the badges won on the ladder before it (10 before the first, 15 after it: the game's
+// defaults), and after the ladder the cap of every badge it gives.
+TEST(DataCheck, OpponentLevelsStayWithinThreeOfTheDaysLevelCap) {
+    struct Opponent {
+        const char* id;
+        const char* level;
+        const char* badge;
+    };
+    const auto problemsWith = [](std::initializer_list<Opponent> ladder) {
+        fixture::Tables tables = fixture::Tables::Minimal();
+        std::vector<std::string> rows = {fixture::OpponentTableHeader()[0], "h1", "h2"};
+        for (const Opponent& o : ladder)
+            rows.push_back(fixture::Row(23, {{0, o.id}, {2, "Klem"}, {3, "克莱姆"}, {4, "3"}, {5, "30"}, {6, "0"}, {7, "100"},
+                                             {8, "100"}, {14, "11|12"}, {15, o.level}, {16, "0|0"}, {17, "0|0"}, {18, "0|0"},
+                                             {19, "0|0"}, {20, "105001=50"}, {21, o.badge}, {22, "0"}}));
+        tables.Set("对手配置表", fixture::Table(rows));
+        tables.Install();
+        auto problems = DataCheck::Run();
+        engine::Resources::Reset();
+        std::vector<std::string> out;
+        for (const auto& p : problems)
+            if (p.find("level cap") != std::string::npos) out.push_back(p);
+        return out;
+    };
+    EXPECT_EQ(Joined(problemsWith({{"101", "13|12", "0"}, {"102", "13|13", "1"}, {"103", "18|18", "0"}, {"201", "18|1", "0"}})), "")
+        << "at the cap + 3 is fine; the badge counts from the next opponent on";
+    const auto problems = problemsWith({{"101", "14|1", "0"}, {"102", "18|1", "1"}, {"103", "1|19", "0"}, {"201", "19|1", "0"}});
+    ASSERT_EQ(problems.size(), 4u) << Joined(problems);
+    EXPECT_TRUE(HasProblem(problems, "opponent 101 has a bug of level 14, more than 3 above the level cap 10 of badge level 0"));
+    EXPECT_TRUE(HasProblem(problems, "opponent 102 has a bug of level 18, more than 3 above the level cap 10 of badge level 0"));
+    EXPECT_TRUE(HasProblem(problems, "opponent 103 has a bug of level 19, more than 3 above the level cap 15 of badge level 1"));
+    EXPECT_TRUE(HasProblem(problems, "opponent 201 has a bug of level 19, more than 3 above the level cap 15 of badge level 1"));
+}
+
 // A card's text must print what its effects give: the knockback, a random range with the Tailwind
 // value, stat levels as percentages and their duration.
 TEST(DataCheck, CardTextsMustPrintTheNumbersTheirEffectsGive) {
