@@ -4,8 +4,9 @@
 A unit is a header and its source (foo.h + foo.cpp) and counts as one node. An edge goes from
 a unit to every unit one of its files includes with quotes. The circles are the strongly
 connected components of more than one unit (or a unit that includes itself); a circle crosses
-a folder when its units lie in more than one directory. Circles inside one folder are allowed
-and listed with --all.
+a folder when its units lie in more than one directory. A `detail` folder is the private part of
+the folder above it and counts as that folder. Circles inside one folder are allowed and listed
+with --all.
 
     tools/include_circles.py [--root DIR] [--all] [--trees game app server]
 
@@ -24,6 +25,11 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 def unit_of(path):
     return os.path.splitext(path)[0]
+
+
+def folder_of(unit):
+    folder = os.path.dirname(unit)
+    return os.path.dirname(folder) if os.path.basename(folder) == "detail" else folder
 
 
 def read_graph(root, trees=TREES):
@@ -101,9 +107,9 @@ def main():
     args = parser.parse_args()
     edges = read_graph(os.path.abspath(args.root), args.trees)
     circles = components(edges)
-    crossing = [c for c in circles if len({os.path.dirname(u) for u in c}) > 1]
+    crossing = [c for c in circles if len({folder_of(u) for u in c}) > 1]
     for c in circles:
-        folders = sorted({os.path.dirname(u) for u in c})
+        folders = sorted({folder_of(u) for u in c})
         if len(folders) == 1 and not args.all:
             continue
         kind = "crosses " + ", ".join(folders) if len(folders) > 1 else "inside " + folders[0]

@@ -1,7 +1,5 @@
 #include "engine/platform/Platform.h"
 
-#include "engine/platform/headless/HeadlessPlatform.h"
-
 namespace engine {
 
 namespace {
@@ -16,7 +14,7 @@ Platform::~Platform() = default;
 
 Platform& CurrentPlatform() {
     auto& slot = Slot();
-    if (!slot) slot = std::make_unique<HeadlessPlatform>();
+    if (!slot) slot = MakeDefaultPlatform();
     return *slot;
 }
 

@@ -70,6 +70,8 @@ public:
 // The backend in use. Until one is set, a headless backend with default settings answers, so
 // tests and tools that never choose one still run.
 Platform& CurrentPlatform();
+// The backend CurrentPlatform makes when none was set (headless; defined beside that backend).
+std::unique_ptr<Platform> MakeDefaultPlatform();
 void SetPlatform(std::unique_ptr<Platform> platform);
 bool HasPlatform();
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DesignSize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/HierarchyOrder.h"
 
@@ -28,12 +28,12 @@ Camera* Camera::main() {
 }
 
 float Camera::aspect() const {
-    const Vec2 s = Canvas::canvasSize();
+    const Vec2 s = Vec2{kDesignWidth, kDesignHeight};
     return s.x / s.y;
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    const Vec2 s = Canvas::canvasSize();
+    const Vec2 s = Vec2{kDesignWidth, kDesignHeight};
     const Vec3 p = transform().position();
     const float unitsPerScreen = 2.0f * orthographicSize / s.y;
     return {p.x + (screen.x - s.x * 0.5f) * unitsPerScreen, p.y + (screen.y - s.y * 0.5f) * unitsPerScreen,
@@ -41,7 +41,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    const Vec2 s = Canvas::canvasSize();
+    const Vec2 s = Vec2{kDesignWidth, kDesignHeight};
     const Vec3 p = transform().position();
     const float screenPerUnit = orthographicSize > 0 ? s.y / (2.0f * orthographicSize) : 0.0f;
     return {s.x * 0.5f + (world.x - p.x) * screenPerUnit, s.y * 0.5f + (world.y - p.y) * screenPerUnit,

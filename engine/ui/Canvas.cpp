@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/core/DesignSize.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HierarchyOrder.h"
@@ -15,9 +16,6 @@
 
 namespace engine {
 namespace {
-
-constexpr float kDesignWidth = 1920.0f;
-constexpr float kDesignHeight = 1080.0f;
 
 const Canvas* SortingCanvasOn(const GameObject& go) {
     const Canvas* c = go.GetComponent<Canvas>();
