@@ -425,10 +425,21 @@ void BuildCollectionScreen(engine::Transform& table) {
     UIKit::IconButton("SortNext", w, {340, 440}, {60, 60}, art.arrowRight, call(&CollectionUIManager::OnButtonSortNextClicked),
                       ButtonKind::Primary, ESoundName::ClicHigh);
     screen->_groupToggle = UIKit::Toggle("GroupToggle", w, {565, 440}, 320, "ui_group_species");
+    // On a phone the top bar's texts are drawn larger: the toggle's row and the Bug Book grow
+    // into the gaps beside them (the box stays at the row's left end).
+    {
+        engine::GameObject& row = screen->_groupToggle->gameObject();
+        engine::ShiftOnSmallScreen::On(row, {}, {40, 0});
+        engine::ShiftOnSmallScreen::On(row.transform().Find("Background")->gameObject(), {-20, 0});
+        engine::ShiftOnSmallScreen::On(row.transform().Find("Label")->gameObject(), {}, {40, 0});
+    }
     screen->_groupToggle->onValueChanged.AddListener([self](bool on) {
         if (self) self->OnToggleGroupSpecies(on);
     });
-    UIKit::Button("ButtonBook", w, {835, 440}, {150, 72}, "ui_bug_book", call(&CollectionUIManager::OnButtonBookClicked), ButtonKind::Secondary);
+    const UIKit::ButtonParts bookButton =
+        UIKit::MakeButton("ButtonBook", w, {835, 440}, {150, 72}, "ui_bug_book", call(&CollectionUIManager::OnButtonBookClicked), ButtonKind::Secondary);
+    engine::ShiftOnSmallScreen::On(bookButton.button->gameObject(), {10, 0}, {30, 0});
+    engine::ShiftOnSmallScreen::On(bookButton.caption->gameObject(), {}, {30, 0});
 
     // The grid: one page of tiles.
     engine::Transform& grid = UIKit::Box("Grid", w, {0, 20}, {1700, 780})->transform();
