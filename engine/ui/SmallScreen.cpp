@@ -143,6 +143,13 @@ void SpreadOnSmallScreen::Update() {
     }
 }
 
+ShiftOnSmallScreen& ShiftOnSmallScreen::On(GameObject& go, Vec2 offset, Vec2 grow) {
+    auto* shift = go.AddComponent<ShiftOnSmallScreen>();
+    shift->offset = offset;
+    shift->grow = grow;
+    return *shift;
+}
+
 void ShiftOnSmallScreen::Update() {
     if (_revision == SmallScreen::revision()) return;
     _revision = SmallScreen::revision();
@@ -150,6 +157,7 @@ void ShiftOnSmallScreen::Update() {
     const bool shift = SmallScreen::minimumTarget() > 0;
     if (rt == nullptr || shift == _shifted) return;
     rt->SetAnchoredPosition(rt->anchoredPosition() + (shift ? offset : Vec2{} - offset));
+    rt->SetSizeDelta(rt->sizeDelta() + (shift ? grow : Vec2{} - grow));
     _shifted = shift;
 }
 

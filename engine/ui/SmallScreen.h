@@ -20,6 +20,7 @@
 namespace engine {
 
 class EventSystem;
+class GameObject;
 class RectTransform;
 class Text;
 
@@ -81,10 +82,14 @@ private:
 };
 
 // A rect moved by a fixed offset on a small screen (a grid moved a little away from the small
-// controls above it, so theirs can reach the minimum); elsewhere it stays as laid out.
+// controls above it, so theirs can reach the minimum), and grown by a fixed size (a button whose
+// text, drawn larger there, needs more room); elsewhere it stays as laid out.
 class ShiftOnSmallScreen : public Component {
 public:
     Vec2 offset;
+    Vec2 grow;
+    // Adds one to go.
+    static ShiftOnSmallScreen& On(GameObject& go, Vec2 offset, Vec2 grow = {});
 
 protected:
     void Update() override;

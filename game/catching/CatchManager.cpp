@@ -271,7 +271,11 @@ void CatchManager::ShowMissPrompt() {
     const bool ad = AdsBridge::CanShowRewarded();
     Show(_retryButton, ad);
     Show(_retryAdIcon, ad);
-    if (_giveUpButton) UIKit::Rect(*_giveUpButton).SetAnchoredPosition({ad ? 170.0f : 0.0f, -60});
+    if (_giveUpButton) {
+        // Beside the retry, or alone in the middle, at the height the box has laid it out at.
+        engine::RectTransform& giveUp = UIKit::Rect(*_giveUpButton);
+        giveUp.SetAnchoredPosition({ad ? 170.0f : 0.0f, giveUp.anchoredPosition().y});
+    }
     Show(_cathAlert, true);
 }
 

@@ -228,8 +228,14 @@ BugPanel* BugPanel::Build(engine::Transform& parent, bool isCapture, bool isColl
     panel->_sellPrice = UIKit::Counter("SellPrice", r, {-30, -210}, art.candy, "0", 180);
     panel->_buttonSelect = UIKit::Button("ButtonSelect", r, {240, -210}, {280, 76}, "ui_select", call(&BugPanel::OnSelectButtonClicked),
                                          ButtonKind::Primary, ESoundName::ClicHigh);
-    panel->_buttonUnselect = UIKit::Button("ButtonUnselect", r, {240, -210}, {280, 76}, "ui_unselect",
-                                           call(&BugPanel::OnUnselectButtonClicked), ButtonKind::Secondary, ESoundName::ClicLow);
+    const UIKit::ButtonParts unselect = UIKit::MakeButton("ButtonUnselect", r, {240, -210}, {280, 76}, "ui_unselect",
+                                                         call(&BugPanel::OnUnselectButtonClicked), ButtonKind::Secondary,
+                                                         ESoundName::ClicLow);
+    panel->_buttonUnselect = unselect.button;
+    // On a phone "Remove from team", drawn larger, needs a wider button: it grows away from the
+    // sell price beside it.
+    engine::ShiftOnSmallScreen::On(unselect.button->gameObject(), {10, 0}, {40, 0});
+    engine::ShiftOnSmallScreen::On(unselect.caption->gameObject(), {}, {40, 0});
     panel->_buttonKeep = UIKit::Button("ButtonKeep", r, {240, -210}, {280, 76}, "ui_keep", call(&BugPanel::OnButtonKeepClicked));
     panel->_buttonShinyUpgrade = UIKit::Button("ButtonShinyUpgrade", r, {-130, -320}, {360, 72}, "ui_shiny_upgrade", {}, ButtonKind::Primary);
     // On a phone a little further below Sell (110 units apart), so both targets reach the minimum.

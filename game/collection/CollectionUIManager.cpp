@@ -418,17 +418,32 @@ void BuildCollectionScreen(engine::Transform& table) {
     auto* discovered = found->gameObject().AddComponent<DiscoveredCountDisplay>();
     discovered->_label = found;
     screen->_discovered = discovered;
-    UIKit::LocalLabel("SortCaption", w, {-40, 440}, {110, 60}, "ui_sort", UIStyle::FontSmall, TextAnchor::MiddleRight);
-    UIKit::IconButton("SortPrev", w, {50, 440}, {60, 60}, art.arrowLeft, call(&CollectionUIManager::OnButtonSortPreviousClicked),
+    engine::Text* sortCaption = UIKit::LocalLabel("SortCaption", w, {-40, 440}, {110, 60}, "ui_sort", UIStyle::FontSmall, TextAnchor::MiddleRight);
+    engine::Button* sortPrev = UIKit::IconButton("SortPrev", w, {50, 440}, {60, 60}, art.arrowLeft, call(&CollectionUIManager::OnButtonSortPreviousClicked),
                       ButtonKind::Primary, ESoundName::ClicLow);
     screen->_sortName = UIKit::LocalLabel("SortName", w, {195, 440}, {220, 60}, "ui_sort_last_caught", UIStyle::FontSmall);
-    UIKit::IconButton("SortNext", w, {340, 440}, {60, 60}, art.arrowRight, call(&CollectionUIManager::OnButtonSortNextClicked),
+    engine::Button* sortNext = UIKit::IconButton("SortNext", w, {340, 440}, {60, 60}, art.arrowRight, call(&CollectionUIManager::OnButtonSortNextClicked),
                       ButtonKind::Primary, ESoundName::ClicHigh);
     screen->_groupToggle = UIKit::Toggle("GroupToggle", w, {565, 440}, 320, "ui_group_species");
+    // On a phone the top bar's texts are drawn larger: the sort controls move into the gap after
+    // the species found, the toggle's row and the Bug Book grow into the room that leaves (the
+    // box stays at the row's left end, the arrows' targets clear of the row).
+    {
+        for (engine::GameObject* sort : {&sortCaption->gameObject(), &sortPrev->gameObject(), &screen->_sortName->gameObject(),
+                                         &sortNext->gameObject()})
+            engine::ShiftOnSmallScreen::On(*sort, {-40, 0});
+        engine::GameObject& row = screen->_groupToggle->gameObject();
+        engine::ShiftOnSmallScreen::On(row, {-10, 0}, {40, 0});
+        engine::ShiftOnSmallScreen::On(row.transform().Find("Background")->gameObject(), {-20, 0});
+        engine::ShiftOnSmallScreen::On(row.transform().Find("Label")->gameObject(), {}, {40, 0});
+    }
     screen->_groupToggle->onValueChanged.AddListener([self](bool on) {
         if (self) self->OnToggleGroupSpecies(on);
     });
-    UIKit::Button("ButtonBook", w, {835, 440}, {150, 72}, "ui_bug_book", call(&CollectionUIManager::OnButtonBookClicked), ButtonKind::Secondary);
+    const UIKit::ButtonParts bookButton =
+        UIKit::MakeButton("ButtonBook", w, {835, 440}, {150, 72}, "ui_bug_book", call(&CollectionUIManager::OnButtonBookClicked), ButtonKind::Secondary);
+    engine::ShiftOnSmallScreen::On(bookButton.button->gameObject(), {-10, 0}, {20, 0});
+    engine::ShiftOnSmallScreen::On(bookButton.caption->gameObject(), {}, {20, 0});
 
     // The grid: one page of tiles.
     engine::Transform& grid = UIKit::Box("Grid", w, {0, 20}, {1700, 780})->transform();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Animator.h"
+#include "engine/ui/SmallScreen.h"
 #include "game/economy/Destinations.h"
 #include "game/economy/TicketGetPanel.h"
 #include "game/map/DestinationDataObject.h"
@@ -66,9 +67,13 @@ MapDestinationInfoPanel* BuildPopup(engine::Transform& layer, Vec2 centre, MapDe
     info->_ticketText = UIKit::Label("Count", tickets->transform(), {20, 0}, {110, 60}, "", UIStyle::FontBody);
     engine::Ref<MapDestinationInfoPanel> infoRef(info);
     engine::Ref<MapDestination> self(destination);
-    info->_adButton = UIKit::Button("ButtonAd", tickets->transform(), {165, 0}, {150, 60}, "ui_get_tickets", [infoRef] {
+    const UIKit::ButtonParts ad = UIKit::MakeButton("ButtonAd", tickets->transform(), {165, 0}, {150, 60}, "ui_get_tickets", [infoRef] {
         if (infoRef) infoRef->OnAdButtonClicked();
     }, UIKit::ButtonKind::Secondary);
+    info->_adButton = ad.button;
+    // On a phone its text, drawn larger, needs a wider button: it grows into the room left of it.
+    engine::ShiftOnSmallScreen::On(ad.button->gameObject(), {-15, 0}, {30, 0});
+    engine::ShiftOnSmallScreen::On(ad.caption->gameObject(), {}, {30, 0});
     info->_bookButton = UIKit::Button("ButtonBook", p, {-130, -230}, {230, 90}, "ui_bug_book", [self] {
         if (self) self->OnPokedexButtonClicked();
     }, UIKit::ButtonKind::Secondary);

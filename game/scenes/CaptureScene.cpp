@@ -280,9 +280,16 @@ void BuildCatchView(CatchManager* catcher, Transform& canvas) {
                                             UIKit::ButtonKind::Secondary)->gameObject();
     catcher->_cathAlert = alert.root;
     // Without an advertisement host there is no retry: the box says what happened over its one
-    // button instead of leaving the retry's half empty.
-    if (!AdsBridge::CanShowRewarded())
-        UIKit::LocalLabel("Message", *alert.body, {0, 40}, {680, 80}, "ui_missed_text", UIStyle::FontBody);
+    // button instead of leaving the retry's half empty, and is as tall as its title, text and
+    // button with the panel's padding under them.
+    if (!AdsBridge::CanShowRewarded()) {
+        constexpr float kHeight = 330;
+        UIKit::Rect(alert.panel->gameObject()).SetSizeDelta({760, kHeight});
+        UIKit::Rect(alert.title->gameObject()).SetAnchoredPosition({0, kHeight / 2 - UIStyle::Padding - 32});
+        UIKit::LocalLabel("Message", *alert.body, {0, 12}, {680, 80}, "ui_missed_text", UIStyle::FontBody);
+        // Its bottom edge the panel's padding above the panel's.
+        UIKit::Rect(*catcher->_giveUpButton).SetAnchoredPosition({0, -kHeight / 2 + UIStyle::Padding + UIStyle::ButtonHeight / 2});
+    }
 
     // The catch show: the bug, its name, the new and shiny tags and its size gauge.
     UIKit::Dialog show = UIKit::MakeDialog("CatchShow", root, {900, 720}, "ui_caught");

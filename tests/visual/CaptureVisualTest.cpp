@@ -34,6 +34,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/player/PlayerData.h"
 #include "game/scenes/CaptureScene.h"
+#include "game/uikit/UIStyle.h"
 #include "tests/visual/Pixels.h"
 #include "tests/visual/WindowFixture.h"
 
@@ -237,14 +238,21 @@ TEST_F(CaptureVisual, TheMissedBoxWithoutAnAdvertisementHostHasItsOneButtonInThe
         const engine::Bitmap shot = Shot(std::string("missed_no_ads") + (chinese ? "_zh" : "_en"));
         const auto light = [](Pixel p) { return p.r > 235 && p.g > 235 && p.b > 235; };
         // Give up's caption in the middle under the message, nothing where the retry stood.
-        EXPECT_GT(Count(shot, {960 - 120, 540 - 60 - 30, 240, 60}, light), 100) << "Give up in the middle";
-        EXPECT_GT(Count(shot, {960 - 340, 540 + 40 - 40, 680, 80}, Ink), 300) << "the message";
+        EXPECT_GT(Count(shot, {960 - 120, 540 - 93 - 30, 240, 60}, light), 100) << "Give up in the middle";
+        EXPECT_GT(Count(shot, {960 - 340, 540 + 12 - 40, 680, 80}, Ink), 300) << "the message";
         engine::GameObject* retry = engine::ObjectFinder::FindUnique("ButtonRetry", error);
         ASSERT_NE(retry, nullptr) << error;
         EXPECT_FALSE(retry->activeInHierarchy()) << "no retry without a video";
         engine::GameObject* giveUp = engine::ObjectFinder::FindUnique("ButtonGiveUp", error);
         ASSERT_NE(giveUp, nullptr) << error;
         EXPECT_EQ(static_cast<engine::RectTransform&>(giveUp->transform()).anchoredPosition().x, 0.0f);
+        // The box as tall as what it holds: the panel's padding under Give up, no more.
+        engine::GameObject* panel = engine::ObjectFinder::FindUnique("CatchAlert/Panel", error);
+        ASSERT_NE(panel, nullptr) << error;
+        const engine::Rect box = static_cast<engine::RectTransform&>(panel->transform()).GetWorldRect();
+        const engine::Rect button = static_cast<engine::RectTransform&>(giveUp->transform()).GetWorldRect();
+        EXPECT_NEAR(button.yMin() - box.yMin(), UIStyle::Padding, 1.0f) << "room under Give up";
+        EXPECT_LT(box.height, 380.0f);
         ASSERT_TRUE(engine::EventSystem::current()->SimulateClick(*giveUp));
         ASSERT_TRUE(loop->Run(60));
         EXPECT_FALSE(catcher->IsMissPromptShown());

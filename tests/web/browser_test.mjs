@@ -287,6 +287,14 @@ async function phoneSizes(phoneBrowser, watch, landscape) {
     await sleep(1500);
     await measure(`map (${lang})`);
     await phone.screenshot({ path: path.join(shots, `9-phone-map-${lang}.png`) });
+    // The Farm's card: its Get tickets and Boots needed rows with the phone's larger texts.
+    if (await tap("Farm/Picture")) {
+      if (await waitFor("the Farm's card", () => phone.evaluate((n) => window.bugSummer.locate(n), "Farm/Info/Popup/ButtonGo"), 5000)
+        .catch(() => false)) {
+        await measure(`destination card (${lang})`);
+        await phone.screenshot({ path: path.join(shots, `9-phone-destination-${lang}.png`) });
+      }
+    }
     for (const [button, screen, back] of [["ButtonCollection", "collection", "Collection/Window/ButtonBack"],
       ["ButtonShop", "shop", "Shop/Content/ButtonBack"]]) {
       await tap(button);

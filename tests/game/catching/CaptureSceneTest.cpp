@@ -19,6 +19,11 @@
 #include "game/tutorial/GuidUIManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/uikit/UIKit.h"
+#include "game/uikit/UIStyle.h"
+#include "game/widgets/TextFit.h"
+#include "game/localization/LocalInit.h"
+#include "game/localization/LocalLanguage.h"
+#include "engine/ui/SmallScreen.h"
 #include "game/audio/SoundsManager.h"
 #include "game/catching/CaughtManager.h"
 #include "game/player/PlayerData.h"
@@ -206,6 +211,24 @@ TEST_F(CaptureSceneTest, WithoutAnAdvertisementHostTheMissOffersOnlyGivingUp) {
     EXPECT_FALSE(Find("ButtonRetry")->activeSelf());
     EXPECT_FALSE(Find("CatchAlert/Panel/AdIcon")->activeSelf());
     EXPECT_EQ(UIKit::Rect(*Find("ButtonGiveUp")).anchoredPosition().x, 0.0f);
+    // The box holds its title, text and button, each text whole in its label, in both
+    // languages, as laid out and on a phone held sideways (texts at 34 units at least).
+    const engine::Rect box = UIKit::Rect(*Find("CatchAlert/Panel")).GetWorldRect();
+    const engine::Rect giveUp = UIKit::Rect(*Find("ButtonGiveUp")).GetWorldRect();
+    EXPECT_NEAR(giveUp.yMin() - box.yMin(), UIStyle::Padding, 1.0f) << "no empty room under Give up";
+    for (const float font : {0.0f, 34.0f}) {
+        engine::SmallScreen::Set(font, font > 0 ? 116.0f : 0.0f);
+        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::ChineseSimplified}) {
+            LocalInit::ChangeLanguage(language);
+            Frames(1);
+            SCOPED_TRACE(std::string(font > 0 ? "phone " : "desktop ") + (language == SystemLanguage::English ? "en" : "zh"));
+            for (const std::string& fault : TextFit::OverflowingLabels(*Find("CatchAlert"))) ADD_FAILURE() << fault;
+            for (const engine::Text* text : Find("CatchAlert/Panel")->GetComponentsInChildren<engine::Text>())
+                EXPECT_GE(UIKit::Rect(text->gameObject()).GetWorldRect().yMin(), giveUp.yMin() - 0.5f) << text->text() << ": above the panel's foot";
+        }
+    }
+    engine::SmallScreen::Set(0, 0);
+    LocalInit::ChangeLanguage(SystemLanguage::English);
     ASSERT_TRUE(Click("ButtonGiveUp"));
     EXPECT_FALSE(CatchManager::Instance()->IsMissPromptShown());
 }

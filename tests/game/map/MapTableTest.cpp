@@ -5,9 +5,13 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/SmallScreen.h"
 #include "game/uikit/UIKit.h"
 #include "game/widgets/OtherParams.h"
 #include "game/shop/ShopItem.h"
+#include "game/shop/ShopPopupOffer.h"
+#include "game/widgets/ClickBlocker.h"
+#include "engine/core/SceneManager.h"
 #include "MapSceneFixture.h"
 #include "game/economy/FreeTicket.h"
 #include "game/economy/SummerPiggyBankDataObject.h"
@@ -116,6 +120,99 @@ TEST_F(MapSceneTest, EveryDestinationPopupLiesInsideTheCanvasOffItsPictureWithIt
     }
     EXPECT_GT(texts, 20);
     LocalInit::ChangeLanguage(SystemLanguage::English);
+}
+
+// Every label of the map's destination popups and of the collection holds its text, in both
+// languages, as laid out (1920x1080, 1280x720) and on a phone held sideways (844x390 CSS px,
+// where no text is drawn under 34 units and targets reach 116).
+TEST_F(MapSceneTest, EveryLabelOfThePopupsAndTheCollectionHoldsItsTextOnTheDesktopAndOnAPhone) {
+    struct Scale {
+        const char* name;
+        float font, target;
+    };
+    int screens = 0;
+    for (const Scale scale : {Scale{"desktop", 0, 0}, Scale{"phone", 34, 116}}) {
+        engine::SmallScreen::Set(scale.font, scale.target);
+        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::ChineseSimplified}) {
+            LocalInit::ChangeLanguage(language);
+            const std::string where = std::string(scale.name) + (language == SystemLanguage::English ? " en" : " zh");
+            TableHUDManager::MoveToMap();
+            Seconds(1.0);
+            for (const char* name : {"Farm", "Lake", "Forest", "Swamp"}) {
+                SCOPED_TRACE(where + " " + name);
+                ASSERT_TRUE(Click(std::string(name) + "/Picture"));
+                Seconds(0.6);
+                for (const std::string& fault : TextFit::OverflowingLabels(*Find(std::string(name) + "/Info/Popup"))) ADD_FAILURE() << fault;
+                Find(name)->GetComponent<MapDestination>()->CloseInfo();
+                Seconds(0.6);
+                ++screens;
+            }
+            SCOPED_TRACE(where + " collection");
+            TableHUDManager::MoveToCollection();
+            Seconds(1.0);
+            engine::GameObject* collection = Find("Collection/Window");
+            ASSERT_NE(collection, nullptr);
+            ASSERT_TRUE(collection->activeInHierarchy());
+            for (const std::string& fault : TextFit::OverflowingLabels(*collection)) ADD_FAILURE() << fault;
+            ++screens;
+        }
+    }
+    engine::SmallScreen::Set(0, 0);
+    LocalInit::ChangeLanguage(SystemLanguage::English);
+    TableHUDManager::MoveToMap();
+    EXPECT_EQ(screens, 20);
+}
+
+// The shop's offers with their info popups open, and every dialog the table's screens build
+// (each shown as built, its texts in the language of the moment): each label holds its text, in
+// both languages, as laid out and on a phone held sideways.
+TEST_F(MapSceneTest, EveryLabelOfTheShopsPopupsAndOfTheDialogsHoldsItsTextOnTheDesktopAndOnAPhone) {
+    struct Scale {
+        const char* name;
+        float font, target;
+    };
+    int popups = 0, dialogs = 0;
+    for (const Scale scale : {Scale{"desktop", 0, 0}, Scale{"phone", 34, 116}}) {
+        engine::SmallScreen::Set(scale.font, scale.target);
+        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::ChineseSimplified}) {
+            LocalInit::ChangeLanguage(language);
+            const std::string where = std::string(scale.name) + (language == SystemLanguage::English ? " en" : " zh");
+            TableHUDManager::MoveToShop();
+            Seconds(1.0);
+            for (ShopPopupOffer* offer : engine::FindObjectsOfType<ShopPopupOffer>()) {
+                SCOPED_TRACE(where + " " + offer->gameObject().Path());
+                offer->OpenInfo();
+                Seconds(0.6);
+                for (const std::string& fault : TextFit::OverflowingLabels(offer->gameObject())) ADD_FAILURE() << fault;
+                offer->CloseInfo();
+                Seconds(0.6);
+                ++popups;
+            }
+            for (const ETablePanel panel : {ETablePanel::Map, ETablePanel::Shop, ETablePanel::Collection, ETablePanel::Terrarium,
+                                            ETablePanel::FightSetup}) {
+                TableHUDManager::MoveTo(panel);
+                Seconds(1.0);
+                for (ClickBlocker* veil : Find("Canvas")->GetComponentsInChildren<ClickBlocker>(true)) {
+                    engine::Transform* root = veil->transform().parent();
+                    if (root == nullptr || root->gameObject().activeSelf() || root->parent() == nullptr ||
+                        !root->parent()->gameObject().activeInHierarchy())
+                        continue;
+                    SCOPED_TRACE(where + " " + root->gameObject().Path());
+                    root->gameObject().SetActive(true);
+                    Frames(1);
+                    for (const std::string& fault : TextFit::OverflowingLabels(root->gameObject())) ADD_FAILURE() << fault;
+                    root->gameObject().SetActive(false);
+                    Frames(1);
+                    ++dialogs;
+                }
+            }
+        }
+    }
+    engine::SmallScreen::Set(0, 0);
+    LocalInit::ChangeLanguage(SystemLanguage::English);
+    TableHUDManager::MoveToMap();
+    EXPECT_GE(popups, 4 * 4);
+    EXPECT_GE(dialogs, 4 * 4);
 }
 
 TEST_F(MapSceneTest, CountersFollowMoneyAndCandiesButNotHoney) {
