@@ -21,6 +21,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "game/boot/GameDataSetup.h"
+#include "support/BusyFight.h"
 #include "game/bugs/BugsManager.h"
 #include "game/collection/CollectionManager.h"
 #include "game/config/ConfigManager.h"
@@ -75,30 +76,6 @@ bool SetUpGame() {
     return GlobalData::OpponentDataObject() != nullptr;
 }
 
-FightModifierData Modifier(EModifierEffect effect, const char* icon) {
-    FightModifierData m;
-    m.Effect = effect;
-    m.IsPermanent = true;
-    m.iconName = icon;
-    return m;
-}
-
-// Spawns every kind of effect once, from both sides.
-void SpawnEffects() {
-    for (FightTeam* team : {FightTeamsManager::PlayerTeam(), FightTeamsManager::OpponentTeam()}) {
-        for (const auto& bug : team->Bugs()) {
-            bug->SpawnKickFX(4);
-            bug->SpawnBuffFX();
-            bug->SpawnDebuffFX();
-            bug->SpawnSpecialBuffFX();
-            bug->SpawnSpecialFX();
-        }
-        FightFXManager::SpawnWindFx(5, team->IsLeftTeam());
-        FightFXManager::SpawnAddCardFX(team->IsLeftTeam());
-    }
-    ScreenShakeManager::SetTempShake(0.2f, 0.3f);
-}
-
 // `drawn`: the frame also builds its draw list (layout of every text, batching of every picture)
 // and hands it to a renderer that draws nothing, so only the GPU's part is left out.
 void RunFightScreenFrames(benchmark::State& state, bool drawn) {
@@ -114,21 +91,15 @@ void RunFightScreenFrames(benchmark::State& state, bool drawn) {
     for (int i = 0; i < 3; ++i) engine::Engine::RunFrame(kFrame);
     FightStartEndManager::Instance()->StopAllCoroutines();
     FightManager::StartFight();
-    for (bool left : {true, false}) {
-        FightModifiersManager::AddModifier(Modifier(EModifierEffect::NoLose, "EffectNoLose"), left);
-        FightModifiersManager::AddModifier(Modifier(EModifierEffect::Fast, "EffectFast"), left);
-        FightModifiersManager::AddModifier(Modifier(EModifierEffect::SlowPush, "EffectSlowPush"), left);
-    }
-    ScreenShakeManager::SetGlobalShake(0.02f);
+    bench::AddBusyModifiers();
     for (int i = 0; i < 60; ++i) {
-        if (i % 20 == 0) SpawnEffects();
+        bench::KeepEffectsUp(i);
         engine::Engine::RunFrame(kFrame);
     }
     const long before = bench::allocations.load();
     long frames = 0;
     for (auto _ : state) {
-        // The effects live about half a second: a new round every 20 frames keeps them all up.
-        if (frames % 20 == 0) SpawnEffects();
+        bench::KeepEffectsUp(frames);
         engine::Engine::RunFrame(kFrame);
         ++frames;
     }

@@ -40,6 +40,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/boot/GameDataSetup.h"
+#include "support/BusyFight.h"
 #include "game/bugs/BugsManager.h"
 #include "game/catching/CatchManager.h"
 #include "game/collection/CollectionManager.h"
@@ -115,29 +116,6 @@ void LoadTables() {
     SaveManager::LoadMainSave(SaveManager::LoadManagers);
 }
 
-FightModifierData Modifier(EModifierEffect effect, const char* icon) {
-    FightModifierData m;
-    m.Effect = effect;
-    m.IsPermanent = true;
-    m.iconName = icon;
-    return m;
-}
-
-void SpawnEffects() {
-    for (FightTeam* team : {FightTeamsManager::PlayerTeam(), FightTeamsManager::OpponentTeam()}) {
-        for (const auto& bug : team->Bugs()) {
-            bug->SpawnKickFX(4);
-            bug->SpawnBuffFX();
-            bug->SpawnDebuffFX();
-            bug->SpawnSpecialBuffFX();
-            bug->SpawnSpecialFX();
-        }
-        FightFXManager::SpawnWindFx(5, team->IsLeftTeam());
-        FightFXManager::SpawnAddCardFX(team->IsLeftTeam());
-    }
-    ScreenShakeManager::SetTempShake(0.2f, 0.3f);
-}
-
 // Sets the scene up in the window; `everyFrame` runs before each measured frame.
 bool SetUpFight(Window& w, void (*&everyFrame)(long)) {
     LoadTables();
@@ -160,19 +138,12 @@ bool SetUpFight(Window& w, void (*&everyFrame)(long)) {
     w.Frames(3);
     FightStartEndManager::Instance()->StopAllCoroutines();
     FightManager::StartFight();
-    for (bool left : {true, false}) {
-        FightModifiersManager::AddModifier(Modifier(EModifierEffect::NoLose, "EffectNoLose"), left);
-        FightModifiersManager::AddModifier(Modifier(EModifierEffect::Fast, "EffectFast"), left);
-        FightModifiersManager::AddModifier(Modifier(EModifierEffect::SlowPush, "EffectSlowPush"), left);
-    }
-    ScreenShakeManager::SetGlobalShake(0.02f);
+    bench::AddBusyModifiers();
     for (int i = 0; i < 60; ++i) {
-        if (i % 20 == 0) SpawnEffects();
+        bench::KeepEffectsUp(i);
         w.Frames(1);
     }
-    everyFrame = [](long frame) {
-        if (frame % 20 == 0) SpawnEffects();
-    };
+    everyFrame = bench::KeepEffectsUp;
     return FightManager::IsFightOngoing();
 }
 
