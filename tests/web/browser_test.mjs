@@ -323,8 +323,10 @@ async function phoneSizes(phoneBrowser, watch, landscape) {
     const s = smallest[screen] || {};
     const text = s.text, target = s.target;
     check(`844x390 phone, ${screen}: no text under ${MIN_TEXT} CSS px, no target under ${MIN_TARGET}`,
-      !!text && !!target && text.px >= MIN_TEXT && target.px >= MIN_TARGET,
-      text && target ? `text ${text.px.toFixed(1)} px (${JSON.stringify(text.text.slice(0, 20))}), ` +
+      // A hundredth of a pixel is the measure's own rounding (canvas units to CSS pixels through
+      // the view's scale), not a smaller text.
+      !!text && !!target && text.px >= MIN_TEXT - 0.01 && target.px >= MIN_TARGET - 0.01,
+      text && target ? `text ${text.px.toFixed(3)} px (${JSON.stringify(text.text.slice(0, 20))}), ` +
         `target ${target.px.toFixed(1)} px (${target.path.split("/").slice(-2).join("/")})` : "not measured");
   }
 }
